@@ -11,7 +11,7 @@
 #include "qob/common/processes.h"
 #include "qob/common/shortcut.h"
 #include "qob/common/trusted_program.h"
-#include "qob/installer/ins_win_app.h"
+#include "qob/installer/close_programs.h"
 #include "qob/installer/machine_root.h"
 #include "qob/installer/message_fill.h"
 #include "qob/installer/program_steps.h"
@@ -20,6 +20,8 @@
 namespace qob::installer {
 
 namespace {
+
+using StringArray = RunContext::StringArray;
 
 constexpr int kCloseTries = 4;
 constexpr int kTermTries = 3;
@@ -94,20 +96,22 @@ bool AskToClose(const std::string& file_name, const ProductCopy& copy, const std
 
 }  // namespace
 
-std::vector<std::string> CInsWinApp::ProductFolders(const std::string& program) {
+std::vector<std::string> ProductFolders(RunContext& run, const std::string& program) {
   std::vector<std::string> folders;
   if (const std::string folder = common::GetParentFolder(program); !folder.empty())
     folders.push_back(folder);
-  if (const std::string install = vars_.GetVar("%InstallDir%");
+  if (const std::string install = run.Vars().GetVar("%InstallDir%");
       !install.empty() && install.find('%') == std::string::npos)
     folders.push_back(install);
   return folders;
 }
 
-bool CInsWinApp::CloseOpenApp(const char* key) {
+bool CloseOpenApp(RunContext& run, const char* key) {
   const char* const line_key = key ? key : "App";
-  const std::vector<StringArray> lines = ReadStepLines(setup_script_, "CloseOpenApp", line_key, 2);
-  const std::vector<StringArray> term_lines = ReadStepLines(setup_script_, "CloseOpenApp", "Term", 1);
+  const std::vector<StringArray> lines =
+      ReadStepLines(run.SetupScript(), "CloseOpenApp", line_key, 2);
+  const std::vector<StringArray> term_lines =
+      ReadStepLines(run.SetupScript(), "CloseOpenApp", "Term", 1);
   std::vector<RunningApp> running;
   std::vector<StubbornApp> stubborn;
   for (const StringArray& line : lines) {
@@ -121,9 +125,10 @@ bool CInsWinApp::CloseOpenApp(const char* key) {
     // A copy that is not the product's own is never started: it is ended
     // below like a program that ignores its close request, and not started
     // again.
-    const ProductCopy copy = FindProductCopy(file_name, ProductFolders(line[0]));
+    const ProductCopy copy = FindProductCopy(file_name, ProductFolders(run, line[0]));
     if (AskToClose(file_name, copy, close_arguments)) {
-      if (!restart.empty() && common::FileExists(copy.path)) AddClosedProgram(copy.path, restart, copy.owner);
+      if (!restart.empty() && common::FileExists(copy.path))
+        AddClosedProgram(run, copy.path, restart, copy.owner);
     } else {
       stubborn.push_back({file_name, copy.path, restart, copy.owner});
     }
@@ -132,7 +137,8 @@ bool CInsWinApp::CloseOpenApp(const char* key) {
   for (const StubbornApp& app : stubborn) {
     if (!IsCountedProgramRunning(app.file_name)) continue;
     TerminateCountedProgram(app.file_name);
-    if (!IsCountedProgramRunning(app.file_name)) AddClosedProgram(app.path, app.restart_arguments, app.owner);
+    if (!IsCountedProgramRunning(app.file_name))
+      AddClosedProgram(run, app.path, app.restart_arguments, app.owner);
   }
 
   for (const StringArray& line : term_lines) {
@@ -144,9 +150,10 @@ bool CInsWinApp::CloseOpenApp(const char* key) {
 
   for (const RunningApp& app : running) {
     while (IsCountedProgramRunning(app.file_name)) {
-      const std::string question = vars_.GetVar("%IdsAppIsRunning%");
+      const std::string question = run.Vars().GetVar("%IdsAppIsRunning%");
       if (question.empty()) return false;
-      const int answer = ShowMessage(FillMessage(question, {app.display_name}), kAbortRetryIgnoreWarning);
+      const int answer =
+          run.ShowMessage(FillMessage(question, {app.display_name}), kAbortRetryIgnoreWarning);
       if (answer == platform::ui::kIdAbort) return false;
       if (answer != platform::ui::kIdRetry) break;
     }
@@ -154,29 +161,29 @@ bool CInsWinApp::CloseOpenApp(const char* key) {
   return true;
 }
 
-void CInsWinApp::AddClosedProgram(const std::string& program, const std::string& arguments,
-                                  const ProgramOwner& owner) {
+void AddClosedProgram(RunContext& run, const std::string& program, const std::string& arguments,
+                      const ProgramOwner& owner) {
   if (program.empty()) return;
-  for (const std::string& closed : closed_programs) {
+  for (const std::string& closed : run.closed_programs) {
     if (closed == program) return;
   }
-  closed_programs.push_back(program);
-  closed_program_arguments.push_back(arguments);
-  closed_program_owners.push_back(owner);
+  run.closed_programs.push_back(program);
+  run.closed_program_arguments.push_back(arguments);
+  run.closed_program_owners.push_back(owner);
 }
 
-void CInsWinApp::RestartClosedPrograms() {
-  const size_t count = std::min({closed_programs.size(), closed_program_arguments.size(),
-                                 closed_program_owners.size()});
+void RestartClosedPrograms(RunContext& run) {
+  const size_t count = std::min({run.closed_programs.size(), run.closed_program_arguments.size(),
+                                 run.closed_program_owners.size()});
   for (size_t i = 0; i < count; ++i) {
-    const std::string& program = closed_programs[i];
+    const std::string& program = run.closed_programs[i];
     if (!common::FileExists(program) || IsCountedProgramRunning(common::GetFileName(program)))
       continue;
     // The install may have replaced the file: it is judged again.
     std::string native;
     if (!common::NativePathOf(program, native) || !common::IsTrustedProgramFile(native)) continue;
-    const ProgramOwner& owner = closed_program_owners[i];
-    common::StartProgramAs(program, closed_program_arguments[i], owner.user, owner.group);
+    const ProgramOwner& owner = run.closed_program_owners[i];
+    common::StartProgramAs(program, run.closed_program_arguments[i], owner.user, owner.group);
   }
 }
 

@@ -6,7 +6,7 @@
 
 namespace qob::installer {
 
-int CInsWinApp::ShowMessage(const std::string& text, unsigned type) {
+int RunContext::ShowMessage(const std::string& text, unsigned type) {
   const std::string expanded = vars_.ParseString(text);
   std::string shown;
   shown.reserve(expanded.size());

@@ -15,13 +15,16 @@
 #include "qob/common/shared_files.h"
 #include "qob/common/wildcard.h"
 #include "qob/common/win_init.h"
-#include "qob/installer/ins_win_app.h"
+#include "qob/installer/file_steps.h"
 #include "qob/installer/machine_root.h"
 #include "qob/installer/message_fill.h"
+#include "step_lines.h"
 
 namespace qob::installer {
 
 namespace {
+
+using StringArray = RunContext::StringArray;
 
 constexpr const char* kFileSections[2] = {"CopyFiles", "MoveFiles"};
 constexpr unsigned kAbortRetryIgnoreQuestion = 0x142;
@@ -46,7 +49,7 @@ bool IsRunningInstallerFile(const std::string& source, const std::string& progra
 }
 
 // The line's items: false for a line that ends its section.
-bool FileLineParts(const CInsWinApp::StringArray& items, std::string& source, std::string& target,
+bool FileLineParts(const StringArray& items, std::string& source, std::string& target,
                    uint32_t& flags) {
   if (items.size() < 2) return false;
   source = items[0];
@@ -61,13 +64,13 @@ bool IsPresent(const std::string& native) {
   return ::lstat(native.c_str(), &info) == 0;
 }
 
-}  // namespace
-
-void CInsWinApp::RecordMovedSources(const std::string& source, const std::string& target) {
+// Records in the copy journal the files a [MoveFiles] line is about to
+// delete at its source, each with the copy that can stand in for it.
+void RecordMovedSources(RunContext& run, const std::string& source, const std::string& target) {
   std::string native_source, native_target;
   if (!common::HasWildcards(source)) {
     if (common::NativePathOf(source, native_source) && common::NativePathOf(target, native_target))
-      copy_journal_.SourceMoved(native_source, native_target);
+      run.Journal().SourceMoved(native_source, native_target);
     return;
   }
   const std::string folder = common::GetParentFolder(source);
@@ -77,70 +80,37 @@ void CInsWinApp::RecordMovedSources(const std::string& source, const std::string
                        [&](const common::FolderEntry& entry) {
                          if (!entry.is_folder &&
                              common::NativePathOf(common::MakePath(target, entry.name), native_target))
-                           copy_journal_.SourceMoved(entry.native_path, native_target);
+                           run.Journal().SourceMoved(entry.native_path, native_target);
                          return true;
                        });
 }
 
-bool CInsWinApp::CopyFiles() {
-  long long total = 0;
-  StringArray items;
-  for (const char* section : kFileSections) {
-    for (int n = setup_script_.FindKeyList(section, "File", items); n >= 2;
-         n = setup_script_.FindNextKeyList("File", items)) {
-      ++total;
-    }
-  }
-  progress_.SetMessage(vars_.GetVar("%IdsCopyingFiles%"));
-  progress_.StartProgress();
-  deferred_sources.clear();
-
-  long long handled = 0;
-  for (const char* section : kFileSections) {
-    for (int n = setup_script_.FindKeyList(section, "File", items); n >= 2;
-         n = setup_script_.FindNextKeyList("File", items)) {
-      // The handling of a line reads nothing of the script, so the cursor
-      // still stands after this line when the next one is looked for.
-      const StringArray line = items;
-      uninstall_log_.AppendKeyList(section, "File", line);
-      progress_.StepProgress(handled++, total);
-      PumpMessages();
-      if (!CopyFileLine(section, line)) return false;
-    }
-  }
-  // Nothing will be undone now: the back-ups go.
-  copy_journal_.Forget();
-  progress_.StepProgress(total, total);
-  PumpMessages();
-  progress_.HideProgress();
-  return true;
-}
-
-bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& items) {
+bool CopyFileLine(RunContext& run, const std::string& section, const StringArray& items) {
   std::string source, target;
   uint32_t flags = kFileNormal;
   FileLineParts(items, source, target, flags);
   if (SameTextNoCase(source, target)) return true;
 
   std::vector<std::string> counted;
-  line_shared_targets_ = &counted;
+  run.line_shared_targets = &counted;
   struct Reset {
     std::vector<std::string>*& slot;
     ~Reset() { slot = nullptr; }
-  } reset{line_shared_targets_};
+  } reset{run.line_shared_targets};
 
   bool copied = false;
   for (;;) {
-    if (CopyFileEntry(source, target, flags, false)) {
+    if (CopyFileEntry(run, source, target, flags, false)) {
       copied = true;
       break;
     }
-    if (IsRunningInstallerFile(source, program_path_.empty() ? common::GetModulePath("") : program_path_))
+    if (IsRunningInstallerFile(
+            source, run.ProgramPath().empty() ? common::GetModulePath("") : run.ProgramPath()))
       return true;
     if (common::FileExists(source) && common::FileExists(target)) break;
     const std::string text =
-        FillMessage(vars_.GetVar("%IdsCantCopyFile%"), {std::string_view(source), target});
-    const int answer = ShowMessage(text, kAbortRetryIgnoreQuestion);
+        FillMessage(run.Vars().GetVar("%IdsCantCopyFile%"), {std::string_view(source), target});
+    const int answer = run.ShowMessage(text, kAbortRetryIgnoreQuestion);
     if (answer == platform::ui::kIdAbort) return false;
     if (answer != platform::ui::kIdRetry) break;
   }
@@ -157,9 +127,9 @@ bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& ite
     if (source_is_file && MayChangePath(target, "file copy")) {
       const bool deletion = common::RenameAtReboot("NUL", target);
       const bool move = common::RenameAtReboot(target, source);
-      if (deletion || move) copy_journal_.Deferred(target, source);
-      if (deletion || move) restart_needed = true;
-      deferred_sources.push_back(source);
+      if (deletion || move) run.Journal().Deferred(target, source);
+      if (deletion || move) run.restart_needed = true;
+      run.deferred_sources.push_back(source);
     }
     return true;
   }
@@ -167,22 +137,59 @@ bool CInsWinApp::CopyFileLine(const std::string& section, const StringArray& ite
     // The source is removed like every other file the installer removes:
     // through the deletion guard and, with a machine root, inside it only.
     if (!MayRemoveFile(source, "file move")) return true;
-    RecordMovedSources(source, target);
+    RecordMovedSources(run, source, target);
     int restart = 0;
     common::DeleteFiles(source, common::kDeleteNormal, &restart);
-    if (restart) restart_needed = true;
+    if (restart) run.restart_needed = true;
   }
   return true;
 }
 
-bool CInsWinApp::CopyFileEntry(const std::string& source, const std::string& target,
-                               uint32_t flags, bool fail_if_exists) {
-  if (common::HasWildcards(source)) return CopyWildcardFiles(source, target, flags, fail_if_exists);
-  return CopySingleFile(source, target, flags, fail_if_exists);
+}  // namespace
+
+bool CopyFiles(RunContext& run) {
+  long long total = 0;
+  StringArray items;
+  for (const char* section : kFileSections) {
+    for (int n = run.SetupScript().FindKeyList(section, "File", items); n >= 2;
+         n = run.SetupScript().FindNextKeyList("File", items)) {
+      ++total;
+    }
+  }
+  run.Progress().SetMessage(run.Vars().GetVar("%IdsCopyingFiles%"));
+  run.Progress().StartProgress();
+  run.deferred_sources.clear();
+
+  long long handled = 0;
+  for (const char* section : kFileSections) {
+    for (int n = run.SetupScript().FindKeyList(section, "File", items); n >= 2;
+         n = run.SetupScript().FindNextKeyList("File", items)) {
+      // The handling of a line reads nothing of the script, so the cursor
+      // still stands after this line when the next one is looked for.
+      const StringArray line = items;
+      run.UninstallLog().AppendKeyList(section, "File", line);
+      run.Progress().StepProgress(handled++, total);
+      run.PumpMessages();
+      if (!CopyFileLine(run, section, line)) return false;
+    }
+  }
+  // Nothing will be undone now: the back-ups go.
+  run.Journal().Forget();
+  run.Progress().StepProgress(total, total);
+  run.PumpMessages();
+  run.Progress().HideProgress();
+  return true;
 }
 
-bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& target,
-                                uint32_t flags, bool fail_if_exists) {
+bool CopyFileEntry(RunContext& run, const std::string& source, const std::string& target,
+                   uint32_t flags, bool fail_if_exists) {
+  if (common::HasWildcards(source))
+    return CopyWildcardFiles(run, source, target, flags, fail_if_exists);
+  return CopySingleFile(run, source, target, flags, fail_if_exists);
+}
+
+bool CopySingleFile(RunContext& run, const std::string& source, const std::string& target,
+                    uint32_t flags, bool fail_if_exists) {
   std::string native_source, native_target;
   if (!common::NativePathOf(target, native_target) || !MayChangePath(target, "file copy")) {
     return false;
@@ -191,18 +198,17 @@ bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& ta
   if (!folder.empty() && !common::FileExists(folder)) {
     std::vector<std::string> created;
     common::internal::CreateFolderTree(folder, &created);
-    for (std::string& made : created) copy_journal_.FolderMade(std::move(made));
+    for (std::string& made : created) run.Journal().FolderMade(std::move(made));
   }
 
   if (flags & kFileShared) {
-    const bool counted =
-        line_shared_targets_ && std::find(line_shared_targets_->begin(),
-                                          line_shared_targets_->end(),
-                                          target) != line_shared_targets_->end();
+    const bool counted = run.line_shared_targets &&
+                         std::find(run.line_shared_targets->begin(), run.line_shared_targets->end(),
+                                   target) != run.line_shared_targets->end();
     if (!counted) {
       common::AddSharedDllRef(target);
-      copy_journal_.CountRaised(target);
-      if (line_shared_targets_) line_shared_targets_->push_back(target);
+      run.Journal().CountRaised(target);
+      if (run.line_shared_targets) run.line_shared_targets->push_back(target);
     }
   } else if (!common::FileExists(target)) {
     common::DropSharedDllRefs(target);
@@ -219,21 +225,21 @@ bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& ta
     // Whatever stands at the target's name (a link too) is kept until the
     // run is over, so that a failed install can put it back.
     const bool present = IsPresent(native_target);
-    if (present && !copy_journal_.KeepBackUp(native_target)) return false;
+    if (present && !run.Journal().KeepBackUp(native_target)) return false;
     if (to.exists) MakeOwnerWritable(native_target);
     if (!CopyFileWithTimes(native_source, native_target, fail_if_exists)) {
-      if (present) copy_journal_.DropLastBackUp();
+      if (present) run.Journal().DropLastBackUp();
       return false;
     }
-    if (!present) copy_journal_.FileMade(native_target);
+    if (!present) run.Journal().FileMade(native_target);
   }
   common::CWinInit pending;
   pending.RemoveRename("rename", "NUL", target);
   return result;
 }
 
-bool CInsWinApp::CopyWildcardFiles(const std::string& pattern, const std::string& target_folder,
-                                   uint32_t flags, bool fail_if_exists) {
+bool CopyWildcardFiles(RunContext& run, const std::string& pattern,
+                       const std::string& target_folder, uint32_t flags, bool fail_if_exists) {
   const std::string folder = common::GetParentFolder(pattern);
   std::string native_folder;
   if (!common::NativePathOf(folder.empty() ? std::string(".") : folder, native_folder)) return true;
@@ -246,7 +252,7 @@ bool CInsWinApp::CopyWildcardFiles(const std::string& pattern, const std::string
                          return true;
                        });
   for (const std::string& name : names) {
-    if (!CopySingleFile(common::MakePath(folder, name), common::MakePath(target_folder, name),
+    if (!CopySingleFile(run, common::MakePath(folder, name), common::MakePath(target_folder, name),
                         flags, fail_if_exists)) {
       return false;
     }
@@ -254,14 +260,14 @@ bool CInsWinApp::CopyWildcardFiles(const std::string& pattern, const std::string
   return true;
 }
 
-bool CInsWinApp::CanWriteTargetFolders() {
-  setup_script_.SetEvalConditions(false);
+bool CanWriteTargetFolders(RunContext& run) {
+  run.SetupScript().SetEvalConditions(false);
   StringArray accepted;
   StringArray items;
   bool writable = true;
   for (const char* section : kFileSections) {
-    for (int n = setup_script_.FindKeyList(section, "File", items); n >= 2 && writable;
-         n = setup_script_.FindNextKeyList("File", items)) {
+    for (int n = run.SetupScript().FindKeyList(section, "File", items); n >= 2 && writable;
+         n = run.SetupScript().FindNextKeyList("File", items)) {
       const std::string source_folder = common::GetParentFolder(items[0]);
       const std::string target_folder = common::GetParentFolder(items[1]);
       if (SameTextNoCase(source_folder, target_folder)) continue;
@@ -275,8 +281,18 @@ bool CInsWinApp::CanWriteTargetFolders() {
     }
     if (!writable) break;
   }
-  setup_script_.SetEvalConditions(true);
+  run.SetupScript().SetEvalConditions(true);
   return writable;
+}
+
+bool CreateDirs(RunContext& run) {
+  for (const StepLine& line : ReadStepLines(run.SetupScript(), "CreateDir", "Dir", 1)) {
+    if (line[0].empty() || !MayChangePath(line[0], "folder creation")) continue;
+    std::vector<std::string> created;
+    common::internal::CreateFolderTree(line[0], &created);
+    for (std::string& made : created) run.Journal().FolderMade(std::move(made));
+  }
+  return true;
 }
 
 }  // namespace qob::installer

@@ -16,12 +16,14 @@
 #include "qob/common/path_text.h"
 #include "qob/common/wildcard.h"
 #include "qob/installer/file_copy.h"
-#include "qob/installer/ins_win_app.h"
+#include "qob/installer/file_steps.h"
 #include "qob/installer/machine_root.h"
 
 namespace qob::installer {
 
 namespace {
+
+using StringArray = RunContext::StringArray;
 
 constexpr const char* kStep = "file removal";
 
@@ -65,7 +67,7 @@ namespace {
 // anywhere in the path. An entry without a file name (a folder, an empty
 // item of the list) would be found in every path and keep everything, so it
 // excludes nothing.
-bool IsExcluded(const std::string& path, const CInsWinApp::StringArray* exclusions) {
+bool IsExcluded(const std::string& path, const StringArray* exclusions) {
   if (!exclusions) return false;
   for (const std::string& entry : *exclusions) {
     const std::string name = common::GetFileName(entry);
@@ -123,54 +125,54 @@ bool HoldsOnlyInstallerFilesNative(const std::string& native_folder, int depth) 
 
 }  // namespace
 
-bool CInsWinApp::RemoveFiles(const std::string& section, const StringArray* exclusions,
-                             const std::string* folder) {
+bool RemoveFiles(RunContext& run, const std::string& section, const StringArray* exclusions,
+                 const std::string* folder) {
   StringArray items;
   long long total = 0;
-  for (int n = setup_script_.FindKeyList(section, "File", items); n >= 1;
-       n = setup_script_.FindNextKeyList("File", items)) {
+  for (int n = run.SetupScript().FindKeyList(section, "File", items); n >= 1;
+       n = run.SetupScript().FindNextKeyList("File", items)) {
     ++total;
   }
-  const std::string text = vars_.GetVar("%IdsRemovingFiles%");
+  const std::string text = run.Vars().GetVar("%IdsRemovingFiles%");
   const bool shown = !text.empty();
-  if (shown) progress_.SetMessage(text);
-  progress_.StartProgress();
+  if (shown) run.Progress().SetMessage(text);
+  run.Progress().StartProgress();
 
   // Handling a line reads nothing of the script, so the cursor still stands
   // after it when the next one is looked for.
   long long handled = 0;
-  for (int n = setup_script_.FindKeyList(section, "File", items); n >= 1;
-       n = setup_script_.FindNextKeyList("File", items), ++handled) {
+  for (int n = run.SetupScript().FindKeyList(section, "File", items); n >= 1;
+       n = run.SetupScript().FindNextKeyList("File", items), ++handled) {
     std::string path = items[0];
     if (folder) path = common::MakePath(*folder, common::GetFileName(path));
     if (IsExcluded(path, exclusions)) continue;
     const std::string flags_item = items.size() > 1 ? items[1] : std::string();
-    if (shown) progress_.StepProgress(handled, total);
-    PumpMessages();
+    if (shown) run.Progress().StepProgress(handled, total);
+    run.PumpMessages();
     if (flags_item.find("NOUNINSTALL") != std::string::npos) continue;
     if (!MayRemoveFile(path, kStep)) continue;
     int restart = 0;
     common::DeleteFiles(path, RemovalFlags(flags_item), &restart);
-    if (restart) restart_needed = true;
+    if (restart) run.restart_needed = true;
   }
 
-  if (shown) progress_.StepProgress(total, total);
-  PumpMessages();
-  if (shown) progress_.HideProgress();
+  if (shown) run.Progress().StepProgress(total, total);
+  run.PumpMessages();
+  if (shown) run.Progress().HideProgress();
   return true;
 }
 
-void CInsWinApp::RemoveTemporal(const std::string& section, const StringArray& exclusions) {
+void RemoveTemporal(RunContext& run, const std::string& section, const StringArray& exclusions) {
   // A temporary folder named in a branch this run did not take may still
   // hold files of another run, and a name in any branch of [RemoveFiles]
   // may have been put there: every line counts.
-  const bool evaluate = setup_script_.SetEvalConditions(false);
+  const bool evaluate = run.SetupScript().SetEvalConditions(false);
   // The folders are read first: RemoveFiles walks the script with the same
   // cursor.
   std::vector<std::string> folders;
   StringArray items;
-  for (int n = setup_script_.FindKeyList(section, "File", items); n >= 1;
-       n = setup_script_.FindNextKeyList("File", items)) {
+  for (int n = run.SetupScript().FindKeyList(section, "File", items); n >= 1;
+       n = run.SetupScript().FindNextKeyList("File", items)) {
     std::string folder = items[0];
     while (!folder.empty() && (common::IsSeparator(folder.back()) || folder.back() == '*' ||
                                folder.back() == '?' || folder.back() == '.')) {
@@ -188,11 +190,11 @@ void CInsWinApp::RemoveTemporal(const std::string& section, const StringArray& e
     }
     folders.push_back(folder);
   }
-  for (const std::string& folder : folders) RemoveFiles("RemoveFiles", &exclusions, &folder);
-  setup_script_.SetEvalConditions(evaluate);
+  for (const std::string& folder : folders) RemoveFiles(run, "RemoveFiles", &exclusions, &folder);
+  run.SetupScript().SetEvalConditions(evaluate);
 }
 
-bool CInsWinApp::HoldsOnlyInstallerFiles(const std::string& folder) {
+bool HoldsOnlyInstallerFiles(const std::string& folder) {
   std::string native;
   // A link is judged by its name wherever it stands, never followed.
   if (!common::NativePathOf(folder, native) || !IsRealFolder(native)) return false;

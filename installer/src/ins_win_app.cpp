@@ -6,9 +6,17 @@
 #include "platform/text/ascii.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/path_text.h"
+#include "qob/installer/close_programs.h"
 #include "qob/installer/command_text.h"
+#include "qob/installer/external_programs.h"
+#include "qob/installer/file_steps.h"
+#include "qob/installer/install_drivers.h"
+#include "qob/installer/product_registration.h"
+#include "qob/installer/registry_steps.h"
 #include "qob/installer/restart_folders.h"
+#include "qob/installer/run_wizard.h"
 #include "qob/installer/shortcut_steps.h"
+#include "qob/installer/wizard_page.h"
 
 namespace qob::installer {
 
@@ -140,6 +148,148 @@ void CInsWinApp::ParseShortcutOptions(const StringArray& items, std::string& ico
 }
 
 bool CInsWinApp::RemoveDirectories() { return installer::RemoveDirectories(*this); }
+
+void CInsWinApp::RegisterAppPaths(int mode) { installer::RegisterAppPaths(*this, mode); }
+
+void CInsWinApp::RegisterAddRemove(int mode) { installer::RegisterAddRemove(*this, mode); }
+
+void CInsWinApp::RegisterExtensions(int mode) { installer::RegisterExtensions(*this, mode); }
+
+void CInsWinApp::RegisterProducts(int mode) { installer::RegisterProducts(*this, mode); }
+
+bool CInsWinApp::CanWriteTargetFolders() { return installer::CanWriteTargetFolders(*this); }
+
+bool CInsWinApp::CreateDirs() { return installer::CreateDirs(*this); }
+
+bool CInsWinApp::CopyFiles() { return installer::CopyFiles(*this); }
+
+bool CInsWinApp::CopyFileEntry(const std::string& source, const std::string& target, uint32_t flags,
+                               bool fail_if_exists) {
+  return installer::CopyFileEntry(*this, source, target, flags, fail_if_exists);
+}
+
+bool CInsWinApp::CopySingleFile(const std::string& source, const std::string& target,
+                                uint32_t flags, bool fail_if_exists) {
+  return installer::CopySingleFile(*this, source, target, flags, fail_if_exists);
+}
+
+bool CInsWinApp::CopyWildcardFiles(const std::string& pattern, const std::string& target_folder,
+                                   uint32_t flags, bool fail_if_exists) {
+  return installer::CopyWildcardFiles(*this, pattern, target_folder, flags, fail_if_exists);
+}
+
+bool CInsWinApp::RemoveFiles(const std::string& section, const StringArray* exclusions,
+                             const std::string* folder) {
+  return installer::RemoveFiles(*this, section, exclusions, folder);
+}
+
+void CInsWinApp::RemoveTemporal(const std::string& section, const StringArray& exclusions) {
+  installer::RemoveTemporal(*this, section, exclusions);
+}
+
+bool CInsWinApp::HoldsOnlyInstallerFiles(const std::string& folder) {
+  return installer::HoldsOnlyInstallerFiles(folder);
+}
+
+bool CInsWinApp::RegistryKeysExist(common::CIniFile& file) {
+  return installer::RegistryKeysExist(*this, file);
+}
+
+std::string CInsWinApp::FindFreeNumberedKey(const std::string& hive_text,
+                                            const std::string& pattern) {
+  return installer::FindFreeNumberedKey(*this, hive_text, pattern);
+}
+
+int CInsWinApp::ListSubKeyTree(common::HKEY hive, const std::string& key_path, StringArray& list) {
+  return installer::ListSubKeyTree(*this, hive, key_path, list);
+}
+
+int CInsWinApp::RemoveDuplicateRegistryValues() {
+  return installer::RemoveDuplicateRegistryValues(*this);
+}
+
+void CInsWinApp::InstallRegistryKeys() { installer::InstallRegistryKeys(*this); }
+
+void CInsWinApp::UninstallRegistryKeys(const std::string& section) {
+  installer::UninstallRegistryKeys(*this, section);
+}
+
+void CInsWinApp::AddSharedCounter(const std::string& hive, const std::string& key_path,
+                                  std::string flags) {
+  installer::AddSharedCounter(*this, hive, key_path, std::move(flags));
+}
+
+void CInsWinApp::InstallRegistryVars() { installer::InstallRegistryVars(*this); }
+
+void CInsWinApp::UndoRegistryFlags() { installer::UndoRegistryFlags(*this); }
+
+void CInsWinApp::DeleteRegistryVars() { installer::DeleteRegistryVars(*this); }
+
+bool CInsWinApp::RegValueFileExists(const std::string& hive, const std::string& key_path,
+                                    const std::string& name) {
+  return installer::RegValueFileExists(*this, hive, key_path, name);
+}
+
+int CInsWinApp::BackUpRegistryValues() { return installer::BackUpRegistryValues(*this); }
+
+int CInsWinApp::RestoreRegistryValues() { return installer::RestoreRegistryValues(*this); }
+
+bool CInsWinApp::WriteSettings() { return installer::WriteSettings(*this); }
+
+bool CInsWinApp::RegisterPrograms(int mode) { return installer::RegisterPrograms(*this, mode); }
+
+void CInsWinApp::InstallMacros(int mode) { installer::InstallMacros(*this, mode); }
+
+bool CInsWinApp::RunPrograms(const char* section) { return installer::RunPrograms(*this, section); }
+
+bool CInsWinApp::ChainPrograms() { return installer::ChainPrograms(*this); }
+
+void CInsWinApp::AddFolderToProcessPath(const std::string& folder) {
+  installer::AddFolderToProcessPath(folder);
+}
+
+bool CInsWinApp::DownloadParent() { return installer::DownloadParent(*this); }
+
+bool CInsWinApp::MustToExist() { return installer::MustToExist(*this); }
+
+bool CInsWinApp::SetOfficeProgramVariables() { return installer::SetOfficeProgramVariables(*this); }
+
+bool CInsWinApp::CloseOpenApp(const char* key) { return installer::CloseOpenApp(*this, key); }
+
+void CInsWinApp::RestartClosedPrograms() { installer::RestartClosedPrograms(*this); }
+
+void CInsWinApp::AddClosedProgram(const std::string& program, const std::string& arguments,
+                                  const ProgramOwner& owner) {
+  installer::AddClosedProgram(*this, program, arguments, owner);
+}
+
+std::vector<std::string> CInsWinApp::ProductFolders(const std::string& program) {
+  return installer::ProductFolders(*this, program);
+}
+
+int CInsWinApp::CheckBeforeInstall() { return installer::CheckBeforeInstall(*this); }
+
+bool CInsWinApp::IsNewerVersionInstalled() { return installer::IsNewerVersionInstalled(*this); }
+
+bool CInsWinApp::RemovePreviousVersions(const std::string& section) {
+  return installer::RemovePreviousVersions(*this, section);
+}
+
+bool CInsWinApp::RunInstall() { return installer::RunInstall(*this); }
+
+bool CInsWinApp::RunUninstall() { return installer::RunUninstall(*this); }
+
+int CInsWinApp::RunReinstall() { return installer::RunReinstall(*this); }
+
+bool CInsWinApp::RunWizard() { return installer::RunWizard(*this); }
+
+bool CInsWinApp::RunWizard(std::span<WizardRow> table, size_t first) {
+  return installer::RunWizard(*this, table, first);
+}
+
+std::unique_ptr<CWizardDlg> CInsWinApp::MakeWizardPage(const WizardRow& row) {
+  return installer::MakeWizardPage(*this, row);
+}
 
 int CInsWinApp::ExitInstance() {
   if (progress_.IsWindow()) progress_.Destroy();

@@ -156,33 +156,20 @@ void CInsWinApp::InitVarsFromOptions() {
   }
 }
 
-bool CInsWinApp::ReadRegistryText(const std::string& root, const std::string& key_path,
-                                  const std::string& name, std::string& text, size_t limit) {
-  // One byte more than the limit: a longer value (which the shared settings
-  // file would cut to the buffer) fails like one the registry refuses.
-  std::vector<char> buffer(limit + 2, '\0');
-  const bool read = settings_.RegReadValue(HiveOf(root), key_path, name, buffer.data(),
-                                           static_cast<int64_t>(buffer.size()));
-  buffer.back() = '\0';
-  text = read ? std::string(buffer.data()) : std::string();
-  if (text.size() > limit) text.clear();
-  return !text.empty();
-}
-
 void CInsWinApp::InitVarsFromRegistry() {
   std::string root, key_path, text;
   for (const StringArray& line : ReadInitLines("InitFromReg", 4)) {
     if (!line[1].empty()) root = line[1];
     if (!line[2].empty()) key_path = line[2];
     // What the registry holds is data: a call written in it stays text.
-    if (ReadRegistryText(root, key_path, line[3], text)) vars_.SetDataVar(line[0], text);
+    if (ReadRegistryText(*this, root, key_path, line[3], text)) vars_.SetDataVar(line[0], text);
   }
 }
 
 std::string CInsWinApp::ReadRegistryItem(const StringArray& items, const std::string& default_text) {
   if (items.size() <= 2) return default_text;
   std::string text;
-  if (ReadRegistryText(items[0], items[1], items[2], text)) return text;
+  if (ReadRegistryText(*this, items[0], items[1], items[2], text)) return text;
   return default_text.empty() ? text : default_text;
 }
 

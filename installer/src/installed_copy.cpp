@@ -67,7 +67,7 @@ int CInsWinApp::CheckIfExist(const std::string& section, int mode, char* buffer,
     if (HiveOf(carried.hive) == 0 || carried.key_path.empty()) continue;
 
     std::string command;
-    if (!ReadRegistryText(carried.hive, carried.key_path, "UninstallString", command,
+    if (!ReadRegistryText(*this, carried.hive, carried.key_path, "UninstallString", command,
                           kMaxUninstallStringChars)) {
       continue;
     }

@@ -13,13 +13,15 @@
 #include "qob/common/shell_associations.h"
 #include "qob/common/shortcut.h"
 #include "qob/common/system_info.h"
-#include "qob/installer/ins_win_app.h"
+#include "qob/installer/external_programs.h"
 #include "qob/installer/machine_root.h"
 #include "qob/installer/program_steps.h"
 
 namespace qob::installer {
 
 namespace {
+
+using StringArray = RunContext::StringArray;
 
 constexpr const char* kSection = "InstallMacros";
 
@@ -87,76 +89,81 @@ bool WriteArgumentFile(const std::string& macro_program, const std::string& text
 
 }  // namespace
 
-void CInsWinApp::InstallMacros(int mode) {
+void InstallMacros(RunContext& run, int mode) {
   const bool installing = mode == 1;
-  const std::string macro_program = setup_script_.ReadKey(kSection, "ExeAddIns");
+  const std::string macro_program = run.SetupScript().ReadKey(kSection, "ExeAddIns");
   if (macro_program.empty()) return;
-  const std::string macros_text = vars_.GetVar(installing ? "%IdsInsMacros%" : "%IdsUninsMacros%");
-  progress_.SetMessage(macros_text);
-  if (installing) uninstall_log_.AppendKey(kSection, "ExeAddIns", macro_program);
+  const std::string macros_text =
+      run.Vars().GetVar(installing ? "%IdsInsMacros%" : "%IdsUninsMacros%");
+  run.Progress().SetMessage(macros_text);
+  if (installing) run.UninstallLog().AppendKey(kSection, "ExeAddIns", macro_program);
 
   std::string entries;
   std::string passed_over;
   int applied = 0;
   for (int n = 1;; ++n) {
     const std::string number = std::to_string(n);
-    StringArray exe, document, run;
-    const bool from_exe = setup_script_.ReadKeyList(kSection, "ExeAddIns" + number, exe) >= 2;
+    StringArray exe, document, run_items;
+    const bool from_exe = run.SetupScript().ReadKeyList(kSection, "ExeAddIns" + number, exe) >= 2;
     const std::string document_key = "Document" + number;
-    const int document_items = setup_script_.ReadKeyList(kSection, document_key, document);
+    const int document_items = run.SetupScript().ReadKeyList(kSection, document_key, document);
     if (ListHoldsName(passed_over, document_key)) continue;
     if (document_items <= 0) break;
     const std::string version = document.size() > 1 ? document[1] : "-1";
     const std::string program = from_exe ? exe[0] : OpenCommandProgram(document[0]);
     if (!VersionMatches(version, program)) continue;
-    if (setup_script_.ReadKeyList(kSection, "RunApp" + number, run) < 3) continue;
-    const bool check_macros = run.size() < 4 || run[3].find("NOCHKMACRO") == std::string::npos;
-    if (check_macros && !common::FileExists(run[1]) && !common::FileExists(run[2])) continue;
+    if (run.SetupScript().ReadKeyList(kSection, "RunApp" + number, run_items) < 3) continue;
+    const bool check_macros =
+        run_items.size() < 4 || run_items[3].find("NOCHKMACRO") == std::string::npos;
+    if (check_macros && !common::FileExists(run_items[1]) && !common::FileExists(run_items[2]))
+      continue;
 
-    const std::string discard = setup_script_.ReadKey(kSection, "Discard" + number);
+    const std::string discard = run.SetupScript().ReadKey(kSection, "Discard" + number);
     if (!discard.empty()) passed_over += (passed_over.empty() ? "" : ", ") + discard;
     if (installing) {
       const std::string record = std::to_string(++applied);
-      if (from_exe) uninstall_log_.AppendKeyList(kSection, "ExeAddIns" + record, {exe[0], exe[1]});
-      uninstall_log_.AppendKeyList(kSection, "Document" + record, {document[0], version});
-      uninstall_log_.AppendKeyList(kSection, "RunApp" + record, run);
+      if (from_exe)
+        run.UninstallLog().AppendKeyList(kSection, "ExeAddIns" + record, {exe[0], exe[1]});
+      run.UninstallLog().AppendKeyList(kSection, "Document" + record, {document[0], version});
+      run.UninstallLog().AppendKeyList(kSection, "RunApp" + record, run_items);
     }
     if (!entries.empty()) entries += " |";
-    entries += " " + run[0] + " /EDITOR=" + program + " /MACRO=" + (installing ? run[1] : run[2]);
+    entries += " " + run_items[0] + " /EDITOR=" + program +
+               " /MACRO=" + (installing ? run_items[1] : run_items[2]);
   }
 
   if (entries.empty() || !common::FileExists(macro_program)) return;
   std::string native;
   if (!WriteArgumentFile(macro_program, (installing ? " /I" : " /U") + entries, native)) return;
   setenv(kMacroArgFileVariable, native.c_str(), 1);
-  progress_.SetMessage(macros_text);
+  run.Progress().SetMessage(macros_text);
   const std::string argument_file = platform::system::FromNativePath(native);
   common::RunArgvAndWait({macro_program, argument_file});
   common::DeleteFiles(argument_file, common::kDeleteNormal);
 }
 
-bool CInsWinApp::SetOfficeProgramVariables() {
+bool SetOfficeProgramVariables(RunContext& run) {
   // The lines are read whatever their conditions say: the variables are
   // wanted before the conditions that use them can be decided.
-  const bool evaluating = setup_script_.SetEvalConditions(false);
+  const bool evaluating = run.SetupScript().SetEvalConditions(false);
   for (int n = 1;; ++n) {
     const std::string number = std::to_string(n);
     StringArray exe, document;
     std::string program, version;
-    if (setup_script_.ReadKeyList(kSection, "ExeAddIns" + number, exe) >= 2) {
+    if (run.SetupScript().ReadKeyList(kSection, "ExeAddIns" + number, exe) >= 2) {
       program = exe[0];
       version = exe[1];
-    } else if (setup_script_.ReadKeyList(kSection, "Document" + number, document) > 0) {
+    } else if (run.SetupScript().ReadKeyList(kSection, "Document" + number, document) > 0) {
       program = OpenCommandProgram(document[0]);
       version = document.size() > 1 ? document[1] : "-1";
     } else {
       break;
     }
     if (!VersionMatches(version, program)) program.clear();
-    const std::string variable = ReadAsWritten(setup_script_, "PathVar" + number);
-    if (!variable.empty() && !program.empty()) vars_.SetDataVar(variable, program);
+    const std::string variable = ReadAsWritten(run.SetupScript(), "PathVar" + number);
+    if (!variable.empty() && !program.empty()) run.Vars().SetDataVar(variable, program);
   }
-  setup_script_.SetEvalConditions(evaluating);
+  run.SetupScript().SetEvalConditions(evaluating);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "qob/common/registry_helpers.h"
 #include "qob/installer/command_text.h"
 #include "qob/installer/ins_win_app.h"
+#include "qob/installer/install_drivers.h"
 #include "qob/installer/registry_key_ops.h"
 #include "step_lines.h"
 
@@ -39,49 +40,50 @@ struct PreviousVersion {
 
 }  // namespace
 
-int CInsWinApp::CheckBeforeInstall() {
-  const auto stop = [this](const char* message) {
-    if (message) ShowMessage(message, kMessageError);
-    RestartClosedPrograms();
+int CheckBeforeInstall(CInsWinApp& app) {
+  const auto stop = [&app](const char* message) {
+    if (message) app.ShowMessage(message, kMessageError);
+    app.RestartClosedPrograms();
     return 0;
   };
-  SetAppTitle("%InstallName%");
-  if (!MustToExist()) return stop("%IdsNoReqInstalled%");
-  if (check_existence) {
+  app.SetAppTitle("%InstallName%");
+  if (!app.MustToExist()) return stop("%IdsNoReqInstalled%");
+  if (app.check_existence) {
     char found_command[kFoundCommandChars] = {};
-    const int found = CheckIfExist("CheckIfExist", 1, found_command, sizeof found_command);
+    const int found = app.CheckIfExist("CheckIfExist", 1, found_command, sizeof found_command);
     if (found != 0) {
-      if (ShowMessage("%IdsAlreadyInstalled%", kMessageYesNo) != platform::ui::kIdYes) return stop(nullptr);
-      if (!CloseOpenApp("WinApp")) return stop(nullptr);
+      if (app.ShowMessage("%IdsAlreadyInstalled%", kMessageYesNo) != platform::ui::kIdYes)
+        return stop(nullptr);
+      if (!app.CloseOpenApp("WinApp")) return stop(nullptr);
       if (found == 2) return 2;
       // The copy found elsewhere goes first, silently; whether its
       // uninstaller managed is not asked: the install goes on regardless.
       const std::string command = std::string(found_command) + kExpressSwitch;
       if (common::FileExists(common::GetCommandProgramPath(command))) {
-        progress_.SetMessage(vars_.GetVar("%IdsUninstallingPrev%"));
+        app.Progress().SetMessage(app.Vars().GetVar("%IdsUninstallingPrev%"));
         RunUninstaller(command);
       }
     }
   }
-  if (IsNewerVersionInstalled()) return stop("%IdsNewVersionInst%");
-  BackUpRegistryValues();
-  if (!RemovePreviousVersions("RemovePrevious")) return stop("%IdsManualRemovePrevious%");
+  if (app.IsNewerVersionInstalled()) return stop("%IdsNewVersionInst%");
+  app.BackUpRegistryValues();
+  if (!app.RemovePreviousVersions("RemovePrevious")) return stop("%IdsManualRemovePrevious%");
   return 1;
 }
 
-bool CInsWinApp::IsNewerVersionInstalled() {
+bool IsNewerVersionInstalled(CInsWinApp& app) {
   std::string hive;
   std::string text;
-  for (const StepLine& line : ReadStepLines(setup_script_, "CheckNewVersion", "Key", 4)) {
+  for (const StepLine& line : ReadStepLines(app.SetupScript(), "CheckNewVersion", "Key", 4)) {
     if (!line[0].empty()) hive = line[0];
     // An unreadable value counts as version 0.
-    ReadRegistryText(hive, line[1], line[2], text);
+    ReadRegistryText(app, hive, line[1], line[2], text);
     if (LeadingInteger(line[3]) < LeadingInteger(text)) return true;
   }
   return false;
 }
 
-bool CInsWinApp::RemovePreviousVersions(const std::string& section) {
+bool RemovePreviousVersions(CInsWinApp& app, const std::string& section) {
   std::vector<PreviousVersion> found;
   const auto recorded_path = [&found](const std::string& key_path) {
     for (const PreviousVersion& version : found)
@@ -95,12 +97,12 @@ bool CInsWinApp::RemovePreviousVersions(const std::string& section) {
   };
   std::string hive;
   std::vector<std::string> key_paths;
-  for (const StepLine& line : ReadStepLines(setup_script_, section, "Key", 2)) {
+  for (const StepLine& line : ReadStepLines(app.SetupScript(), section, "Key", 2)) {
     if (!line[0].empty()) hive = line[0];
     ExpandVersionRange(line[1], key_paths);
     for (const std::string& key_path : key_paths) {
       if (recorded_path(key_path)) continue;
-      const std::string uninstall = ReadUninstallString(hive, key_path);
+      const std::string uninstall = CInsWinApp::ReadUninstallString(hive, key_path);
       if (uninstall.empty()) continue;
       // A version whose uninstaller or log has gone cannot be removed.
       const std::string program = common::GetCommandProgramPath(uninstall);
@@ -123,13 +125,14 @@ bool CInsWinApp::RemovePreviousVersions(const std::string& section) {
     std::string names;
     for (const PreviousVersion& version : found) names += "\\n\"" + version.display_name + "\"";
     static constexpr const char* kNamesVariable = "%PreviousVersionNames%";
-    vars_.SetDataVar(kNamesVariable, names);
-    const int answer = ShowMessage(std::string("%IdsAskUninsPrevious%\\n") + kNamesVariable, kMessageYesNo);
-    vars_.RemoveVar(kNamesVariable);
+    app.Vars().SetDataVar(kNamesVariable, names);
+    const int answer =
+        app.ShowMessage(std::string("%IdsAskUninsPrevious%\\n") + kNamesVariable, kMessageYesNo);
+    app.Vars().RemoveVar(kNamesVariable);
     if (answer != platform::ui::kIdYes) return false;
-    if (!CloseOpenApp("WinApp")) return false;
+    if (!app.CloseOpenApp("WinApp")) return false;
   }
-  progress_.SetMessage(vars_.GetVar("%IdsUninstallingPrev%"));
+  app.Progress().SetMessage(app.Vars().GetVar("%IdsUninstallingPrev%"));
   for (const PreviousVersion& version : found) {
     if (!RunUninstaller(version.command)) return false;
   }

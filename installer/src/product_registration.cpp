@@ -12,8 +12,8 @@
 #include "qob/common/shared_files.h"
 #include "qob/common/shell_associations.h"
 #include "qob/common/windows_values.h"
-#include "qob/installer/ins_win_app.h"
 #include "qob/installer/machine_root.h"
+#include "qob/installer/product_registration.h"
 #include "qob/installer/registry_key_ops.h"
 #include "step_lines.h"
 
@@ -21,21 +21,23 @@ namespace qob::installer {
 
 namespace {
 
+using StringArray = RunContext::StringArray;
+
 constexpr int kInstall = 1;
 constexpr int kUninstall = 0;
 
 }  // namespace
 
-void CInsWinApp::RegisterAppPaths(int mode) {
+void RegisterAppPaths(RunContext& run, int mode) {
   // One search-path editor for the whole call, so that start-up files are
   // read once and written once, with their ".vlm" backups.
   common::ChgAutoExec search_path;
   search_path.SetBackupExtension(".vlm");
   StringArray items;
-  for (int n = setup_script_.FindKeyList("AppPaths", "Path", items); n >= 2;
-       n = setup_script_.FindNextKeyList("Path", items)) {
+  for (int n = run.SetupScript().FindKeyList("AppPaths", "Path", items); n >= 2;
+       n = run.SetupScript().FindNextKeyList("Path", items)) {
     const StringArray line = items;
-    if (mode == kInstall) uninstall_log_.AppendKeyList("AppPaths", "Path", line);
+    if (mode == kInstall) run.UninstallLog().AppendKeyList("AppPaths", "Path", line);
     const std::string& program = line[0];
     const std::string& folder = line[1];
     // Recorded all the same, so that the uninstall removes the folder.
@@ -57,24 +59,24 @@ void CInsWinApp::RegisterAppPaths(int mode) {
   }
   if (search_path.changed || search_path.pathEdited) {
     search_path.SaveFiles(true);
-    restart_needed = true;
+    run.restart_needed = true;
   }
-  for (int n = setup_script_.FindKeyList("AppPaths", "RemovePath", items); n >= 2;
-       n = setup_script_.FindNextKeyList("RemovePath", items)) {
+  for (int n = run.SetupScript().FindKeyList("AppPaths", "RemovePath", items); n >= 2;
+       n = run.SetupScript().FindNextKeyList("RemovePath", items)) {
     common::RemoveAppPathFolder(items[0], items[1]);
   }
 }
 
-void CInsWinApp::RegisterAddRemove(int mode) {
+void RegisterAddRemove(RunContext& run, int mode) {
   std::string root, key_path, key;
   StringArray items;
-  for (int n = setup_script_.ReadFirstKeyList("AddRemove", key, items); !key.empty();
-       n = setup_script_.ReadNextKeyList(key, items)) {
+  for (int n = run.SetupScript().ReadFirstKeyList("AddRemove", key, items); !key.empty();
+       n = run.SetupScript().ReadNextKeyList(key, items)) {
     const bool named = key == "Var";
     // A "Var" line without its data item has nothing to write: passed over
     // like a short line, unrecorded.
     if (n < (named ? 4 : 3)) continue;
-    if (mode == kInstall) uninstall_log_.AppendKeyList("AddRemove", key, items);
+    if (mode == kInstall) run.UninstallLog().AppendKeyList("AddRemove", key, items);
     if (!items[0].empty()) root = items[0];
     if (!items[1].empty()) key_path = items[1];
     const auto hive = HiveOf(root);
@@ -93,12 +95,12 @@ void CInsWinApp::RegisterAddRemove(int mode) {
   }
 }
 
-void CInsWinApp::RegisterExtensions(int mode) {
+void RegisterExtensions(RunContext& run, int mode) {
   StringArray items;
-  for (int n = setup_script_.FindKeyList("RegisterExtension", "Ext", items); n >= 4;
-       n = setup_script_.FindNextKeyList("Ext", items)) {
+  for (int n = run.SetupScript().FindKeyList("RegisterExtension", "Ext", items); n >= 4;
+       n = run.SetupScript().FindNextKeyList("Ext", items)) {
     const StringArray line = items;
-    if (mode == kInstall) uninstall_log_.AppendKeyList("RegisterExtension", "Ext", line);
+    if (mode == kInstall) run.UninstallLog().AppendKeyList("RegisterExtension", "Ext", line);
     const std::string command = common::QuotePath(line[3]) + " \"%1\"";
     if (mode == kInstall) {
       common::RegisterShellVerb(line[0], line[1], line[2], command);
@@ -108,14 +110,14 @@ void CInsWinApp::RegisterExtensions(int mode) {
   }
 }
 
-void CInsWinApp::RegisterProducts(int mode) {
+void RegisterProducts(RunContext& run, int mode) {
   StringArray items;
-  int n = setup_script_.FindKeyList("ProductInfo", "Item", items);
+  int n = run.SetupScript().FindKeyList("ProductInfo", "Item", items);
   if (n < 2) return;
   // Installers of several products share the list: the edits are kept
   // unsaved and the one save at the end applies them under the file's lock
   // onto whatever the others saved meanwhile.
-  common::CIniFile list(&vars_);
+  common::CIniFile list(&run.Vars());
   list.SetAutoRefresh(false);
   const std::string common_files = common::GetWindowsValue("CommonFilesDir");
   bool usable = false;
@@ -132,9 +134,9 @@ void CInsWinApp::RegisterProducts(int mode) {
       usable = !list.IsUnreadable();
     }
   }
-  for (; n >= 3; n = setup_script_.FindNextKeyList("Item", items)) {
+  for (; n >= 3; n = run.SetupScript().FindNextKeyList("Item", items)) {
     const StringArray line = items;
-    if (mode == kInstall) uninstall_log_.AppendKeyList("ProductInfo", "Item", line);
+    if (mode == kInstall) run.UninstallLog().AppendKeyList("ProductInfo", "Item", line);
     if (!usable) continue;
     if (mode == kInstall) {
       list.SaveKeyList("Products", line[0], StringArray(line.begin() + 1, line.end()));

@@ -11,14 +11,16 @@
 #include "qob/common/processes.h"
 #include "qob/common/shared_files.h"
 #include "qob/common/shell_associations.h"
+#include "qob/installer/external_programs.h"
 #include "qob/installer/file_copy.h"
-#include "qob/installer/ins_win_app.h"
 #include "qob/installer/program_steps.h"
 #include "step_lines.h"
 
 namespace qob::installer {
 
 namespace {
+
+using StringArray = RunContext::StringArray;
 
 constexpr unsigned kYesNoInformation = 68;
 
@@ -38,12 +40,12 @@ bool AnyKeyExists(common::CReadFromSettings& settings, common::HKEY hive, std::s
 // [RunPrograms] and [ChainPrograms] lines: the program's folder and the
 // common files folder go in front of PATH, so that the program finds its
 // libraries; a program that is not there is passed over.
-void RunLines(CInsWinApp& app, const char* section, bool wait) {
-  for (const CInsWinApp::StringArray& line : ReadStepLines(app.SetupScript(), section, "Run", 1)) {
+void RunLines(RunContext& run, const char* section, bool wait) {
+  for (const StringArray& line : ReadStepLines(run.SetupScript(), section, "Run", 1)) {
     const std::string& program = line[0];
     const std::string arguments = line.size() > 1 ? line[1] : std::string();
-    app.AddFolderToProcessPath(common::GetParentFolder(program));
-    app.AddFolderToProcessPath(app.Vars().GetVar("%CommonFilesDir%"));
+    AddFolderToProcessPath(common::GetParentFolder(program));
+    AddFolderToProcessPath(run.Vars().GetVar("%CommonFilesDir%"));
     if (!common::FileExists(program)) continue;
     if (wait) {
       common::RunProgramAndWait(program, arguments, kShowNormal);
@@ -55,9 +57,9 @@ void RunLines(CInsWinApp& app, const char* section, bool wait) {
 
 }  // namespace
 
-bool CInsWinApp::RegisterPrograms(int mode) {
-  for (const StringArray& line : ReadStepLines(setup_script_, "RegisterPrograms", "File", 1)) {
-    if (mode == 1) uninstall_log_.AppendKeyList("RegisterPrograms", "File", line);
+bool RegisterPrograms(RunContext& run, int mode) {
+  for (const StringArray& line : ReadStepLines(run.SetupScript(), "RegisterPrograms", "File", 1)) {
+    if (mode == 1) run.UninstallLog().AppendKeyList("RegisterPrograms", "File", line);
     const std::string& library = line[0];
     if (!common::FileExists(library)) continue;
     if (mode == 1) {
@@ -73,17 +75,17 @@ bool CInsWinApp::RegisterPrograms(int mode) {
   return true;
 }
 
-bool CInsWinApp::RunPrograms(const char* section) {
-  RunLines(*this, section ? section : "RunPrograms", false);
+bool RunPrograms(RunContext& run, const char* section) {
+  RunLines(run, section ? section : "RunPrograms", false);
   return true;
 }
 
-bool CInsWinApp::ChainPrograms() {
-  RunLines(*this, "ChainPrograms", true);
+bool ChainPrograms(RunContext& run) {
+  RunLines(run, "ChainPrograms", true);
   return true;
 }
 
-void CInsWinApp::AddFolderToProcessPath(const std::string& folder) {
+void AddFolderToProcessPath(const std::string& folder) {
   // A folder has no short form here: its native path is what the programs
   // started search, and ":" separates the entries of PATH.
   std::string native;
@@ -105,31 +107,32 @@ void CInsWinApp::AddFolderToProcessPath(const std::string& folder) {
   setenv("PATH", (native + ":" + path).c_str(), 1);
 }
 
-bool CInsWinApp::DownloadParent() {
+bool DownloadParent(RunContext& run) {
   std::string hive;
-  for (const StringArray& line : ReadStepLines(setup_script_, "DownloadParent", "App", 4)) {
+  for (const StringArray& line : ReadStepLines(run.SetupScript(), "DownloadParent", "App", 4)) {
     if (!line[0].empty()) hive = line[0];
     const std::string& question = line[2];
     const std::string& yes_address = line[3];
     const std::string no_address = line.size() > 4 ? line[4] : std::string();
-    if (HiveOf(hive) == 0 || question.empty() || AnyKeyExists(settings_, HiveOf(hive), line[1]))
+    if (HiveOf(hive) == 0 || question.empty() ||
+        AnyKeyExists(run.Settings(), HiveOf(hive), line[1]))
       continue;
-    const int answer = ShowMessage(question, kYesNoInformation);
+    const int answer = run.ShowMessage(question, kYesNoInformation);
     const std::string& address = answer == platform::ui::kIdYes ? yes_address : no_address;
     if (!address.empty()) common::ShellOpenUrl(0, "open", address, "", "", kShowNormal);
   }
   return true;
 }
 
-bool CInsWinApp::MustToExist() {
+bool MustToExist(RunContext& run) {
   StringArray items;
-  const int first = setup_script_.FindKeyList("MustToExist", "Key", items);
+  const int first = run.SetupScript().FindKeyList("MustToExist", "Key", items);
   if (first <= 0) return true;
   if (first == 1) return common::CIniFile::IsTrueValue(items[0]);
   std::string hive;
-  for (const StringArray& line : ReadStepLines(setup_script_, "MustToExist", "Key", 2)) {
+  for (const StringArray& line : ReadStepLines(run.SetupScript(), "MustToExist", "Key", 2)) {
     if (!line[0].empty()) hive = line[0];
-    if (!AnyKeyExists(settings_, HiveOf(hive), line[1])) return false;
+    if (!AnyKeyExists(run.Settings(), HiveOf(hive), line[1])) return false;
   }
   return true;
 }

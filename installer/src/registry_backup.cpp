@@ -5,6 +5,7 @@
 
 #include "platform/text/case_table.h"
 #include "qob/installer/ins_win_app.h"
+#include "qob/installer/registry_steps.h"
 #include "step_lines.h"
 
 namespace qob::installer {
@@ -17,11 +18,11 @@ constexpr size_t kMaxBackUpChars = 2047;
 
 }  // namespace
 
-int CInsWinApp::BackUpRegistryValues() {
-  saved_registry_values.clear();
+int BackUpRegistryValues(RunContext& run) {
+  run.saved_registry_values.clear();
   CarriedKey source;
   std::string target_hive, target_key;
-  for (const StepLine& line : ReadStepLines(setup_script_, "RegistryBackUp", "Var", 3)) {
+  for (const StepLine& line : ReadStepLines(run.SetupScript(), "RegistryBackUp", "Var", 3)) {
     source.Take(line, true);
     const std::string& name = line[2];
     // A target field left empty takes the previous line's target, and the
@@ -37,24 +38,26 @@ int CInsWinApp::BackUpRegistryValues() {
       target_key = source.key_path;
     }
     const std::string& target_name = FieldOf(line, 5).empty() ? name : line[5];
-    uninstall_log_.AppendKeyList("RegistryBackUp", "Var", line);
+    run.UninstallLog().AppendKeyList("RegistryBackUp", "Var", line);
     std::string text;
     if (HiveOf(source.hive) == 0 || source.key_path.empty()) continue;
-    if (!ReadRegistryText(source.hive, source.key_path, name, text, kMaxBackUpChars)) continue;
-    saved_registry_values.push_back({target_hive, target_key, target_name, 1, {text.begin(), text.end()}});
+    if (!ReadRegistryText(run, source.hive, source.key_path, name, text, kMaxBackUpChars)) continue;
+    run.saved_registry_values.push_back(
+        {target_hive, target_key, target_name, 1, {text.begin(), text.end()}});
   }
-  return RemoveDuplicateRegistryValues();
+  return RemoveDuplicateRegistryValues(run);
 }
 
-int CInsWinApp::RestoreRegistryValues() {
-  for (const SavedRegistryValue& value : saved_registry_values) {
+int RestoreRegistryValues(RunContext& run) {
+  for (const SavedRegistryValue& value : run.saved_registry_values) {
     const common::HKEY hive = HiveOf(value.hive);
     if (hive == 0 || value.key_path.empty()) continue;
     const std::string text(value.data.begin(), value.data.end());
-    settings_.RegWriteValue(hive, value.key_path, value.value_name.c_str(), text.c_str(), 1, -1);
+    run.Settings().RegWriteValue(hive, value.key_path, value.value_name.c_str(), text.c_str(), 1,
+                                 -1);
   }
-  SaveSettingsStore();
-  return static_cast<int>(saved_registry_values.size());
+  SaveSettingsStore(run);
+  return static_cast<int>(run.saved_registry_values.size());
 }
 
 void CInsWinApp::ReadFromRegistry() {

@@ -6,11 +6,14 @@
 #include <tuple>
 
 #include "qob/common/registry_helpers.h"
-#include "qob/installer/ins_win_app.h"
+#include "qob/installer/registry_key_ops.h"
+#include "qob/installer/registry_steps.h"
 
 namespace qob::installer {
 
 namespace {
+
+using StringArray = RunContext::StringArray;
 
 std::string JoinKey(const std::string& key, const std::string& name) {
   if (key.empty()) return name;
@@ -28,12 +31,34 @@ std::string ReplaceAll(const std::string& text, const std::string& token, const 
   return out;
 }
 
+bool ListKeyLevel(RunContext& run, common::HKEY hive, const std::string& key_path, int depth,
+                  StringArray& list) {
+  if (depth > kMaxKeyTreeDepth) return false;
+  // All names of this level first: the store answers one key's sub-keys at
+  // a time, so reading them between the children's would list it again for
+  // every index.
+  StringArray names;
+  const uint32_t count = run.Settings().RegCountSubKeys(hive, key_path);
+  for (uint32_t i = 0; i < count; ++i) {
+    std::string name;
+    if (run.Settings().RegEnumKey(hive, key_path, i, name) && !name.empty() &&
+        name.size() <= kMaxSubKeyName) {
+      names.push_back(std::move(name));
+    }
+  }
+  for (const std::string& name : names) {
+    if (!ListKeyLevel(run, hive, JoinKey(key_path, name), depth + 1, list)) return false;
+  }
+  list.push_back(key_path);
+  return true;
+}
+
 }  // namespace
 
-bool CInsWinApp::RegistryKeysExist(common::CIniFile& file) {
-  const auto passes = [this](long long hive, const std::string& key) {
+bool RegistryKeysExist(RunContext& run, common::CIniFile& file) {
+  const auto passes = [&run](long long hive, const std::string& key) {
     return common::RegKeyExists(static_cast<common::HKEY>(hive), key) ||
-           settings_.RegKeyExists(static_cast<common::HKEY>(hive), key);
+           run.Settings().RegKeyExists(static_cast<common::HKEY>(hive), key);
   };
   StringArray items;
   long long hive = 0;
@@ -55,7 +80,8 @@ bool CInsWinApp::RegistryKeysExist(common::CIniFile& file) {
   return true;
 }
 
-std::string CInsWinApp::FindFreeNumberedKey(const std::string& hive_text, const std::string& pattern) {
+std::string FindFreeNumberedKey(RunContext& run, const std::string& hive_text,
+                                const std::string& pattern) {
   const size_t open = pattern.find('#');
   if (open == std::string::npos) return pattern;
   const size_t close = pattern.find('#', open + 1);
@@ -68,60 +94,39 @@ std::string CInsWinApp::FindFreeNumberedKey(const std::string& hive_text, const 
   std::string key = pattern;
   for (int tries = 1; tries <= kMaxNumberedKeyTries; ++tries, ++n) {
     key = ReplaceAll(pattern, token, std::to_string(n));
-    if (key == pattern || !settings_.RegKeyExists(hive, key)) break;
+    if (key == pattern || !run.Settings().RegKeyExists(hive, key)) break;
   }
   return key;
 }
 
-int CInsWinApp::ListSubKeyTree(common::HKEY hive, const std::string& key_path, StringArray& list) {
+int ListSubKeyTree(RunContext& run, common::HKEY hive, const std::string& key_path,
+                   StringArray& list) {
   const size_t before = list.size();
-  if (!ListKeyLevel(hive, key_path, 0, list)) {
+  if (!ListKeyLevel(run, hive, key_path, 0, list)) {
     list.resize(before);
     return -1;
   }
   return static_cast<int>(list.size() - before);
 }
 
-bool CInsWinApp::ListKeyLevel(common::HKEY hive, const std::string& key_path, int depth,
-                              StringArray& list) {
-  if (depth > kMaxKeyTreeDepth) return false;
-  // All names of this level first: the store answers one key's sub-keys at
-  // a time, so reading them between the children's would list it again for
-  // every index.
-  StringArray names;
-  const uint32_t count = settings_.RegCountSubKeys(hive, key_path);
-  for (uint32_t i = 0; i < count; ++i) {
-    std::string name;
-    if (settings_.RegEnumKey(hive, key_path, i, name) && !name.empty() &&
-        name.size() <= kMaxSubKeyName) {
-      names.push_back(std::move(name));
-    }
-  }
-  for (const std::string& name : names) {
-    if (!ListKeyLevel(hive, JoinKey(key_path, name), depth + 1, list)) return false;
-  }
-  list.push_back(key_path);
-  return true;
-}
-
-int CInsWinApp::RemoveDuplicateRegistryValues() {
+int RemoveDuplicateRegistryValues(RunContext& run) {
   // Of each target only the last entry stays, in its place: walking from the
   // end, an entry whose target was seen later is dropped. Linear in the list,
   // where comparing every pair would not be.
   std::set<std::tuple<long long, std::string_view, std::string_view>> seen;
-  std::vector<bool> keep(saved_registry_values.size(), false);
-  for (size_t i = saved_registry_values.size(); i-- > 0;) {
-    const SavedRegistryValue& value = saved_registry_values[i];
+  std::vector<bool> keep(run.saved_registry_values.size(), false);
+  for (size_t i = run.saved_registry_values.size(); i-- > 0;) {
+    const SavedRegistryValue& value = run.saved_registry_values[i];
     keep[i] = seen.emplace(HiveNumber(value.hive), value.key_path, value.value_name).second;
   }
   seen.clear();  // it points into the entries moved below
   std::vector<SavedRegistryValue> kept;
-  kept.reserve(saved_registry_values.size());
-  for (size_t i = 0; i < saved_registry_values.size(); ++i) {
-    if (keep[i]) kept.push_back(std::move(saved_registry_values[i]));
+  kept.reserve(run.saved_registry_values.size());
+  for (size_t i = 0; i < run.saved_registry_values.size(); ++i) {
+    if (keep[i]) kept.push_back(std::move(run.saved_registry_values[i]));
   }
-  saved_registry_values = std::move(kept);
-  return static_cast<int>(saved_registry_values.size());
+  run.saved_registry_values = std::move(kept);
+  return static_cast<int>(run.saved_registry_values.size());
 }
 
 std::string CombineFlagStrings(std::string_view stored, std::string_view data, int operation) {

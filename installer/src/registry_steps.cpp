@@ -15,14 +15,16 @@
 #include "qob/common/command_line.h"
 #include "qob/common/deletion_guard.h"
 #include "qob/common/file_helpers.h"
-#include "qob/installer/ins_win_app.h"
 #include "qob/installer/machine_root.h"
+#include "qob/installer/registry_steps.h"
 #include "qob/pattern/text_utils.h"
 #include "step_lines.h"
 
 namespace qob::installer {
 
 namespace {
+
+using StringArray = RunContext::StringArray;
 
 // Longest texts the steps read: a shared counter, a flag string, a value
 // naming a program.
@@ -68,32 +70,46 @@ std::string ClearFlags(const std::string& stored, const std::string& data) {
 
 }  // namespace
 
-void CInsWinApp::SaveSettingsStore() {
-  common::CIniFile& store = settings_.File();
+bool ReadRegistryText(RunContext& run, const std::string& root, const std::string& key_path,
+                      const std::string& name, std::string& text, size_t limit) {
+  // One byte more than the limit: a longer value (which the shared settings
+  // file would cut to the buffer) fails like one the registry refuses.
+  std::vector<char> buffer(limit + 2, '\0');
+  const bool read = run.Settings().RegReadValue(HiveOf(root), key_path, name, buffer.data(),
+                                                static_cast<int64_t>(buffer.size()));
+  buffer.back() = '\0';
+  text = read ? std::string(buffer.data()) : std::string();
+  if (text.size() > limit) text.clear();
+  return !text.empty();
+}
+
+void SaveSettingsStore(RunContext& run) {
+  common::CIniFile& store = run.Settings().File();
   if (store.IsModified() && MayChangePath(store.GetFileName(), "settings store")) store.Save();
 }
 
-void CInsWinApp::DeleteOwnedKey(common::HKEY hive, const std::string& key_path) {
+void DeleteOwnedKey(RunContext& run, common::HKEY hive, const std::string& key_path) {
   std::string reason;
   if (!common::IsDeletableRegistryKey(hive, key_path, false, &reason)) {
     std::fprintf(stderr, "registry keys: refused to delete %s: %s\n", key_path.c_str(), reason.c_str());
     return;
   }
-  settings_.RegDeleteKey(hive, key_path);
+  run.Settings().RegDeleteKey(hive, key_path);
 }
 
-void CInsWinApp::AddSharedCounter(const std::string& hive, const std::string& key_path, std::string flags) {
+void AddSharedCounter(RunContext& run, const std::string& hive, const std::string& key_path,
+                      std::string flags) {
   flags = platform::text::ToUpper(flags);
   const common::HKEY root = HiveOf(hive);
   if (root == 0 || key_path.empty() || !Contains(flags, "SHARED")) return;
   std::string counter;
-  ReadRegistryText(hive, key_path, kSharedCounter, counter, kMaxCounterChars);
+  ReadRegistryText(run, hive, key_path, kSharedCounter, counter, kMaxCounterChars);
   const long long count = qob::LeadingInteger(counter);
   const std::string text = std::to_string(count + 1);
-  settings_.RegWriteValue(root, key_path, kSharedCounter, text.c_str(), 1, -1);
+  run.Settings().RegWriteValue(root, key_path, kSharedCounter, text.c_str(), 1, -1);
 }
 
-void CInsWinApp::InstallRegistryKeys() {
+void InstallRegistryKeys(RunContext& run) {
   // One walk over the section: the "Key" lines up to the first short one,
   // and the first line of every numbered key, so that numbering costs no
   // second walk per number.
@@ -102,7 +118,7 @@ void CInsWinApp::InstallRegistryKeys() {
   bool key_lines_ended = false;
   std::string name;
   StepLine items;
-  setup_script_.ReadFirstKeyList("RegistryKeys", name, items);
+  run.SetupScript().ReadFirstKeyList("RegistryKeys", name, items);
   while (!name.empty()) {
     if (platform::text::EqualsNoCase(name, "Key")) {
       if (items.size() < 2) key_lines_ended = true;
@@ -111,7 +127,7 @@ void CInsWinApp::InstallRegistryKeys() {
       numbered.try_emplace(n, items);
     }
     items.clear();
-    setup_script_.ReadNextKeyList(name, items);
+    run.SetupScript().ReadNextKeyList(name, items);
   }
 
   CarriedKey carried;
@@ -119,8 +135,8 @@ void CInsWinApp::InstallRegistryKeys() {
   for (const StepLine& line : key_lines) {
     carried.Take(line, false);
     if (first_hive.empty()) first_hive = line[0];
-    uninstall_log_.AppendKeyList("RegistryKeys", "Key", line);
-    AddSharedCounter(carried.hive, carried.key_path, FlagsOf(line, 2));
+    run.UninstallLog().AppendKeyList("RegistryKeys", "Key", line);
+    AddSharedCounter(run, carried.hive, carried.key_path, FlagsOf(line, 2));
   }
 
   std::string hive = first_hive;
@@ -132,18 +148,19 @@ void CInsWinApp::InstallRegistryKeys() {
     // A key path may name an earlier numbered key (%Key1%), which the
     // first expansion, made before any was set, left as it was.
     std::string key_path = line[1];
-    if (Contains(key_path, "%")) key_path = vars_.ParseString(key_path);
-    if (Contains(key_path, "#")) key_path = FindFreeNumberedKey(hive, key_path);
+    if (Contains(key_path, "%")) key_path = run.Vars().ParseString(key_path);
+    if (Contains(key_path, "#")) key_path = FindFreeNumberedKey(run, hive, key_path);
     const std::string flags = FlagsOf(line, 2);
-    uninstall_log_.AppendKeyList("RegistryKeys", "Key", {hive, key_path, flags});
-    AddSharedCounter(hive, key_path, flags);
-    vars_.SetDataVar("Key" + std::to_string(n), key_path);
+    run.UninstallLog().AppendKeyList("RegistryKeys", "Key", {hive, key_path, flags});
+    AddSharedCounter(run, hive, key_path, flags);
+    run.Vars().SetDataVar("Key" + std::to_string(n), key_path);
   }
-  SaveSettingsStore();
-  uninstall_log_.AppendSectionText("RemoveRegistryKeys", setup_script_.GetSectionText("RemoveRegistryKeys"));
+  SaveSettingsStore(run);
+  run.UninstallLog().AppendSectionText("RemoveRegistryKeys",
+                                       run.SetupScript().GetSectionText("RemoveRegistryKeys"));
 }
 
-void CInsWinApp::UninstallRegistryKeys(const std::string& section) {
+void UninstallRegistryKeys(RunContext& run, const std::string& section) {
   struct Owned {
     common::HKEY hive;
     std::string key_path;
@@ -151,7 +168,8 @@ void CInsWinApp::UninstallRegistryKeys(const std::string& section) {
   };
   std::vector<Owned> owned;
   CarriedKey carried;
-  for (const StepLine& line : ReadStepLines(setup_script_, section.empty() ? "RegistryKeys" : section, "Key", 2)) {
+  for (const StepLine& line :
+       ReadStepLines(run.SetupScript(), section.empty() ? "RegistryKeys" : section, "Key", 2)) {
     carried.Take(line, false);
     const common::HKEY hive = HiveOf(carried.hive);
     const std::string& key_path = line[1];
@@ -167,7 +185,7 @@ void CInsWinApp::UninstallRegistryKeys(const std::string& section) {
         continue;
       }
       StringArray tree;
-      if (ListSubKeyTree(hive, top, tree) < 0) {
+      if (ListSubKeyTree(run, hive, top, tree) < 0) {
         std::fprintf(stderr, "registry keys: the tree %s is too deep; left\n", key_path.c_str());
         continue;
       }
@@ -183,25 +201,26 @@ void CInsWinApp::UninstallRegistryKeys(const std::string& section) {
     if (key->hive == 0 || key->key_path.empty()) continue;
     if (key->shared) {
       std::string counter;
-      ReadRegistryText(std::to_string(key->hive), key->key_path, kSharedCounter, counter, kMaxCounterChars);
+      ReadRegistryText(run, std::to_string(key->hive), key->key_path, kSharedCounter, counter,
+                       kMaxCounterChars);
       const long long left = qob::LeadingInteger(counter) - 1;
       if (left > 0) {
         const std::string text = std::to_string(left);
-        settings_.RegWriteValue(key->hive, key->key_path, kSharedCounter, text.c_str(), 1, -1);
+        run.Settings().RegWriteValue(key->hive, key->key_path, kSharedCounter, text.c_str(), 1, -1);
         continue;
       }
     }
-    DeleteOwnedKey(key->hive, key->key_path);
+    DeleteOwnedKey(run, key->hive, key->key_path);
   }
-  SaveSettingsStore();
+  SaveSettingsStore(run);
 }
 
-void CInsWinApp::InstallRegistryVars() {
-  InstallRegistryKeys();
+void InstallRegistryVars(RunContext& run) {
+  InstallRegistryKeys(run);
   CarriedKey carried;
-  for (const StepLine& line : ReadStepLines(setup_script_, "RegistryVars", "Var", 5)) {
+  for (const StepLine& line : ReadStepLines(run.SetupScript(), "RegistryVars", "Var", 5)) {
     carried.Take(line, true);
-    uninstall_log_.AppendKeyList("RegistryVars", "Var", line);
+    run.UninstallLog().AppendKeyList("RegistryVars", "Var", line);
     const common::HKEY hive = HiveOf(carried.hive);
     const std::string& key_path = carried.key_path;
     const std::string& name = line[2];
@@ -214,16 +233,16 @@ void CInsWinApp::InstallRegistryVars() {
     if (!overwrite && Contains(flags, "NOOVERWRITE")) {
       // Any non-empty value is kept, also one longer than a step reads.
       std::string existing;
-      if (settings_.RegReadText(hive, key_path, name, existing) && !existing.empty()) continue;
+      if (run.Settings().RegReadText(hive, key_path, name, existing) && !existing.empty()) continue;
     }
     if (Contains(type, "STRING")) {
-      settings_.RegWriteValue(hive, key_path, name.c_str(), data.c_str(), 1, -1);
+      run.Settings().RegWriteValue(hive, key_path, name.c_str(), data.c_str(), 1, -1);
     } else if (Contains(type, "DWORD")) {
       const auto number = static_cast<int32_t>(qob::LeadingInteger(data));
-      settings_.RegWriteValue(hive, key_path, name.c_str(), &number, 4, 4);
+      run.Settings().RegWriteValue(hive, key_path, name.c_str(), &number, 4, 4);
     } else if (Contains(type, "BINARY")) {
-      settings_.RegWriteValue(hive, key_path, name.c_str(), data.c_str(), 3,
-                              static_cast<int64_t>(data.size() + 1));
+      run.Settings().RegWriteValue(hive, key_path, name.c_str(), data.c_str(), 3,
+                                   static_cast<int64_t>(data.size() + 1));
     }
   }
 
@@ -233,55 +252,63 @@ void CInsWinApp::InstallRegistryVars() {
     int operation;
   } kCombinations[] = {{"Or", 1}, {"And", 2}, {"Xor", 3}};
   for (const auto& combination : kCombinations) {
-    for (const StepLine& line : ReadStepLines(setup_script_, "RegistryVars", combination.key, 5)) {
+    for (const StepLine& line :
+         ReadStepLines(run.SetupScript(), "RegistryVars", combination.key, 5)) {
       carried.Take(line, true);
-      uninstall_log_.AppendKeyList("RegistryVars", combination.key, line);
+      run.UninstallLog().AppendKeyList("RegistryVars", combination.key, line);
       const common::HKEY hive = HiveOf(carried.hive);
       if (hive == 0 || carried.key_path.empty() || !Contains(line[3], "STRING")) continue;
       std::string stored;
-      ReadRegistryText(carried.hive, carried.key_path, line[2], stored, kMaxFlagStringChars);
+      ReadRegistryText(run, carried.hive, carried.key_path, line[2], stored, kMaxFlagStringChars);
       const std::string combined = CombineFlagStrings(stored, line[4], combination.operation);
-      settings_.RegWriteValue(hive, carried.key_path, line[2].c_str(), combined.c_str(), 1, -1);
+      run.Settings().RegWriteValue(hive, carried.key_path, line[2].c_str(), combined.c_str(), 1,
+                                   -1);
     }
   }
-  SaveSettingsStore();
-  uninstall_log_.AppendSectionText("RemoveRegistryVars", setup_script_.GetSectionText("RemoveRegistryVars"));
+  SaveSettingsStore(run);
+  run.UninstallLog().AppendSectionText("RemoveRegistryVars",
+                                       run.SetupScript().GetSectionText("RemoveRegistryVars"));
 }
 
-void CInsWinApp::UndoRegistryFlags() {
+void UndoRegistryFlags(RunContext& run) {
   // The carry-over runs through the "Var" lines before the "Or" lines, as
   // it did when they were installed.
   CarriedKey carried;
-  for (const StepLine& line : ReadStepLines(setup_script_, "RegistryVars", "Var", 5)) carried.Take(line, true);
-  for (const StepLine& line : ReadStepLines(setup_script_, "RegistryVars", "Or", 5)) {
+  for (const StepLine& line : ReadStepLines(run.SetupScript(), "RegistryVars", "Var", 5))
+    carried.Take(line, true);
+  for (const StepLine& line : ReadStepLines(run.SetupScript(), "RegistryVars", "Or", 5)) {
     carried.Take(line, true);
     const common::HKEY hive = HiveOf(carried.hive);
     if (hive == 0 || carried.key_path.empty() || !Contains(line[3], "STRING")) continue;
     std::string stored;
-    if (!ReadRegistryText(carried.hive, carried.key_path, line[2], stored, kMaxFlagStringChars)) continue;
+    if (!ReadRegistryText(run, carried.hive, carried.key_path, line[2], stored,
+                          kMaxFlagStringChars))
+      continue;
     const std::string cleared = ClearFlags(stored, line[4]);
-    settings_.RegWriteValue(hive, carried.key_path, line[2].c_str(), cleared.c_str(), 1, -1);
+    run.Settings().RegWriteValue(hive, carried.key_path, line[2].c_str(), cleared.c_str(), 1, -1);
   }
-  SaveSettingsStore();
+  SaveSettingsStore(run);
 }
 
-void CInsWinApp::DeleteRegistryVars() {
+void DeleteRegistryVars(RunContext& run) {
   CarriedKey carried;
-  for (const StepLine& line : ReadStepLines(setup_script_, "RemoveRegistryVars", "Var", 3)) {
+  for (const StepLine& line : ReadStepLines(run.SetupScript(), "RemoveRegistryVars", "Var", 3)) {
     carried.Take(line, true);
     const common::HKEY hive = HiveOf(carried.hive);
     if (hive == 0 || carried.key_path.empty()) continue;
     const std::string flags = line.size() > 3 ? line[3] : std::string("NORMAL");
-    if (Contains(flags, "IFNOTFOUND") && RegValueFileExists(carried.hive, carried.key_path, line[2])) continue;
-    settings_.RegDeleteValue(hive, carried.key_path, line[2]);
+    if (Contains(flags, "IFNOTFOUND") &&
+        RegValueFileExists(run, carried.hive, carried.key_path, line[2]))
+      continue;
+    run.Settings().RegDeleteValue(hive, carried.key_path, line[2]);
   }
-  SaveSettingsStore();
+  SaveSettingsStore(run);
 }
 
-bool CInsWinApp::RegValueFileExists(const std::string& hive, const std::string& key_path,
-                                    const std::string& name) {
+bool RegValueFileExists(RunContext& run, const std::string& hive, const std::string& key_path,
+                        const std::string& name) {
   std::string command;
-  if (!ReadRegistryText(hive, key_path, name, command, kMaxProgramValueChars)) return false;
+  if (!ReadRegistryText(run, hive, key_path, name, command, kMaxProgramValueChars)) return false;
   const std::string program = common::GetCommandProgramPath(command);
   return !program.empty() && common::FileExists(program);
 }

@@ -12,7 +12,7 @@
 #include "qob/common/deletion_guard.h"
 #include "qob/common/file_helpers.h"
 #include "qob/common/win_init.h"
-#include "qob/installer/ins_win_app.h"
+#include "qob/installer/file_steps.h"
 #include "qob/installer/machine_root.h"
 #include "qob/installer/restart_folders.h"
 #include "step_lines.h"
@@ -64,7 +64,7 @@ bool RemoveDirectories(RunContext& run) {
     if (!MayChangePath(folder, "RemoveDir")) continue;
     RemoveOrphanLocks(folder);
     common::RemoveEmptyFolderTree(folder);
-    if (!common::FileExists(folder) || !CInsWinApp::HoldsOnlyInstallerFiles(folder)) continue;
+    if (!common::FileExists(folder) || !HoldsOnlyInstallerFiles(folder)) continue;
     if (!restart) restart.emplace();
     restart->AddRename("rename", "DIRNUL", folder);
   }

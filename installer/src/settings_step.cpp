@@ -2,12 +2,14 @@
 // each file loaded once when its first line comes and saved once when the
 // next file or the end comes.
 #include "qob/common/ini_file.h"
-#include "qob/installer/ins_win_app.h"
 #include "qob/installer/machine_root.h"
+#include "qob/installer/registry_steps.h"
 
 namespace qob::installer {
 
 namespace {
+
+using StringArray = RunContext::StringArray;
 
 // The settings file in hand; `usable` is false for a file the root guard
 // refused, whose lines are then passed over.
@@ -38,15 +40,15 @@ struct HeldFile {
 
 }  // namespace
 
-bool CInsWinApp::WriteSettings() {
-  SaveSettingsStore();
-  HeldFile held(&vars_);
+bool WriteSettings(RunContext& run) {
+  SaveSettingsStore(run);
+  HeldFile held(&run.Vars());
   std::string file, section, key;
   StringArray items;
-  for (int n = setup_script_.FindKeyList("Settings", "Item", items); n >= 4;
-       n = setup_script_.FindNextKeyList("Item", items)) {
+  for (int n = run.SetupScript().FindKeyList("Settings", "Item", items); n >= 4;
+       n = run.SetupScript().FindNextKeyList("Item", items)) {
     const StringArray line = items;
-    uninstall_log_.AppendKeyList("Settings", "Item", line);
+    run.UninstallLog().AppendKeyList("Settings", "Item", line);
     if (!line[0].empty()) file = line[0];
     if (!line[1].empty()) section = line[1];
     if (!line[2].empty()) key = line[2];
@@ -62,7 +64,7 @@ bool CInsWinApp::WriteSettings() {
     held.file.SaveKey(section, key, value);
   }
   held.Save();
-  return settings_.File().Load();
+  return run.Settings().File().Load();
 }
 
 }  // namespace qob::installer

@@ -23,20 +23,22 @@
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
+#include "qob/installer/close_programs.h"
+#include "qob/installer/external_programs.h"
 #include "qob/installer/file_copy.h"
+#include "qob/installer/install_drivers.h"
 #include "qob/installer/install_options.h"
 #include "qob/installer/interface_language.h"
 #include "qob/installer/program_steps.h"
 #include "qob/installer/progress_window.h"
 #include "qob/installer/registry_key_ops.h"
+#include "qob/installer/registry_steps.h"
 #include "qob/installer/run_context.h"
+#include "qob/installer/run_wizard.h"
 
 namespace qob::installer {
 
 class CWizardDlg;
-
-// The longest registry value the variables take, in characters.
-inline constexpr size_t kMaxRegistryItemChars = 254;
 
 // Run modes.
 enum InstallMode : int { kModeInstall = 0, kModeUninstall = 1, kModeReinstall = 2, kModeAddRemove = 3 };
@@ -44,16 +46,6 @@ enum InstallMode : int { kModeInstall = 0, kModeUninstall = 1, kModeReinstall = 
 // How the run ended, the process exit code.
 enum RunResult : int { kRunFinished = 0, kRunFailed = 1, kRunCancelled = 2 };
 
-// One row of a wizard's page table: the page's template, its kind and
-// flags whose low byte is the show flag. A row with template 0 ends it.
-struct WizardRow {
-  int dialog_template = 0;
-  int kind = 0;
-  uint32_t flags = 0;
-};
-
-// The show command the installer starts programs with (a normal window).
-inline constexpr int kShowNormal = 1;
 // Message box types of ShowMessage: an error; a yes/no question.
 inline constexpr unsigned kMessageError = 16;
 inline constexpr unsigned kMessageYesNo = 68;
@@ -89,7 +81,6 @@ class CInsWinApp : public RunContext {
   bool CreateProgressWindow();
   int GetInstallType();
   bool ShowEndMessage(const char* text);
-  int ShowMessage(const std::string& text, unsigned type);
   void SetAppTitle(const std::string& text);
   void ClearClosedPrograms();
   void ClearRegistryLists();
@@ -136,73 +127,43 @@ class CInsWinApp : public RunContext {
   // product name as title, InitFromReg lines and the office programs'
   // variables; the latter's result.
   bool RefreshCustomVars();
-  // The office programs' variables: each PathVar<n> variable of
-  // [InstallMacros] takes its entry's office program path (program_steps.h).
-  // True.
+  // The office programs' variables (external_programs.h).
   virtual bool SetOfficeProgramVariables();
   // The language of the loaded catalogue; -1 when none is loaded.
   int LibraryLanguage() const { return library_language_; }
 
   // ---- the run's steps ----
-  // Closes the running programs of [CloseOpenApp] lines of `key` (null:
-  // "App"); false when the user gave up or one stays running without a
-  // question text.
-  virtual bool CloseOpenApp(const char* key);
-  // The write test of every target folder of [CopyFiles] and [MoveFiles].
-  virtual bool CanWriteTargetFolders();
-  // The pre-install check: 0 stop (its message shown, the closed programs
-  // started again), 1 go on with the wizard, 2 reinstall.
+  // The checks before an install and the drivers (install_drivers.h).
   virtual int CheckBeforeInstall();
-  // A [CheckNewVersion] value above the script's version number.
   bool IsNewerVersionInstalled();
-  // Uninstalls the installed products the section's "Key" lines name, each
-  // product once; false when the user refused or an uninstaller could not
-  // be started.
   bool RemovePreviousVersions(const std::string& section);
-  // The [CreateDir] folders and their parents, each through the root guard.
-  bool CreateDirs();
-  // The pages of the show switches (welcome, licence, folder, program
-  // folder); false when the user cancelled or a page failed.
+  virtual bool RunInstall();
+  virtual bool RunUninstall();
+  virtual int RunReinstall();
+  // The wizard (run_wizard.h).
   virtual bool RunWizard();
-  // The wizard over `table` from row `first`: without a language catalogue
-  // or a display it shows nothing and gives true; false when a page was
-  // cancelled or its template is missing; true once finished, the user's
-  // entries saved.
   bool RunWizard(std::span<WizardRow> table, size_t first);
-  // A page of the wizard, set up from the variables.
   virtual std::unique_ptr<CWizardDlg> MakeWizardPage(const WizardRow& row);
   // False for a run without a display: the wizard then shows no page.
   bool show_wizard = true;
-  // The install driver; false when it stopped (its message shown), after a
-  // rollback, or when the uninstall log could not be saved.
-  virtual bool RunInstall();
-  // The uninstall driver, run on the uninstall log loaded as the script.
-  virtual bool RunUninstall();
-  // 1 done, 2 cancelled, anything else failed.
-  virtual int RunReinstall();
-  // Starts the closed programs again with their restart arguments.
-  virtual void RestartClosedPrograms();
   // The registry write test of one root.
   virtual bool CanWriteRegistryRoot(common::HKEY root);
 
-  // ---- programs, office macros and downloads (program_steps.h) ----
-  // `mode`: 1 install, 0 uninstall. Each returns true unless said.
+  // ---- programs, office macros and downloads (external_programs.h) ----
   bool RegisterPrograms(int mode);
   void InstallMacros(int mode);
-  // Null: "RunPrograms". Starts without waiting.
   bool RunPrograms(const char* section);
-  // Runs [ChainPrograms], waiting for each program.
   bool ChainPrograms();
   void AddFolderToProcessPath(const std::string& folder);
   bool DownloadParent();
+  bool MustToExist();
+
+  // ---- closing programs and starting them again (close_programs.h) ----
+  virtual bool CloseOpenApp(const char* key);
+  virtual void RestartClosedPrograms();
   void AddClosedProgram(const std::string& program, const std::string& arguments,
                         const ProgramOwner& owner = {});
-  // The folders whose programs are the product's own, for `program` as a
-  // [CloseOpenApp] line names it: its folder, when the line names one, and
-  // the installation folder.
   std::vector<std::string> ProductFolders(const std::string& program);
-  // True when the required products are present.
-  bool MustToExist();
 
   bool wizard_show[4] = {true, true, true, true};  // welcome, licence, folder, program group
 
@@ -238,46 +199,25 @@ class CInsWinApp : public RunContext {
   // The (variable, string number) rows LoadMessageStrings sets.
   std::span<const MessageRow> message_table;
 
-  // ---- registry key checks and key-path operations ----
-  // Every key of [RegistryKeys] of `file` (an uninstall log) exists.
+  // ---- registry key checks and key-path operations (registry_steps.h) ----
   bool RegistryKeysExist(common::CIniFile& file);
   std::string FindFreeNumberedKey(const std::string& hive_text, const std::string& pattern);
-  // Appends the key's sub-keys, each after all of its own, then the key; the
-  // number appended, or -1 (and nothing appended) when the tree is deeper
-  // than kMaxKeyTreeDepth.
   int ListSubKeyTree(common::HKEY hive, const std::string& key_path, StringArray& list);
-  // Of the saved values with one target only the last stays; the count left.
   int RemoveDuplicateRegistryValues();
 
  private:
-  bool ListKeyLevel(common::HKEY hive, const std::string& key_path, int depth, StringArray& list);
   // The [InitVars] lines of `key` up to the first with fewer than `needed`
   // items; the first item (the variable's name) as written, the others
   // expanded.
   std::vector<StringArray> ReadInitLines(const char* key, size_t needed);
-  // A registry value of at most `limit` characters through the settings
-  // store; false (and `text` empty) when nothing non-empty was read, also
-  // when the value is longer.
-  bool ReadRegistryText(const std::string& root, const std::string& key_path,
-                        const std::string& name, std::string& text,
-                        size_t limit = kMaxRegistryItemChars);
   void SetHardDiskId(const std::string& folder);
-  bool CopyFileLine(const std::string& section, const StringArray& items);
-  // Records in the copy journal the files a [MoveFiles] line is about to
-  // delete at its source, each with the copy that can stand in for it.
-  void RecordMovedSources(const std::string& source, const std::string& target);
   void WriteErrorFile();
   bool IsTrustedLog(const std::string& path) const;
-  // Undoes a failed install: what this run's copy step changed, and only
-  // that (copy_journal_).
-  void RollBackInstall();
-  // Saves the uninstall log; a log that cannot be saved is reported with
-  // its path, since the product could not be uninstalled without it.
-  bool SaveUninstallLogOrReport();
 
  public:
-  // ---- file copy and move, settings files (file_copy.h has the flags) ----
-  // [CopyFiles], then [MoveFiles]; false only when the user chose Abort.
+  // ---- files and folders (file_steps.h) ----
+  virtual bool CanWriteTargetFolders();
+  bool CreateDirs();
   bool CopyFiles();
   bool CopyFileEntry(const std::string& source, const std::string& target, uint32_t flags,
                      bool fail_if_exists);
@@ -285,23 +225,15 @@ class CInsWinApp : public RunContext {
                       bool fail_if_exists);
   bool CopyWildcardFiles(const std::string& pattern, const std::string& target_folder,
                          uint32_t flags, bool fail_if_exists);
-  // [Settings]; whether the settings store loaded its file again at the end.
-  bool WriteSettings();
+  bool RemoveFiles(const std::string& section, const StringArray* exclusions = nullptr,
+                   const std::string* folder = nullptr);
+  void RemoveTemporal(const std::string& section, const StringArray& exclusions);
+  static bool HoldsOnlyInstallerFiles(const std::string& folder);
 
-  // ---- product registration and shortcuts (step mode: 1 install, 0
-  // uninstall; any other value only reads). In install mode each line is
-  // recorded in the uninstall log before it is carried out. A refusal of
-  // the machine-root or deletion guard is written to the error stream and
-  // the step goes on. ----
-  // [AppPaths] Path and RemovePath: App Paths folders and the search path;
-  // the restart flag is set when the search path changed.
+  // ---- product registration (product_registration.h) and shortcuts ----
   void RegisterAppPaths(int mode);
-  // [AddRemove]: string values of the Add/Remove entry; uninstall deletes
-  // the key once per line, through the key guard.
   void RegisterAddRemove(int mode);
-  // [RegisterExtension] Ext: the verb's command of a file type.
   void RegisterExtensions(int mode);
-  // [ProductInfo] Item: the product's lines of the shared Products.lst.
   void RegisterProducts(int mode);
   // The six shortcut sections of the setup script, carried out.
   void CreateShortcuts();
@@ -315,23 +247,7 @@ class CInsWinApp : public RunContext {
   static void ParseShortcutOptions(const StringArray& items, std::string& icon_index,
                                    std::string& flags);
 
-  // ---- removal of files, temporary files and the reinstall check ----
-  // Deletes what the File lines of `section` name, each through the
-  // deletion guard and the machine root first (a refusal is written to the
-  // error stream with its reason and the line passed over). A line is kept
-  // when its path holds the file name of an entry of `exclusions`; with
-  // `folder` the path becomes that folder joined with the line's file name.
-  // Flags: SHARED releases one shared reference, RESET drops them all first,
-  // NOUNINSTALL deletes nothing. A file that resists waits for the restart
-  // and sets restart_needed. The bar moves only when %IdsRemovingFiles% is
-  // shown. Always true.
-  bool RemoveFiles(const std::string& section, const StringArray* exclusions = nullptr,
-                   const std::string* folder = nullptr);
-  // Runs [RemoveFiles] in each existing folder that a File line of `section`
-  // names (trailing separators, "*", "?" and "." cut), with every line of
-  // both sections counted whatever its condition; `exclusions` are the
-  // sources whose copy waits for the restart.
-  void RemoveTemporal(const std::string& section, const StringArray& exclusions);
+  // ---- the reinstall check ----
   // The reinstall check of the distribution folder: kReinstallNone,
   // kReinstallCancelled or kReinstallCopyAgain. Replaces
   // reinstall_exclusions by [General] ExcludeReinstall.
@@ -342,45 +258,21 @@ class CInsWinApp : public RunContext {
   // wizard sets it; while it is unset no question can be asked, and a
   // missing source is passed over as without a dialog template.
   std::function<bool(std::string& folder)> distribution_page;
-  // Whether the folder (a path text) and every sub-folder hold only the
-  // installer's own files; false when any of them cannot be listed. Links
-  // are judged by their names, never followed.
-  static bool HoldsOnlyInstallerFiles(const std::string& folder);
 
- private:
-  // The targets whose shared count the file line being handled has raised:
-  // a line raises each target's count once, however often it is retried.
-  // Only while CopyFiles handles a line; outside it every call raises.
-  std::vector<std::string>* line_shared_targets_ = nullptr;
-  // What the copy step changed on disk since it last started; forgotten
-  // when it succeeds, undone by the rollback of a failed install.
-  CopyJournal copy_journal_;
-
- public:
-  // ---- registry steps (hives travel as signed decimal texts) ----
-  // [RegistryKeys] "Key" lines, then the numbered "Key1", "Key2", ... lines
-  // (each sets %Key<n>% to its key path), recorded in the log; the
-  // [RemoveRegistryKeys] text copied to the log.
+  // ---- registry and settings steps (registry_steps.h) ----
   void InstallRegistryKeys();
-  // The keys the section (empty: "RegistryKeys") lists, deleted from the
-  // last to the first; "\*" lines delete their whole tree, deepest first.
   void UninstallRegistryKeys(const std::string& section);
-  // One more product uses a key whose flags hold "SHARED".
   void AddSharedCounter(const std::string& hive, const std::string& key_path, std::string flags);
-  // The owned keys, then the [RegistryVars] values and flag strings.
   void InstallRegistryVars();
-  // Clears again the flags the log's "Or" lines set.
   void UndoRegistryFlags();
-  // The values [RemoveRegistryVars] lists.
   void DeleteRegistryVars();
-  // The value names a program file that exists.
   bool RegValueFileExists(const std::string& hive, const std::string& key_path,
                           const std::string& name);
-  // Saves the [RegistryBackUp] values into saved_registry_values; the
-  // number kept.
   int BackUpRegistryValues();
-  // Writes the saved values to their targets; the number of entries.
   int RestoreRegistryValues();
+  bool WriteSettings();
+
+  // ---- registry values into variables, the installed copy, [RemoveDir] ----
   // [ReadFromRegistry] values into variables, then the option selections.
   void ReadFromRegistry();
   // Looks for an installed copy through the section's "Key" lines: 0 none,
@@ -410,13 +302,6 @@ class CInsWinApp : public RunContext {
                               const std::string& key);
   // The program links [StartMenu] of `file` records all exist.
   bool StartMenuLinksExist(common::CIniFile& file);
-
- private:
-  // Saves the settings store when a step changed it.
-  void SaveSettingsStore();
-  // Deletes one key through the settings store; a key the deletion guard
-  // refuses is reported on the error stream and left.
-  void DeleteOwnedKey(common::HKEY hive, const std::string& key_path);
 };
 
 // The program's application object: asks for the language (template 51)

@@ -1,7 +1,7 @@
 // The state every step of an installer run reads and writes: the setup
 // script, the uninstall log, the variable pool, the settings store, the
 // progress window and the UI bundle, the installer's own folder and name,
-// and the run's flags and lists.
+// the copy journal, and the run's flags and lists.
 //
 // The application object (CInsWinApp) is the one owner of a run context; the
 // step modules (shortcut_steps.h and the others) take it by reference and
@@ -21,6 +21,7 @@
 #include "qob/common/ini_file.h"
 #include "qob/common/parse_vars.h"
 #include "qob/common/settings_store.h"
+#include "qob/installer/file_copy.h"
 #include "qob/installer/install_options.h"
 #include "qob/installer/program_steps.h"
 #include "qob/installer/progress_window.h"
@@ -60,10 +61,19 @@ class RunContext {
   void SetInterfaceLanguage(int language) { interface_language_ = language; }
   // The command-line text without the program name.
   const std::string& GetCommandLine() const { return command_line_; }
+  // The installer's own program file; empty: the running program's.
+  const std::string& ProgramPath() const { return program_path_; }
   // A run without questions: the "/EXPRESS" switch, or a rollback.
   bool IsExpress() const;
+  // Shows the text, expanded through the pool and its escapes \n, \r and
+  // \t made control characters, in the UI bundle's message box under the
+  // application's name; without a message box, the silent answer of `type`.
+  int ShowMessage(const std::string& text, unsigned type);
   // Lets the windows redraw between the lines of a long step.
   void PumpMessages();
+  // What the copy step changed on disk since it last started; forgotten
+  // when it succeeds, undone by the rollback of a failed install.
+  CopyJournal& Journal() { return copy_journal_; }
 
   StringArray closed_programs;
   StringArray closed_program_arguments;
@@ -79,6 +89,10 @@ class RunContext {
   StringArray deferred_sources;
   int language_dialog_template = 0;
   int distribution_dialog_template = 0;
+  // The targets whose shared count the file line being handled has raised:
+  // a line raises each target's count once, however often it is retried.
+  // Only while the copy step handles a line; outside it every call raises.
+  std::vector<std::string>* line_shared_targets = nullptr;
 
  protected:
   // `window` is the progress window; `services` the UI bundle whose message
@@ -106,6 +120,7 @@ class RunContext {
   std::string app_name_ = "Setwell";
   std::string command_line_;
   std::string program_path_;
+  CopyJournal copy_journal_;
 };
 
 }  // namespace qob::installer
