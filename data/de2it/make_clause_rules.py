@@ -246,16 +246,16 @@ def light_adverb_rules(keyword):
     return out
 
 
-def main_clause_rules(keyword):
+def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
     finite_item, final_item, kind = AUXILIARIES[keyword]
     out = []
     # A keyword that names its subject takes no other.
-    subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
-    main_shapes = MAIN_SHAPES
+    if subjects is None:
+        subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
     if kind in ("future", "conditional"):
         # The infinitive right after "werden" too ("Tom wird kommen" is
         # "Tom verr\xe0"), which no other rule takes.
-        main_shapes = MAIN_SHAPES + [(False, None, ())]
+        main_shapes = main_shapes + [(False, None, ())]
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
@@ -287,7 +287,8 @@ def main_clause_rules(keyword):
                 features.append("#%d { %s %s }" % (final, mood, person))
             else:
                 own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
-                zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s$%d $%d %s"' % (own, lead, finite, final, gap)
+                said = ("%s$%d $%d %s" % (lead, finite, final, gap)).strip()
+                zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said)
                 if finite_features:
                     features.append("#%d { %s }" % (finite, finite_features))
                 if kind == "participle":
@@ -470,16 +471,27 @@ ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes be
 // auxiliary and the participle, "nie" as "non ... mai" around the
 // auxiliary: "Wir haben das Auto immer gewaschen" is "Abbiamo sempre
 // lavato la macchina", "Er ist nie gekommen" "Non e' mai venuto".
+// A subject pronoun alone between the finite verb and the participle or
+// infinitive is left to the verb's ending: "Kannst du schwimmen?" is
+// "Puoi nuotare?".
 // "nicht" right after the auxiliary or a modal is "non" before it: "Ich
 // habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 """
+
+
+# The subjects that stand after the finite verb.
+SUBJECTS_AFTER = [s for s in SUBJECTS_MAIN if s[1]]
 
 
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
     for keyword in ("haben", "sein", "k\xf6nnen", "m\xfcssen", "wollen", "sollen", "d\xfcrfen"):
-        rules = light_adverb_rules(keyword)
+        # The subject pronoun alone between the verb and its participle or
+        # infinitive is left to the verb's ending ("Kannst du schwimmen?"
+        # is "Puoi nuotare?", "Hast du gegessen?" "Hai mangiato?"); before
+        # the rules of a verb and one word, which would say it after them.
+        rules = light_adverb_rules(keyword) + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
     return text, count

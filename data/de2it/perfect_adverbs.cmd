@@ -4,6 +4,9 @@
 // auxiliary and the participle, "nie" as "non ... mai" around the
 // auxiliary: "Wir haben das Auto immer gewaschen" is "Abbiamo sempre
 // lavato la macchina", "Er ist nie gekommen" "Non e' mai venuto".
+// A subject pronoun alone between the finite verb and the participle or
+// infinitive is left to the verb's ending: "Kannst du schwimmen?" is
+// "Puoi nuotare?".
 // "nicht" right after the auxiliary or a modal is "non" before it: "Ich
 // habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 KEYWORD("haben") {
@@ -2485,6 +2488,15 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
 }
 KEYWORD("sein") {
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,BE)) {
@@ -4965,6 +4977,15 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PT,PI,BE)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
 }
 KEYWORD("können") {
   MATCH(KWRD("können") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
@@ -5302,6 +5323,15 @@ KEYWORD("können") {
   }
   MATCH(KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" }  }
+  }
+  MATCH(KWRD("können") + WORD("ich") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" }  }
   }
 }
 KEYWORD("müssen") {
@@ -5641,6 +5671,15 @@ KEYWORD("müssen") {
   MATCH(KWRD("müssen") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" }  }
   }
+  MATCH(KWRD("müssen") + WORD("ich") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("Sie") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("müssen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" }  }
+  }
 }
 KEYWORD("wollen") {
   MATCH(KWRD("wollen") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
@@ -5978,6 +6017,15 @@ KEYWORD("wollen") {
   }
   MATCH(KWRD("wollen") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" }  }
+  }
+  MATCH(KWRD("wollen") + WORD("ich") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("Sie") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("wollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" }  }
   }
 }
 KEYWORD("sollen") {
@@ -6317,6 +6365,15 @@ KEYWORD("sollen") {
   MATCH(KWRD("sollen") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" }  }
   }
+  MATCH(KWRD("sollen") + WORD("ich") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("Sie") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sollen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" }  }
+  }
 }
 KEYWORD("dürfen") {
   MATCH(KWRD("dürfen") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
@@ -6654,5 +6711,14 @@ KEYWORD("dürfen") {
   }
   MATCH(KWRD("dürfen") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" }  }
+  }
+  MATCH(KWRD("dürfen") + WORD("ich") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("Sie") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("dürfen") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" }  }
   }
 }

@@ -743,6 +743,15 @@ KEYWORD("sein") {
 // lavorare a Berlino"): written by make_verb_rules.py, before the other
 // rules of "haben", "sein", "werden" and "zu".
 INCLUDE(verb_rules.cmd)
+// "möchte" and its persons are the wish, "volere" in the conditional that
+// the type change gives the form ("Möchtest du einen Kaffee?" is "Vorresti
+// un caffè?"); the look-up reduces them to "mögen", whose meaning is the
+// liking ("piacere") with the roles turned.
+KEYWORD("mögen") {
+  MATCH(KWRD("mögen") | WORD("möchte","möchtest","möchten","möchtet","Möchte","Möchtest","Möchten","Möchtet")) {
+    ACTION { #1 { TRANSLATION = "volere" } }
+  }
+}
 // end of verbs and clauses (round 5)
 // After "haben" and "sein" the verb that ends the clause is the
 // participle, which Italian conjugates as such ("ho comprato").

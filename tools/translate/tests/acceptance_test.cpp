@@ -111,7 +111,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
     {"De2It", "Ich kann das Rad im Garten lassen."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
-    {"De2It", "Wenn du willst, können wir gehen."},
     // A du imperative read back from Italian keeps its final e ("Komme her").
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
@@ -155,7 +154,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A question read back keeps the order of a statement.
     {"De2It", "Kann man mit der Karte bezahlen?"},
     {"De2It", "Wir möchten die Pizza essen."},
-    {"De2It", "Möchtest du kommen?"},
     // Read back into German: an object pronoun before the Italian verb, an
     // unwritten subject, "non ... più", "avere bisogno di" and a measure
     // with "di" are not given their German shape yet.
@@ -249,7 +247,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Mädchen wurde im März geboren."},
     {"De2It", "Entschuldigung, sprechen Sie Deutsch?"},
     {"De2It", "Haben Sie das in einer größeren Größe?"},
-    {"De2It", "Ich verstehe nicht, kannst du wiederholen?"},
     {"De2It", "Rufe deinen Bruder an."},
     // "er" of a perfect with "nie" stays "lui" before "non".
     {"De2It", "Er ist nie zurückgekommen."},
