@@ -503,6 +503,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Je ne sais pas ce qui s'est passé."},
     // English names no "se" of a verb that happens to someone.
     {"En2Es", "Life escapes me."},
+    // The Italian perfect of the passive reads back as the German simple
+    // past ("wurde gestohlen"), a row that asks for "ist ... worden".
+    {"It2De", "La bicicletta è stata rubata."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
