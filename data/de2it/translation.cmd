@@ -2984,7 +2984,9 @@ KEYWORD("Uhr") {
 // plural looks like the singular: "zwanzig Kilometer" is "venti
 // chilometri", "drei Zimmer" "tre camere". A noun after a counted measure
 // is joined by "di": "zwei Kilo Äpfel" is "due chili di mele", "zwei
-// Stunden Verspätung" "due ore di ritardo".
+// Stunden Verspätung" "due ore di ritardo", and so is a noun after
+// "Million" or "Milliarde" ("drei Millionen Menschen" is "tre milioni di
+// persone", "eine Million Euro" "un milione di euro").
 KEYWORD("$NN$") {
   MATCH(KWRD("$NN$") + WORD("Uhr")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -3000,6 +3002,15 @@ KEYWORD("$NN$") {
   }
   MATCH(KWRD("$NN$") + TYPE(SS)) {
     ACTION { #2 { NUMBER = PLURAL } }
+  }
+}
+KEYWORD("Million","Milliarde") {
+  MATCH(TYPE(NN,RI) + KWRD("Million") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 di $3" }
+      #1 { GENDER = 2 NUMBER = 2 }
+      #3 { GENDER = 3 NUMBER = PLURAL }
+    }
   }
 }
 // "nie", "nichts" and "niemand" after the verb negate it as well: "Er isst

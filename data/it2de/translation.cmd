@@ -1773,6 +1773,11 @@ KEYWORD("di noi") {
 // A noun and "di" with a name is the name's genitive before the noun, with
 // no article ("il cappello di Tom" is "Toms Hut").
 KEYWORD("di") {
+  // "milione" and "miliardo" count their noun without a preposition ("un
+  // milione di domande" is "eine Million Fragen").
+  MATCH(WORD("milione","miliardo") + KWRD("di") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
   // "parlare di", "discutere di" are "sprechen über", "diskutieren über"
   // with the accusative ("parliamo del film" is "wir sprechen über den
   // Film", "parlo di te" "ich spreche über dich"); "di cosa" asked before
