@@ -395,6 +395,26 @@ KEYWORD("$AI$") {
 // chiave oggi", "Es schneit seit einer Woche nicht" "Non nevica da una
 // settimana").
 KEYWORD("nicht") {
+  // An opening verb that "nicht" closes with "!" or "." is the negated
+  // imperative of "du", which Italian says with "non" and the infinitive
+  // ("Geh nicht!" is "Non andare!", "Trink das Wasser nicht!" "Non bere
+  // l'acqua!"); an object pronoun goes before the infinitive ("Vergiss es
+  // nicht!" is "Non lo dimenticare!").
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1$3" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(OD) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2 $3$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + WORD("das","es") + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(SS,NP) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
   // "nicht" closing a clause whose subject pronoun follows the verb (a
   // question, or a clause opened by its object or an adverb): "non"
   // before the verb, the pronoun left to the verb's ending ("Das weiﬂ ich

@@ -140,7 +140,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
     {"De2It", "Ich esse, weil ich müde bin."},
     {"De2It", "Wir sind schon in Paris gewesen."},
-    {"De2It", "Öffne die Tür nicht."},
     {"De2It", "Die Reise war lang."},
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
@@ -506,6 +505,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian perfect of the passive reads back as the German simple
     // past ("wurde gestohlen"), a row that asks for "ist ... worden".
     {"It2De", "La bicicletta è stata rubata."},
+    // "non" and an opening infinitive, the negated imperative of "tu",
+    // reads back as the German infinitive ("Nicht warten!").
+    {"It2De", "Non aspettare!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
