@@ -473,7 +473,9 @@ ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes be
 // lavato la macchina", "Er ist nie gekommen" "Non e' mai venuto".
 // A subject pronoun alone between the finite verb and the participle or
 // infinitive is left to the verb's ending: "Kannst du schwimmen?" is
-// "Puoi nuotare?".
+// "Puoi nuotare?". After a noun subject the participle of "sein" takes the
+// noun's gender and number: "Meine Mutter ist nach Rom gefahren" is "Mia
+// madre e' andata a Roma".
 // "nicht" right after the auxiliary or a modal is "non" before it: "Ich
 // habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 """
@@ -481,6 +483,35 @@ ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes be
 
 # The subjects that stand after the finite verb.
 SUBJECTS_AFTER = [s for s in SUBJECTS_MAIN if s[1]]
+# A noun subject before "sein", with its determiner or alone.
+NOUN_SUBJECTS = (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"])
+
+
+def noun_subject_rules():
+    """The perfect with "sein" after a noun subject: the participle takes
+    the noun's gender and number ("Meine Mutter ist nach Rom gefahren" is
+    "Mia madre e' andata a Roma"), whatever stands between. The participle
+    is said as one of the adjective kind, which takes a gender; an
+    adjective after "sein" is left to the agreement rules."""
+    finite_item, _, _ = AUXILIARIES["sein"]
+    final_item = "TYPE(PT,PI,VT,VI)"
+    out = []
+    for subject in NOUN_SUBJECTS:
+        for shape in shapes(3, with_empty=True):
+            rule = Rule()
+            for item in subject:
+                rule.add(item)
+            noun = len(subject)
+            finite = rule.add(finite_item)
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            final = rule.add(final_item)
+            said = " ".join("$%d" % i for i in list(range(1, finite + 1)) + [final] + order)
+            features = ["#%d { GRAMTYPE = PT MODE = PARTICIPLE GENDER = %d NUMBER = %d }" % (final, noun, noun)]
+            if noun == 2:
+                features.append("#1 { GENDER = 2 NUMBER = 2 }")
+            features += agreement(agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
+    return out
 
 
 def build_adverbs():
@@ -492,6 +523,8 @@ def build_adverbs():
         # is "Puoi nuotare?", "Hast du gegessen?" "Hai mangiato?"); before
         # the rules of a verb and one word, which would say it after them.
         rules = light_adverb_rules(keyword) + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER)
+        if keyword == "sein":
+            rules += noun_subject_rules()
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
     return text, count

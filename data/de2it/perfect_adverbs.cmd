@@ -6,7 +6,9 @@
 // lavato la macchina", "Er ist nie gekommen" "Non e' mai venuto".
 // A subject pronoun alone between the finite verb and the participle or
 // infinitive is left to the verb's ending: "Kannst du schwimmen?" is
-// "Puoi nuotare?".
+// "Puoi nuotare?". After a noun subject the participle of "sein" takes the
+// noun's gender and number: "Meine Mutter ist nach Rom gefahren" is "Mia
+// madre e' andata a Roma".
 // "nicht" right after the auxiliary or a modal is "non" before it: "Ich
 // habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 KEYWORD("haben") {
@@ -4985,6 +4987,60 @@ KEYWORD("sein") {
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(PT,PI,VT,VI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
 }
 KEYWORD("können") {

@@ -508,6 +508,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non" and an opening infinitive, the negated imperative of "tu",
     // reads back as the German infinitive ("Nicht warten!").
     {"It2De", "Non aspettare!"},
+    // "andare" to a place reads back as "gehen", where the row's German
+    // travels ("gefahren").
+    {"It2De", "Mia zia è andata a Roma."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
