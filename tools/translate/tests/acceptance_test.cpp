@@ -511,6 +511,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "andare" to a place reads back as "gehen", where the row's German
     // travels ("gefahren").
     {"It2De", "Mia zia è andata a Roma."},
+    // "jetzt" reads back as "adesso", the row's Italian says "ora".
+    {"De2It", "Jetzt muss ich arbeiten."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
