@@ -1270,6 +1270,15 @@ KEYWORD("$NP$") {
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // Said, written, given or shown to someone: the name is the dative,
+  // without a preposition ("ho detto a Tom" is "ich habe Tom gesagt"; the
+  // entry of "a" leaves the word out before a name after these verbs).
+  MATCH(WORD("avere") + WORD("dire","scrivere","chiedere","telefonare","mostrare","spiegare","rispondere","dare","regalare","mandare","raccontare","promettere","credere") + WORD("a","ad") + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $3" }
