@@ -130,6 +130,19 @@ AUXILIARIES = {
 }
 # The keyword a rule is filed under, where it is not the entry's own name.
 FILED_UNDER = {"w\xfcrden": "werden"}
+# The modals take the same rules, their keyword aside: one block named
+# after all of them holds the rules once (the name in each rule's KWRD is
+# the first one's).
+MODALS = ("k\xf6nnen", "m\xfcssen", "wollen", "sollen", "d\xfcrfen")
+
+
+def keyword_block(keyword, rules):
+    """The rules filed under `keyword`; the first modal's block is named
+    after every modal and the others give none."""
+    if keyword in MODALS[1:]:
+        return ""
+    names = '","'.join(MODALS) if keyword == MODALS[0] else FILED_UNDER.get(keyword, keyword)
+    return 'KEYWORD("%s") {\n%s}\n' % (names, "".join(rules))
 
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
@@ -428,9 +441,11 @@ def build():
     text = HEADER + MAIN_COMMENT
     count = 0
     for keyword in AUXILIARIES:
+        if keyword in MODALS[1:]:
+            continue
         rules = main_clause_rules(keyword)
         count += len(rules)
-        text += 'KEYWORD("%s") {\n%s}\n' % (FILED_UNDER.get(keyword, keyword), "".join(rules))
+        text += keyword_block(keyword, rules)
     text += SUB_COMMENT
     rules = subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB) + subordinate_rules(CONJUNCTIONS, NO_SUBJECT)
     count += len(rules)
@@ -517,7 +532,7 @@ def noun_subject_rules():
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
-    for keyword in ("haben", "sein", "k\xf6nnen", "m\xfcssen", "wollen", "sollen", "d\xfcrfen"):
+    for keyword in ("haben", "sein") + MODALS[:1]:
         # The subject pronoun alone between the verb and its participle or
         # infinitive is left to the verb's ending ("Kannst du schwimmen?"
         # is "Puoi nuotare?", "Hast du gegessen?" "Hai mangiato?"); before
@@ -526,7 +541,7 @@ def build_adverbs():
         if keyword == "sein":
             rules += noun_subject_rules()
         count += len(rules)
-        text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
+        text += keyword_block(keyword, rules)
     return text, count
 
 
