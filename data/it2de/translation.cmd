@@ -1938,6 +1938,14 @@ KEYWORD("anni","anno") {
 // "sapere" before an infinitive is the skill: "können" ("so nuotare" is
 // "ich kann schwimmen").
 KEYWORD("$VT$","$VI$") {
+  // An opening "non" before an infinitive that ends the sentence forbids:
+  // the du imperative and "nicht" ("Non aspettare!" is "Warte nicht!").
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht!2$3" }
+    }
+  }
   // The conditional of "volere" before an infinitive is "möchte" ("vorresti
   // venire?" is "möchtest du kommen?").
   MATCH(WORD("vorresti","vorrebbe","vorremmo","vorreste","vorrebbero") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {

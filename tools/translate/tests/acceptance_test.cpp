@@ -505,9 +505,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian perfect of the passive reads back as the German simple
     // past ("wurde gestohlen"), a row that asks for "ist ... worden".
     {"It2De", "La bicicletta è stata rubata."},
-    // "non" and an opening infinitive, the negated imperative of "tu",
-    // reads back as the German infinitive ("Nicht warten!").
-    {"It2De", "Non aspettare!"},
     // "andare" to a place reads back as "gehen", where the row's German
     // travels ("gefahren").
     {"It2De", "Mia zia è andata a Roma."},
