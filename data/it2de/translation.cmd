@@ -1358,6 +1358,11 @@ KEYWORD("sono") {
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  // Opening a sentence before a place, "sono" is "I am" as well ("Sono in
+  // ufficio" is "Ich bin im Büro", "Sono qui" "Ich bin hier").
+  MATCH(KWRD("sono") | FUPR(X) + WORD("qui","qua","lì","là","in","da","con")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA,PT,PI,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
