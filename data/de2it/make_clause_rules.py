@@ -130,6 +130,19 @@ AUXILIARIES = {
 }
 # The keyword a rule is filed under, where it is not the entry's own name.
 FILED_UNDER = {"w\xfcrden": "werden"}
+# The modals take the same rules, their keyword aside: one block named
+# after all of them holds the rules once (the name in each rule's KWRD is
+# the first one's).
+MODALS = ("k\xf6nnen", "m\xfcssen", "wollen", "sollen", "d\xfcrfen")
+
+
+def keyword_block(keyword, rules):
+    """The rules filed under `keyword`; the first modal's block is named
+    after every modal and the others give none."""
+    if keyword in MODALS[1:]:
+        return ""
+    names = '","'.join(MODALS) if keyword == MODALS[0] else FILED_UNDER.get(keyword, keyword)
+    return 'KEYWORD("%s") {\n%s}\n' % (names, "".join(rules))
 
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
@@ -246,16 +259,16 @@ def light_adverb_rules(keyword):
     return out
 
 
-def main_clause_rules(keyword):
+def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
     finite_item, final_item, kind = AUXILIARIES[keyword]
     out = []
     # A keyword that names its subject takes no other.
-    subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
-    main_shapes = MAIN_SHAPES
+    if subjects is None:
+        subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
     if kind in ("future", "conditional"):
         # The infinitive right after "werden" too ("Tom wird kommen" is
         # "Tom verr\xe0"), which no other rule takes.
-        main_shapes = MAIN_SHAPES + [(False, None, ())]
+        main_shapes = main_shapes + [(False, None, ())]
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
@@ -287,7 +300,8 @@ def main_clause_rules(keyword):
                 features.append("#%d { %s %s }" % (final, mood, person))
             else:
                 own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
-                zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s$%d $%d %s"' % (own, lead, finite, final, gap)
+                said = ("%s$%d $%d %s" % (lead, finite, final, gap)).strip()
+                zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said)
                 if finite_features:
                     features.append("#%d { %s }" % (finite, finite_features))
                 if kind == "participle":
@@ -427,9 +441,11 @@ def build():
     text = HEADER + MAIN_COMMENT
     count = 0
     for keyword in AUXILIARIES:
+        if keyword in MODALS[1:]:
+            continue
         rules = main_clause_rules(keyword)
         count += len(rules)
-        text += 'KEYWORD("%s") {\n%s}\n' % (FILED_UNDER.get(keyword, keyword), "".join(rules))
+        text += keyword_block(keyword, rules)
     text += SUB_COMMENT
     rules = subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB) + subordinate_rules(CONJUNCTIONS, NO_SUBJECT)
     count += len(rules)
@@ -470,18 +486,62 @@ ADVERB_COMMENT = """// A short adverb before the participle of a perfect goes be
 // auxiliary and the participle, "nie" as "non ... mai" around the
 // auxiliary: "Wir haben das Auto immer gewaschen" is "Abbiamo sempre
 // lavato la macchina", "Er ist nie gekommen" "Non e' mai venuto".
+// A subject pronoun alone between the finite verb and the participle or
+// infinitive is left to the verb's ending: "Kannst du schwimmen?" is
+// "Puoi nuotare?". After a noun subject the participle of "sein" takes the
+// noun's gender and number: "Meine Mutter ist nach Rom gefahren" is "Mia
+// madre e' andata a Roma".
 // "nicht" right after the auxiliary or a modal is "non" before it: "Ich
 // habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 """
 
 
+# The subjects that stand after the finite verb.
+SUBJECTS_AFTER = [s for s in SUBJECTS_MAIN if s[1]]
+# A noun subject before "sein", with its determiner or alone.
+NOUN_SUBJECTS = (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"])
+
+
+def noun_subject_rules():
+    """The perfect with "sein" after a noun subject: the participle takes
+    the noun's gender and number ("Meine Mutter ist nach Rom gefahren" is
+    "Mia madre e' andata a Roma"), whatever stands between. The participle
+    is said as one of the adjective kind, which takes a gender; an
+    adjective after "sein" is left to the agreement rules."""
+    finite_item, _, _ = AUXILIARIES["sein"]
+    final_item = "TYPE(PT,PI,VT,VI)"
+    out = []
+    for subject in NOUN_SUBJECTS:
+        for shape in shapes(3, with_empty=True):
+            rule = Rule()
+            for item in subject:
+                rule.add(item)
+            noun = len(subject)
+            finite = rule.add(finite_item)
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            final = rule.add(final_item)
+            said = " ".join("$%d" % i for i in list(range(1, finite + 1)) + [final] + order)
+            features = ["#%d { GRAMTYPE = PT MODE = PARTICIPLE GENDER = %d NUMBER = %d }" % (final, noun, noun)]
+            if noun == 2:
+                features.append("#1 { GENDER = 2 NUMBER = 2 }")
+            features += agreement(agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
-    for keyword in ("haben", "sein", "k\xf6nnen", "m\xfcssen", "wollen", "sollen", "d\xfcrfen"):
-        rules = light_adverb_rules(keyword)
+    for keyword in ("haben", "sein") + MODALS[:1]:
+        # The subject pronoun alone between the verb and its participle or
+        # infinitive is left to the verb's ending ("Kannst du schwimmen?"
+        # is "Puoi nuotare?", "Hast du gegessen?" "Hai mangiato?"); before
+        # the rules of a verb and one word, which would say it after them.
+        rules = light_adverb_rules(keyword) + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER)
+        if keyword == "sein":
+            rules += noun_subject_rules()
         count += len(rules)
-        text += 'KEYWORD("%s") {\n%s}\n' % (keyword, "".join(rules))
+        text += keyword_block(keyword, rules)
     return text, count
 
 

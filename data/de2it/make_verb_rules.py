@@ -22,7 +22,9 @@ Florenz kennengelernt").
    perfect ("Ihr Sohn wurde letzte Woche geboren" is "Suo figlio e' nato la
    settimana scorsa"). The participle agrees with a noun subject. "nicht"
    or "nie" right after "wurde" is "non" before the auxiliary ("La porta
-   non venne aperta", "non venne mai visto").
+   non venne aperta", "non venne mai visto"). The perfect of the passive,
+   "sein", a participle and "worden", is "essere stato" and the participle
+   ("Das Haus ist verkauft worden" is "La casa e' stata venduta").
 
 3. The zu-infinitive: "zu" before a verb (the type change of the source
    language types it ZV there) is "di" ("Ich habe keine Lust zu arbeiten"
@@ -134,6 +136,10 @@ PAST_OF_WERDEN = 'KWRD("werden") | PREFFIX("wur")'
 NEGATION_NOT = 'WORD("nicht")'
 NEGATION_NEVER = 'WORD("nie","niemals")'
 BORN = 'WORD("geboren")'
+# The perfect of the passive: a participle and "worden" after "sein" are
+# "essere stato" and the participle ("Das Haus ist verkauft worden" is "La
+# casa e' stata venduta", "wäre bestraft worden" "sarebbe stato punito").
+WORDEN = ("TYPE(PT,PI,VT,VI,VR,HT,HI,AA)", 'WORD("worden")')
 
 
 def passive_rules():
@@ -144,6 +150,7 @@ def passive_rules():
         ("werden", PAST_OF_WERDEN, BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
         ("sein", 'KWRD("sein")', BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
         ("werden", PAST_OF_WERDEN, "TYPE(PT)", "venire", "", ""),
+        ("sein", 'KWRD("sein")', WORDEN, "essere", "", ""),
     )
     # "nicht" or "nie" right after the finite verb negates it: "non" before
     # the auxiliary, "mai" after it ("Die Tuer wurde nicht geoeffnet" is "La
@@ -162,7 +169,8 @@ def passive_rules():
                     items.append(negation)
                 first = len(items) + 1
                 items += between
-                items.append(final)
+                finals = final if isinstance(final, tuple) else (final,)
+                items += finals
                 last = len(items)
                 said = "".join("$%d " % i for i in range(1, verb))
                 gap = "".join(" $%d" % (first + i) for i in order)
@@ -170,12 +178,21 @@ def passive_rules():
                                     for a, b in agree)
                 subject_agrees = " PERSON = THIRD NUMBER = %d" % noun if noun else ""
                 features = ' #%d { TRANSLATION = "%s"%s%s }' % (verb, auxiliary, tense, subject_agrees)
-                features += " #%d { GRAMTYPE = PT MODE = PARTICIPLE%s%s }" % (
-                    last, own, " GENDER = %d NUMBER = %d" % (noun, noun) if noun else "")
+                gender = " GENDER = %d NUMBER = %d" % (noun, noun) if noun else ""
+                features += " #%d { GRAMTYPE = PT MODE = PARTICIPLE%s%s }" % (last, own, gender)
+                participles = "$%d" % last
+                if len(finals) == 2:
+                    # "worden" is the participle of "essere", said before
+                    # the verb's own.
+                    participle = last - 1
+                    features += " #%d { GRAMTYPE = PT MODE = PARTICIPLE%s }" % (participle, gender)
+                    features = features.replace(" #%d { GRAMTYPE = PT MODE = PARTICIPLE" % last,
+                                                ' #%d { GRAMTYPE = PT TRANSLATION = "essere" MODE = PARTICIPLE' % last)
+                    participles = "$%d $%d" % (last, participle)
                 if noun == 2:
                     features += " #1 { GENDER = 2 NUMBER = 2 }"
                 out.setdefault(key, []).append(
-                    phrase(items, "%s%s$%d%s $%d%s" % (said, lead, verb, after, last, gap),
+                    phrase(items, "%s%s$%d%s %s%s" % (said, lead, verb, after, participles, gap),
                            features + agreement))
     return out
 

@@ -395,6 +395,26 @@ KEYWORD("$AI$") {
 // chiave oggi", "Es schneit seit einer Woche nicht" "Non nevica da una
 // settimana").
 KEYWORD("nicht") {
+  // An opening verb that "nicht" closes with "!" or "." is the negated
+  // imperative of "du", which Italian says with "non" and the infinitive
+  // ("Geh nicht!" is "Non andare!", "Trink das Wasser nicht!" "Non bere
+  // l'acqua!"); an object pronoun goes before the infinitive ("Vergiss es
+  // nicht!" is "Non lo dimenticare!").
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1$3" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(OD) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2 $3$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + WORD("das","es") + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(SS,NP) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
   // "nicht" closing a clause whose subject pronoun follows the verb (a
   // question, or a clause opened by its object or an adverb): "non"
   // before the verb, the pronoun left to the verb's ending ("Das weiß ich
@@ -743,6 +763,15 @@ KEYWORD("sein") {
 // lavorare a Berlino"): written by make_verb_rules.py, before the other
 // rules of "haben", "sein", "werden" and "zu".
 INCLUDE(verb_rules.cmd)
+// "möchte" and its persons are the wish, "volere" in the conditional that
+// the type change gives the form ("Möchtest du einen Kaffee?" is "Vorresti
+// un caffè?"); the look-up reduces them to "mögen", whose meaning is the
+// liking ("piacere") with the roles turned.
+KEYWORD("mögen") {
+  MATCH(KWRD("mögen") | WORD("möchte","möchtest","möchten","möchtet","Möchte","Möchtest","Möchten","Möchtet")) {
+    ACTION { #1 { TRANSLATION = "volere" } }
+  }
+}
 // end of verbs and clauses (round 5)
 // After "haben" and "sein" the verb that ends the clause is the
 // participle, which Italian conjugates as such ("ho comprato").
@@ -2975,7 +3004,9 @@ KEYWORD("Uhr") {
 // plural looks like the singular: "zwanzig Kilometer" is "venti
 // chilometri", "drei Zimmer" "tre camere". A noun after a counted measure
 // is joined by "di": "zwei Kilo Äpfel" is "due chili di mele", "zwei
-// Stunden Verspätung" "due ore di ritardo".
+// Stunden Verspätung" "due ore di ritardo", and so is a noun after
+// "Million" or "Milliarde" ("drei Millionen Menschen" is "tre milioni di
+// persone", "eine Million Euro" "un milione di euro").
 KEYWORD("$NN$") {
   MATCH(KWRD("$NN$") + WORD("Uhr")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -2991,6 +3022,15 @@ KEYWORD("$NN$") {
   }
   MATCH(KWRD("$NN$") + TYPE(SS)) {
     ACTION { #2 { NUMBER = PLURAL } }
+  }
+}
+KEYWORD("Million","Milliarde") {
+  MATCH(TYPE(NN,RI) + KWRD("Million") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 di $3" }
+      #1 { GENDER = 2 NUMBER = 2 }
+      #3 { GENDER = 3 NUMBER = PLURAL }
+    }
   }
 }
 // "nie", "nichts" and "niemand" after the verb negate it as well: "Er isst

@@ -1270,6 +1270,15 @@ KEYWORD("$NP$") {
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // Said, written, given or shown to someone: the name is the dative,
+  // without a preposition ("ho detto a Tom" is "ich habe Tom gesagt"; the
+  // entry of "a" leaves the word out before a name after these verbs).
+  MATCH(WORD("avere") + WORD("dire","scrivere","chiedere","telefonare","mostrare","spiegare","rispondere","dare","regalare","mandare","raccontare","promettere","credere") + WORD("a","ad") + KWRD("$NP$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + KWRD("$NP$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $3" }
@@ -1347,6 +1356,11 @@ KEYWORD("sono") {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } }
   }
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  // Opening a sentence before a place, "sono" is "I am" as well ("Sono in
+  // ufficio" is "Ich bin im Büro", "Sono qui" "Ich bin hier").
+  MATCH(KWRD("sono") | FUPR(X) + WORD("qui","qua","lì","là","in","da","con")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA,PT,PI,SS) | SUFFIX("o","a")) {
@@ -1773,6 +1787,11 @@ KEYWORD("di noi") {
 // A noun and "di" with a name is the name's genitive before the noun, with
 // no article ("il cappello di Tom" is "Toms Hut").
 KEYWORD("di") {
+  // "milione" and "miliardo" count their noun without a preposition ("un
+  // milione di domande" is "eine Million Fragen").
+  MATCH(WORD("milione","miliardo") + KWRD("di") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
   // "parlare di", "discutere di" are "sprechen über", "diskutieren über"
   // with the accusative ("parliamo del film" is "wir sprechen über den
   // Film", "parlo di te" "ich spreche über dich"); "di cosa" asked before
@@ -1924,6 +1943,14 @@ KEYWORD("anni","anno") {
 // "sapere" before an infinitive is the skill: "können" ("so nuotare" is
 // "ich kann schwimmen").
 KEYWORD("$VT$","$VI$") {
+  // An opening "non" before an infinitive that ends the sentence forbids:
+  // the du imperative and "nicht" ("Non aspettare!" is "Warte nicht!").
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht!2$3" }
+    }
+  }
   // The conditional of "volere" before an infinitive is "möchte" ("vorresti
   // venire?" is "möchtest du kommen?").
   MATCH(WORD("vorresti","vorrebbe","vorremmo","vorreste","vorrebbero") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {

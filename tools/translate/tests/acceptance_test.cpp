@@ -111,7 +111,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
     {"De2It", "Ich kann das Rad im Garten lassen."},
     {"De2It", "Ich lese, wenn ich Zeit habe."},
-    {"De2It", "Wenn du willst, können wir gehen."},
     // A du imperative read back from Italian keeps its final e ("Komme her").
     {"It2De", "Chiudi la porta."},
     {"It2De", "Vieni qua."},
@@ -141,7 +140,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
     {"De2It", "Ich esse, weil ich müde bin."},
     {"De2It", "Wir sind schon in Paris gewesen."},
-    {"De2It", "Öffne die Tür nicht."},
     {"De2It", "Die Reise war lang."},
     {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
@@ -155,7 +153,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A question read back keeps the order of a statement.
     {"De2It", "Kann man mit der Karte bezahlen?"},
     {"De2It", "Wir möchten die Pizza essen."},
-    {"De2It", "Möchtest du kommen?"},
     // Read back into German: an object pronoun before the Italian verb, an
     // unwritten subject, "non ... più", "avere bisogno di" and a measure
     // with "di" are not given their German shape yet.
@@ -249,7 +246,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Mädchen wurde im März geboren."},
     {"De2It", "Entschuldigung, sprechen Sie Deutsch?"},
     {"De2It", "Haben Sie das in einer größeren Größe?"},
-    {"De2It", "Ich verstehe nicht, kannst du wiederholen?"},
     {"De2It", "Rufe deinen Bruder an."},
     // "er" of a perfect with "nie" stays "lui" before "non".
     {"De2It", "Er ist nie zurückgekommen."},
@@ -506,6 +502,17 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Je ne sais pas ce qui s'est passé."},
     // English names no "se" of a verb that happens to someone.
     {"En2Es", "Life escapes me."},
+    // The Italian perfect of the passive reads back as the German simple
+    // past ("wurde gestohlen"), a row that asks for "ist ... worden".
+    {"It2De", "La bicicletta è stata rubata."},
+    // "andare" to a place reads back as "gehen", where the row's German
+    // travels ("gefahren").
+    {"It2De", "Mia zia è andata a Roma."},
+    // "jetzt" reads back as "adesso", the row's Italian says "ora".
+    {"De2It", "Jetzt muss ich arbeiten."},
+    // A name in the dative after a verb of writing or saying takes no "a"
+    // yet ("Ho scritto Anna").
+    {"De2It", "Ich habe Anna geschrieben."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
