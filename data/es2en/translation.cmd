@@ -410,6 +410,15 @@ KEYWORD("unir") {
   MATCH(KWRD("unir") | WORD("Uno")) {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
   }
+  // The same before a verb of the third person, where "uno" is its subject
+  // ("cuando uno tiene hijos" is "when one has children"), and after "a"
+  // ("A uno le gusta" is "One likes").
+  MATCH(KWRD("unir") | WORD("uno") + TYPE(VT,VI,VR,VA,BE,HT,HI,HA)) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
+  }
+  MATCH(WORD("a","A") + KWRD("unir") | WORD("uno")) {
+    ACTION { #2 { GRAMTYPE = NN TRANSLATION = "one" } }
+  }
 }
 // "ve" and "ven" are the imperatives of "ir" and "venir" that open a
 // sentence ("Ven conmigo"), but after an object pronoun, a negation, a

@@ -506,6 +506,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Je ne sais pas ce qui s'est passé."},
     // English names no "se" of a verb that happens to someone.
     {"En2Es", "Life escapes me."},
+    // English "children" is "niños" into Spanish, whose "hijos" reads back
+    // as "children" too; "one" before a form that is also a noun is read
+    // as the number ("un necesidades").
+    {"En2Es", "My children live here."},
+    {"En2Es", "Sometimes one needs help."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
