@@ -8,7 +8,7 @@ DEFINE(PLURALDET, "los,las,mis,tus,sus,nuestros,nuestras,vuestros,vuestras,estos
 DEFINE(SINGULAR3, "a,e")
 DEFINE(PLURAL3, "an,en")
 DEFINE(PAST3, "ía,aba,ó")
-DEFINE(PASTPLURAL3, "ían,aban,aron,ieron")
+DEFINE(PASTPLURAL3, "ían,aban,aron,eron")
 DEFINE(BE3, "es,está,son,están,era,eran,estaba,estaban,fue,fueron,estuvo,estuvieron")
 DEFINE(TARDE, "arde")
 DEFINE(DETS, "la,una,esta,esa,aquella,cada,toda,mi,tu,su,nuestra,media,otra")
@@ -324,6 +324,7 @@ DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,C
 DEFINE(PRESENT2, "as,es")
 DEFINE(PAST2, "aste,iste")
 DEFINE(PASTQ, "ó,ía,aba,jo,uvo,izo,ino,iso,uso,udo,ijo")
+DEFINE(PASTPL, "aron,eron")
 DEFINE(SUBJ3, "él,ella,ellos,ellas,usted,ustedes")
 KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
   MATCH(TYPE(VT,VI,VR,VA,BE,HA,OD,OI,OO) + KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
@@ -374,6 +375,30 @@ KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
   MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do you $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  // A name after the verb is its subject in the same way ("¿Dónde
+  // compró Nayla un libro?" is "Where did Nayla buy a book?", "¿Dónde vive
+  // Juan?" "Where does Juan live?").
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTQ) + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(SINGULAR3) + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 does $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  // A preterite of the third person plural without its subject asks with
+  // "did they" ("¿Dónde compraron esta moto?" is "Where did they buy this
+  // motorbike?").
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTPL)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did they $2" }
       #2 { MODE = INFINITIVE }
     }
   }

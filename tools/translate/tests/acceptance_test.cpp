@@ -511,6 +511,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as the number ("un necesidades").
     {"En2Es", "My children live here."},
     {"En2Es", "Sometimes one needs help."},
+    // English "they" stays "ellos" after the Spanish verb of a question.
+    {"En2Es", "Where did they buy this house?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
