@@ -324,11 +324,33 @@ DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,C
 DEFINE(PRESENT2, "as,es")
 DEFINE(PAST2, "aste,iste")
 DEFINE(PASTQ, "ó,ía,aba,jo,uvo,izo,ino,iso,uso,udo,ijo")
+DEFINE(CONDITIONAL2, "rías")
 DEFINE(PASTPL, "aron,eron")
 DEFINE(SUBJ3, "él,ella,ellos,ellas,usted,ustedes")
 KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
   MATCH(TYPE(VT,VI,VR,VA,BE,HA,OD,OI,OO) + KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
     ACTION { #3 { TOPHRASE = FALSE } }
+  }
+  // The conditional of the second person asks with "would you" ("¿Qué
+  // harías tú?" is "What would you do?"); "querías" and "preferías" end
+  // as a conditional does but are the imperfect.
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + WORD("querías","preferías")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did you $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(CONDITIONAL2) + WORD("tú")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 would you $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(CONDITIONAL2)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 would you $2" }
+      #2 { MODE = INFINITIVE }
+    }
   }
   // The same after a preposition that opens the question ("¿A dónde
   // llevas eso?" is "To where do you carry that?").
