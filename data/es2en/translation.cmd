@@ -331,6 +331,11 @@ KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
   MATCH(TYPE(VT,VI,VR,VA,BE,HA,OD,OI,OO) + KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
     ACTION { #3 { TOPHRASE = FALSE } }
   }
+  // "ir" in the present asks with the progressive ("¿Adónde vas?" is
+  // "Where are you going?").
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + WORD("vas","vais")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 are you going" } }
+  }
   // The conditional of the second person asks with "would you" ("¿Qué
   // harías tú?" is "What would you do?"); "querías" and "preferías" end
   // as a conditional does but are the imperfect.

@@ -473,10 +473,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // order in French ("Je peux ouvrir la fenêtre?"), not "puis-je".
     {"Es2Fr", "¿Puedo abrir la ventana?"},
     // English "you have to" is the second person "tienes que", and "where"
-    // before a verb of motion the plain "dónde", where the rows' Spanish
+    // before a verb of motion "adónde" in one word, where the rows' Spanish
     // says "hay que" and "a dónde".
     {"En2Es", "You have to wait here."},
-    {"En2Es", "Where do you go now?"},
+    {"En2Es", "Where are you going now?"},
     // French names the subject "il", which Spanish leaves to the verb.
     {"Fr2Es", "Il vit à Rome."},
     // French "vous" does not say whether one speaks to several ("hagáis")
@@ -513,6 +513,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "Sometimes one needs help."},
     // English "they" stays "ellos" after the Spanish verb of a question.
     {"En2Es", "Where did they buy this house?"},
+    // English "a few" is "unos", whose agreement a second word would lose.
+    {"En2Es", "I have a few books."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
