@@ -515,6 +515,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "Where did they buy this house?"},
     // English "a few" is "unos", whose agreement a second word would lose.
     {"En2Es", "I have a few books."},
+    // A negated Spanish question reads back without the contraction ("Are
+    // you not tired?").
+    {"Es2En", "¿No estás cansado?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
