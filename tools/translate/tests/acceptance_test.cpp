@@ -518,6 +518,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A negated Spanish question reads back without the contraction ("Are
     // you not tired?").
     {"Es2En", "¿No estás cansado?"},
+    // Spanish "algún" and its noun in the singular read back in the singular
+    // ("any change").
+    {"Es2En", "¿Has notado algún cambio?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
