@@ -128,6 +128,28 @@
 ?1-toi?2
 ^([A-ZР-о][a-zA-ZР-жи-іј-џ]+) (le|la|les|nous|vous|lui|leur)([.!]|$)
 ?1-?2?3
+(^|[^a-zA-ZР-жи-іј-џ])([aeiouhщшътю][a-zA-ZР-жи-іј-џ]*(er|ir|re)) (le|la) (me|te|nous|vous)([.,;:!?]|$)
+?1?5 l'?2?6
+(^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+(er|ir|re)) (le|la|les) (me|te|nous|vous)([.,;:!?]|$)
+?1?5 ?4 ?2?6
+(^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+(er|ir|re)) (le|la|les) (lui|leur|se)([.,;:!?]|$)
+?1?4 lui ?2?6
+(^|[^a-zA-ZР-жи-іј-џ])avoir (le|la) (me|te|nous|vous) ([a-zA-ZР-жи-іј-џ]+)
+?1?3 l'avoir ?4
+(^|[^a-zA-ZР-жи-іј-џ])avoir (le|la|les) (lui|leur) ([a-zA-ZР-жи-іј-џ]+)
+?1?2 ?3 avoir ?4
+(^|[^a-zA-ZР-жи-іј-џ])avoir (le|la) ([a-zA-ZР-жи-іј-џ]+)
+?1l'avoir ?3
+(^|[^a-zA-ZР-жи-іј-џ])avoir (m|t)e ([a-zA-ZР-жи-іј-џ]+)
+?1?2'avoir ?3
+(^|[^a-zA-ZР-жи-іј-џ])avoir (m|t|l)'([a-zA-ZР-жи-іј-џ]+)
+?1?2'avoir ?3
+(^|[^a-zA-ZР-жи-іј-џ])d'(me|te|nous|vous|le|la|les|lui|leur) 
+?1de ?2 
+(^|[^a-zA-ZР-жи-іј-џ])d'(l|m|t)'
+?1de ?2'
+(^|[^a-zA-ZР-жи-іј-џ])avoir (les|nous|vous|lui|leur) ([a-zA-ZР-жи-іј-џ]+)
+?1?2 avoir ?3
 (^|[^a-zA-ZР-жи-іј-џ])([aeiouhщшътю][a-zA-ZР-жи-іј-џ]*(er|ir|re)) (m|t|l)(e|a)([.,;:!?]|$)
 ?1?4'?2?6
 (^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+(er|ir|re)) (me|te|le|la|les|nous|vous|lui|leur)([.,;:!?]|$)

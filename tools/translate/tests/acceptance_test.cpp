@@ -521,6 +521,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "algún" and its noun in the singular read back in the singular
     // ("any change").
     {"Es2En", "¿Has notado algún cambio?"},
+    // Two French pronouns before an infinitive stay apart in Spanish ("Voy
+    // te lo decir"), and "merci de" before a verb is "gracias de".
+    {"Fr2Es", "Je vais te le dire."},
+    {"Fr2Es", "Merci de m'avoir aidé."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
