@@ -1,3 +1,15 @@
+(^|[.!?] |¿)C(e |')(est|était) (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il ?3 ?4 d'?5?7
+(^|[.!?] |¿)C(e |')(est|était) (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il ?3 ?4 de ?5?7
+(^|[.!?] |¿)Ce (ne |n')(est|était) pas (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il n'?3 pas ?4 d'?5?7
+(^|[.!?] |¿)Ce (ne |n')(est|était) pas (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il n'?3 pas ?4 de ?5?7
+(^|[.!?] |¿)C(e |')a été (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il a été ?3 d'?4?6
+(^|[.!?] |¿)C(e |')a été (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il a été ?3 de ?4?6
 ([a-zà-ÿ,]) que s'est-il passé
 ?1 ce qui s'est passé
 ([a-zà-ÿ,]) que se passe-t-il
