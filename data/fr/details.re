@@ -132,14 +132,24 @@
 ?1-?2-lui?3
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les) (nous|vous|lui|leur)([.!]|$)
 ?1-?2-?3?4
-^(Dis|Donne|Montre|Apporte|Passe|Explique|Envoie|Prête|Laisse|Écris|Raconte|Rends|Dites|Donnez|Montrez|Apportez|Passez|Expliquez|Envoyez|Prêtez|Laissez|Écrivez|Racontez|Rendez) me ([a-zà-ÿ])
+^(Dis|Donne|Montre|Apporte|Passe|Explique|Envoie|Prête|Laisse|Écris|Raconte|Rends|Dites|Donnez|Montrez|Apportez|Passez|Expliquez|Envoyez|Prêtez|Laissez|Écrivez|Racontez|Rendez|Attends|Attendez|Fais|Faites|Aide|Aidez|Écoute|Écoutez|Regarde|Regardez|Appelle|Appelez|Excuse|Excusez|Pardonne|Pardonnez|Réveille|Réveillez|Prends|Prenez|Emmène|Emmenez|Suis|Suivez|Crois|Croyez|Sers|Servez|Présente|Présentez) me ([a-zà-ÿ])
 ?1-moi ?2
+^(Dis|Donne|Montre|Apporte|Passe|Explique|Envoie|Prête|Laisse|Écris|Raconte|Rends|Dites|Donnez|Montrez|Apportez|Passez|Expliquez|Envoyez|Prêtez|Laissez|Écrivez|Racontez|Rendez|Attends|Attendez|Fais|Faites|Aide|Aidez|Écoute|Écoutez|Regarde|Regardez|Appelle|Appelez|Excuse|Excusez|Pardonne|Pardonnez|Réveille|Réveillez|Prends|Prenez|Emmène|Emmenez|Suis|Suivez|Crois|Croyez|Sers|Servez|Présente|Présentez) m'
+?1-moi 
+^(Dis|Donne|Montre|Apporte|Passe|Explique|Envoie|Prête|Laisse|Écris|Raconte|Rends|Dites|Donnez|Montrez|Apportez|Passez|Expliquez|Envoyez|Prêtez|Laissez|Écrivez|Racontez|Rendez|Attends|Attendez|Fais|Faites|Aide|Aidez|Écoute|Écoutez|Regarde|Regardez|Appelle|Appelez|Excuse|Excusez|Pardonne|Pardonnez|Réveille|Réveillez|Prends|Prenez|Emmène|Emmenez|Suis|Suivez|Crois|Croyez|Sers|Servez|Présente|Présentez) nous ([a-zà-ÿ])
+?1-nous ?2
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) me([.!]|$)
 ?1-moi?2
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) te([.!]|$)
 ?1-toi?2
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les|nous|vous|lui|leur)([.!]|$)
 ?1-?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|vais|vas|va|allons|allez|vont|faut|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|pour|sans|à|de|aime|aimes|aimons|aimez|aiment|préfère|espère|sais|sait|savez)( pas| jamais)? ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (nous|vous|lui|leur) 
+?1?2?3 ?6 ?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|vais|vas|va|allons|allez|vont|faut|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|pour|sans|à|de|aime|aimes|aimons|aimez|aiment|préfère|espère|sais|sait|savez)( pas| jamais)? ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re)) (m|t)(e |')
+?1?2?3 ?6'?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|vais|vas|va|allons|allez|vont|faut|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|pour|sans|à|de|aime|aimes|aimons|aimez|aiment|préfère|espère|sais|sait|savez)( pas| jamais)? ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (m|t)(e |')
+?1?2?3 ?6e ?4 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re)) (le|la) (me|te|nous|vous)([.,;:!?]|$)
 ?1?5 l'?2?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (le|la|les) (me|te|nous|vous)([.,;:!?]|$)
