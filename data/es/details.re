@@ -1,3 +1,5 @@
+(^|[^a-zA-ZР-жи-іј-џ])(el|la|los|las) ([a-zA-ZР-жи-іј-џ]+) (el|la|los|las) mсs 
+?1?2 ?3 mсs 
 (^|[.!?] |П)Se no 
 ?1No se 
 (^|[^a-zA-ZР-жи-іј-џ])se no 

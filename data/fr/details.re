@@ -1,3 +1,9 @@
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(le|la|les) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) plus ([a-zA-ZÀ-ÖØ-öø-ÿ]+)([.,;:!?]|$| d| que j| que tu| qu'| dans)
+?1?2 ?3 ?2 plus ?4?5
+(^|[.!?] |¿)C(e |')a été 
+?1C'était 
+(^|[.!?] |¿)Ce (ne |n')a pas été 
+?1Ce n'était pas 
 (^|[.!?] |¿)Il (ne |n')on 
 ?1On ne 
 (^|[.!?] |¿)C(e |')(est|était) (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

@@ -525,6 +525,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // te lo decir"), and "merci de" before a verb is "gracias de".
     {"Fr2Es", "Je vais te le dire."},
     {"Fr2Es", "Merci de m'avoir aidé."},
+    // The French imperfect of a description reads back as the Spanish
+    // imperfect ("Era un buen rey"), where the row's Spanish says "fue".
+    {"Fr2Es", "C'était un bon roi."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
