@@ -306,3 +306,11 @@
 ?1Ne ?2sachez ?4?5
 ^([¡¿]?)Ne ([a-z' ]*)([a-zàâçéêëîïôûùÿ]+)ent (pas|rien|jamais|plus)([^a-zà-ÿ])
 ?1Ne ?2?3ez ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(me|te|se) (rest[a-zA-ZÀ-ÖØ-öø-ÿ]*)
+?1?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(me|te|se) (suis|es|est|sommes|êtes|sont) (rest[a-zA-ZÀ-ÖØ-öø-ÿ]*)
+?1?3 ?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])[mts]'(es|est) (rest[a-zA-ZÀ-ÖØ-öø-ÿ]*)
+?1?2 ?3
+^([¡¿]?)Reste t'
+?1Reste 

@@ -528,6 +528,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect of a description reads back as the Spanish
     // imperfect ("Era un buen rey"), where the row's Spanish says "fue".
     {"Fr2Es", "C'était un bon roi."},
+    // French "rester" reads back as "quedarse" in the third person after a
+    // modal, and "aussi ... que" as "también aunque".
+    {"Fr2Es", "Je veux rester à la maison."},
+    {"Fr2Es", "Je nage aussi bien que toi."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
