@@ -532,6 +532,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // modal, and "aussi ... que" as "también aunque".
     {"Fr2Es", "Je veux rester à la maison."},
     {"Fr2Es", "Je nage aussi bien que toi."},
+    // The French compound past reads back as the Spanish perfect, and "l'"
+    // of a man as "lo".
+    {"Fr2Es", "Elle l'a invité à sa fête."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
