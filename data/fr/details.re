@@ -314,3 +314,7 @@
 ?1?2 ?3
 ^([¡¿]?)Reste t'
 ?1Reste 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])'([aeiouhéèêâî])
+?1?2et ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])et (est|était|étaient|a|avait|aurait|en|ont|es|étais)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2'?3?4
