@@ -51,6 +51,48 @@ KEYWORD("$AP$") {
     }
   }
 }
+// "all" before a determiner and its noun takes the noun's gender and
+// number ("all the bread" is "todo el pan", "all my friends" "todos mis
+// amigos"); alone it is "todo" ("It's all in the past" is "Es todo en el
+// pasado"), before "of" or a verb "todos".
+KEYWORD("all") {
+  MATCH(KWRD("all") + TYPE(RD,AP,AI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+  MATCH(KWRD("all") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}
+// "any" before a plural noun in a question or after a negation is the
+// Spanish singular "algún" or "ningún" and its noun ("Have you noticed any
+// changes?" is "¿Has notado algún cambio?"), the noun's gender given to
+// the determiner.
+KEYWORD("any") {
+  MATCH(KWRD("any") + TYPE(AA) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = SINGULAR }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = SINGULAR }
+      #3 { NEWPOS = 2 NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("any") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = SINGULAR }
+      #2 { NEWPOS = 2 NUMBER = SINGULAR }
+    }
+  }
+}
 // A demonstrative before its noun takes the noun's gender and number in the
 // same way ("this shirt" is "esta camisa").
 KEYWORD("$AI$") {

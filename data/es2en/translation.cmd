@@ -8,7 +8,7 @@ DEFINE(PLURALDET, "los,las,mis,tus,sus,nuestros,nuestras,vuestros,vuestras,estos
 DEFINE(SINGULAR3, "a,e")
 DEFINE(PLURAL3, "an,en")
 DEFINE(PAST3, "ía,aba,ó")
-DEFINE(PASTPLURAL3, "ían,aban,aron,ieron")
+DEFINE(PASTPLURAL3, "ían,aban,aron,eron")
 DEFINE(BE3, "es,está,son,están,era,eran,estaba,estaban,fue,fueron,estuvo,estuvieron")
 DEFINE(TARDE, "arde")
 DEFINE(DETS, "la,una,esta,esa,aquella,cada,toda,mi,tu,su,nuestra,media,otra")
@@ -324,10 +324,38 @@ DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,C
 DEFINE(PRESENT2, "as,es")
 DEFINE(PAST2, "aste,iste")
 DEFINE(PASTQ, "ó,ía,aba,jo,uvo,izo,ino,iso,uso,udo,ijo")
+DEFINE(CONDITIONAL2, "rías")
+DEFINE(PASTPL, "aron,eron")
 DEFINE(SUBJ3, "él,ella,ellos,ellas,usted,ustedes")
 KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
   MATCH(TYPE(VT,VI,VR,VA,BE,HA,OD,OI,OO) + KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
     ACTION { #3 { TOPHRASE = FALSE } }
+  }
+  // "ir" in the present asks with the progressive ("¿Adónde vas?" is
+  // "Where are you going?").
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + WORD("vas","vais")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 are you going" } }
+  }
+  // The conditional of the second person asks with "would you" ("¿Qué
+  // harías tú?" is "What would you do?"); "querías" and "preferías" end
+  // as a conditional does but are the imperfect.
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + WORD("querías","preferías")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did you $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(CONDITIONAL2) + WORD("tú")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 would you $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(CONDITIONAL2)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 would you $2" }
+      #2 { MODE = INFINITIVE }
+    }
   }
   // The same after a preposition that opens the question ("¿A dónde
   // llevas eso?" is "To where do you carry that?").
@@ -377,6 +405,30 @@ KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
       #2 { MODE = INFINITIVE }
     }
   }
+  // A name after the verb is its subject in the same way ("¿Dónde
+  // compró Nayla un libro?" is "Where did Nayla buy a book?", "¿Dónde vive
+  // Juan?" "Where does Juan live?").
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTQ) + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(SINGULAR3) + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 does $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  // A preterite of the third person plural without its subject asks with
+  // "did they" ("¿Dónde compraron esta moto?" is "Where did they buy this
+  // motorbike?").
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTPL)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did they $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
 }
 // An infinitive after a preposition is the English gerund ("sin comer" is
 // "without eating", "antes de salir" "before leaving", "cansado de
@@ -409,6 +461,15 @@ KEYWORD("unir") {
   }
   MATCH(KWRD("unir") | WORD("Uno")) {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
+  }
+  // The same before a verb of the third person, where "uno" is its subject
+  // ("cuando uno tiene hijos" is "when one has children"), and after "a"
+  // ("A uno le gusta" is "One likes").
+  MATCH(KWRD("unir") | WORD("uno") + TYPE(VT,VI,VR,VA,BE,HT,HI,HA)) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "one" } }
+  }
+  MATCH(WORD("a","A") + KWRD("unir") | WORD("uno")) {
+    ACTION { #2 { GRAMTYPE = NN TRANSLATION = "one" } }
   }
 }
 // "ve" and "ven" are the imperatives of "ir" and "venir" that open a

@@ -243,3 +243,14 @@ KEYWORD("en") {
     ACTION { #1 { TRANSLATION = "en" } }
   }
 }
+// "uno" is the number or the pronoun, not the first person of "unir"
+// ("¿Tienes uno?" is "Tu as un?", "sólo uno" "un seulement"), except
+// after a reflexive pronoun ("Me uno a vosotros").
+KEYWORD("unir") {
+  MATCH(WORD("me","te","se","nos","Me","Te","Se","Nos") + KWRD("unir") | WORD("uno")) {
+    ACTION { #2 { TOPHRASE = FALSE } }
+  }
+  MATCH(KWRD("unir") | WORD("uno","Uno")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "un" } }
+  }
+}

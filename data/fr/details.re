@@ -1,3 +1,23 @@
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(le|la|les) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) plus ([a-zA-ZÀ-ÖØ-öø-ÿ]+)([.,;:!?]|$| d| que j| que tu| qu'| dans)
+?1?2 ?3 ?2 plus ?4?5
+(^|[.!?] |¿)C(e |')a été 
+?1C'était 
+(^|[.!?] |¿)Ce (ne |n')a pas été 
+?1Ce n'était pas 
+(^|[.!?] |¿)Il (ne |n')on 
+?1On ne 
+(^|[.!?] |¿)C(e |')(est|était) (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il ?3 ?4 d'?5?7
+(^|[.!?] |¿)C(e |')(est|était) (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il ?3 ?4 de ?5?7
+(^|[.!?] |¿)Ce (ne |n')(est|était) pas (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il n'?3 pas ?4 d'?5?7
+(^|[.!?] |¿)Ce (ne |n')(est|était) pas (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il n'?3 pas ?4 de ?5?7
+(^|[.!?] |¿)C(e |')a été (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il a été ?3 d'?4?6
+(^|[.!?] |¿)C(e |')a été (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Il a été ?3 de ?4?6
 ([a-zà-ÿ,]) que s'est-il passé
 ?1 ce qui s'est passé
 ([a-zà-ÿ,]) que se passe-t-il
@@ -120,14 +140,46 @@
 ?1-?2-lui?3
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les) (nous|vous|lui|leur)([.!]|$)
 ?1-?2-?3?4
-^(Dis|Donne|Montre|Apporte|Passe|Explique|Envoie|Prête|Laisse|Écris|Raconte|Rends|Dites|Donnez|Montrez|Apportez|Passez|Expliquez|Envoyez|Prêtez|Laissez|Écrivez|Racontez|Rendez) me ([a-zà-ÿ])
+^(Dis|Donne|Montre|Apporte|Passe|Explique|Envoie|Prête|Laisse|Écris|Raconte|Rends|Dites|Donnez|Montrez|Apportez|Passez|Expliquez|Envoyez|Prêtez|Laissez|Écrivez|Racontez|Rendez|Attends|Attendez|Fais|Faites|Aide|Aidez|Écoute|Écoutez|Regarde|Regardez|Appelle|Appelez|Excuse|Excusez|Pardonne|Pardonnez|Réveille|Réveillez|Prends|Prenez|Emmène|Emmenez|Suis|Suivez|Crois|Croyez|Sers|Servez|Présente|Présentez) me ([a-zà-ÿ])
 ?1-moi ?2
+^(Dis|Donne|Montre|Apporte|Passe|Explique|Envoie|Prête|Laisse|Écris|Raconte|Rends|Dites|Donnez|Montrez|Apportez|Passez|Expliquez|Envoyez|Prêtez|Laissez|Écrivez|Racontez|Rendez|Attends|Attendez|Fais|Faites|Aide|Aidez|Écoute|Écoutez|Regarde|Regardez|Appelle|Appelez|Excuse|Excusez|Pardonne|Pardonnez|Réveille|Réveillez|Prends|Prenez|Emmène|Emmenez|Suis|Suivez|Crois|Croyez|Sers|Servez|Présente|Présentez) m'
+?1-moi 
+^(Dis|Donne|Montre|Apporte|Passe|Explique|Envoie|Prête|Laisse|Écris|Raconte|Rends|Dites|Donnez|Montrez|Apportez|Passez|Expliquez|Envoyez|Prêtez|Laissez|Écrivez|Racontez|Rendez|Attends|Attendez|Fais|Faites|Aide|Aidez|Écoute|Écoutez|Regarde|Regardez|Appelle|Appelez|Excuse|Excusez|Pardonne|Pardonnez|Réveille|Réveillez|Prends|Prenez|Emmène|Emmenez|Suis|Suivez|Crois|Croyez|Sers|Servez|Présente|Présentez) nous ([a-zà-ÿ])
+?1-nous ?2
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) me([.!]|$)
 ?1-moi?2
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) te([.!]|$)
 ?1-toi?2
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les|nous|vous|lui|leur)([.!]|$)
 ?1-?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|vais|vas|va|allons|allez|vont|faut|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|pour|sans|à|de|aime|aimes|aimons|aimez|aiment|préfère|espère|sais|sait|savez)( pas| jamais)? ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (nous|vous|lui|leur) 
+?1?2?3 ?6 ?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|vais|vas|va|allons|allez|vont|faut|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|pour|sans|à|de|aime|aimes|aimons|aimez|aiment|préfère|espère|sais|sait|savez)( pas| jamais)? ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re)) (m|t)(e |')
+?1?2?3 ?6'?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|vais|vas|va|allons|allez|vont|faut|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|pour|sans|à|de|aime|aimes|aimons|aimez|aiment|préfère|espère|sais|sait|savez)( pas| jamais)? ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (m|t)(e |')
+?1?2?3 ?6e ?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re)) (le|la) (me|te|nous|vous)([.,;:!?]|$)
+?1?5 l'?2?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (le|la|les) (me|te|nous|vous)([.,;:!?]|$)
+?1?5 ?4 ?2?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (le|la|les) (lui|leur|se)([.,;:!?]|$)
+?1?4 lui ?2?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])avoir (le|la) (me|te|nous|vous) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)
+?1?3 l'avoir ?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])avoir (le|la|les) (lui|leur) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)
+?1?2 ?3 avoir ?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])avoir (le|la) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)
+?1l'avoir ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])avoir (m|t)e ([a-zA-ZÀ-ÖØ-öø-ÿ]+)
+?1?2'avoir ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])avoir (m|t|l)'([a-zA-ZÀ-ÖØ-öø-ÿ]+)
+?1?2'avoir ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])d'(me|te|nous|vous|le|la|les|lui|leur) 
+?1de ?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])d'(l|m|t)'
+?1de ?2'
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])avoir (les|nous|vous|lui|leur) ([a-zA-ZÀ-ÖØ-öø-ÿ]+)
+?1?2 avoir ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re)) (m|t|l)(e|a)([.,;:!?]|$)
 ?1?4'?2?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (me|te|le|la|les|nous|vous|lui|leur)([.,;:!?]|$)
@@ -254,3 +306,15 @@
 ?1Ne ?2sachez ?4?5
 ^([¡¿]?)Ne ([a-z' ]*)([a-zàâçéêëîïôûùÿ]+)ent (pas|rien|jamais|plus)([^a-zà-ÿ])
 ?1Ne ?2?3ez ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(me|te|se) (rest[a-zA-ZÀ-ÖØ-öø-ÿ]*)
+?1?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(me|te|se) (suis|es|est|sommes|êtes|sont) (rest[a-zA-ZÀ-ÖØ-öø-ÿ]*)
+?1?3 ?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])[mts]'(es|est) (rest[a-zA-ZÀ-ÖØ-öø-ÿ]*)
+?1?2 ?3
+^([¡¿]?)Reste t'
+?1Reste 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])'([aeiouhéèêâî])
+?1?2et ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])et (est|était|étaient|a|avait|aurait|en|ont|es|étais)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2'?3?4

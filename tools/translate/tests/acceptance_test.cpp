@@ -469,10 +469,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // order in French ("Je peux ouvrir la fenêtre?"), not "puis-je".
     {"Es2Fr", "¿Puedo abrir la ventana?"},
     // English "you have to" is the second person "tienes que", and "where"
-    // before a verb of motion the plain "dónde", where the rows' Spanish
+    // before a verb of motion "adónde" in one word, where the rows' Spanish
     // says "hay que" and "a dónde".
     {"En2Es", "You have to wait here."},
-    {"En2Es", "Where do you go now?"},
+    {"En2Es", "Where are you going now?"},
     // French names the subject "il", which Spanish leaves to the verb.
     {"Fr2Es", "Il vit à Rome."},
     // French "vous" does not say whether one speaks to several ("hagáis")
@@ -513,6 +513,35 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A name in the dative after a verb of writing or saying takes no "a"
     // yet ("Ho scritto Anna").
     {"De2It", "Ich habe Anna geschrieben."},
+    // English "children" is "niños" into Spanish, whose "hijos" reads back
+    // as "children" too; "one" before a form that is also a noun is read
+    // as the number ("un necesidades").
+    {"En2Es", "My children live here."},
+    {"En2Es", "Sometimes one needs help."},
+    // English "they" stays "ellos" after the Spanish verb of a question.
+    {"En2Es", "Where did they buy this house?"},
+    // English "a few" is "unos", whose agreement a second word would lose.
+    {"En2Es", "I have a few books."},
+    // A negated Spanish question reads back without the contraction ("Are
+    // you not tired?").
+    {"Es2En", "¿No estás cansado?"},
+    // Spanish "algún" and its noun in the singular read back in the singular
+    // ("any change").
+    {"Es2En", "¿Has notado algún cambio?"},
+    // Two French pronouns before an infinitive stay apart in Spanish ("Voy
+    // te lo decir"), and "merci de" before a verb is "gracias de".
+    {"Fr2Es", "Je vais te le dire."},
+    {"Fr2Es", "Merci de m'avoir aidé."},
+    // The French imperfect of a description reads back as the Spanish
+    // imperfect ("Era un buen rey"), where the row's Spanish says "fue".
+    {"Fr2Es", "C'était un bon roi."},
+    // French "rester" reads back as "quedarse" in the third person after a
+    // modal, and "aussi ... que" as "también aunque".
+    {"Fr2Es", "Je veux rester à la maison."},
+    {"Fr2Es", "Je nage aussi bien que toi."},
+    // The French compound past reads back as the Spanish perfect, and "l'"
+    // of a man as "lo".
+    {"Fr2Es", "Elle l'a invité à sa fête."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

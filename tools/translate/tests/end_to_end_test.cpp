@@ -98,7 +98,8 @@ const Case kCases[] = {
     {"Es2En", "Ellos volvieron al aeropuerto.", "They returned to the airport.", "", ""},
     {"Es2En", "Mi dormitorio es peque\xF1o.", "My bedroom is small.", "", ""},
     // "be" takes its subject's person and number; a participle after it is
-    // passive and, like a predicate adjective, agrees with the subject.
+    // passive, in the preterite when it names an event, and like a predicate
+    // adjective agrees with the subject.
     {"En2Es", "The houses were big.", "Las casas eran grandes.", "", ""},
     {"En2Es", "We were happy.",
      "Nosotros est\xE1"
@@ -110,9 +111,9 @@ const Case kCases[] = {
     {"En2Es", "the houses will be big", "las casas ser\xE1n grandes", "", ""},
     {"En2Es", "You are my friend.", "Eres mi amigo.", "", ""},
     {"En2Es", "the color of the houses is", "el color de las casas es", "", ""},
-    {"En2Es", "The door was opened.", "La puerta era abierta.", "", ""},
-    {"En2Es", "the doors were opened", "las puertas eran abiertas", "", ""},
-    {"En2Es", "the letter was written", "la carta era escrita", "", ""},
+    {"En2Es", "The door was opened.", "La puerta fue abierta.", "", ""},
+    {"En2Es", "the doors were opened", "las puertas fueron abiertas", "", ""},
+    {"En2Es", "the letter was written", "la carta fue escrita", "", ""},
     // "be" before a gerund is "estar" with the gerund; a gerund elsewhere
     // (a subject, after a preposition) stays an infinitive.
     {"En2Es", "The cat is sleeping on the bed.", "El gato est\xE1 durmiendo sobre la cama.", "",
@@ -321,7 +322,7 @@ const Case kCases[] = {
     // or left as written when the pair has none for its prefix.
     {"Es2En", "Ella deshace la cama.", "She unmakes the bed.", "", ""},
     {"Es2En", "Ella prepara la cena.", "She prepares the dinner.", "", ""},
-    {"Es2En", "deshacer", "unmake", "", ""},
+    {"Es2En", "deshacer", "undo", "", ""},
     {"En2Es", "the unhappy dog", "el perro infeliz", "", ""},
     {"Fr2Es",
      "Elle d\xE9"
@@ -585,14 +586,15 @@ const Case kCases[] = {
     {"En2Es", "I have an interview on Thursday.", "Tengo una entrevista el jueves.", "", ""},
     {"En2Es", "The shop opens at nine.", "La tienda abre a las nueve.", "", ""},
     // In a question "be" before a pronoun and a place or a state is
-    // "estar"; "it" there goes, and an adjective-or-verb is the adjective.
+    // "estar"; "it" and "you" there go, and an adjective-or-verb is the
+    // adjective.
     {"En2Es", "Is it open?",
      "\xBF"
      "Est\xE1 abierto?",
      "", ""},
     {"En2Es", "Are you tired?",
      "\xBF"
-     "Est\xE1s t\xFA cansado?",
+     "Est\xE1s cansado?",
      "", ""},
     {"En2Es", "Is it far?",
      "\xBF"
