@@ -307,8 +307,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "A mi hermana le gustan las manzanas."},
     {"It2En", "A Paul piacciono i gatti."},
     {"Fr2En", "Mon père aime les pommes."},
-    // The passato prossimo reads back as the English present perfect.
-    {"It2En", "Abbiamo comprato una nuova casa."},
     // "tener" with a possession reads back as "has", not "'s got".
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
@@ -326,9 +324,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich fürchte mich."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
-    // The passato prossimo of a finished event ("ieri") reads back as the
-    // perfect, not as the simple past.
-    {"It2En", "Ieri abbiamo mangiato una mela."},
+    // The passato prossimo of a finished event ("ieri") reads into Spanish
+    // as the perfect, not as the preterite.
     {"It2Es", "Ieri ho comprato un libro."},
     {"It2Es", "Lei si è svegliata tardi."},
     // The Italian word reduction does not read "venissi", "parlassi": the
@@ -413,10 +410,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // without its subject pronoun or with "that" ("I know that are tired").
     {"It2En", "So che sei stanco."},
     {"Fr2En", "Je sais que tu es fatigué."},
-    // Italian "partire" and French "partir" read back as "depart", and the
-    // compound past as the present perfect ("He has decided to depart").
-    {"It2En", "Lui ha deciso di partire."},
-    {"Fr2En", "Il a décidé de partir."},
     // English "at" before an hour reads into Italian without its article ("a sette").
     {"En2It", "We eat at seven."},
     // The French present reads back as the English simple present ("He cleans
@@ -436,7 +429,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "Do not touch anything."},
     {"En2Fr", "Do not touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
-    {"En2It", "I have bought some books."},
+    {"En2It", "I bought some books."},
     // English "nothing" after a verb reads into Italian without "non" before
     // the verb ("Ho niente").
     {"En2It", "I have nothing."},
