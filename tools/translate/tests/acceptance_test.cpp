@@ -499,6 +499,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Je ne sais pas ce qui s'est passé."},
     // English names no "se" of a verb that happens to someone.
     {"En2Es", "Life escapes me."},
+    // An English question asked with "do" reads into French as a plain
+    // statement with the question mark ("Tu vis ici?").
+    {"En2Fr", "Do you live here?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
