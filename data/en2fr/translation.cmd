@@ -56,6 +56,30 @@ KEYWORD("let") {
     }
   }
 }
+// "me" and "us" after one of these verbs opening the sentence (the
+// imperative) follow it joined by a hyphen, "me" as "moi" ("Give me a
+// hug" is "Donne-moi un câlin", not "Donne m'un câlin"). "Let" is not one:
+// its word entries move the object pronoun of the verb after it ("Let me
+// give you a hint" is "Laisse-moi te donner une piste").
+DEFINE(IMPERATIVEVERB, "Give,Tell,Show,Help,Call,Bring,Send,Pass,Leave,Hand,Wait,Follow,Excuse,Forgive,Teach,Ask,Take,Lend,Buy,Get,Find,Write,Remind,Trust,Believe,Kiss,Hold,Hug,Answer,Wake,Save,Protect,Meet,Watch,Promise,Pay,Read,Sing,Make,Fetch,Hear,Warn,Accompany,Phone,Visit,Understand,Forget,Prepare,Cook,Serve,Introduce")
+KEYWORD("me") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("us") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
 // The progressive: "be" and a gerund is the French simple tense of the
 // verb, in the person and number of "be" ("He is cleaning his rifle" is
 // "Il nettoie son fusil"); in the past "be" keeps its own form.
