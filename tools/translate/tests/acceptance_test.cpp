@@ -502,6 +502,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question asked with "do" reads into French as a plain
     // statement with the question mark ("Tu vis ici?").
     {"En2Fr", "Do you live here?"},
+    // French "c'est" before a noun phrase reads back as "this is"; whether it
+    // names a person ("she is") the sentence does not say.
+    {"Fr2En", "C'est un bon médecin."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
