@@ -505,6 +505,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "c'est" before a noun phrase reads back as "this is"; whether it
     // names a person ("she is") the sentence does not say.
     {"Fr2En", "C'est un bon médecin."},
+    // Italian "che" and French "que" after a verb of saying read back as
+    // "that", which English may leave out ("Tom says that the train is late").
+    {"It2En", "Tom dice che il treno è in ritardo."},
+    {"Fr2En", "Tom dit que le train est en retard."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
