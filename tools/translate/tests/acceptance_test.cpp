@@ -509,6 +509,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "that", which English may leave out ("Tom says that the train is late").
     {"It2En", "Tom dice che il treno è in ritardo."},
     {"Fr2En", "Tom dit que le train est en retard."},
+    // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
+    // where the row asks the listener with the polite third person.
+    {"En2It", "Have you written the letter?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
