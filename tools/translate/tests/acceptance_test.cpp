@@ -435,10 +435,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "I have nothing."},
     // "c'est" before a noun reads back as "this is", not "that is".
     {"Fr2En", "C'est mon livre."},
-    // French and Italian "aller"/"andare" asked before an infinitive read back word
-    // by word ("Go you eat?"), not as "be going to".
-    {"Fr2En", "Vas-tu manger?"},
-    {"It2En", "Vai a mangiare?"},
     // An elided Italian or French object pronoun reads back as "it", the
     // gender it had lost with its vowel.
     {"It2En", "L'amo."},
@@ -512,6 +508,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
     // where the row asks the listener with the polite third person.
     {"En2It", "Have you written the letter?"},
+    // English "it was" before an adjective reads into French as "il était".
+    {"En2Fr", "It was easy."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
