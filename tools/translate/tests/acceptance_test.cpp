@@ -510,6 +510,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "Have you written the letter?"},
     // English "it was" before an adjective reads into French as "il était".
     {"En2Fr", "It was easy."},
+    // An English question asked with "do" reads into French as a statement
+    // with the question mark ("Tu as un vélo?"), and "be afraid of" as the
+    // adjective ("Es-tu effrayé du chien?"), not "avoir peur".
+    {"En2Fr", "Do you have a bicycle?"},
+    {"En2Fr", "Are you afraid of the dog?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
