@@ -515,10 +515,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // adjective ("Es-tu effrayé du chien?"), not "avoir peur".
     {"En2Fr", "Do you have a bicycle?"},
     {"En2Fr", "Are you afraid of the dog?"},
-    // Italian "non ... mai" reads back with "never" after the verb ("My
-    // brother reads never books"), and a negated compound past as the simple
-    // past with an elided pronoun as "it" ("I did not call it").
-    {"It2En", "Mio fratello non legge mai libri."},
+    // A negated Italian compound past reads back as the simple past, and an
+    // elided pronoun as "it" ("I did not call it").
     {"It2En", "Non l'ho chiamato."},
 };
 
