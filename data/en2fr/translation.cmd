@@ -43,6 +43,58 @@ KEYWORD("$AI$") {
     }
   }
 }
+// A verb after an opening "please" is the imperative of the familiar person,
+// as an opening verb is, an object pronoun after it joined to it by a hyphen
+// ("aide-les") ("Please eat some cake" is "S'il te plaît mange un peu de
+// gâteau").
+DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
+KEYWORD("please") {
+  MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
+    ACTION { #1 { GRAMTYPE = DD } }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - moi" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("us")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - nous" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("him,it")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - le" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("her")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - la" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - les" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
 // "let us" (and "let's", which the contraction step writes so) before a
 // verb is the exhortation of the first person plural, a form of its own
 // ("Let's open the window" is "Ouvrons la fenêtre"): "let" and "us" go and the verb takes that person.

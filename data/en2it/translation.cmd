@@ -177,6 +177,63 @@ KEYWORD("be") {
     }
   }
 }
+// A verb after an opening "please" is the imperative of the familiar person,
+// as an opening verb is, an object pronoun after it joined to it ("dammi",
+// "aiutali") ("Please eat some cake" is "Per favore mangia un po' di torta").
+DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
+KEYWORD("please") {
+  MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
+    ACTION { #1 { GRAMTYPE = DD } }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("give") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore dammi" }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("tell") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore dimmi" }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("give") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore dacci" }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("tell") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore dicci" }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore $2mi" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("us")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore $2ci" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("him,her,it,them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore $2$3" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore $2" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
 // "let us" (and "let's", which the contraction step writes so) before a
 // verb is the exhortation of the first person plural, a form of its own
 // ("Let's open the window" is "Apriamo la finestra"): "let" and "us" go and the verb takes that person.
