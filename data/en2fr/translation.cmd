@@ -22,6 +22,20 @@ KEYWORD("$AA$") {
     }
   }
 }
+// A noun without a determiner that opens a statement before its verb is a
+// generic subject, which takes the definite article ("Women are strong" is
+// "Les femmes sont fortes"). Only the sentence's first word is written with a
+// capital here: a name is a proper noun, not SS. The nouns listed stand as
+// names.
+DEFINE(NOARTICLENOUN, "God,Heaven,Mother,Father,Mom,Dad,Mum")
+KEYWORD("$SS$") {
+  MATCH(TYPE(XX) + KWRD("$SS$") | WORD(NOARTICLENOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = SS } }
+  }
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+}
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "cette maison"); the two words become one noun
 // phrase, so that a predicate adjective after it agrees with it.
