@@ -518,6 +518,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A negated Italian compound past reads back as the simple past, and an
     // elided pronoun as "it" ("I did not call it").
     {"It2En", "Non l'ho chiamato."},
+    // The negated French compound past reads back as the simple past ("I did
+    // not find the key").
+    {"Fr2En", "Je n'ai pas trouvé la clé."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
