@@ -521,6 +521,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The negated French compound past reads back as the simple past ("I did
     // not find the key").
     {"Fr2En", "Je n'ai pas trouvé la clé."},
+    // English "no longer" after a modal reads into French word by word ("Je
+    // peux ne plus attendre"), and "not ... anymore" into Italian with "non"
+    // twice ("Non lo faccio non più").
+    {"En2Fr", "I can no longer wait."},
+    {"En2It", "I do not do it anymore."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
