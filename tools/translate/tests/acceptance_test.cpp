@@ -508,10 +508,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
     // where the row asks the listener with the polite third person.
     {"En2It", "Have you written the letter?"},
-    // English "it is" and "it was" before an adjective read into French as
-    // "il est", "il était".
-    {"En2Fr", "It was easy."},
-    {"En2Fr", "It is easy."},
     // An English question asked with "do" reads into French as a statement
     // with the question mark ("Tu as un vélo?"), and "be afraid of" as the
     // adjective ("Es-tu effrayé du chien?"), not "avoir peur".
