@@ -314,11 +314,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    // "a casa" and "à la maison" after a verb of motion are not yet "home",
-    // and "tard" reads back as "evening".
+    // "a casa" and "à la maison" after a verb of motion are not yet "home".
     {"It2En", "Siamo andati a casa."},
     {"Fr2En", "Nous sommes rentrés à la maison."},
-    {"Fr2En", "Il est tard."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
@@ -524,6 +522,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // twice ("Non lo faccio non più").
     {"En2Fr", "I can no longer wait."},
     {"En2It", "I do not do it anymore."},
+    // English "you have to" reads into French with "devoir" ("Tu dois
+    // travailler"), not the impersonal "il faut".
+    {"En2Fr", "You have to work."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
