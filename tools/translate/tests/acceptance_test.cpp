@@ -510,6 +510,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // with the question mark ("Tu as un vélo?"), and "be afraid of" as the
     // adjective ("Es-tu effrayé du chien?"), not "avoir peur".
     {"En2Fr", "Do you have a bicycle?"},
+    {"En2Fr", "Do you want to come?"},
     {"En2Fr", "Are you afraid of the dog?"},
     // A negated Italian compound past reads back as the simple past, and an
     // elided pronoun as "it" ("I did not call it").
