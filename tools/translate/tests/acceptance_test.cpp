@@ -526,6 +526,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you have to" reads into French with "devoir" ("Tu dois
     // travailler"), not the impersonal "il faut".
     {"En2Fr", "You have to work."},
+    // English "some" before a singular reads into Italian and French as "a
+    // little" ("un po' di pane", "un peu de pain"), not the partitive article.
+    {"En2It", "I buy some bread."},
+    {"En2Fr", "I buy some bread."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
