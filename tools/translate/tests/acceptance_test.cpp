@@ -530,6 +530,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // little" ("un po' di pane", "un peu de pain"), not the partitive article.
     {"En2It", "I buy some bread."},
     {"En2Fr", "I buy some bread."},
+    // English "what" reads into Italian as "che cosa", where the row has the
+    // shorter "cosa".
+    {"En2It", "What do you eat?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
