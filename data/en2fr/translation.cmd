@@ -22,6 +22,20 @@ KEYWORD("$AA$") {
     }
   }
 }
+// A noun without a determiner that opens a statement before its verb is a
+// generic subject, which takes the definite article ("Women are strong" is
+// "Les femmes sont fortes"). Only the sentence's first word is written with a
+// capital here: a name is a proper noun, not SS. The nouns listed stand as
+// names.
+DEFINE(NOARTICLENOUN, "God,Heaven,Mother,Father,Mom,Dad,Mum")
+KEYWORD("$SS$") {
+  MATCH(TYPE(XX) + KWRD("$SS$") | WORD(NOARTICLENOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = SS } }
+  }
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+}
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "cette maison"); the two words become one noun
 // phrase, so that a predicate adjective after it agrees with it.
@@ -43,6 +57,58 @@ KEYWORD("$AI$") {
     }
   }
 }
+// A verb after an opening "please" is the imperative of the familiar person,
+// as an opening verb is, an object pronoun after it joined to it by a hyphen
+// ("aide-les") ("Please eat some cake" is "S'il te plaît mange un peu de
+// gâteau").
+DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
+KEYWORD("please") {
+  MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
+    ACTION { #1 { GRAMTYPE = DD } }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - moi" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("us")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - nous" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("him,it")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - le" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("her")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - la" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - les" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
 // "let us" (and "let's", which the contraction step writes so) before a
 // verb is the exhortation of the first person plural, a form of its own
 // ("Let's open the window" is "Ouvrons la fenêtre"): "let" and "us" go and the verb takes that person.
@@ -53,6 +119,30 @@ KEYWORD("let") {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
       #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+}
+// "me" and "us" after one of these verbs opening the sentence (the
+// imperative) follow it joined by a hyphen, "me" as "moi" ("Give me a
+// hug" is "Donne-moi un câlin", not "Donne m'un câlin"). "Let" is not one:
+// its word entries move the object pronoun of the verb after it ("Let me
+// give you a hint" is "Laisse-moi te donner une piste").
+DEFINE(IMPERATIVEVERB, "Give,Tell,Show,Help,Call,Bring,Send,Pass,Leave,Hand,Wait,Follow,Excuse,Forgive,Teach,Ask,Take,Lend,Buy,Get,Find,Write,Remind,Trust,Believe,Kiss,Hold,Hug,Answer,Wake,Save,Protect,Meet,Watch,Promise,Pay,Read,Sing,Make,Fetch,Hear,Warn,Accompany,Phone,Visit,Understand,Forget,Prepare,Cook,Serve,Introduce")
+KEYWORD("me") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("us") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
 }

@@ -22,6 +22,20 @@ KEYWORD("$AA$") {
     }
   }
 }
+// A noun without a determiner that opens a statement before its verb is a
+// generic subject, which takes the definite article ("Women are strong" is
+// "Le donne sono forti"). Only the sentence's first word is written with a
+// capital here: a name is a proper noun, not SS. The nouns listed stand as
+// names.
+DEFINE(NOARTICLENOUN, "God,Heaven,Mother,Father,Mom,Dad,Mum")
+KEYWORD("$SS$") {
+  MATCH(TYPE(XX) + KWRD("$SS$") | WORD(NOARTICLENOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = SS } }
+  }
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+}
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "questa casa"); the two words become one noun
 // phrase, so that a predicate adjective after it agrees with it. Italian
@@ -174,6 +188,63 @@ KEYWORD("be") {
       #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
       #2 { GENDER = 3 NUMBER = 3 }
       #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+}
+// A verb after an opening "please" is the imperative of the familiar person,
+// as an opening verb is, an object pronoun after it joined to it ("dammi",
+// "aiutali") ("Please eat some cake" is "Per favore mangia un po' di torta").
+DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
+KEYWORD("please") {
+  MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
+    ACTION { #1 { GRAMTYPE = DD } }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("give") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore dammi" }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("tell") + WORD("me")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore dimmi" }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("give") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore dacci" }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("tell") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore dicci" }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore $2mi" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("us")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore $2ci" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("him,her,it,them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore $2$3" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore $2" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
 }

@@ -10,3 +10,12 @@ KEYWORD("$SS$") {
     }
   }
 }
+// A definite article that opens the sentence before a noun named in
+// general is left out in English ("La vie est courte" is "Life is short",
+// "Les gens" "People").
+DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,éducation,nature,musique,histoire,science,politique,religion,art,justice,beauté,société,humanité,gens")
+KEYWORD("le","la","les","l'") {
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Le,La,Les,L'") + WORD(GENERICNOUN)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}

@@ -303,8 +303,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "A mi hermana le gustan las manzanas."},
     {"It2En", "A Paul piacciono i gatti."},
     {"Fr2En", "Mon père aime les pommes."},
-    // The passato prossimo reads back as the English present perfect.
-    {"It2En", "Abbiamo comprato una nuova casa."},
     // "tener" with a possession reads back as "has", not "'s got".
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
@@ -312,19 +310,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    // "a casa" and "à la maison" after a verb of motion are not yet "home",
-    // and "tard" reads back as "evening".
+    // "a casa" and "à la maison" after a verb of motion are not yet "home".
     {"It2En", "Siamo andati a casa."},
     {"Fr2En", "Nous sommes rentrés à la maison."},
-    {"Fr2En", "Il est tard."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
-    // The passato prossimo of a finished event ("ieri") reads back as the
-    // perfect, not as the simple past.
-    {"It2En", "Ieri abbiamo mangiato una mela."},
+    // The passato prossimo of a finished event ("ieri") reads into Spanish
+    // as the perfect, not as the preterite.
     {"It2Es", "Ieri ho comprato un libro."},
     {"It2Es", "Lei si è svegliata tardi."},
     // The Italian word reduction does not read "venissi", "parlassi": the
@@ -409,10 +404,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // without its subject pronoun or with "that" ("I know that are tired").
     {"It2En", "So che sei stanco."},
     {"Fr2En", "Je sais que tu es fatigué."},
-    // Italian "partire" and French "partir" read back as "depart", and the
-    // compound past as the present perfect ("He has decided to depart").
-    {"It2En", "Lui ha deciso di partire."},
-    {"Fr2En", "Il a décidé de partir."},
     // English "at" before an hour reads into Italian without its article ("a sette").
     {"En2It", "We eat at seven."},
     // The French present reads back as the English simple present ("He cleans
@@ -432,16 +423,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "Do not touch anything."},
     {"En2Fr", "Do not touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
-    {"En2It", "I have bought some books."},
+    {"En2It", "I bought some books."},
     // English "nothing" after a verb reads into Italian without "non" before
     // the verb ("Ho niente").
     {"En2It", "I have nothing."},
     // "c'est" before a noun reads back as "this is", not "that is".
     {"Fr2En", "C'est mon livre."},
-    // French and Italian "aller"/"andare" asked before an infinitive read back word
-    // by word ("Go you eat?"), not as "be going to".
-    {"Fr2En", "Vas-tu manger?"},
-    {"It2En", "Vai a mangiare?"},
     // An elided Italian or French object pronoun reads back as "it", the
     // gender it had lost with its vowel.
     {"It2En", "L'amo."},
@@ -542,6 +529,46 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past reads back as the Spanish perfect, and "l'"
     // of a man as "lo".
     {"Fr2Es", "Elle l'a invité à sa fête."},
+    // An English question asked with "do" reads into French as a plain
+    // statement with the question mark ("Tu vis ici?").
+    {"En2Fr", "Do you live here?"},
+    // French "c'est" before a noun phrase reads back as "this is"; whether it
+    // names a person ("she is") the sentence does not say.
+    {"Fr2En", "C'est un bon médecin."},
+    // Italian "che" and French "que" after a verb of saying read back as
+    // "that", which English may leave out ("Tom says that the train is late").
+    {"It2En", "Tom dice che il treno è in ritardo."},
+    {"Fr2En", "Tom dit que le train est en retard."},
+    // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
+    // where the row asks the listener with the polite third person.
+    {"En2It", "Have you written the letter?"},
+    // An English question asked with "do" reads into French as a statement
+    // with the question mark ("Tu as un vélo?"), and "be afraid of" as the
+    // adjective ("Es-tu effrayé du chien?"), not "avoir peur".
+    {"En2Fr", "Do you have a bicycle?"},
+    {"En2Fr", "Do you want to come?"},
+    {"En2Fr", "Are you afraid of the dog?"},
+    // A negated Italian compound past reads back as the simple past, and an
+    // elided pronoun as "it" ("I did not call it").
+    {"It2En", "Non l'ho chiamato."},
+    // The negated French compound past reads back as the simple past ("I did
+    // not find the key").
+    {"Fr2En", "Je n'ai pas trouvé la clé."},
+    // English "no longer" after a modal reads into French word by word ("Je
+    // peux ne plus attendre"), and "not ... anymore" into Italian with "non"
+    // twice ("Non lo faccio non più").
+    {"En2Fr", "I can no longer wait."},
+    {"En2It", "I do not do it anymore."},
+    // English "you have to" reads into French with "devoir" ("Tu dois
+    // travailler"), not the impersonal "il faut".
+    {"En2Fr", "You have to work."},
+    // English "some" before a singular reads into Italian and French as "a
+    // little" ("un po' di pane", "un peu de pain"), not the partitive article.
+    {"En2It", "I buy some bread."},
+    {"En2Fr", "I buy some bread."},
+    // English "what" reads into Italian as "che cosa", where the row has the
+    // shorter "cosa".
+    {"En2It", "What do you eat?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -628,7 +628,8 @@ const Case kCases[] = {
     {"Es2En", "No es caro.", "It is not expensive.", "", ""},
     {"Es2En", "No puedo venir.", "I can not come.", "", ""},
     {"It2En", "Non mangio carne.", "I do not eat meat.", "", ""},
-    {"It2En", "Non ho mangiato.", "I have not eaten.", "", ""},
+    // The negated passato prossimo is the English simple past with "did not".
+    {"It2En", "Non ho mangiato.", "I did not eat.", "", ""},
     {"It2Fr", "Non capisco.", "Je ne comprends pas.", "", ""},
     {"It2De", "Non capisco.", "Ich verstehe nicht.", "", ""},
     {"Fr2En", "Je ne mange pas.", "I do not eat.", "", ""},
