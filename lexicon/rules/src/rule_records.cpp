@@ -65,9 +65,9 @@ void CMatchItem::CopyFrom(const CMatchItem& other) {
   AnchorItem = other.AnchorItem;
   CmdType = other.CmdType;
   Items = other.Items;
-  AppendCopies(other.Actions, Actions);
-  AppendCopies(other.PhraseActions, PhraseActions);
-  AppendCopies(other.ExecuteActions, ExecuteActions);
+  Actions = other.Actions;
+  PhraseActions = other.PhraseActions;
+  ExecuteActions = other.ExecuteActions;
 }
 
 void CMatchItem::ComputeAnchorItem() {
@@ -83,11 +83,25 @@ void CMatchItem::ComputeAnchorItem() {
   }
 }
 
+namespace {
+
+void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>& records) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<uint32_t>(records.size()));
+  } else {
+    records.assign(ar.ReadCount(CActionPhrase::kStoredBytes), CActionPhrase());
+  }
+  TransferRecordBlock(ar, records.data(), records.size());
+  if (!ar.ok()) records.clear();
+}
+
+}  // namespace
+
 void CMatchItem::Serialize(platform::archive::Archive& ar) {
   TransferObjectValues(ar, Items, CItemKeyWord::kMinArchiveBytes);
-  TransferObjectArray(ar, Actions);
-  TransferObjectArray(ar, PhraseActions);
-  TransferObjectArray(ar, ExecuteActions);
+  TransferRecords(ar, Actions);
+  TransferRecords(ar, PhraseActions);
+  TransferRecords(ar, ExecuteActions);
   ar.Transfer(AnchorItem);
   ar.Transfer(CmdType);
 }

@@ -66,10 +66,10 @@ void ApplyTranslate(int16_t translate, CWord& target) {
 
 }  // namespace
 
-bool CComodinItemData::ApplyList(const std::vector<std::unique_ptr<CActionPhrase>>& records) {
+bool CComodinItemData::ApplyList(const std::vector<CActionPhrase>& records) {
   if (!Word) return false;
-  for (const auto& record : records) {
-    if (!ApplyAction(record.get())) return false;
+  for (const CActionPhrase& record : records) {
+    if (!ApplyAction(&record)) return false;
   }
   return true;
 }

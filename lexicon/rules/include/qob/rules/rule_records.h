@@ -1,9 +1,10 @@
 // The records of a compiled rule: action records, item tests, rules and
 // keyword entries.
 //
-// Ownership: a keyword entry owns its rules; a rule owns its items (held
-// by value: a pair's tables hold tens of thousands) and its action records. Deleting or clearing an
-// owner deletes what it owns. Copies are deep (CopyFrom). Not thread-safe for writing.
+// Ownership: a keyword entry owns its rules; a rule owns its items and its
+// action records, both held by value (a pair's tables hold tens of
+// thousands of each). Deleting or clearing an owner deletes what it owns.
+// Copies are deep (CopyFrom). Not thread-safe for writing.
 //
 // Every 16-bit field is signed, with -1 (0xFFFF) meaning "not set". Text
 // fields hold the index of the text in the pool named beside the field
@@ -40,23 +41,27 @@ enum MatchKind : int16_t {
 // The pool that holds the texts of tests of `kind`; -1 for an unknown kind.
 QOB_RULES_API int PoolOfMatchKind(int kind);
 
-// One action record: forty 16-bit fields.
-class QOB_RULES_API CActionPhrase : public platform::archive::Serializable {
-  PLATFORM_DECLARE_SERIAL(CActionPhrase)
+class CActionPhrase;
+// Stores `count` records as their stored bytes, or loads `count` of them
+// over the records at `records` (which the caller has sized). A load that
+// finds fewer bytes fails the archive and leaves the records unset (-1).
+QOB_RULES_API void TransferRecordBlock(platform::archive::Archive& ar, CActionPhrase* records,
+                                       size_t count);
 
+// One action record: forty 16-bit fields and nothing else, so that a rule
+// holds its records by value and a table stores and loads them as blocks of
+// bytes (a pair's tables hold tens of thousands).
+class QOB_RULES_API CActionPhrase {
  public:
   static constexpr int kFieldCount = 40;
-
-  CActionPhrase() = default;
-  ~CActionPhrase() override;
+  // Bytes of a record in a stored table: the fields in declaration order,
+  // each 16-bit little-endian.
+  static constexpr size_t kStoredBytes = kFieldCount * 2;
 
   // All forty fields -1.
-  virtual void Reset();
+  void Reset();
   // Copies the forty fields.
-  virtual void CopyFrom(const CActionPhrase& other);
-  // Forty 16-bit values: fields 1 to 29, then GramType, Translation,
-  // InsertNumber, InsertText, then SemField to AddBack.
-  void Serialize(platform::archive::Archive& ar) override;
+  void CopyFrom(const CActionPhrase& other) { *this = other; }
   bool operator==(const CActionPhrase& other) const;
 
   // The fields in declaration order, for code that walks all of them.
@@ -104,6 +109,8 @@ class QOB_RULES_API CActionPhrase : public platform::archive::Serializable {
   int16_t Spare = -1;    // never set
   int16_t AddBack = -1;  // pool 20
 };
+static_assert(sizeof(CActionPhrase) == CActionPhrase::kStoredBytes,
+              "a record is its forty fields, with no padding");
 
 // The 16-bit values of an item's tests, held in the item itself: a pair's
 // tables hold tens of thousands of items, and a heap block per array made
@@ -206,22 +213,21 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   CMatchItem() = default;
   ~CMatchItem() override;
 
-  // Empties the items, deletes the records; AnchorItem and CmdType -1.
+  // Empties the items and the records; AnchorItem and CmdType -1.
   virtual void Clear();
-  // Clears, then copies AnchorItem, CmdType, the items and deep copies of
-  // every record.
+  // Copies AnchorItem, CmdType, the items and the records.
   virtual void CopyFrom(const CMatchItem& other);
   virtual int GetAnchorItem() const { return AnchorItem; }
   // AnchorItem := the first item whose first test is KWRD, else -1.
   virtual void ComputeAnchorItem();
-  // Archive order: Items, Actions, PhraseActions, ExecuteActions,
-  // AnchorItem, CmdType.
+  // Archive order: Items, Actions, PhraseActions, ExecuteActions (each a
+  // count, then the records' stored bytes), AnchorItem, CmdType.
   void Serialize(platform::archive::Archive& ar) override;
 
-  std::vector<CItemKeyWord> Items;                             // MATCH order
-  std::vector<std::unique_ptr<CActionPhrase>> Actions;         // ACTION block
-  std::vector<std::unique_ptr<CActionPhrase>> PhraseActions;   // PHRASE block
-  std::vector<std::unique_ptr<CActionPhrase>> ExecuteActions;  // EXECUTE block
+  std::vector<CItemKeyWord> Items;            // MATCH order
+  std::vector<CActionPhrase> Actions;         // ACTION block
+  std::vector<CActionPhrase> PhraseActions;   // PHRASE block
+  std::vector<CActionPhrase> ExecuteActions;  // EXECUTE block
   int16_t AnchorItem = -1;  // first item testing KWRD; -1 when none
   int16_t CmdType = -1;     // pool 18 index of the CMDTYPE text; -1 for KEYWORD rules
 };
