@@ -31,6 +31,7 @@ bool CActionPhrase::operator==(const CActionPhrase& other) const {
 void TransferRecordBlock(platform::archive::Archive& ar, CActionPhrase* records, size_t count) {
   static_assert(std::is_trivially_copyable_v<CActionPhrase> &&
                 std::is_standard_layout_v<CActionPhrase>);
+  if (count == 0) return;  // an empty vector's data() may be null
   const size_t bytes = count * CActionPhrase::kStoredBytes;
   if constexpr (std::endian::native == std::endian::little) {
     // The stored form is the records' own bytes: one copy for the block.

@@ -123,8 +123,9 @@ void LoadEntries(Archive& ar, CObOrderStrArray& entries) {
                              uint64_t{record_count} * CActionPhrase::kStoredBytes;
   if (all_bytes > ar.stream().Remaining()) return ar.Fail("rule table larger than its archive");
 
-  std::vector<uint8_t> head(static_cast<size_t>(head_bytes));
-  if (!ar.ReadBytes(head.data(), head.size())) return;
+  // One byte more than the arrays take, so that the buffer is never null.
+  std::vector<uint8_t> head(static_cast<size_t>(head_bytes) + 1);
+  if (!ar.ReadBytes(head.data(), head.size() - 1)) return;
   const uint8_t* entry_at = head.data();
   const char* name_at = reinterpret_cast<const char*>(head.data()) + entry_count * kEntryBytes;
   const uint8_t* rule_at = head.data() + entry_count * kEntryBytes + name_bytes;
@@ -178,6 +179,7 @@ void LoadEntries(Archive& ar, CObOrderStrArray& entries) {
   // A rule's items, then every rule's records, each read as one block.
   std::vector<uint8_t> block;
   for (CMatchItem* rule : rules) {
+    if (rule->Items.empty()) continue;
     block.resize(rule->Items.size() * kItemBytes);
     if (!ar.ReadBytes(block.data(), block.size())) return;
     const uint8_t* at = block.data();
