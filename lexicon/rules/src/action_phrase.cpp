@@ -1,8 +1,6 @@
 #include "qob/rules/rule_records.h"
 
-#include <algorithm>
-#include <bit>
-#include <type_traits>
+#include "platform/archive/archive.h"
 
 namespace qob {
 
@@ -19,44 +17,97 @@ const A::Field A::kDeclarationOrder[kFieldCount] = {
     &A::AddData,        &A::Key,           &A::NewPos,         &A::Spare,     &A::AddBack,
 };
 
+namespace {
+
+// Calls f on every field in archive order. The archive keeps the order of
+// an older layout: the two INSERT fields travel after GramType and
+// Translation. Spelled out rather than walked through member pointers, so
+// that a load or store of the tens of thousands of records of a pair's
+// tables compiles to straight code.
+template <class Record, class F>
+void ForEachArchiveField(Record& r, F&& f) {
+  f(r.Target);
+  f(r.Gender);
+  f(r.GenderFrom);
+  f(r.Number);
+  f(r.NumberFrom);
+  f(r.Person);
+  f(r.PersonFrom);
+  f(r.Grade);
+  f(r.GradeFrom);
+  f(r.Time);
+  f(r.TimeFrom);
+  f(r.Mode);
+  f(r.ModeFrom);
+  f(r.ModeTo);
+  f(r.LetterCase);
+  f(r.LetterCaseFrom);
+  f(r.Declension);
+  f(r.DeclensionFrom);
+  f(r.Article);
+  f(r.ArticleFrom);
+  f(r.NoToPhrase);
+  f(r.Negative);
+  f(r.NegativeFrom);
+  f(r.Delete);
+  f(r.Translate);
+  f(r.Reflexive);
+  f(r.ReflexiveFrom);
+  f(r.Complex);
+  f(r.FindInDic);
+  f(r.GramType);
+  f(r.Translation);
+  f(r.InsertNumber);
+  f(r.InsertText);
+  f(r.SemField);
+  f(r.AddKey);
+  f(r.AddData);
+  f(r.Key);
+  f(r.NewPos);
+  f(r.Spare);
+  f(r.AddBack);
+}
+
+}  // namespace
+
+const platform::archive::ClassInfo& CActionPhrase::StaticClass() {
+  // Not registered and never created by an archive: records are read
+  // into the rule that holds them.
+  static const platform::archive::ClassInfo info{"CActionPhrase", 1, nullptr};
+  return info;
+}
+
 void CActionPhrase::Reset() { *this = CActionPhrase(); }
 
 bool CActionPhrase::operator==(const CActionPhrase& other) const {
   for (Field f : kDeclarationOrder) {
     if (this->*f != other.*f) return false;
   }
-  return true;
+  return Present == other.Present;
 }
 
-void TransferRecordBlock(platform::archive::Archive& ar, CActionPhrase* records, size_t count) {
-  static_assert(std::is_trivially_copyable_v<CActionPhrase> &&
-                std::is_standard_layout_v<CActionPhrase>);
-  if (count == 0) return;  // an empty vector's data() may be null
-  const size_t bytes = count * CActionPhrase::kStoredBytes;
-  if constexpr (std::endian::native == std::endian::little) {
-    // The stored form is the records' own bytes: one copy for the block.
-    if (ar.IsStoring()) return ar.WriteBytes(records, bytes);
-    if (!ar.ReadBytes(records, bytes)) std::fill_n(records, count, CActionPhrase());
-  } else {
-    for (size_t i = 0; i < count; ++i) {
-      uint8_t block[CActionPhrase::kStoredBytes];
-      uint8_t* at = block;
-      if (ar.IsStoring()) {
-        for (CActionPhrase::Field f : CActionPhrase::kDeclarationOrder) {
-          const auto v = static_cast<uint16_t>(records[i].*f);
-          *at++ = static_cast<uint8_t>(v);
-          *at++ = static_cast<uint8_t>(v >> 8);
-        }
-        ar.WriteBytes(block, sizeof block);
-        continue;
-      }
-      if (!ar.ReadBytes(block, sizeof block)) std::fill_n(block, sizeof block, uint8_t{0});
-      for (CActionPhrase::Field f : CActionPhrase::kDeclarationOrder) {
-        records[i].*f = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
-        at += 2;
-      }
-    }
+void CActionPhrase::Serialize(platform::archive::Archive& ar) {
+  // The forty values travel as one block: a data archive holds tens of
+  // thousands of records, and a read or write per value made loading one
+  // cost forty passes through the stream each.
+  uint8_t block[kArchiveBytes];
+  uint8_t* at = block;
+  if (ar.IsStoring()) {
+    ForEachArchiveField(*this, [&at](int16_t field) {
+      const auto v = static_cast<uint16_t>(field);
+      *at++ = static_cast<uint8_t>(v);
+      *at++ = static_cast<uint8_t>(v >> 8);
+    });
+    ar.WriteBytes(block, sizeof block);
+    return;
   }
+  // A short archive reads as zeros and fails the archive, as a read per
+  // value would.
+  ar.ReadBytes(block, sizeof block);
+  ForEachArchiveField(*this, [&at](int16_t& field) {
+    field = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+    at += 2;
+  });
 }
 
 int PoolOfMatchKind(int kind) {

@@ -85,13 +85,34 @@ void CMatchItem::ComputeAnchorItem() {
 
 namespace {
 
+// An object array of records, in place: each element a new object of the
+// record class, or a null reference for a record not Present.
 void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>& records) {
+  const platform::archive::ClassInfo& cls = CActionPhrase::StaticClass();
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(records.size()));
-  } else {
-    records.assign(ar.ReadCount(CActionPhrase::kStoredBytes), CActionPhrase());
+    for (CActionPhrase& record : records) {
+      if (!record.Present) {
+        ar.WriteObject(nullptr);
+        continue;
+      }
+      ar.WriteNewObjectTag(cls);
+      record.Serialize(ar);
+    }
+    return;
   }
-  TransferRecordBlock(ar, records.data(), records.size());
+  // Every element takes at least its two-byte reference, which bounds
+  // what the count can make this allocate.
+  records.assign(ar.ReadCount(2), CActionPhrase());
+  for (CActionPhrase& record : records) {
+    if (ar.ReadNewObjectTag(cls)) {
+      record.Serialize(ar);
+    } else if (ar.ok()) {
+      record.Present = false;
+    } else {
+      break;
+    }
+  }
   if (!ar.ok()) records.clear();
 }
 

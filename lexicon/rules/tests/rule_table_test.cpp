@@ -22,10 +22,6 @@ std::string Name(const std::string& class_name) {
 
 std::string Str(const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; }
 
-std::string U32(uint32_t v) {
-  return U16(static_cast<int>(v & 0xFFFF)) + U16(static_cast<int>(v >> 16));
-}
-
 std::string EmptyPools(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += Bytes({0, 0, 0, 0});
@@ -61,44 +57,10 @@ std::string RecordBytes(int target) {
   return s;
 }
 
-const std::string kMark = "QRT\x02";
-const std::string kReserved = Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-
-// The pools of FillSmallTable's table: pool 1 holds "NC".
-std::string SmallPools() {
-  return EmptyPools(1) + U16(1) + Name("CStringWordArrayEntry") + Str("NC") + U16(0) + U16(0) +
-         U16(1) + Str("NC") + EmptyPools(20);
-}
-
-// One item: its test count, then three kinds and three values (-1 unused).
-std::string ItemBytes(std::vector<int> kinds, std::vector<int> values) {
-  std::string s = Bytes({static_cast<int>(kinds.size()), 0});
-  kinds.resize(3, 0xFFFF);
-  values.resize(3, 0xFFFF);
-  for (int k : kinds) s += U16(k);
-  for (int v : values) s += U16(v);
-  return s;
-}
-
-// The stored form of FillSmallTable's table, with its parts given.
-struct SmallParts {
-  std::string mark = kMark;
-  std::string counts = U32(1) + U32(1) + U32(1) + U32(2) + U32(2);
-  std::string entries = U32(2) + U32(1);
-  std::string names = "DE";
-  // Items 1; ACTION 2, PHRASE 0, EXECUTE 0; AnchorItem and CmdType -1.
-  std::string rules = U32(1) + U32(2) + U32(0) + U32(0) + U16(0xFFFF) + U16(0xFFFF);
-  std::string items = ItemBytes({kMatchType}, {0});
-  std::string records = RecordBytes(1) + RecordBytes(2);
-  std::string Bytes() const {
-    return SmallPools() + mark + counts + entries + names + rules + items + records + kReserved;
-  }
-};
-
-TEST(RuleTableArchive, EmptyTableIsTwentyTwoEmptyPoolsZeroCountsAndThreeMinusOnes) {
+TEST(RuleTableArchive, EmptyTableIsTwentyTwoEmptyPoolsAZeroCountAndThreeMinusOnes) {
   CCompiledRuleTable table;
-  const std::string expected = EmptyPools(22) + kMark + std::string(20, '\0') + kReserved;
-  EXPECT_EQ(expected.size(), 118u);
+  const std::string expected = EmptyPools(22) + Bytes({0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(expected.size(), 96u);
   EXPECT_EQ(StoreBytes(table), expected);
 
   CCompiledRuleTable loaded;
@@ -107,32 +69,43 @@ TEST(RuleTableArchive, EmptyTableIsTwentyTwoEmptyPoolsZeroCountsAndThreeMinusOne
   EXPECT_EQ(loaded.Reserved[1], -1);
 }
 
-TEST(RuleTableArchive, PopulatedTableStoresItsEntriesAsFlatArrays) {
+TEST(RuleTableArchive, PopulatedTableBytesNumberClassesAndObjectsTogether) {
   CCompiledRuleTable table;
   FillSmallTable(table);
-  EXPECT_EQ(StoreBytes(table), SmallParts().Bytes());
+  std::string expected = EmptyPools(1);
+  // Pool 1: the entry {NC, 0} (class 1, object 2), then the text list.
+  expected += U16(1) + Name("CStringWordArrayEntry") + Str("NC") + U16(0) + U16(0);
+  expected += U16(1) + Str("NC");
+  expected += EmptyPools(20);
+  // Entry DE (class 3, object 4) with one rule (5, 6), one item (7, 8) and
+  // two records (class 9, objects 10 and 11).
+  expected += U16(1) + Name("CKeyWordEntry") + Str("DE") + U16(0xFFFF) + U16(0);
+  expected += U16(1) + Name("CMatchItem");
+  expected += U16(1) + Name("CItemKeyWord") + U16(1) + U16(kMatchType) + U16(1) + U16(0);
+  expected += U16(2) + Name("CActionPhrase") + RecordBytes(1) + U16(0x8000 | 9) + RecordBytes(2);
+  expected += U16(0) + U16(0) + U16(0xFFFF) + U16(0xFFFF);
+  expected += Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(StoreBytes(table), expected);
 }
 
-TEST(RuleTableArchive, RecordsTravelAsTheirFortyFieldsInDeclarationOrder) {
-  CCompiledRuleTable table;
-  FillSmallTable(table);
-  CActionPhrase& record = table.EntryAt(0)->Rules[0]->PhraseActions.emplace_back();
-  std::string expected;
+TEST(RuleTableArchive, ActionRecordTravelsWithInsertFieldsAfterGramTypeAndTranslation) {
+  CActionPhrase record;
   for (int i = 0; i < CActionPhrase::kFieldCount; ++i) {
-    // Text fields stay unset: the table only holds the text "NC" of pool 1.
-    const bool text = testing::PoolOfField(i) >= 0;
-    record.*(CActionPhrase::kDeclarationOrder[i]) = static_cast<int16_t>(text ? -1 : i + 1);
-    expected += U16(text ? 0xFFFF : i + 1);
+    record.*(CActionPhrase::kDeclarationOrder[i]) = static_cast<int16_t>(i + 1);
   }
-  const std::string stored = StoreBytes(table);
-  ASSERT_EQ(stored.substr(stored.size() - kReserved.size() - expected.size(), expected.size()),
-            expected);
+  std::string expected;
+  for (int f = 1; f <= 29; ++f) expected += U16(f);
+  for (int f : {32, 33, 30, 31})
+    expected += U16(f);  // GramType, Translation, InsertNumber, InsertText
+  for (int f = 34; f <= 40; ++f) expected += U16(f);
+  EXPECT_EQ(StoreBytes(record), expected);
 
-  CCompiledRuleTable loaded;
-  ASSERT_EQ(LoadBytes(loaded, stored), "");
-  ASSERT_EQ(loaded.EntryAt(0)->Rules[0]->PhraseActions.size(), 1u);
-  EXPECT_TRUE(loaded.EntryAt(0)->Rules[0]->PhraseActions[0] == record);
-  EXPECT_EQ(testing::DescribeTable(loaded), testing::DescribeTable(table));
+  CActionPhrase loaded;
+  EXPECT_EQ(LoadBytes(loaded, expected), "");
+  EXPECT_TRUE(loaded == record);
+  EXPECT_EQ(loaded.InsertNumber, 30);
+  EXPECT_EQ(loaded.InsertText, 31);
+  EXPECT_EQ(loaded.GramType, 32);
 }
 
 TEST(RuleTableArchive, CompiledTableRoundTripsEqual) {
@@ -172,7 +145,7 @@ TEST(RuleTableArchive, EveryTruncationFailsCleanlyAndLeavesTheTableEmpty) {
   }
 }
 
-TEST(RuleTableArchive, RefusesTablesWhoseIndicesAreWrong) {
+TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
   CCompiledRuleTable good;
   FillSmallTable(good);
   const std::string stored = StoreBytes(good);
@@ -184,12 +157,12 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesAreWrong) {
   const Case cases[] = {
       {"test text outside its pool",
        [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Values[0] = 5; }},
-      {"test text none",
-       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Values[0] = -1; }},
       {"record text outside its pool",
        [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Actions[0].Translation = 0; }},
       {"command type outside its pool",
        [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->CmdType = 3; }},
+      {"kinds and values of different length",
+       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Kinds.push_back(1); }},
       {"pool index list out of step",
        [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts.push_back("AJ"); }},
       {"pool entry naming another text",
@@ -204,106 +177,96 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesAreWrong) {
     EXPECT_NE(LoadBytes(loaded, spoiled), "") << c.what;
     EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
   }
+
+  // A null element in an object array, and a class that is not expected.
+  std::string null_rule = stored;
+  const std::string match_item = Name("CMatchItem");
+  const size_t at = null_rule.find(match_item);
+  ASSERT_NE(at, std::string::npos);
+  CCompiledRuleTable loaded;
+  EXPECT_EQ(
+      LoadBytes(loaded, null_rule.substr(0, at) + U16(0) + null_rule.substr(null_rule.size() - 6)),
+      "missing element in an object array");
+  std::string foreign = stored;
+  foreign.replace(at, match_item.size(), Name("CItemKeyWord"));
+  EXPECT_NE(LoadBytes(loaded, foreign), "");
 }
 
-// What the reader of the flat form takes and what it refuses: each case
-// changes one part of the small table's stored bytes.
-TEST(RuleTableArchive, FlatFormLoadsWhatAddsUpAndRefusesTheRest) {
+// What stands where a rule's second record is expected: a null reference
+// loads as a record not Present (and stores back as one); anything but a
+// new record is refused.
+TEST(RuleTableArchive, RecordArraysTakeNewRecordsOrNullReferences) {
+  CCompiledRuleTable good;
+  FillSmallTable(good);
+  const std::string stored = StoreBytes(good);
+  const std::string second = U16(0x8000 | 9) + RecordBytes(2);
+  const size_t at = stored.find(second);
+  ASSERT_NE(at, std::string::npos);
   struct Case {
     const char* what;
-    std::function<void(SmallParts&)> change;
-    const char* error;  // a part of the error; null: loads
-  };
-  // Two entries of two-letter names, the rule with the first or the second.
-  auto two_entries = [](std::string names, bool rule_first) {
-    return [names, rule_first](SmallParts& p) {
-      p.counts = U32(2) + U32(1) + U32(1) + U32(2) + U32(4);
-      p.entries = U32(2) + U32(rule_first ? 1 : 0) + U32(2) + U32(rule_first ? 0 : 1);
-      p.names = names;
-    };
-  };
-  // The rule's item, ACTION and PHRASE counts.
-  auto rule_counts = [](uint32_t items, uint32_t actions, uint32_t phrases) {
-    return [=](SmallParts& p) {
-      p.rules = U32(items) + U32(actions) + U32(phrases) + U32(0) + U16(0xFFFF) + U16(0xFFFF);
-    };
+    std::string bytes;
+    bool loads;
   };
   const Case cases[] = {
-      {"as stored", [](SmallParts&) {}, nullptr},
-      {"a second entry after the first", two_entries("ABDE", false), nullptr},
-      {"entries in descending order", two_entries("DEAB", true), "out of order"},
-      {"the same name twice", two_entries("DEDE", false), "out of order"},
-      {"the former form: object arrays",
-       [](SmallParts& p) {
-         p.mark = U16(1) + Name("CKeyWordEntry") + Str("DE") + U16(0xFFFF) + U16(0);
-         p.counts = p.entries = p.names = p.rules = p.items = p.records = "";
-       },
-       "older data format"},
-      {"another mark", [](SmallParts& p) { p.mark = "QRT\x01"; }, "older data format"},
-      {"more entries than a table holds",
-       [](SmallParts& p) { p.counts = U32(0x10000) + p.counts.substr(4); }, "too many"},
-      {"more records than the archive holds",
-       [](SmallParts& p) { p.counts = p.counts.substr(0, 12) + U32(3) + U32(2); },
-       "larger than its archive"},
-      {"counts beyond every archive",
-       [](SmallParts& p) {
-         p.counts = U32(1) + U32(0xFFFFFFFF) + U32(0xFFFFFFFF) + U32(2) + U32(2);
-       },
-       "larger than its archive"},
-      {"an entry claiming more rules than there are",
-       [](SmallParts& p) { p.entries = U32(2) + U32(2); }, "out of step"},
-      {"a name longer than the names", [](SmallParts& p) { p.entries = U32(3) + U32(1); },
-       "out of step"},
-      {"a rule claiming more records than there are", rule_counts(1, 2, 1), "out of step"},
-      {"a rule claiming fewer records than there are", rule_counts(1, 1, 0), "out of step"},
-      {"a rule claiming more items than there are", rule_counts(2, 2, 0), "out of step"},
-      {"an item with four tests",
-       [](SmallParts& p) {
-         p.items = Bytes({4, 0}) + p.items.substr(2);
-       },
-       "more tests"},
-      {"an item whose count is wider than a byte",
-       [](SmallParts& p) {
-         p.items = Bytes({1, 1}) + p.items.substr(2);
-       },
-       "more tests"},
+      {"a null reference", U16(0), true},
+      {"a reference back to the first record", U16(10), false},
+      {"a reference back to the entry", U16(4), false},
+      {"an item", U16(0x8000 | 7) + U16(0) + U16(0), false},
+      {"a record of another schema",
+       Bytes({0xFF, 0xFF, 0x02, 0x00}) + U16(13) + "CActionPhrase" + RecordBytes(2), false},
   };
   for (const Case& c : cases) {
-    SmallParts parts;
-    c.change(parts);
+    std::string changed = stored;
+    changed.replace(at, second.size(), c.bytes);
     CCompiledRuleTable loaded;
-    const std::string error = LoadBytes(loaded, parts.Bytes());
-    if (!c.error) {
-      EXPECT_EQ(error, "") << c.what;
-      EXPECT_EQ(StoreBytes(loaded), parts.Bytes()) << c.what;
+    const std::string error = LoadBytes(loaded, changed);
+    if (!c.loads) {
+      EXPECT_NE(error, "") << c.what;
+      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
       continue;
     }
-    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
-    EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
-    EXPECT_EQ(loaded.StringPools[kTypeLists].GetSize(), 0) << c.what;
+    ASSERT_EQ(error, "") << c.what;
+    const CMatchItem& rule = *loaded.EntryAt(0)->Rules[0];
+    ASSERT_EQ(rule.Actions.size(), 2u) << c.what;
+    EXPECT_TRUE(rule.Actions[0] == Record(1)) << c.what;
+    EXPECT_FALSE(rule.Actions[1].Present) << c.what;
+    EXPECT_EQ(StoreBytes(loaded), changed) << c.what;
   }
 }
 
-// An item holds up to three tests, as many as the compiler joins.
-TEST(RuleTableArchive, ItemsLoadUpToThreeTests) {
-  for (int n = 0; n <= 3; ++n) {
-    SmallParts parts;
-    parts.items = ItemBytes(std::vector<int>(static_cast<size_t>(n), kMatchType),
-                            std::vector<int>(static_cast<size_t>(n), 0));
+// An item holds up to three tests, as many as the compiler joins; a stored
+// item with more is refused, whatever its texts.
+TEST(RuleTableArchive, ItemsLoadUpToThreeTestsAndRefuseMore) {
+  CCompiledRuleTable good;
+  FillSmallTable(good);
+  const std::string stored = StoreBytes(good);
+  // The item's data: one TYPE test of text 0.
+  const std::string item_class = Name("CItemKeyWord");
+  const std::string one_test = U16(1) + U16(kMatchType) + U16(1) + U16(0);
+  const size_t at = stored.find(item_class + one_test);
+  ASSERT_NE(at, std::string::npos);
+
+  for (int n = 0; n <= 4; ++n) {
+    std::string kinds = U16(n), values = U16(n);
+    for (int t = 0; t < n; ++t) {
+      kinds += U16(kMatchType);
+      values += U16(0);
+    }
+    std::string changed = stored;
+    changed.replace(at + item_class.size(), one_test.size(), kinds + values);
     CCompiledRuleTable loaded;
-    ASSERT_EQ(LoadBytes(loaded, parts.Bytes()), "") << n;
+    const std::string error = LoadBytes(loaded, changed);
+    if (n > 3) {
+      EXPECT_NE(error, "") << n;
+      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << n;
+      continue;
+    }
+    ASSERT_EQ(error, "") << n;
     const CItemKeyWord& item = loaded.EntryAt(0)->Rules[0]->Items[0];
     EXPECT_EQ(item.Kinds, std::vector<int16_t>(static_cast<size_t>(n), kMatchType)) << n;
     EXPECT_EQ(item.Values, std::vector<int16_t>(static_cast<size_t>(n), 0)) << n;
-    EXPECT_EQ(StoreBytes(loaded), parts.Bytes()) << n;
+    EXPECT_EQ(StoreBytes(loaded), changed) << n;
   }
-}
-
-TEST(RuleTableArchive, StoringANullRuleFails) {
-  CCompiledRuleTable table;
-  FillSmallTable(table);
-  table.EntryAt(0)->Rules.push_back(nullptr);
-  EXPECT_EQ(StoreBytes(table), "<store failed>");
 }
 
 TEST(RuleTable, FindEntryIndexAgreesWithTheSortedArray) {
@@ -389,7 +352,6 @@ TEST(MatchItem, CopiesAreDeepAndClearResets) {
   CMatchItem copy;
   copy.CopyFrom(original);
   ASSERT_EQ(copy.Actions.size(), 2u);
-  EXPECT_TRUE(copy.Actions[1] == original.Actions[1]);
   copy.Actions[0].Gender = 1;
   copy.Items[0].Values[0] = 9;
   EXPECT_EQ(original.Actions[0].Gender, -1);

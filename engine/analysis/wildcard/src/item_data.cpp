@@ -87,7 +87,7 @@ const std::string& CComodinItemData::Text(int pool, int16_t index) const {
 }
 
 bool CComodinItemData::ApplyAction(const CActionPhrase* record) {
-  if (!Word || !record) return false;
+  if (!Word || !record || !record->Present) return false;
   const CActionPhrase& r = *record;
   // 1. The target.
   if (r.Target == kNotSet) return true;

@@ -54,6 +54,20 @@ TEST_F(Blocks, ActionBlockLeavesTheWordsInPlace) {
   EXPECT_EQ(a.end, NodeAt(*sentence, 2));
 }
 
+TEST_F(Blocks, ActionBlockWithAFailedRecordStops) {
+  auto rules = CompileRules(
+      "KEYWORD(\"white\") { MATCH(KWRD(\"white\") + TYPE(SS)) { ACTION { #1 { GENDER = FEMALE } } } }");
+  CMatchItem rule;
+  rule.CopyFrom(*RuleOf(*rules, "white"));
+  rule.Actions.push_back(MissingRecord());
+  auto sentence = SentenceOf("white/AA house/SS");
+  const Attempt a = TryRule(pair.user.get(), *sentence, 0, *rules, &rule);
+  ASSERT_TRUE(a.matched);
+  EXPECT_TRUE(a.stop);
+  EXPECT_EQ(TypedTextsOf(*sentence), "white/AA house/SS");
+  EXPECT_EQ(WordAt(*sentence, 0)->Gender, 1);
+}
+
 TEST_F(Blocks, PhraseBlockOrdersByNewPosition) {
   auto rules = CompileRules(
       "KEYWORD(\"white\") { MATCH(KWRD(\"white\") + TYPE(SS)) "
@@ -303,6 +317,22 @@ TEST(CommandPhrase, ComponentsNoPositionTakesAreFreed) {
   sentence->ExpandPhrases();
   // Position 1: nobody (a wants 2, b wants 7); 2: a; 3: c at its place.
   EXPECT_EQ(TextsOf(*sentence), "a c d");
+}
+
+TEST(CommandPhrase, FailedRecordPutsTheWordsBack) {
+  TestPair pair{"En", "Es"};
+  auto rules =
+      CompileRules("WILDCARD(\"p0 aa\") { CMDTYPE(FO) EXECUTE { #1 { NEWPOS = 2 } } }");
+  CMatchItem rule;
+  rule.CopyFrom(*RuleOf(*rules, "p0 aa"));
+  rule.ExecuteActions.push_back(MissingRecord());
+  auto sentence = SentenceOf("a/AA b/SS c/SS");
+  CComodinPhrase phrase(pair.user.get(), sentence.get(), NodeAt(*sentence, 0),
+                        NodeAt(*sentence, 1), "p0 aa", &rules->GetRuleTable());
+  phrase.ApplyExecuteBlock(&rule);
+  EXPECT_TRUE(phrase.Stop);
+  EXPECT_EQ(TypedTextsOf(*sentence), "a/AA b/SS c/SS");
+  EXPECT_FALSE(phrase.ApplyPhraseBlock());
 }
 
 }  // namespace

@@ -123,6 +123,19 @@ TEST_F(RulePasses, AMatchMovesThePassToTheEndOfItsSpan) {
   EXPECT_EQ(WordAt(*sentence, 2)->Number, 1);
 }
 
+TEST_F(RulePasses, StopEndsThePass) {
+  CDccComodin& rules = Rules(
+      "KEYWORD(A) { MATCH(KWRD(A)) { ACTION { #1 { GENDER = FEMALE } } } }"
+      "KEYWORD(C) { MATCH(KWRD(C)) { ACTION { #1 { NUMBER = PLURAL } } } }");
+  // A record the loader could give (a null object reference): it fails.
+  rules.FindKeywordEntry("A")->Rules[0]->Actions.push_back(MissingRecord());
+  auto sentence = SentenceOf("A/SS B/SS C/SS");
+  RunPass(*sentence, true, false);
+  EXPECT_EQ(WordAt(*sentence, 0)->Gender, 1);
+  EXPECT_EQ(WordAt(*sentence, 2)->Number, 0);
+  EXPECT_EQ(TextsOf(*sentence), "A B C");
+}
+
 TEST_F(RulePasses, EachFormReadsItsOwnDictionary) {
   const std::string rule =
       "KEYWORD(\"x\") { MATCH(KWRD(\"x\")) { ACTION { #1 { NEWPOS = 7 } } } }";

@@ -100,11 +100,6 @@ class CObOrderArray {
     return static_cast<int>(at);
   }
 
-  // Puts `entry` last, for a reader that keeps the order itself (each key
-  // after the one before it in CompareKeys order).
-  void AppendInOrder(std::unique_ptr<Entry> entry) { elements_.push_back(std::move(entry)); }
-  void Reserve(size_t n) { elements_.reserve(n); }
-
   int GetSize() const { return static_cast<int>(elements_.size()); }
   bool IsEmpty() const { return elements_.empty(); }
   // Element i, still owned by the array.

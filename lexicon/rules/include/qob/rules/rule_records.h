@@ -41,27 +41,29 @@ enum MatchKind : int16_t {
 // The pool that holds the texts of tests of `kind`; -1 for an unknown kind.
 QOB_RULES_API int PoolOfMatchKind(int kind);
 
-class CActionPhrase;
-// Stores `count` records as their stored bytes, or loads `count` of them
-// over the records at `records` (which the caller has sized). A load that
-// finds fewer bytes fails the archive and leaves the records unset (-1).
-QOB_RULES_API void TransferRecordBlock(platform::archive::Archive& ar, CActionPhrase* records,
-                                       size_t count);
-
-// One action record: forty 16-bit fields and nothing else, so that a rule
-// holds its records by value and a table stores and loads them as blocks of
-// bytes (a pair's tables hold tens of thousands).
+// One action record: forty 16-bit fields and a flag, held by value in its
+// rule (a pair's tables hold tens of thousands, and an object of its own
+// per record made opening a pair allocate and free each one). Its archive
+// form is that of a persistent object of class "CActionPhrase": the rule
+// reads and writes the object references around the records itself.
 class QOB_RULES_API CActionPhrase {
  public:
   static constexpr int kFieldCount = 40;
-  // Bytes of a record in a stored table: the fields in declaration order,
-  // each 16-bit little-endian.
-  static constexpr size_t kStoredBytes = kFieldCount * 2;
+  // Bytes of a record's own data in an archive.
+  static constexpr size_t kArchiveBytes = kFieldCount * 2;
 
-  // All forty fields -1.
+  // The class an archive names for a record. The archive never creates an
+  // object of it: a rule reads its records into place (ReadNewObjectTag).
+  static const platform::archive::ClassInfo& StaticClass();
+
+  // All forty fields -1, Present.
   void Reset();
-  // Copies the forty fields.
+  // Copies the forty fields and Present.
   void CopyFrom(const CActionPhrase& other) { *this = other; }
+  // The record's own data: forty 16-bit values, fields 1 to 29, then
+  // GramType, Translation, InsertNumber, InsertText, then SemField to
+  // AddBack. Not Present: not touched.
+  void Serialize(platform::archive::Archive& ar);
   bool operator==(const CActionPhrase& other) const;
 
   // The fields in declaration order, for code that walks all of them.
@@ -108,9 +110,10 @@ class QOB_RULES_API CActionPhrase {
   int16_t NewPos = -1;
   int16_t Spare = -1;    // never set
   int16_t AddBack = -1;  // pool 20
+  // False where the table held no record (a null reference in its
+  // archive): applying it fails, which stops the block it stands in.
+  bool Present = true;
 };
-static_assert(sizeof(CActionPhrase) == CActionPhrase::kStoredBytes,
-              "a record is its forty fields, with no padding");
 
 // The 16-bit values of an item's tests, held in the item itself: a pair's
 // tables hold tens of thousands of items, and a heap block per array made
@@ -220,8 +223,8 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   virtual int GetAnchorItem() const { return AnchorItem; }
   // AnchorItem := the first item whose first test is KWRD, else -1.
   virtual void ComputeAnchorItem();
-  // Archive order: Items, Actions, PhraseActions, ExecuteActions (each a
-  // count, then the records' stored bytes), AnchorItem, CmdType.
+  // Archive order: Items, Actions, PhraseActions, ExecuteActions (object
+  // arrays; a record not Present as a null reference), AnchorItem, CmdType.
   void Serialize(platform::archive::Archive& ar) override;
 
   std::vector<CItemKeyWord> Items;            // MATCH order

@@ -8,12 +8,8 @@
 // may be used from several threads at once; changes need one writer.
 //
 // Archive form (a file format inside the data archives; the owner writes
-// the data with no class reference): pools 0 to 21; the keyword entries in
-// a flat form, a mark, five counts (entries, rules, items, records, bytes of
-// the entry names) and then one array each, no object of its own per
-// element, so that a pair's tens of thousands of records load as blocks;
-// then the three Reserved values. The reader refuses a table of the former
-// form (object arrays) by its mark, with a text that says to rebuild.
+// the data with no class reference): pools 0 to 21, the keyword entries as
+// an object array, then the three Reserved values.
 #pragma once
 
 #include <array>
@@ -91,9 +87,8 @@ class QOB_RULES_API CCompiledRuleTable : public platform::archive::Serializable 
 
   // Loading replaces the contents; a table that fails the checks below
   // fails the archive and is left empty: each pool consistent, at most
-  // kMaxEntries entries in strictly ascending order, counts that add up and
-  // lie inside the archive, and every pool index held by an item or a
-  // record inside its pool. Storing fails for a null rule.
+  // kMaxEntries entries, items with as many values as kinds, and every pool
+  // index held by an item or a record inside its pool.
   void Serialize(platform::archive::Archive& ar) override;
   // The checks of Serialize; false with a reason when one fails.
   bool Validate(std::string* reason) const;

@@ -62,6 +62,10 @@ class PLATFORM_API Archive {
   // Writes `obj` (may be null) with its class reference, or a back
   // reference when it was stored before in this archive.
   void WriteObject(const Serializable* obj);
+  // Writes the reference of a new object of `cls`, numbered as WriteObject
+  // numbers one, for an object held by value whose class is no
+  // Serializable: its owner writes the object's data next.
+  void WriteNewObjectTag(const ClassInfo& cls);
 
   // --- loading ---
   uint8_t ReadU8();
@@ -118,6 +122,12 @@ class PLATFORM_API Archive {
   // False for a null reference (the archive stays ok) or on failure; after
   // a failure `obj` may be half read.
   bool ReadObjectInto(Serializable& obj);
+  // The reading side of WriteNewObjectTag: reads a reference that must be
+  // null or a new object of `cls`, numbered as ReadObjectInto numbers one
+  // (a later reference to it fails). True for a new object, whose data the
+  // caller reads next; false for a null reference (the archive stays ok)
+  // or on failure.
+  bool ReadNewObjectTag(const ClassInfo& cls);
 
   template <class T>
   T* ReadObjectAs() {
@@ -158,6 +168,9 @@ class PLATFORM_API Archive {
   // (given in `seen` when `allow_shared`) or a failure.
   const ClassInfo* ReadReference(const ClassInfo* expected, bool allow_shared, Serializable*& seen);
   void WriteTag(uint32_t index, bool is_class);
+  // The class reference of a new object: the class in full the first time,
+  // then its number.
+  void WriteClassReference(const ClassInfo& cls);
   bool Need(uint64_t n);
   // Before reading an object's data at nesting `depth`: false, failing the
   // archive, when it is too deep.
