@@ -1,5 +1,9 @@
 #include "qob/rules/rule_records.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
 #include "platform/archive/archive.h"
 
 namespace qob {
@@ -104,11 +108,27 @@ void CActionPhrase::Serialize(platform::archive::Archive& ar) {
   // A short archive reads as zeros and fails the archive, as a read per
   // value would.
   ar.ReadBytes(block, sizeof block);
-  ForEachArchiveField(*this, [&at](int16_t& field) {
-    field = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
-    at += 2;
-  });
+  if constexpr (std::endian::native == std::endian::little) {
+    // The archive's order is the declaration order but for the two INSERT
+    // fields: three runs of fields and one pair, copied as they lie.
+    auto* self = reinterpret_cast<unsigned char*>(this);
+    std::memcpy(self + offsetof(A, Target), block, 58);            // Target to FindInDic
+    std::memcpy(self + offsetof(A, GramType), block + 58, 4);      // GramType, Translation
+    std::memcpy(self + offsetof(A, InsertNumber), block + 62, 4);  // InsertNumber, InsertText
+    std::memcpy(self + offsetof(A, SemField), block + 66, 14);     // SemField to AddBack
+  } else {
+    ForEachArchiveField(*this, [&at](int16_t& field) {
+      field = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+      at += 2;
+    });
+  }
 }
+
+// The runs copied above lie as the declaration order puts them.
+static_assert(offsetof(CActionPhrase, FindInDic) - offsetof(CActionPhrase, Target) == 56);
+static_assert(offsetof(CActionPhrase, Translation) - offsetof(CActionPhrase, GramType) == 2);
+static_assert(offsetof(CActionPhrase, InsertText) - offsetof(CActionPhrase, InsertNumber) == 2);
+static_assert(offsetof(CActionPhrase, AddBack) - offsetof(CActionPhrase, SemField) == 12);
 
 int PoolOfMatchKind(int kind) {
   switch (kind) {

@@ -13,6 +13,23 @@ void CItemTestValues::Serialize(platform::archive::Archive& ar) {
     return;
   }
   size_ = 0;
+  // The common case at once: the count and the values at hand in the
+  // stream (a pair's tables hold tens of thousands of items, two arrays
+  // each).
+  platform::archive::Stream& stream = ar.stream();
+  if (ar.ok() && stream.ReadyBytes() >= 2 + kCapacity * 2) {
+    const uint8_t* at = stream.PeekReady();
+    const size_t count = static_cast<size_t>(at[0] | (at[1] << 8));
+    if (count <= kCapacity) {
+      for (size_t i = 0; i < count; ++i) {
+        values_[i] =
+            static_cast<int16_t>(static_cast<uint16_t>(at[2 + 2 * i] | (at[3 + 2 * i] << 8)));
+      }
+      size_ = static_cast<uint8_t>(count);
+      stream.SkipReady(2 + 2 * count);
+      return;
+    }
+  }
   const uint32_t n = ar.ReadCount(2);
   if (!ar.ok()) return;
   if (n > kCapacity) return ar.Fail("item with more tests than an item holds");
@@ -85,6 +102,30 @@ void CMatchItem::ComputeAnchorItem() {
 
 namespace {
 
+// A rule's items, an object array of CItemKeyWord held by value: each a new
+// object, read into place (items hold no objects of their own, so nothing
+// nests). A null or any other reference fails the archive; a failed load
+// leaves the array empty.
+void TransferItems(platform::archive::Archive& ar, std::vector<CItemKeyWord>& items) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<uint32_t>(items.size()));
+    for (const CItemKeyWord& item : items) ar.WriteObject(&item);
+    return;
+  }
+  const platform::archive::ClassInfo& cls = CItemKeyWord::StaticClass();
+  // The count is checked against the bytes left for its least items.
+  items.assign(ar.ReadCount(CItemKeyWord::kMinArchiveBytes), CItemKeyWord());
+  for (CItemKeyWord& item : items) {
+    if (!ar.ReadNewObjectTag(cls)) {
+      ar.Fail("missing element in an object array");
+      break;
+    }
+    item.CItemKeyWord::Serialize(ar);
+    if (!ar.ok()) break;
+  }
+  if (!ar.ok()) items.clear();
+}
+
 // An object array of records, in place: each element a new object of the
 // record class, or a null reference for a record not Present.
 void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>& records) {
@@ -119,7 +160,7 @@ void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>&
 }  // namespace
 
 void CMatchItem::Serialize(platform::archive::Archive& ar) {
-  TransferObjectValues(ar, Items, CItemKeyWord::kMinArchiveBytes);
+  TransferItems(ar, Items);
   TransferRecords(ar, Actions);
   TransferRecords(ar, PhraseActions);
   TransferRecords(ar, ExecuteActions);

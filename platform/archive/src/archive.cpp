@@ -414,7 +414,7 @@ bool Archive::ReadObjectInto(Serializable& obj) {
   return ok();
 }
 
-bool Archive::ReadNewObjectTag(const ClassInfo& cls) {
+bool Archive::ReadNewObjectTagChecked(const ClassInfo& cls) {
   const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, cls);
   Serializable* seen = nullptr;
   if (!known && !ReadReference(&cls, false, seen)) return false;

@@ -127,7 +127,23 @@ class PLATFORM_API Archive {
   // (a later reference to it fails). True for a new object, whose data the
   // caller reads next; false for a null reference (the archive stays ok)
   // or on failure.
-  bool ReadNewObjectTag(const ClassInfo& cls);
+  // Inline for the common case, a reference to a class read before: a
+  // pair's rule tables hold hundreds of thousands of such objects.
+  bool ReadNewObjectTag(const ClassInfo& cls) {
+    if (stream_.ReadyBytes() >= 2 && ok() && IsLoading()) {
+      const uint8_t* at = stream_.PeekReady();
+      const uint32_t tag = static_cast<uint32_t>(at[0] | (at[1] << 8));
+      const uint32_t index = tag & 0x7FFFu;
+      if ((tag & 0x8000u) && tag != 0xFFFFu && index != 0 && index < load_map_.size() &&
+          load_map_[index].cls == &cls) {
+        stream_.SkipReady(2);
+        load_map_.push_back({nullptr, nullptr});
+        ++map_count_;
+        return true;
+      }
+    }
+    return ReadNewObjectTagChecked(cls);
+  }
 
   template <class T>
   T* ReadObjectAs() {
@@ -175,6 +191,8 @@ class PLATFORM_API Archive {
   // Before reading an object's data at nesting `depth`: false, failing the
   // archive, when it is too deep.
   bool EnterObject(int depth);
+  // ReadNewObjectTag the long way: any reference, checked in full.
+  bool ReadNewObjectTagChecked(const ClassInfo& cls);
   // ReadBytes for bytes not at hand: checks what is left, then reads.
   bool ReadBytesChecked(void* dst, size_t n);
   // ReadCount the long way; FinishCount goes on from its first 16 bits.
