@@ -1,5 +1,7 @@
 #include "qob/rules/rule_records.h"
 
+#include <algorithm>
+
 #include "qob/rules/object_array.h"
 
 namespace qob {
@@ -142,10 +144,15 @@ void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>&
     }
     return;
   }
-  // Every element takes at least its two-byte reference, which bounds
-  // what the count can make this allocate.
-  records.assign(ar.ReadCount(2), CActionPhrase());
-  for (CActionPhrase& record : records) {
+  // Every element takes at least its two-byte reference (a null one); what
+  // is reserved ahead is bounded by the whole records the bytes at hand
+  // can hold, so a count the input cannot back allocates nothing big.
+  const uint32_t n = ar.ReadCount(2);
+  records.clear();
+  records.reserve(
+      std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
+  for (uint32_t i = 0; i < n; ++i) {
+    CActionPhrase& record = records.emplace_back();
     if (ar.ReadNewObjectTag(cls)) {
       record.Serialize(ar);
     } else if (ar.ok()) {
