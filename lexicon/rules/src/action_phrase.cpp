@@ -1,8 +1,12 @@
 #include "qob/rules/rule_records.h"
 
-namespace qob {
+#include <bit>
+#include <cstddef>
+#include <cstring>
 
-PLATFORM_IMPLEMENT_SERIAL(CActionPhrase, "CActionPhrase", 1)
+#include "platform/archive/archive.h"
+
+namespace qob {
 
 using A = CActionPhrase;
 
@@ -70,28 +74,27 @@ void ForEachArchiveField(Record& r, F&& f) {
 
 }  // namespace
 
-CActionPhrase::~CActionPhrase() = default;
-
-void CActionPhrase::Reset() {
-  for (Field f : kDeclarationOrder) this->*f = -1;
+const platform::archive::ClassInfo& CActionPhrase::StaticClass() {
+  // Not registered and never created by an archive: records are read
+  // into the rule that holds them.
+  static const platform::archive::ClassInfo info{"CActionPhrase", 1, nullptr};
+  return info;
 }
 
-void CActionPhrase::CopyFrom(const CActionPhrase& other) {
-  for (Field f : kDeclarationOrder) this->*f = other.*f;
-}
+void CActionPhrase::Reset() { *this = CActionPhrase(); }
 
 bool CActionPhrase::operator==(const CActionPhrase& other) const {
   for (Field f : kDeclarationOrder) {
     if (this->*f != other.*f) return false;
   }
-  return true;
+  return Present == other.Present;
 }
 
 void CActionPhrase::Serialize(platform::archive::Archive& ar) {
   // The forty values travel as one block: a data archive holds tens of
   // thousands of records, and a read or write per value made loading one
   // cost forty passes through the stream each.
-  uint8_t block[kFieldCount * 2];
+  uint8_t block[kArchiveBytes];
   uint8_t* at = block;
   if (ar.IsStoring()) {
     ForEachArchiveField(*this, [&at](int16_t field) {
@@ -105,11 +108,27 @@ void CActionPhrase::Serialize(platform::archive::Archive& ar) {
   // A short archive reads as zeros and fails the archive, as a read per
   // value would.
   ar.ReadBytes(block, sizeof block);
-  ForEachArchiveField(*this, [&at](int16_t& field) {
-    field = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
-    at += 2;
-  });
+  if constexpr (std::endian::native == std::endian::little) {
+    // The archive's order is the declaration order but for the two INSERT
+    // fields: three runs of fields and one pair, copied as they lie.
+    auto* self = reinterpret_cast<unsigned char*>(this);
+    std::memcpy(self + offsetof(A, Target), block, 58);            // Target to FindInDic
+    std::memcpy(self + offsetof(A, GramType), block + 58, 4);      // GramType, Translation
+    std::memcpy(self + offsetof(A, InsertNumber), block + 62, 4);  // InsertNumber, InsertText
+    std::memcpy(self + offsetof(A, SemField), block + 66, 14);     // SemField to AddBack
+  } else {
+    ForEachArchiveField(*this, [&at](int16_t& field) {
+      field = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+      at += 2;
+    });
+  }
 }
+
+// The runs copied above lie as the declaration order puts them.
+static_assert(offsetof(CActionPhrase, FindInDic) - offsetof(CActionPhrase, Target) == 56);
+static_assert(offsetof(CActionPhrase, Translation) - offsetof(CActionPhrase, GramType) == 2);
+static_assert(offsetof(CActionPhrase, InsertText) - offsetof(CActionPhrase, InsertNumber) == 2);
+static_assert(offsetof(CActionPhrase, AddBack) - offsetof(CActionPhrase, SemField) == 12);
 
 int PoolOfMatchKind(int kind) {
   switch (kind) {

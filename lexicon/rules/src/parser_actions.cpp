@@ -83,9 +83,7 @@ void RuleParser::AppendItem(const Tests& tests) {
 
 void RuleParser::EndRecord(int16_t target) {
   dic_.PendingAction.Target = target;
-  auto copy = std::make_unique<CActionPhrase>();
-  copy->CopyFrom(dic_.PendingAction);
-  dic_.PendingActions.push_back(std::move(copy));
+  dic_.PendingActions.push_back(dic_.PendingAction);
   dic_.PendingAction.Reset();
 }
 
@@ -94,8 +92,7 @@ void RuleParser::EndBlock(int block_token) {
   auto& to = block_token == kAction   ? rule.Actions
              : block_token == kPhrase ? rule.PhraseActions
                                       : rule.ExecuteActions;
-  // The rule takes the records themselves.
-  for (auto& record : dic_.PendingActions) to.push_back(std::move(record));
+  to.insert(to.end(), dic_.PendingActions.begin(), dic_.PendingActions.end());
   dic_.PendingActions.clear();
 }
 

@@ -1,5 +1,7 @@
 #include "qob/rules/rule_records.h"
 
+#include <algorithm>
+
 #include "qob/rules/object_array.h"
 
 namespace qob {
@@ -13,6 +15,23 @@ void CItemTestValues::Serialize(platform::archive::Archive& ar) {
     return;
   }
   size_ = 0;
+  // The common case at once: the count and the values at hand in the
+  // stream (a pair's tables hold tens of thousands of items, two arrays
+  // each).
+  platform::archive::Stream& stream = ar.stream();
+  if (ar.ok() && stream.ReadyBytes() >= 2 + kCapacity * 2) {
+    const uint8_t* at = stream.PeekReady();
+    const size_t count = static_cast<size_t>(at[0] | (at[1] << 8));
+    if (count <= kCapacity) {
+      for (size_t i = 0; i < count; ++i) {
+        values_[i] =
+            static_cast<int16_t>(static_cast<uint16_t>(at[2 + 2 * i] | (at[3 + 2 * i] << 8)));
+      }
+      size_ = static_cast<uint8_t>(count);
+      stream.SkipReady(2 + 2 * count);
+      return;
+    }
+  }
   const uint32_t n = ar.ReadCount(2);
   if (!ar.ok()) return;
   if (n > kCapacity) return ar.Fail("item with more tests than an item holds");
@@ -65,9 +84,9 @@ void CMatchItem::CopyFrom(const CMatchItem& other) {
   AnchorItem = other.AnchorItem;
   CmdType = other.CmdType;
   Items = other.Items;
-  AppendCopies(other.Actions, Actions);
-  AppendCopies(other.PhraseActions, PhraseActions);
-  AppendCopies(other.ExecuteActions, ExecuteActions);
+  Actions = other.Actions;
+  PhraseActions = other.PhraseActions;
+  ExecuteActions = other.ExecuteActions;
 }
 
 void CMatchItem::ComputeAnchorItem() {
@@ -83,11 +102,75 @@ void CMatchItem::ComputeAnchorItem() {
   }
 }
 
+namespace {
+
+// A rule's items, an object array of CItemKeyWord held by value: each a new
+// object, read into place (items hold no objects of their own, so nothing
+// nests). A null or any other reference fails the archive; a failed load
+// leaves the array empty.
+void TransferItems(platform::archive::Archive& ar, std::vector<CItemKeyWord>& items) {
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<uint32_t>(items.size()));
+    for (const CItemKeyWord& item : items) ar.WriteObject(&item);
+    return;
+  }
+  const platform::archive::ClassInfo& cls = CItemKeyWord::StaticClass();
+  // The count is checked against the bytes left for its least items.
+  items.assign(ar.ReadCount(CItemKeyWord::kMinArchiveBytes), CItemKeyWord());
+  for (CItemKeyWord& item : items) {
+    if (!ar.ReadNewObjectTag(cls)) {
+      ar.Fail("missing element in an object array");
+      break;
+    }
+    item.CItemKeyWord::Serialize(ar);
+    if (!ar.ok()) break;
+  }
+  if (!ar.ok()) items.clear();
+}
+
+// An object array of records, in place: each element a new object of the
+// record class, or a null reference for a record not Present.
+void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>& records) {
+  const platform::archive::ClassInfo& cls = CActionPhrase::StaticClass();
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<uint32_t>(records.size()));
+    for (CActionPhrase& record : records) {
+      if (!record.Present) {
+        ar.WriteObject(nullptr);
+        continue;
+      }
+      ar.WriteNewObjectTag(cls);
+      record.Serialize(ar);
+    }
+    return;
+  }
+  // Every element takes at least its two-byte reference (a null one); what
+  // is reserved ahead is bounded by the whole records the bytes at hand
+  // can hold, so a count the input cannot back allocates nothing big.
+  const uint32_t n = ar.ReadCount(2);
+  records.clear();
+  records.reserve(
+      std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
+  for (uint32_t i = 0; i < n; ++i) {
+    CActionPhrase& record = records.emplace_back();
+    if (ar.ReadNewObjectTag(cls)) {
+      record.Serialize(ar);
+    } else if (ar.ok()) {
+      record.Present = false;
+    } else {
+      break;
+    }
+  }
+  if (!ar.ok()) records.clear();
+}
+
+}  // namespace
+
 void CMatchItem::Serialize(platform::archive::Archive& ar) {
-  TransferObjectValues(ar, Items, CItemKeyWord::kMinArchiveBytes);
-  TransferObjectArray(ar, Actions);
-  TransferObjectArray(ar, PhraseActions);
-  TransferObjectArray(ar, ExecuteActions);
+  TransferItems(ar, Items);
+  TransferRecords(ar, Actions);
+  TransferRecords(ar, PhraseActions);
+  TransferRecords(ar, ExecuteActions);
   ar.Transfer(AnchorItem);
   ar.Transfer(CmdType);
 }

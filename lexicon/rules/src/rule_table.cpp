@@ -1,32 +1,12 @@
 #include "qob/rules/rule_table.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qob {
-namespace {
-
-// Is a record field either "not set" or an index inside `pool`?
-bool FieldInPool(const CCompiledRuleTable& table, int16_t field, int pool) {
-  return field == -1 || table.PoolText(pool, field) != nullptr;
-}
-
-bool ValidateRecords(const CCompiledRuleTable& table,
-                     const std::vector<std::unique_ptr<CActionPhrase>>& records) {
-  for (const auto& r : records) {
-    if (!FieldInPool(table, r->InsertText, kInsertTexts) ||
-        !FieldInPool(table, r->GramType, kGramTypeTexts) ||
-        !FieldInPool(table, r->Translation, kTranslationTexts) ||
-        !FieldInPool(table, r->SemField, kSemFieldTexts) ||
-        !FieldInPool(table, r->AddKey, kAddKeyTexts) ||
-        !FieldInPool(table, r->AddData, kAddDataTexts) || !FieldInPool(table, r->Key, kKeyTexts) ||
-        !FieldInPool(table, r->AddBack, kAddBackTexts)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 PLATFORM_IMPLEMENT_SERIAL(CCompiledRuleTable, "CCompiledRuleTable", 1)
 
@@ -95,25 +75,44 @@ bool CCompiledRuleTable::Validate(std::string* reason) const {
     if (reason) *reason = why;
     return false;
   };
-  for (const CFixedAndOrderStrArray& pool : StringPools) {
-    if (!pool.IsConsistent()) return fail("inconsistent string pool in a rule table");
+  std::array<uint32_t, kRulePoolCount> sizes{};
+  for (size_t p = 0; p < StringPools.size(); ++p) {
+    if (!StringPools[p].IsConsistent()) return fail("inconsistent string pool in a rule table");
+    sizes[p] = static_cast<uint32_t>(StringPools[p].GetSize());
   }
+  // A field is "not set" (-1) or an index inside its pool.
+  auto in_pool = [&sizes](int16_t field, int pool) {
+    return field == -1 || static_cast<uint16_t>(field) < sizes[static_cast<size_t>(pool)];
+  };
+  auto records_in_pools = [&in_pool](const std::vector<CActionPhrase>& records) {
+    for (const CActionPhrase& r : records) {
+      if (!in_pool(r.InsertText, kInsertTexts) || !in_pool(r.GramType, kGramTypeTexts) ||
+          !in_pool(r.Translation, kTranslationTexts) || !in_pool(r.SemField, kSemFieldTexts) ||
+          !in_pool(r.AddKey, kAddKeyTexts) || !in_pool(r.AddData, kAddDataTexts) ||
+          !in_pool(r.Key, kKeyTexts) || !in_pool(r.AddBack, kAddBackTexts)) {
+        return false;
+      }
+    }
+    return true;
+  };
   if (KeywordEntries.GetSize() > kMaxEntries)
     return fail("too many keyword entries in a rule table");
   for (int e = 0; e < KeywordEntries.GetSize(); ++e) {
     for (const auto& rule : KeywordEntries.GetAt(e)->Rules) {
-      if (!FieldInPool(*this, rule->CmdType, kCmdTypeNames))
-        return fail("bad command type in a rule table");
+      if (!in_pool(rule->CmdType, kCmdTypeNames)) return fail("bad command type in a rule table");
       for (const auto& item : rule->Items) {
+        if (item.Kinds.size() != item.Values.size())
+          return fail("item with unequal kinds and values");
         for (size_t t = 0; t < item.Kinds.size(); ++t) {
           const int pool = PoolOfMatchKind(item.Kinds[t]);
-          // Tests of unknown kinds always hold and never read their text.
-          if (pool >= 0 && !PoolText(pool, item.Values[t]))
+          // Tests of unknown kinds always hold and never read their text;
+          // a test's text is never "none".
+          if (pool >= 0 && (item.Values[t] == -1 || !in_pool(item.Values[t], pool)))
             return fail("bad test text in a rule table");
         }
       }
-      if (!ValidateRecords(*this, rule->Actions) || !ValidateRecords(*this, rule->PhraseActions) ||
-          !ValidateRecords(*this, rule->ExecuteActions)) {
+      if (!records_in_pools(rule->Actions) || !records_in_pools(rule->PhraseActions) ||
+          !records_in_pools(rule->ExecuteActions)) {
         return fail("bad record text in a rule table");
       }
     }

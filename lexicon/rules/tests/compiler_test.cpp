@@ -45,7 +45,7 @@ TEST_F(Compiler, ReferenceKeywordStatement) {
   expected.Target = 1;
   expected.Gender = 1;
   expected.NumberFrom = 3;
-  EXPECT_TRUE(*rule.Actions.at(0) == expected);
+  EXPECT_TRUE(rule.Actions.at(0) == expected);
   EXPECT_EQ(Table().StringPools[kTypeLists].Texts, V{"NC"});
   EXPECT_EQ(Table().StringPools[kKeywordTexts].Texts, V{"DE"});
   EXPECT_EQ(dic_.FindKeywordEntry("DE")->Value, -1);

@@ -28,9 +28,9 @@ std::string EmptyPools(int n) {
   return s;
 }
 
-std::unique_ptr<CActionPhrase> Record(int16_t target) {
-  auto r = std::make_unique<CActionPhrase>();
-  r->Target = target;
+CActionPhrase Record(int16_t target) {
+  CActionPhrase r;
+  r.Target = target;
   return r;
 }
 
@@ -158,7 +158,7 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
       {"test text outside its pool",
        [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Items[0].Values[0] = 5; }},
       {"record text outside its pool",
-       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Actions[0]->Translation = 0; }},
+       [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->Actions[0].Translation = 0; }},
       {"command type outside its pool",
        [](CCompiledRuleTable& t) { t.EntryAt(0)->Rules[0]->CmdType = 3; }},
       {"kinds and values of different length",
@@ -190,6 +190,48 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
   std::string foreign = stored;
   foreign.replace(at, match_item.size(), Name("CItemKeyWord"));
   EXPECT_NE(LoadBytes(loaded, foreign), "");
+}
+
+// What stands where a rule's second record is expected: a null reference
+// loads as a record not Present (and stores back as one); anything but a
+// new record is refused.
+TEST(RuleTableArchive, RecordArraysTakeNewRecordsOrNullReferences) {
+  CCompiledRuleTable good;
+  FillSmallTable(good);
+  const std::string stored = StoreBytes(good);
+  const std::string second = U16(0x8000 | 9) + RecordBytes(2);
+  const size_t at = stored.find(second);
+  ASSERT_NE(at, std::string::npos);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"a null reference", U16(0), true},
+      {"a reference back to the first record", U16(10), false},
+      {"a reference back to the entry", U16(4), false},
+      {"an item", U16(0x8000 | 7) + U16(0) + U16(0), false},
+      {"a record of another schema",
+       Bytes({0xFF, 0xFF, 0x02, 0x00}) + U16(13) + "CActionPhrase" + RecordBytes(2), false},
+  };
+  for (const Case& c : cases) {
+    std::string changed = stored;
+    changed.replace(at, second.size(), c.bytes);
+    CCompiledRuleTable loaded;
+    const std::string error = LoadBytes(loaded, changed);
+    if (!c.loads) {
+      EXPECT_NE(error, "") << c.what;
+      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
+      continue;
+    }
+    ASSERT_EQ(error, "") << c.what;
+    const CMatchItem& rule = *loaded.EntryAt(0)->Rules[0];
+    ASSERT_EQ(rule.Actions.size(), 2u) << c.what;
+    EXPECT_TRUE(rule.Actions[0] == Record(1)) << c.what;
+    EXPECT_FALSE(rule.Actions[1].Present) << c.what;
+    EXPECT_EQ(StoreBytes(loaded), changed) << c.what;
+  }
 }
 
 // An item holds up to three tests, as many as the compiler joins; a stored
@@ -310,10 +352,9 @@ TEST(MatchItem, CopiesAreDeepAndClearResets) {
   CMatchItem copy;
   copy.CopyFrom(original);
   ASSERT_EQ(copy.Actions.size(), 2u);
-  EXPECT_NE(copy.Actions[0].get(), original.Actions[0].get());
-  copy.Actions[0]->Gender = 1;
+  copy.Actions[0].Gender = 1;
   copy.Items[0].Values[0] = 9;
-  EXPECT_EQ(original.Actions[0]->Gender, -1);
+  EXPECT_EQ(original.Actions[0].Gender, -1);
   EXPECT_EQ(original.Items[0].Values[0], 0);
 
   CKeyWordEntry entry;

@@ -20,7 +20,7 @@ std::string Record(const std::string& settings, bool* ok = nullptr) {
   if (ok) *ok = compiled;
   const CKeyWordEntry* entry = dic.FindKeywordEntry("k");
   if (!compiled || !entry) return "<failed>";
-  return testing::DescribeRecord(dic.GetRuleTable(), *entry->Rules.at(0)->Actions.at(0));
+  return testing::DescribeRecord(dic.GetRuleTable(), entry->Rules.at(0)->Actions.at(0));
 }
 
 TEST(Settings, ValuesAndNumberForms) {

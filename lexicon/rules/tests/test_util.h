@@ -137,12 +137,12 @@ inline std::string DescribeRule(const CCompiledRuleTable& table, const CMatchIte
     const std::string* text = table.PoolText(kCmdTypeNames, rule.CmdType);
     s += " cmd=" + (text ? *text : "?");
   }
-  auto list = [&](const char* name, const std::vector<std::unique_ptr<CActionPhrase>>& records) {
+  auto list = [&](const char* name, const std::vector<CActionPhrase>& records) {
     if (records.empty()) return;
     s += std::string(" ") + name + "[";
     for (size_t i = 0; i < records.size(); ++i) {
       if (i) s += ' ';
-      s += DescribeRecord(table, *records[i]);
+      s += DescribeRecord(table, records[i]);
     }
     s += "]";
   };

@@ -65,6 +65,101 @@ bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
 
 namespace {
 
+enum class DirectiveKind {
+  kLanguage,
+  kLetters,
+  kClass,
+  kGenders,
+  kNegation,
+  kNegative,
+  kElision,
+  kTense,
+  kDefault,
+  kInclude,
+  kParadigm,
+  kRow,
+  kStem,
+  kJoin,
+  kChange,
+  kVerb,
+  kLike,
+  kForm,
+  kNegform,
+  kForms,
+  kDegree,
+  kNoun,
+  kNouns,
+  kAdjectives,
+  kRule,
+  kCase,
+  kEnding,
+  kDeterminer,
+};
+
+struct Directive {
+  std::string_view keyword;
+  DirectiveKind kind;
+  bool wants_list;          // the line needs ": list"
+  RuleKind rule = kPlural;  // for kRule
+};
+
+// Every directive, sorted by keyword: a language's files hold thousands of
+// lines, each found here by halves rather than by a chain of comparisons.
+constexpr Directive kDirectives[] = {
+    {"adjectives", DirectiveKind::kAdjectives, true},
+    {"auxiliary", DirectiveKind::kLetters, false},
+    {"case", DirectiveKind::kCase, true},
+    {"change", DirectiveKind::kChange, false},
+    {"class", DirectiveKind::kClass, false},
+    {"comparative", DirectiveKind::kRule, true, kComparative},
+    {"comparative-word", DirectiveKind::kLetters, false},
+    {"declstem", DirectiveKind::kRule, true, kAdjectiveStem},
+    {"default", DirectiveKind::kDefault, false},
+    {"degree", DirectiveKind::kDegree, true},
+    {"derive-accent", DirectiveKind::kLetters, false},
+    {"determiner", DirectiveKind::kDeterminer, true},
+    {"elision", DirectiveKind::kElision, false},
+    {"ending", DirectiveKind::kEnding, true},
+    {"feminine", DirectiveKind::kRule, true, kFeminine},
+    {"form", DirectiveKind::kForm, true},
+    {"forms", DirectiveKind::kForms, true},
+    {"genders", DirectiveKind::kGenders, false},
+    {"include", DirectiveKind::kInclude, false},
+    {"join", DirectiveKind::kJoin, false},
+    {"language", DirectiveKind::kLanguage, false},
+    {"like", DirectiveKind::kLike, false},
+    {"negation", DirectiveKind::kNegation, false},
+    {"negative", DirectiveKind::kNegative, true},
+    {"negform", DirectiveKind::kNegform, true},
+    {"neuter", DirectiveKind::kRule, true, kNeuter},
+    {"noun", DirectiveKind::kNoun, true},
+    {"nouns", DirectiveKind::kNouns, true},
+    {"paradigm", DirectiveKind::kParadigm, false},
+    {"participle-before-last", DirectiveKind::kLetters, false},
+    {"plural", DirectiveKind::kRule, true, kPlural},
+    {"row", DirectiveKind::kRow, true},
+    {"silent-e", DirectiveKind::kLetters, false},
+    {"stem", DirectiveKind::kStem, false},
+    {"strong", DirectiveKind::kLetters, false},
+    {"superlative", DirectiveKind::kRule, true, kSuperlative},
+    {"superlative-word", DirectiveKind::kLetters, false},
+    {"tense", DirectiveKind::kTense, false},
+    {"verb", DirectiveKind::kVerb, false},
+    {"vowels", DirectiveKind::kLetters, false},
+};
+static_assert(std::is_sorted(std::begin(kDirectives), std::end(kDirectives),
+                             [](const Directive& a, const Directive& b) {
+                               return a.keyword < b.keyword;
+                             }));
+
+// The directive named `keyword`, or null.
+const Directive* FindDirective(std::string_view keyword) {
+  const auto* at =
+      std::lower_bound(std::begin(kDirectives), std::end(kDirectives), keyword,
+                       [](const Directive& d, std::string_view k) { return d.keyword < k; });
+  return at != std::end(kDirectives) && at->keyword == keyword ? at : nullptr;
+}
+
 // The lines of `text` that begin with the keyword "noun".
 size_t CountNounLines(std::string_view text) {
   constexpr std::string_view kKeyword = "noun ";
@@ -111,54 +206,73 @@ bool Builder::Read(std::string_view text, const std::string& file, bool allow_in
 
 bool Builder::Handle(const Line& line) {
   const std::string_view k = line.keyword;
-  // Directives with a list need one; the others must not have one.
-  const bool wants_list = k == "row" || k == "negative" || k == "form" || k == "negform" ||
-                          k == "forms" || k == "degree" || k == "noun" || k == "nouns" ||
-                          k == "adjectives" || k == "case" || k == "ending" ||
-                          k == "determiner" || k == "declstem" || k == "plural" ||
-                          k == "feminine" || k == "neuter" || k == "comparative" ||
-                          k == "superlative";
+  const Directive* found = FindDirective(k);
+  // Directives with a list need one; the others (and unknown words) must
+  // not have one.
+  const bool wants_list = found && found->wants_list;
   if (wants_list != line.has_list) {
     return Fail(line, wants_list ? Concat({"\"", k, "\" needs \": list\""})
                                  : Concat({"unexpected \":\" in \"", k, "\""}));
   }
-  if (k == "language") return OnLanguage(line);
-  if (k == "vowels" || k == "strong" || k == "silent-e" || k == "derive-accent" ||
-      k == "participle-before-last" ||
-      k == "auxiliary" || k == "comparative-word" || k == "superlative-word") {
-    return OnLetters(line);
+  if (!found) return Fail(line, Concat({"unknown directive \"", k, "\""}));
+  switch (found->kind) {
+    case DirectiveKind::kLanguage:
+      return OnLanguage(line);
+    case DirectiveKind::kLetters:
+      return OnLetters(line);
+    case DirectiveKind::kClass:
+      return OnClass(line);
+    case DirectiveKind::kGenders:
+      return OnGenders(line);
+    case DirectiveKind::kNegation:
+      return OnNegation(line);
+    case DirectiveKind::kNegative:
+      return OnNegative(line);
+    case DirectiveKind::kElision:
+      return OnElision(line);
+    case DirectiveKind::kTense:
+      return OnTense(line);
+    case DirectiveKind::kDefault:
+      return OnDefault(line);
+    case DirectiveKind::kInclude:
+      return OnInclude(line);
+    case DirectiveKind::kParadigm:
+      return OnParadigm(line);
+    case DirectiveKind::kRow:
+      return OnRow(line);
+    case DirectiveKind::kStem:
+      return OnStem(line);
+    case DirectiveKind::kJoin:
+      return OnJoin(line);
+    case DirectiveKind::kChange:
+      return OnChange(line);
+    case DirectiveKind::kVerb:
+      return OnVerb(line);
+    case DirectiveKind::kLike:
+      return OnLike(line);
+    case DirectiveKind::kForm:
+      return OnForm(line, false);
+    case DirectiveKind::kNegform:
+      return OnForm(line, true);
+    case DirectiveKind::kForms:
+      return OnForms(line);
+    case DirectiveKind::kDegree:
+      return OnDegree(line);
+    case DirectiveKind::kNoun:
+      return OnNoun(line);
+    case DirectiveKind::kNouns:
+      return OnRegularWords(line, true);
+    case DirectiveKind::kAdjectives:
+      return OnRegularWords(line, false);
+    case DirectiveKind::kRule:
+      return OnRule(line, found->rule);
+    case DirectiveKind::kCase:
+      return OnCase(line);
+    case DirectiveKind::kEnding:
+      return OnEnding(line);
+    case DirectiveKind::kDeterminer:
+      return OnDeterminer(line);
   }
-  if (k == "class") return OnClass(line);
-  if (k == "genders") return OnGenders(line);
-  if (k == "negation") return OnNegation(line);
-  if (k == "negative") return OnNegative(line);
-  if (k == "elision") return OnElision(line);
-  if (k == "tense") return OnTense(line);
-  if (k == "default") return OnDefault(line);
-  if (k == "include") return OnInclude(line);
-  if (k == "paradigm") return OnParadigm(line);
-  if (k == "row") return OnRow(line);
-  if (k == "stem") return OnStem(line);
-  if (k == "join") return OnJoin(line);
-  if (k == "change") return OnChange(line);
-  if (k == "verb") return OnVerb(line);
-  if (k == "like") return OnLike(line);
-  if (k == "form") return OnForm(line, false);
-  if (k == "negform") return OnForm(line, true);
-  if (k == "forms") return OnForms(line);
-  if (k == "degree") return OnDegree(line);
-  if (k == "noun") return OnNoun(line);
-  if (k == "nouns") return OnRegularWords(line, true);
-  if (k == "adjectives") return OnRegularWords(line, false);
-  if (k == "plural") return OnRule(line, kPlural);
-  if (k == "feminine") return OnRule(line, kFeminine);
-  if (k == "neuter") return OnRule(line, kNeuter);
-  if (k == "comparative") return OnRule(line, kComparative);
-  if (k == "superlative") return OnRule(line, kSuperlative);
-  if (k == "declstem") return OnRule(line, kAdjectiveStem);
-  if (k == "case") return OnCase(line);
-  if (k == "ending") return OnEnding(line);
-  if (k == "determiner") return OnDeterminer(line);
   return Fail(line, Concat({"unknown directive \"", k, "\""}));
 }
 

@@ -125,7 +125,20 @@ void Archive::WriteObject(const Serializable* obj) {
   if (obj == nullptr) return WriteU16(kNullTag);
   if (auto it = store_map_.find(obj); it != store_map_.end()) return WriteTag(it->second, false);
 
-  const ClassInfo& cls = obj->GetClass();
+  WriteClassReference(obj->GetClass());
+  // Numbered before its members so that they can refer back to it.
+  store_map_.emplace(obj, map_count_++);
+  const_cast<Serializable*>(obj)->Serialize(*this);
+}
+
+void Archive::WriteNewObjectTag(const ClassInfo& cls) {
+  if (!ok()) return;
+  WriteClassReference(cls);
+  // No address to refer back to: the number is only counted.
+  ++map_count_;
+}
+
+void Archive::WriteClassReference(const ClassInfo& cls) {
   if (auto it = class_map_.find(cls.name); it != class_map_.end()) {
     WriteTag(it->second, true);
   } else {
@@ -136,9 +149,6 @@ void Archive::WriteObject(const Serializable* obj) {
     WriteBytes(cls.name, len);
     class_map_.emplace(cls.name, map_count_++);
   }
-  // Numbered before its members so that they can refer back to it.
-  store_map_.emplace(obj, map_count_++);
-  const_cast<Serializable*>(obj)->Serialize(*this);
 }
 
 // ---------------------------------------------------------------- loading
@@ -362,6 +372,11 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
     cls = ReadReference(expected, allow_shared, seen);
     if (!cls) return seen;
   }
+  if (!cls->create) {
+    // A class held by value only, read by its owner (ReadNewObjectTag).
+    Fail(std::string("class ") + cls->name + " is read only by its owner");
+    return nullptr;
+  }
   int& depth = depth_ != nullptr ? *depth_ : t_depth;
   if (!EnterObject(depth)) return nullptr;
   Serializable* obj = cls->create();
@@ -396,6 +411,15 @@ bool Archive::ReadObjectInto(Serializable& obj) {
     const DepthScope scope(*this, depth);
     obj.Serialize(*this);
   }
+  return ok();
+}
+
+bool Archive::ReadNewObjectTagChecked(const ClassInfo& cls) {
+  const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, cls);
+  Serializable* seen = nullptr;
+  if (!known && !ReadReference(&cls, false, seen)) return false;
+  load_map_.push_back({nullptr, nullptr});
+  ++map_count_;
   return ok();
 }
 

@@ -251,6 +251,80 @@ TEST(Archive, ReadingIntoAHeldObjectTakesTheOwnedForm) {
   EXPECT_EQ(ar.error(), "bad object reference");
 }
 
+// A class whose objects are held by value and read by their owner: the
+// archive names and numbers them, and never creates one.
+const ClassInfo kValueRecord{"CRecord", 1, nullptr};
+
+TEST(Archive, ObjectsHeldByValueAreNamedAndNumberedLikeAnyOther) {
+  // Two records (class 1, objects 2 and 3), then a leaf (class 4, object 5)
+  // and a node (class 6, object 7) whose child refers back to the leaf.
+  Leaf leaf;
+  leaf.value = 9;
+  Node node;
+  node.child = &leaf;
+  const std::string bytes = Store([&](Archive& ar) {
+    ar.WriteNewObjectTag(kValueRecord);
+    ar.WriteU16(0x1111);
+    ar.WriteNewObjectTag(kValueRecord);
+    ar.WriteU16(0x2222);
+    ar.WriteObject(&leaf);
+    ar.WriteObject(&node);
+  });
+  const std::string expected = Bytes({0xFF, 0xFF, 1, 0, 7, 0}) + "CRecord" +
+                               Bytes({0x11, 0x11, 0x01, 0x80, 0x22, 0x22}) +
+                               Bytes({0xFF, 0xFF, 2, 0, 5, 0}) + "CLeaf" + Bytes({9, 0, 0, 0}) +
+                               Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({0, 0, 0, 5, 0});
+  ASSERT_EQ(bytes, expected);
+
+  MemoryStream in(bytes);
+  Archive ar(in, Archive::Mode::kLoad);
+  EXPECT_TRUE(ar.ReadNewObjectTag(kValueRecord));
+  EXPECT_EQ(ar.ReadU16(), 0x1111);
+  EXPECT_TRUE(ar.ReadNewObjectTag(kValueRecord));
+  EXPECT_EQ(ar.ReadU16(), 0x2222);
+  std::unique_ptr<Serializable> read_leaf(ar.ReadObject());
+  std::unique_ptr<Node> read_node(ar.ReadOwnedObjectAs<Node>());
+  ASSERT_TRUE(ar.ok()) << ar.error();
+  ASSERT_NE(read_node, nullptr);
+  EXPECT_EQ(read_node->child, read_leaf.get());
+}
+
+TEST(Archive, ReadingAValueObjectTagTakesANewObjectOrNullOnly) {
+  const std::string record_class = Bytes({0xFF, 0xFF, 1, 0, 7, 0}) + "CRecord";
+  const std::string leaf_class = Bytes({0xFF, 0xFF, 2, 0, 5, 0}) + "CLeaf";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int leading_tags;  // read first with ReadNewObjectTag
+    bool read;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"a new class", record_class, 0, true, true},
+      {"a known class", record_class + Bytes({0x01, 0x80}), 1, true, true},
+      {"a null reference", Bytes({0, 0}), 0, false, true},
+      {"a reference back to a record", record_class + Bytes({0x02, 0x00}), 1, false, false},
+      {"another class", leaf_class, 0, false, false},
+      {"another schema", Bytes({0xFF, 0xFF, 2, 0, 7, 0}) + "CRecord", 0, false, false},
+      {"an unknown class index", Bytes({0x05, 0x80}), 0, false, false},
+      {"nothing left", "", 0, false, false},
+  };
+  for (const Case& c : cases) {
+    MemoryStream in(c.bytes);
+    Archive ar(in, Archive::Mode::kLoad);
+    for (int i = 0; i < c.leading_tags; ++i) ASSERT_TRUE(ar.ReadNewObjectTag(kValueRecord));
+    EXPECT_EQ(ar.ReadNewObjectTag(kValueRecord), c.read) << c.what;
+    EXPECT_EQ(ar.ok(), c.ok) << c.what;
+  }
+
+  // A reader that creates objects refuses the class rather than make one.
+  MemoryStream in(record_class + Bytes({0x01, 0x80}));
+  Archive ar(in, Archive::Mode::kLoad);
+  ASSERT_TRUE(ar.ReadNewObjectTag(kValueRecord));
+  EXPECT_EQ(ar.ReadObject(), nullptr);
+  EXPECT_EQ(ar.error(), "class CRecord is read only by its owner");
+}
+
 TEST(Archive, DeepNestingFailsWithoutExhaustingTheStack) {
   // Each level: a CNode with empty text, number 0, then its child.
   std::string bytes = Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({0, 0, 0});

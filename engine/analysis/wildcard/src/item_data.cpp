@@ -66,10 +66,10 @@ void ApplyTranslate(int16_t translate, CWord& target) {
 
 }  // namespace
 
-bool CComodinItemData::ApplyList(const std::vector<std::unique_ptr<CActionPhrase>>& records) {
+bool CComodinItemData::ApplyList(const std::vector<CActionPhrase>& records) {
   if (!Word) return false;
-  for (const auto& record : records) {
-    if (!ApplyAction(record.get())) return false;
+  for (const CActionPhrase& record : records) {
+    if (!ApplyAction(&record)) return false;
   }
   return true;
 }
@@ -87,7 +87,7 @@ const std::string& CComodinItemData::Text(int pool, int16_t index) const {
 }
 
 bool CComodinItemData::ApplyAction(const CActionPhrase* record) {
-  if (!Word || !record) return false;
+  if (!Word || !record || !record->Present) return false;
   const CActionPhrase& r = *record;
   // 1. The target.
   if (r.Target == kNotSet) return true;

@@ -59,7 +59,7 @@ TEST_F(Blocks, ActionBlockWithAFailedRecordStops) {
       "KEYWORD(\"white\") { MATCH(KWRD(\"white\") + TYPE(SS)) { ACTION { #1 { GENDER = FEMALE } } } }");
   CMatchItem rule;
   rule.CopyFrom(*RuleOf(*rules, "white"));
-  rule.Actions.push_back(nullptr);
+  rule.Actions.push_back(MissingRecord());
   auto sentence = SentenceOf("white/AA house/SS");
   const Attempt a = TryRule(pair.user.get(), *sentence, 0, *rules, &rule);
   ASSERT_TRUE(a.matched);
@@ -325,7 +325,7 @@ TEST(CommandPhrase, FailedRecordPutsTheWordsBack) {
       CompileRules("WILDCARD(\"p0 aa\") { CMDTYPE(FO) EXECUTE { #1 { NEWPOS = 2 } } }");
   CMatchItem rule;
   rule.CopyFrom(*RuleOf(*rules, "p0 aa"));
-  rule.ExecuteActions.push_back(nullptr);
+  rule.ExecuteActions.push_back(MissingRecord());
   auto sentence = SentenceOf("a/AA b/SS c/SS");
   CComodinPhrase phrase(pair.user.get(), sentence.get(), NodeAt(*sentence, 0),
                         NodeAt(*sentence, 1), "p0 aa", &rules->GetRuleTable());

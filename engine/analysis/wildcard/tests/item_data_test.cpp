@@ -174,15 +174,16 @@ TEST(ItemData, ListStopsAtAMissingRecordOrWord) {
       "KEYWORD(K) { MATCH(KWRD(K)) { ACTION { #0 { GENDER = FEMALE } #0 { NUMBER = PLURAL } } } }");
   CMatchItem rule;
   rule.CopyFrom(*RuleOf(*rules, "K"));
-  rule.Actions.insert(rule.Actions.begin() + 1, nullptr);
+  rule.Actions.insert(rule.Actions.begin() + 1, MissingRecord());
   CWord word("x");
   CComodinItemData data(&word, &rules->GetRuleTable());
   EXPECT_FALSE(data.ApplyList(rule.Actions));
   EXPECT_EQ(word.Gender, 1);
   EXPECT_EQ(word.Number, 0);
+  EXPECT_FALSE(data.ApplyAction(nullptr));
   CComodinItemData none(nullptr, &rules->GetRuleTable());
   EXPECT_FALSE(none.ApplyList(rule.Actions));
-  EXPECT_FALSE(none.ApplyAction(rule.Actions[0].get()));
+  EXPECT_FALSE(none.ApplyAction(&rule.Actions[0]));
 }
 
 }  // namespace

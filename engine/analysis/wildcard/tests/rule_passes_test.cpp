@@ -128,7 +128,7 @@ TEST_F(RulePasses, StopEndsThePass) {
       "KEYWORD(A) { MATCH(KWRD(A)) { ACTION { #1 { GENDER = FEMALE } } } }"
       "KEYWORD(C) { MATCH(KWRD(C)) { ACTION { #1 { NUMBER = PLURAL } } } }");
   // A record the loader could give (a null object reference): it fails.
-  rules.FindKeywordEntry("A")->Rules[0]->Actions.push_back(nullptr);
+  rules.FindKeywordEntry("A")->Rules[0]->Actions.push_back(MissingRecord());
   auto sentence = SentenceOf("A/SS B/SS C/SS");
   RunPass(*sentence, true, false);
   EXPECT_EQ(WordAt(*sentence, 0)->Gender, 1);

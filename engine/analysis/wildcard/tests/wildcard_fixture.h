@@ -19,6 +19,14 @@ std::unique_ptr<CDccComodin> CompileRules(std::string_view text);
 // Rule `index` filed under `key`, or null.
 const CMatchItem* RuleOf(const CDccComodin& rules, std::string_view key, size_t index = 0);
 
+// A record where a table's archive held a null reference: applying it
+// fails.
+inline CActionPhrase MissingRecord() {
+  CActionPhrase record;
+  record.Present = false;
+  return record;
+}
+
 // What one attempt did.
 struct Attempt {
   bool matched = false;

@@ -1,7 +1,5 @@
 // Archive form of an owned object array: a count, then one object
 // reference per element (each a new object with its class reference).
-// The same form serves arrays that hold their elements by pointer and
-// arrays that hold them by value.
 #pragma once
 
 #include <algorithm>
@@ -35,32 +33,6 @@ void TransferObjectArray(platform::archive::Archive& ar, std::vector<std::unique
       break;
     }
     items.push_back(std::move(item));
-  }
-  if (!ar.ok()) items.clear();
-}
-
-// The same for an array of values: T is a persistent class copied and
-// moved as a value. Each element is read in place, with no object of its
-// own on the heap. `min_element_bytes` is the least an element of T takes
-// in the archive (its class reference and its smallest data); it only
-// bounds what is reserved for a count the input claims.
-template <class T>
-void TransferObjectValues(platform::archive::Archive& ar, std::vector<T>& items,
-                          size_t min_element_bytes) {
-  if (ar.IsStoring()) {
-    ar.WriteCount(static_cast<uint32_t>(items.size()));
-    for (const T& item : items) ar.WriteObject(&item);
-    return;
-  }
-  items.clear();
-  const uint32_t n = ar.ReadCount(2);
-  items.reserve(
-      std::min<size_t>(n, ar.stream().Remaining() / std::max<size_t>(min_element_bytes, 2)));
-  for (uint32_t i = 0; i < n && ar.ok(); ++i) {
-    if (!ar.ReadObjectInto(items.emplace_back())) {
-      ar.Fail("missing element in an object array");
-      break;
-    }
   }
   if (!ar.ok()) items.clear();
 }

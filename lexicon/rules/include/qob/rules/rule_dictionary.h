@@ -127,10 +127,10 @@ class QOB_RULES_API CDccComodin : public platform::archive::Serializable {
   std::vector<std::string> DefineTexts;  // parallel to DefineNames
   bool ErrorShown = false;               // a message was shown in this compile
   CCompiledRuleTable RuleTable;
-  CKeyWordEntry PendingEntry;                                  // keyword entry being built
-  CMatchItem PendingRule;                                      // rule being built
-  std::vector<std::unique_ptr<CActionPhrase>> PendingActions;  // block being built
-  CActionPhrase PendingAction;                                 // record being built
+  CKeyWordEntry PendingEntry;                 // keyword entry being built
+  CMatchItem PendingRule;                     // rule being built
+  std::vector<CActionPhrase> PendingActions;  // block being built
+  CActionPhrase PendingAction;                // record being built
   std::string SourceName;
 
   DiagnosticSink* sink_ = nullptr;       // borrowed

@@ -1,9 +1,10 @@
 // The records of a compiled rule: action records, item tests, rules and
 // keyword entries.
 //
-// Ownership: a keyword entry owns its rules; a rule owns its items (held
-// by value: a pair's tables hold tens of thousands) and its action records. Deleting or clearing an
-// owner deletes what it owns. Copies are deep (CopyFrom). Not thread-safe for writing.
+// Ownership: a keyword entry owns its rules; a rule owns its items and its
+// action records, both held by value (a pair's tables hold tens of
+// thousands of each). Deleting or clearing an owner deletes what it owns.
+// Copies are deep (CopyFrom). Not thread-safe for writing.
 //
 // Every 16-bit field is signed, with -1 (0xFFFF) meaning "not set". Text
 // fields hold the index of the text in the pool named beside the field
@@ -40,23 +41,29 @@ enum MatchKind : int16_t {
 // The pool that holds the texts of tests of `kind`; -1 for an unknown kind.
 QOB_RULES_API int PoolOfMatchKind(int kind);
 
-// One action record: forty 16-bit fields.
-class QOB_RULES_API CActionPhrase : public platform::archive::Serializable {
-  PLATFORM_DECLARE_SERIAL(CActionPhrase)
-
+// One action record: forty 16-bit fields and a flag, held by value in its
+// rule (a pair's tables hold tens of thousands, and an object of its own
+// per record made opening a pair allocate and free each one). Its archive
+// form is that of a persistent object of class "CActionPhrase": the rule
+// reads and writes the object references around the records itself.
+class QOB_RULES_API CActionPhrase {
  public:
   static constexpr int kFieldCount = 40;
+  // Bytes of a record's own data in an archive.
+  static constexpr size_t kArchiveBytes = kFieldCount * 2;
 
-  CActionPhrase() = default;
-  ~CActionPhrase() override;
+  // The class an archive names for a record. The archive never creates an
+  // object of it: a rule reads its records into place (ReadNewObjectTag).
+  static const platform::archive::ClassInfo& StaticClass();
 
-  // All forty fields -1.
-  virtual void Reset();
-  // Copies the forty fields.
-  virtual void CopyFrom(const CActionPhrase& other);
-  // Forty 16-bit values: fields 1 to 29, then GramType, Translation,
-  // InsertNumber, InsertText, then SemField to AddBack.
-  void Serialize(platform::archive::Archive& ar) override;
+  // All forty fields -1, Present.
+  void Reset();
+  // Copies the forty fields and Present.
+  void CopyFrom(const CActionPhrase& other) { *this = other; }
+  // The record's own data: forty 16-bit values, fields 1 to 29, then
+  // GramType, Translation, InsertNumber, InsertText, then SemField to
+  // AddBack. Not Present: not touched.
+  void Serialize(platform::archive::Archive& ar);
   bool operator==(const CActionPhrase& other) const;
 
   // The fields in declaration order, for code that walks all of them.
@@ -103,6 +110,9 @@ class QOB_RULES_API CActionPhrase : public platform::archive::Serializable {
   int16_t NewPos = -1;
   int16_t Spare = -1;    // never set
   int16_t AddBack = -1;  // pool 20
+  // False where the table held no record (a null reference in its
+  // archive): applying it fails, which stops the block it stands in.
+  bool Present = true;
 };
 
 // The 16-bit values of an item's tests, held in the item itself: a pair's
@@ -206,22 +216,21 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   CMatchItem() = default;
   ~CMatchItem() override;
 
-  // Empties the items, deletes the records; AnchorItem and CmdType -1.
+  // Empties the items and the records; AnchorItem and CmdType -1.
   virtual void Clear();
-  // Clears, then copies AnchorItem, CmdType, the items and deep copies of
-  // every record.
+  // Copies AnchorItem, CmdType, the items and the records.
   virtual void CopyFrom(const CMatchItem& other);
   virtual int GetAnchorItem() const { return AnchorItem; }
   // AnchorItem := the first item whose first test is KWRD, else -1.
   virtual void ComputeAnchorItem();
-  // Archive order: Items, Actions, PhraseActions, ExecuteActions,
-  // AnchorItem, CmdType.
+  // Archive order: Items, Actions, PhraseActions, ExecuteActions (object
+  // arrays; a record not Present as a null reference), AnchorItem, CmdType.
   void Serialize(platform::archive::Archive& ar) override;
 
-  std::vector<CItemKeyWord> Items;                             // MATCH order
-  std::vector<std::unique_ptr<CActionPhrase>> Actions;         // ACTION block
-  std::vector<std::unique_ptr<CActionPhrase>> PhraseActions;   // PHRASE block
-  std::vector<std::unique_ptr<CActionPhrase>> ExecuteActions;  // EXECUTE block
+  std::vector<CItemKeyWord> Items;            // MATCH order
+  std::vector<CActionPhrase> Actions;         // ACTION block
+  std::vector<CActionPhrase> PhraseActions;   // PHRASE block
+  std::vector<CActionPhrase> ExecuteActions;  // EXECUTE block
   int16_t AnchorItem = -1;  // first item testing KWRD; -1 when none
   int16_t CmdType = -1;     // pool 18 index of the CMDTYPE text; -1 for KEYWORD rules
 };

@@ -86,8 +86,9 @@ class QOB_RULES_API CCompiledRuleTable : public platform::archive::Serializable 
   void TakeFrom(CCompiledRuleTable& other);
 
   // Loading replaces the contents; a table that fails the checks below
-  // fails the archive: each pool consistent, at most kMaxEntries entries,
-  // and every pool index held by an item or a record inside its pool.
+  // fails the archive and is left empty: each pool consistent, at most
+  // kMaxEntries entries, items with as many values as kinds, and every pool
+  // index held by an item or a record inside its pool.
   void Serialize(platform::archive::Archive& ar) override;
   // The checks of Serialize; false with a reason when one fails.
   bool Validate(std::string* reason) const;

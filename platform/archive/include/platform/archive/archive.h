@@ -62,6 +62,10 @@ class PLATFORM_API Archive {
   // Writes `obj` (may be null) with its class reference, or a back
   // reference when it was stored before in this archive.
   void WriteObject(const Serializable* obj);
+  // Writes the reference of a new object of `cls`, numbered as WriteObject
+  // numbers one, for an object held by value whose class is no
+  // Serializable: its owner writes the object's data next.
+  void WriteNewObjectTag(const ClassInfo& cls);
 
   // --- loading ---
   uint8_t ReadU8();
@@ -118,6 +122,28 @@ class PLATFORM_API Archive {
   // False for a null reference (the archive stays ok) or on failure; after
   // a failure `obj` may be half read.
   bool ReadObjectInto(Serializable& obj);
+  // The reading side of WriteNewObjectTag: reads a reference that must be
+  // null or a new object of `cls`, numbered as ReadObjectInto numbers one
+  // (a later reference to it fails). True for a new object, whose data the
+  // caller reads next; false for a null reference (the archive stays ok)
+  // or on failure.
+  // Inline for the common case, a reference to a class read before: a
+  // pair's rule tables hold hundreds of thousands of such objects.
+  bool ReadNewObjectTag(const ClassInfo& cls) {
+    if (stream_.ReadyBytes() >= 2 && ok() && IsLoading()) {
+      const uint8_t* at = stream_.PeekReady();
+      const uint32_t tag = static_cast<uint32_t>(at[0] | (at[1] << 8));
+      const uint32_t index = tag & 0x7FFFu;
+      if ((tag & 0x8000u) && tag != 0xFFFFu && index != 0 && index < load_map_.size() &&
+          load_map_[index].cls == &cls) {
+        stream_.SkipReady(2);
+        load_map_.push_back({nullptr, nullptr});
+        ++map_count_;
+        return true;
+      }
+    }
+    return ReadNewObjectTagChecked(cls);
+  }
 
   template <class T>
   T* ReadObjectAs() {
@@ -158,10 +184,15 @@ class PLATFORM_API Archive {
   // (given in `seen` when `allow_shared`) or a failure.
   const ClassInfo* ReadReference(const ClassInfo* expected, bool allow_shared, Serializable*& seen);
   void WriteTag(uint32_t index, bool is_class);
+  // The class reference of a new object: the class in full the first time,
+  // then its number.
+  void WriteClassReference(const ClassInfo& cls);
   bool Need(uint64_t n);
   // Before reading an object's data at nesting `depth`: false, failing the
   // archive, when it is too deep.
   bool EnterObject(int depth);
+  // ReadNewObjectTag the long way: any reference, checked in full.
+  bool ReadNewObjectTagChecked(const ClassInfo& cls);
   // ReadBytes for bytes not at hand: checks what is left, then reads.
   bool ReadBytesChecked(void* dst, size_t n);
   // ReadCount the long way; FinishCount goes on from its first 16 bits.

@@ -23,7 +23,9 @@ class Serializable;
 struct ClassInfo {
   const char* name;
   uint16_t schema;
-  Serializable* (*create)();  // new object owned by the caller
+  // A new object owned by the caller; null for a class held by value only,
+  // whose owner reads its objects itself (never registered).
+  Serializable* (*create)();
 };
 
 class PLATFORM_API Serializable {

@@ -82,11 +82,12 @@ class CComodinItemData {
 
   // Applies the records in order; false at the first that fails (the rest
   // are not applied), and false without a word.
-  bool ApplyList(const std::vector<std::unique_ptr<CActionPhrase>>& records);
+  bool ApplyList(const std::vector<CActionPhrase>& records);
   // Applies one record to its target: Word itself (Target 0, or a word
   // without components) or component Target (from 1). A record whose
   // Target is not set, or names a component beyond the word's, is skipped
-  // (success). False only without a word or a record.
+  // (success). False only without a word or a record, or for a record not
+  // Present.
   bool ApplyAction(const CActionPhrase* record);
 
   CWord* GetWord() const { return Word; }
