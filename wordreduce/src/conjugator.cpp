@@ -52,9 +52,44 @@ class VerbforgeConjugator final : public Conjugator {
     // libraries build from the same code.
     return static_cast<qob::CHugeDic*>(VfGetDictionary(language, number));
   }
+
+  VerbFormCache* FormCache() override { return &forms_; }
+
+ private:
+  VerbFormCache forms_;
 };
 
 }  // namespace
+
+std::string VerbFormCache::Key(const std::string& language, const std::string& infinitive) {
+  std::string key = language;
+  key += '\0';
+  key += infinitive;
+  return key;
+}
+
+std::shared_ptr<const VerbForms> VerbFormCache::Find(const std::string& language,
+                                                     const std::string& infinitive,
+                                                     int rows) const {
+  const std::string key = Key(language, infinitive);
+  const std::lock_guard lock(mu_);
+  const auto found = verbs_.find(key);
+  if (found == verbs_.end() || found->second->rows != rows) return nullptr;
+  return found->second;
+}
+
+void VerbFormCache::Keep(const std::string& language, const std::string& infinitive,
+                         std::shared_ptr<const VerbForms> forms) {
+  std::string key = Key(language, infinitive);
+  const std::lock_guard lock(mu_);
+  if (verbs_.size() >= kMaxVerbs) verbs_.clear();
+  verbs_[std::move(key)] = std::move(forms);
+}
+
+size_t VerbFormCache::Size() const {
+  const std::lock_guard lock(mu_);
+  return verbs_.size();
+}
 
 Conjugator& Verbforge() {
   static VerbforgeConjugator* library = new VerbforgeConjugator();  // never destroyed

@@ -1,5 +1,7 @@
 #include "form_match.h"
 
+#include <memory>
+
 #include "verbforge/codes.h"
 
 namespace stemora {
@@ -161,10 +163,88 @@ int MatchGermanAdjective(Conjugator& conjugator, intptr_t user, CHandleData& han
   return 0;
 }
 
+// The forms MatchVerbForms compares for `infinitive`, asked of the library
+// on `user`: personal forms of every row that form matching enumerates,
+// then the non-personal ones (in the time of the last personal row), then
+// the participle's agreeing forms where they are a list.
+std::shared_ptr<const VerbForms> MakeVerbForms(Conjugator& conjugator, intptr_t user, int slot,
+                                               const std::string& language,
+                                               const std::string& infinitive, int rows) {
+  auto forms = std::make_shared<VerbForms>();
+  forms->rows = rows;
+  int last_time = 0;
+  for (int row = 0; row < rows; ++row) {
+    if (conjugator.TenseFlag(language.c_str(), row) == VF_TENSE_NOT_ENUMERATED) continue;
+    const int mood = conjugator.TenseMood(language.c_str(), row);
+    if (VfIsNonPersonalMood(mood)) continue;
+    const int time = conjugator.TenseTime(language.c_str(), row);
+    last_time = time;
+    for (int person = VF_PERSON_FIRST; person <= VF_PERSON_THIRD; ++person) {
+      for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
+        std::string form = conjugator.ConjugateVerb(user, language.c_str(), infinitive, mood,
+                                                    time, person, number, 0, 0);
+        if (!IsForm(form)) continue;
+        VerbForms::Form& added = forms->personal.emplace_back();
+        added.mood = mood;
+        added.time = time;
+        added.person = person;
+        added.number = number;
+        added.text = std::move(form);
+      }
+    }
+  }
+  const int moods[] = {VF_MOOD_INFINITIVE, VF_MOOD_GERUND, VF_MOOD_PARTICIPLE};
+  for (int i = 0; i < 3; ++i) {
+    forms->non_personal[i] = conjugator.ConjugateVerb(user, language.c_str(), infinitive, moods[i],
+                                                      last_time, VF_PERSON_NONE, VF_NUMBER_NONE,
+                                                      0, 0);
+  }
+  const std::string& participle = forms->non_personal[2];
+  if (slot != kEnglishSlot && slot != kGermanSlot && IsForm(participle)) {
+    forms->has_participle_adjective = true;
+    for (int degree = VF_DEGREE_POSITIVE; degree <= VF_DEGREE_SUPERLATIVE; ++degree) {
+      for (int gender = 0; gender <= 1; ++gender) {
+        for (int number = 0; number <= 1; ++number) {
+          VerbForms::Form& added = forms->participle_adjective.emplace_back();
+          added.gender = gender;
+          added.number = number;
+          added.degree = degree;
+          added.text = conjugator.ConcordWords(user, language.c_str(), participle, gender,
+                                               number, degree);
+        }
+      }
+    }
+  }
+  return forms;
+}
+
+// The participle of `forms` as the root of an adjective equal to the word,
+// as MatchAdjectiveForms finds it: from the list of its agreeing forms where
+// there is one, else asked of the library.
+int MatchParticipleAdjective(Conjugator& conjugator, CHandleData& handle, const VerbForms& forms,
+                             const std::string& type) {
+  const std::string& participle = forms.non_personal[2];
+  if (!forms.has_participle_adjective) {
+    return MatchAdjectiveForms(conjugator, handle, participle, type);
+  }
+  for (const VerbForms::Form& form : forms.participle_adjective) {
+    if (SameForm(form.text, handle.Word)) {
+      AddAdjective(handle, participle, type, form.gender, form.number, form.degree);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool EqualsIgnoringSharpS(std::string_view a, std::string_view b) {
   if (a == b) return true;
+  // Without a sharp s in either text the spellings are the texts.
+  const char sharp_s = static_cast<char>(0xDF);
+  if (a.find(sharp_s) == std::string_view::npos && b.find(sharp_s) == std::string_view::npos) {
+    return false;
+  }
   return WithoutSharpS(a) == WithoutSharpS(b);
 }
 
@@ -220,43 +300,38 @@ int MatchAdjectiveForms(Conjugator& conjugator, CHandleData& handle, const std::
 int MatchVerbForms(Conjugator& conjugator, CHandleData& handle, const std::string& infinitive,
                    const std::string& type) {
   const std::string language = handle.Language();
+  VerbFormCache* cache = conjugator.FormCache();
   const int rows = conjugator.TenseCount(language.c_str());
-  const UserHandle user(conjugator);
-  if (user.id() == 0) return 0;
+  std::shared_ptr<const VerbForms> forms;
+  if (cache != nullptr) forms = cache->Find(language, infinitive, rows);
+  if (forms == nullptr) {
+    const UserHandle user(conjugator);
+    if (user.id() == 0) return 0;
+    forms = MakeVerbForms(conjugator, user.id(), handle.Slot, language, infinitive, rows);
+    // A language that is not open has no rows and gives no forms now, but
+    // may give them once it is opened.
+    if (cache != nullptr && rows > 0) cache->Keep(language, infinitive, forms);
+  }
   const size_t before = handle.Types.size();
 
-  // Personal forms of every row that form matching enumerates.
-  int last_time = 0;
-  for (int row = 0; row < rows; ++row) {
-    if (conjugator.TenseFlag(language.c_str(), row) == VF_TENSE_NOT_ENUMERATED) continue;
-    const int mood = conjugator.TenseMood(language.c_str(), row);
-    if (VfIsNonPersonalMood(mood)) continue;
-    const int time = conjugator.TenseTime(language.c_str(), row);
-    last_time = time;
-    for (int person = VF_PERSON_FIRST; person <= VF_PERSON_THIRD; ++person) {
-      for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
-        const std::string form = conjugator.ConjugateVerb(user.id(), language.c_str(), infinitive,
-                                                          mood, time, person, number, 0, 0);
-        if (!SameVerbForm(form, handle.Word)) continue;
-        CType& added = handle.Add(infinitive, type);
-        added.Mood = mood;
-        added.Time = time;
-        added.Person = person;
-        added.Number = number;
-      }
-    }
+  for (const VerbForms::Form& form : forms->personal) {
+    if (!EqualsIgnoringSharpS(form.text, handle.Word)) continue;
+    CType& added = handle.Add(infinitive, type);
+    added.Mood = form.mood;
+    added.Time = form.time;
+    added.Person = form.person;
+    added.Number = form.number;
   }
 
   // The non-personal forms; the participle outside English also as the
   // root of an adjective ("cansadas" is a form of "cansado").
-  for (int mood : {VF_MOOD_INFINITIVE, VF_MOOD_GERUND, VF_MOOD_PARTICIPLE}) {
-    const std::string form =
-        conjugator.ConjugateVerb(user.id(), language.c_str(), infinitive, mood, last_time,
-                                 VF_PERSON_NONE, VF_NUMBER_NONE, 0, 0);
+  const int moods[] = {VF_MOOD_INFINITIVE, VF_MOOD_GERUND, VF_MOOD_PARTICIPLE};
+  for (int i = 0; i < 3; ++i) {
+    const std::string& form = forms->non_personal[i];
     if (SameVerbForm(form, handle.Word)) {
-      handle.Add(infinitive, type).Mood = mood;
-    } else if (mood == VF_MOOD_PARTICIPLE && handle.Slot != kEnglishSlot && IsForm(form) &&
-               MatchAdjectiveForms(conjugator, handle, form, type) == 1) {
+      handle.Add(infinitive, type).Mood = moods[i];
+    } else if (moods[i] == VF_MOOD_PARTICIPLE && handle.Slot != kEnglishSlot && IsForm(form) &&
+               MatchParticipleAdjective(conjugator, handle, *forms, type) == 1) {
       CType& adjective = handle.Types.back();
       adjective.Root = infinitive;
       adjective.Mood = VF_MOOD_PARTICIPLE;
