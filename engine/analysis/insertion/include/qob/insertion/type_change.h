@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "qob/stages/step.h"
@@ -46,6 +47,14 @@ class CChangeWordType : public CStepInSentence {
   virtual CHugeDic* GetDictionary() const;
 
   std::string Prefix;  // put before the Type to form the key
+
+ private:
+  // The entry of Prefix + `type` ("" when there is none), looked up once
+  // per type for the object's run: the dictionary does not change during
+  // it, and a sentence's words share few types.
+  const std::string& EntryOf(const std::string& type);
+
+  std::unordered_map<std::string, std::string> entries_;  // by type
 };
 
 class CChangeWordTypeForMood : public CChangeWordType {
