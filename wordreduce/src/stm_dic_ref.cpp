@@ -28,6 +28,8 @@ std::array<qob::CHugeDic*, CStmDicRef::kDictionaryCount> CStmDicRef::Members() {
 }
 
 void CStmDicRef::Serialize(platform::archive::Archive& ar) {
+  // What the dictionaries held before a load is no answer of theirs after it.
+  if (!ar.IsStoring()) Answers.Clear();
   const auto members = Members();
   for (unsigned i = 0; i < kDictionaryCount && ar.ok(); ++i) {
     qob::CHugeDic& dictionary = *members[i];
@@ -56,6 +58,40 @@ qob::CHugeDic* CStmDicRef::Dictionary(unsigned which) {
     case 4: return &VerbSuffixDict;
     default: return nullptr;
   }
+}
+
+int KeptAnswers::Lookup(qob::CHugeDic& dictionary, const std::string& key, std::string& data) {
+  {
+    const std::lock_guard lock(mu_);
+    if (const auto of = answers_.find(&dictionary); of != answers_.end()) {
+      if (const auto found = of->second.find(key); found != of->second.end()) {
+        if (found->second.result == 1) data = found->second.data;
+        return found->second.result;
+      }
+    }
+  }
+  Answer answer;
+  answer.result = dictionary.Lookup(key, answer.data);
+  const int result = answer.result;
+  if (result == 1) data = answer.data;
+  const std::lock_guard lock(mu_);
+  if (size_ >= kMaxKeys) {
+    answers_.clear();
+    size_ = 0;
+  }
+  if (answers_[&dictionary].emplace(key, std::move(answer)).second) ++size_;
+  return result;
+}
+
+void KeptAnswers::Clear() {
+  const std::lock_guard lock(mu_);
+  answers_.clear();
+  size_ = 0;
+}
+
+size_t KeptAnswers::Size() const {
+  const std::lock_guard lock(mu_);
+  return size_;
 }
 
 }  // namespace stemora

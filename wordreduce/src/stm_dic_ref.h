@@ -20,17 +20,46 @@
 // Ownership: the slot owns its dictionaries; the pointers handed out by
 // Dictionary() stay valid as long as the slot. Not thread-safe while it is
 // opened; afterwards the dictionaries are only read, each through its own
-// lock.
+// lock, and the slot keeps their answers (Answers): the endings, prefixes
+// and irregular forms of the words of a text are asked again and again.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "platform/archive/archive.h"
 #include "qob/dictionary/huge_dic.h"
 #include "qob/langdata/root_language_data.h"
 
 namespace stemora {
+
+// The answers of exact look-ups in dictionaries that no longer change, per
+// dictionary and key. Bounded: when kMaxKeys are kept, the next one kept
+// starts afresh. Thread-safe.
+class KeptAnswers {
+ public:
+  static constexpr size_t kMaxKeys = 32768;
+
+  // What dictionary.Lookup(key, data) gives (a miss leaves `data` as it
+  // was), asked of the dictionary only the first time.
+  int Lookup(qob::CHugeDic& dictionary, const std::string& key, std::string& data);
+  // Forgets every answer.
+  void Clear();
+  size_t Size() const;
+
+ private:
+  struct Answer {
+    int result = 0;
+    std::string data;  // when result is 1
+  };
+
+  mutable std::mutex mu_;
+  std::unordered_map<const qob::CHugeDic*, std::unordered_map<std::string, Answer>> answers_;
+  size_t size_ = 0;
+};
 
 class CStmDicRef : public qob::CRootLanguageData {
   PLATFORM_DECLARE_SERIAL(CStmDicRef)
@@ -71,6 +100,10 @@ class CStmDicRef : public qob::CRootLanguageData {
   qob::CHugeDic VerbSuffixDict;
   qob::CHugeDic NounSuffixDict;
   qob::CHugeDic PreffixDict;
+
+  // The answers of the five dictionaries above once the slot is open;
+  // emptied by every load.
+  KeptAnswers Answers;
 
  private:
   // The members in data-file order.
