@@ -14,18 +14,9 @@ CHugeDic* CChangeWordType::GetDictionary() const {
   return User ? User->PairData().SourceDictionary(0) : nullptr;
 }
 
-const std::string& CChangeWordType::EntryOf(const std::string& type) {
-  if (const auto found = entries_.find(type); found != entries_.end()) return found->second;
-  std::string data;
-  CHugeDic* dictionary = GetDictionary();
-  // A miss leaves `data` empty.
-  if (dictionary && !dictionary->Lookup(Prefix + type, data)) data.clear();
-  return entries_.emplace(type, std::move(data)).first->second;
-}
-
 WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
   word->SavedType = word->Type;
-  std::string data = EntryOf(word->Type);
+  std::string data = entries_.Of(GetDictionary(), Prefix + word->Type);
   if (data.empty()) return node;
   // The evaluation may clear the flag (a plain meaning does); the change
   // keeps the one the word had.

@@ -70,11 +70,11 @@ WordNode* CFindWordTypeByLanguage::Step(WordNode* node, CWord* word) {
     // Each rule sees the type the one before left: "P0SS" may give VT, then
     // "P1VT" is tried, and so on.
     for (int i = 0; i < kMaxTypeRules && !word->Resolved; ++i) {
-      std::string data;
       std::string key(1, 'P');
       key += static_cast<char>('0' + i);
       key += word->Type;
-      if (!rules->Lookup(key, data) || data.empty()) continue;
+      std::string data = type_rules_.Of(rules, key);
+      if (data.empty()) continue;
       CLengDic evaluator(User, Sentence);
       evaluator.Evaluate(node, data, 0, false);
       word->Type = data;
@@ -82,9 +82,9 @@ WordNode* CFindWordTypeByLanguage::Step(WordNode* node, CWord* word) {
     }
   }
   if (CHugeDic* types = GetWordTypeDictionary()) {
-    std::string data;
-    if (!word->Type.empty() && types->Lookup(word->Type, data) && !data.empty()) {
-      word->Pattern = data[0];
+    if (!word->Type.empty()) {
+      const std::string& data = word_types_.Of(types, word->Type);
+      if (!data.empty()) word->Pattern = data[0];
     }
   }
   if (word->Type.empty()) word->Type = "SS";

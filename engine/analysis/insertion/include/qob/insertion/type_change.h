@@ -21,9 +21,9 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "qob/dictionary/kept_entries.h"
 #include "qob/stages/step.h"
 
 namespace qob {
@@ -49,12 +49,9 @@ class CChangeWordType : public CStepInSentence {
   std::string Prefix;  // put before the Type to form the key
 
  private:
-  // The entry of Prefix + `type` ("" when there is none), looked up once
-  // per type for the object's run: the dictionary does not change during
-  // it, and a sentence's words share few types.
-  const std::string& EntryOf(const std::string& type);
-
-  std::unordered_map<std::string, std::string> entries_;  // by type
+  // The entries looked up, each once for the object's run: the dictionary
+  // does not change during it, and a sentence's words share few types.
+  KeptEntries entries_;
 };
 
 class CChangeWordTypeForMood : public CChangeWordType {
