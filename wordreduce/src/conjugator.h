@@ -75,8 +75,8 @@ class VerbFormCache {
 
   // The forms of `infinitive` in `language` made when the language had
   // `rows` tense rows, or null.
-  std::shared_ptr<const VerbForms> Find(const std::string& language,
-                                        const std::string& infinitive, int rows) const;
+  std::shared_ptr<const VerbForms> Find(const std::string& language, const std::string& infinitive,
+                                        int rows) const;
   void Keep(const std::string& language, const std::string& infinitive,
             std::shared_ptr<const VerbForms> forms);
   size_t Size() const;

@@ -181,8 +181,8 @@ std::shared_ptr<const VerbForms> MakeVerbForms(Conjugator& conjugator, intptr_t 
     last_time = time;
     for (int person = VF_PERSON_FIRST; person <= VF_PERSON_THIRD; ++person) {
       for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
-        std::string form = conjugator.ConjugateVerb(user, language.c_str(), infinitive, mood,
-                                                    time, person, number, 0, 0);
+        std::string form = conjugator.ConjugateVerb(user, language.c_str(), infinitive, mood, time,
+                                                    person, number, 0, 0);
         if (!IsForm(form)) continue;
         VerbForms::Form& added = forms->personal.emplace_back();
         added.mood = mood;
@@ -195,9 +195,9 @@ std::shared_ptr<const VerbForms> MakeVerbForms(Conjugator& conjugator, intptr_t 
   }
   const int moods[] = {VF_MOOD_INFINITIVE, VF_MOOD_GERUND, VF_MOOD_PARTICIPLE};
   for (int i = 0; i < 3; ++i) {
-    forms->non_personal[i] = conjugator.ConjugateVerb(user, language.c_str(), infinitive, moods[i],
-                                                      last_time, VF_PERSON_NONE, VF_NUMBER_NONE,
-                                                      0, 0);
+    forms->non_personal[i] =
+        conjugator.ConjugateVerb(user, language.c_str(), infinitive, moods[i], last_time,
+                                 VF_PERSON_NONE, VF_NUMBER_NONE, 0, 0);
   }
   const std::string& participle = forms->non_personal[2];
   if (slot != kEnglishSlot && slot != kGermanSlot && IsForm(participle)) {
@@ -209,8 +209,8 @@ std::shared_ptr<const VerbForms> MakeVerbForms(Conjugator& conjugator, intptr_t 
           added.gender = gender;
           added.number = number;
           added.degree = degree;
-          added.text = conjugator.ConcordWords(user, language.c_str(), participle, gender,
-                                               number, degree);
+          added.text =
+              conjugator.ConcordWords(user, language.c_str(), participle, gender, number, degree);
         }
       }
     }

@@ -184,11 +184,17 @@ TEST(MatchVerbFormsTest, KeptFormsGiveTheAnalysesOfFreshOnes) {
     const char* word;
   };
   const Case cases[] = {
-      {kSpanishSlot, "cantamos"}, {kSpanishSlot, "cantadas"}, {kSpanishSlot, "cantado"},
+      {kSpanishSlot, "cantamos"},
+      {kSpanishSlot, "cantadas"},
+      {kSpanishSlot, "cantado"},
       // English shares the infinitive but neither its forms nor its lack of
       // participle adjectives.
-      {kEnglishSlot, "cantadas"}, {kEnglishSlot, "cantamos"}, {kSpanishSlot, "cantadas"},
-      {kSpanishSlot, "cantando"}, {kSpanishSlot, "cantaban"}, {kEnglishSlot, "cantado"},
+      {kEnglishSlot, "cantadas"},
+      {kEnglishSlot, "cantamos"},
+      {kSpanishSlot, "cantadas"},
+      {kSpanishSlot, "cantando"},
+      {kSpanishSlot, "cantaban"},
+      {kEnglishSlot, "cantado"},
   };
   TableConjugator kept = VerbTable();
   kept.kept_forms = std::make_shared<VerbFormCache>();

@@ -101,8 +101,12 @@ TEST(LongestAffixTest, KeysAreTriedFromTheWholeTextDown) {
     const char* data;
   };
   const Case cases[] = {
-      {true, "houses", "es", "2"}, {true, "s", "s", "1"},       {true, "house", "", ""},
-      {true, "", "", ""},          {false, "underwent", "under", "4"}, {false, "undo", "un", "3"},
+      {true, "houses", "es", "2"},
+      {true, "s", "s", "1"},
+      {true, "house", "", ""},
+      {true, "", "", ""},
+      {false, "underwent", "under", "4"},
+      {false, "undo", "un", "3"},
       {false, "house", "", ""},
   };
   InlineDictionary dic({{"s", "1"}, {"es", "2"}, {"un", "3"}, {"under", "4"}});
@@ -119,9 +123,9 @@ TEST(LongestAffixTest, KeysAreTriedFromTheWholeTextDown) {
       EXPECT_EQ(found, *c.key != 0) << c.text;
       EXPECT_EQ(key, c.key) << c.text;
       EXPECT_EQ(data, c.data) << c.text;
-      const bool other_found =
-          c.suffix ? FindLongestSuffix(other.dic(), c.text, key, data, through)
-                   : FindLongestPrefix(other.dic(), c.text, key, data, through);
+      const bool other_found = c.suffix
+                                   ? FindLongestSuffix(other.dic(), c.text, key, data, through)
+                                   : FindLongestPrefix(other.dic(), c.text, key, data, through);
       EXPECT_EQ(other_found, *c.key != 0) << c.text;
       EXPECT_EQ(data, *c.key ? std::string(c.data) + "b" : std::string(c.data)) << c.text;
     }

@@ -18,8 +18,9 @@ bool LengDicRun::ParsePredicate() {
     case kExistLeftT:
     case kExistRightT: {
       const std::string list = Take(kCadena);
-      result = skipping_ == 0 && AnyWordListed(owner_.node_, token == kExistRight || token == kExistRightT,
-                             token == kExistLeftT || token == kExistRightT, list);
+      const bool forward = token == kExistRight || token == kExistRightT;
+      const bool by_type = token == kExistLeftT || token == kExistRightT;
+      result = skipping_ == 0 && AnyWordListed(owner_.node_, forward, by_type, list);
       break;
     }
     case kIsAbrevia: {
@@ -134,8 +135,10 @@ WordNode* LengDicRun::ParseWord() {
     case kLW1: return StepWords(here, 1, false);
     case kLW2: return StepWords(here, 2, false);
     case kLW3: return StepWords(here, 3, false);
-    case kFWord: return here ? FirstWordNode(owner_.Sentence) : nullptr;
-    case kLWord: return here ? LastWordNode(owner_.Sentence) : nullptr;
+    case kFWord:
+      return here ? FirstWordNode(owner_.Sentence) : nullptr;
+    case kLWord:
+      return here ? LastWordNode(owner_.Sentence) : nullptr;
     case kPalabra: return here;
     default: break;
   }
