@@ -1,5 +1,7 @@
 #include "stm_dic_ref.h"
 
+#include <cstring>
+
 #include <utility>
 
 #include "qob/langdata/language_codes.h"
@@ -60,14 +62,34 @@ qob::CHugeDic* CStmDicRef::Dictionary(unsigned which) {
   }
 }
 
+std::string KeptAnswers::Question(const qob::CHugeDic* dictionary, LongestSearch search,
+                                  std::string_view text) {
+  // The dictionary and the search by address, then the text.
+  std::string question(sizeof dictionary + sizeof search, '\0');
+  std::memcpy(question.data(), &dictionary, sizeof dictionary);
+  std::memcpy(question.data() + sizeof dictionary, &search, sizeof search);
+  question.append(text);
+  return question;
+}
+
+const KeptAnswers::Answer* KeptAnswers::Find(const qob::CHugeDic* dictionary, LongestSearch search,
+                                             std::string_view text) const {
+  const auto found = answers_.find(Question(dictionary, search, text));
+  return found == answers_.end() ? nullptr : &found->second;
+}
+
+void KeptAnswers::Keep(const qob::CHugeDic* dictionary, LongestSearch search, std::string_view text,
+                       Answer answer) {
+  if (answers_.size() >= kMaxKeys) answers_.clear();
+  answers_.emplace(Question(dictionary, search, text), std::move(answer));
+}
+
 int KeptAnswers::Lookup(qob::CHugeDic& dictionary, const std::string& key, std::string& data) {
   {
     const std::lock_guard lock(mu_);
-    if (const auto of = answers_.find(&dictionary); of != answers_.end()) {
-      if (const auto found = of->second.find(key); found != of->second.end()) {
-        if (found->second.result == 1) data = found->second.data;
-        return found->second.result;
-      }
+    if (const Answer* kept = Find(&dictionary, nullptr, key)) {
+      if (kept->result == 1) data = kept->data;
+      return kept->result;
     }
   }
   Answer answer;
@@ -75,23 +97,42 @@ int KeptAnswers::Lookup(qob::CHugeDic& dictionary, const std::string& key, std::
   const int result = answer.result;
   if (result == 1) data = answer.data;
   const std::lock_guard lock(mu_);
-  if (size_ >= kMaxKeys) {
-    answers_.clear();
-    size_ = 0;
-  }
-  if (answers_[&dictionary].emplace(key, std::move(answer)).second) ++size_;
+  Keep(&dictionary, nullptr, key, std::move(answer));
   return result;
+}
+
+bool KeptAnswers::Longest(LongestSearch search, qob::CHugeDic& dictionary, std::string_view text,
+                          std::string& key, std::string& data) {
+  {
+    const std::lock_guard lock(mu_);
+    if (const Answer* kept = Find(&dictionary, search, text)) {
+      key = kept->key;
+      if (kept->result == 1) data = kept->data;
+      return kept->result == 1;
+    }
+  }
+  Answer answer;
+  std::string found_data;
+  const bool found = search(dictionary, text, answer.key, found_data, nullptr);
+  answer.result = found ? 1 : 0;
+  key = answer.key;
+  if (found) {
+    data = found_data;
+    answer.data = std::move(found_data);
+  }
+  const std::lock_guard lock(mu_);
+  Keep(&dictionary, search, text, std::move(answer));
+  return found;
 }
 
 void KeptAnswers::Clear() {
   const std::lock_guard lock(mu_);
   answers_.clear();
-  size_ = 0;
 }
 
 size_t KeptAnswers::Size() const {
   const std::lock_guard lock(mu_);
-  return size_;
+  return answers_.size();
 }
 
 }  // namespace stemora

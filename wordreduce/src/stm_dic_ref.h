@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/archive/archive.h"
@@ -36,9 +37,10 @@
 
 namespace stemora {
 
-// The answers of exact look-ups in dictionaries that no longer change, per
-// dictionary and key. Bounded: when kMaxKeys are kept, the next one kept
-// starts afresh. Thread-safe.
+// The answers of dictionaries that no longer change, to exact look-ups and
+// to searches for the longest key in a text, per dictionary and question.
+// Bounded: when kMaxKeys are kept, the next one kept starts afresh.
+// Thread-safe.
 class KeptAnswers {
  public:
   static constexpr size_t kMaxKeys = 32768;
@@ -46,6 +48,14 @@ class KeptAnswers {
   // What dictionary.Lookup(key, data) gives (a miss leaves `data` as it
   // was), asked of the dictionary only the first time.
   int Lookup(qob::CHugeDic& dictionary, const std::string& key, std::string& data);
+  // A search for the longest key that is a part of a text: FindLongestSuffix
+  // or FindLongestPrefix (word_analysis.h), called without kept answers.
+  using LongestSearch = bool (*)(qob::CHugeDic& dictionary, std::string_view text, std::string& key,
+                                 std::string& data, KeptAnswers* kept);
+  // What `search` gives for `text` in `dictionary` (a miss clears `key` and
+  // leaves `data` as it was), searched only the first time.
+  bool Longest(LongestSearch search, qob::CHugeDic& dictionary, std::string_view text,
+               std::string& key, std::string& data);
   // Forgets every answer.
   void Clear();
   size_t Size() const;
@@ -53,12 +63,19 @@ class KeptAnswers {
  private:
   struct Answer {
     int result = 0;
+    std::string key;   // the key found (Longest)
     std::string data;  // when result is 1
   };
+  // An answer of `dictionary` (of `search` when not null) for `text`.
+  const Answer* Find(const qob::CHugeDic* dictionary, LongestSearch search,
+                     std::string_view text) const;
+  void Keep(const qob::CHugeDic* dictionary, LongestSearch search, std::string_view text,
+            Answer answer);
+  static std::string Question(const qob::CHugeDic* dictionary, LongestSearch search,
+                              std::string_view text);
 
   mutable std::mutex mu_;
-  std::unordered_map<const qob::CHugeDic*, std::unordered_map<std::string, Answer>> answers_;
-  size_t size_ = 0;
+  std::unordered_map<std::string, Answer> answers_;  // by Question
 };
 
 class CStmDicRef : public qob::CRootLanguageData {

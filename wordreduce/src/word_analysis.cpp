@@ -137,20 +137,12 @@ std::string CategoryOf(const CHandleData& handle, std::string_view data) {
   return code;
 }
 
-namespace {
-
-int LookupIn(qob::CHugeDic& dictionary, const std::string& key, std::string& data,
-             KeptAnswers* kept) {
-  return kept != nullptr ? kept->Lookup(dictionary, key, data) : dictionary.Lookup(key, data);
-}
-
-}  // namespace
-
 bool FindLongestSuffix(qob::CHugeDic& dictionary, std::string_view text, std::string& key,
                        std::string& data, KeptAnswers* kept) {
+  if (kept != nullptr) return kept->Longest(&FindLongestSuffix, dictionary, text, key, data);
   for (size_t start = 0; start < text.size(); ++start) {
     key.assign(text.substr(start));
-    if (LookupIn(dictionary, key, data, kept) == 1) return true;
+    if (dictionary.Lookup(key, data) == 1) return true;
   }
   key.clear();
   return false;
@@ -158,9 +150,10 @@ bool FindLongestSuffix(qob::CHugeDic& dictionary, std::string_view text, std::st
 
 bool FindLongestPrefix(qob::CHugeDic& dictionary, std::string_view text, std::string& key,
                        std::string& data, KeptAnswers* kept) {
+  if (kept != nullptr) return kept->Longest(&FindLongestPrefix, dictionary, text, key, data);
   for (size_t length = text.size(); length > 0; --length) {
     key.assign(text.substr(0, length));
-    if (LookupIn(dictionary, key, data, kept) == 1) return true;
+    if (dictionary.Lookup(key, data) == 1) return true;
   }
   key.clear();
   return false;
