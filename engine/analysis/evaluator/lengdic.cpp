@@ -26,6 +26,21 @@ void CLengDic::SetUser(CTranslationUser* user) {
 
 void CLengDic::Evaluate(WordNode* node, std::string& text, int /*flag*/, bool add_alternatives) {
   if (text.empty() || !node || !node->Word()) return;
+  Run(node, text, add_alternatives);
+  text = result_;
+}
+
+void CLengDic::EvaluateInto(WordNode* node, std::string_view program, std::string& result,
+                            bool add_alternatives) {
+  if (program.empty() || !node || !node->Word()) {
+    result.assign(program);
+    return;
+  }
+  Run(node, program, add_alternatives);
+  result = result_;
+}
+
+void CLengDic::Run(WordNode* node, std::string_view program, bool add_alternatives) {
   node_ = node;
   word_ = node->Word();
   add_alternatives_ = add_alternatives;
@@ -34,7 +49,7 @@ void CLengDic::Evaluate(WordNode* node, std::string& text, int /*flag*/, bool ad
   // A failed program yields nothing, never the result of an earlier entry.
   result_.clear();
 
-  const bool action_list = Parse(text);
+  const bool action_list = Parse(program);
   // A malformed entry keeps what it produced before the error (and the
   // statements it ran keep their effects); only a program that parsed runs
   // its chosen text again.
@@ -44,7 +59,6 @@ void CLengDic::Evaluate(WordNode* node, std::string& text, int /*flag*/, bool ad
     const std::string chosen = result_;
     Parse(chosen);
   }
-  text = result_;
 }
 
 bool CLengDic::Parse(std::string_view program) {

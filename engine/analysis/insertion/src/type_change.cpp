@@ -16,13 +16,14 @@ CHugeDic* CChangeWordType::GetDictionary() const {
 
 WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
   word->SavedType = word->Type;
-  std::string data = entries_.Of(GetDictionary(), Prefix + word->Type);
-  if (data.empty()) return node;
+  const std::string& entry = entries_.Of(GetDictionary(), Prefix + word->Type);
+  if (entry.empty()) return node;
   // The evaluation may clear the flag (a plain meaning does); the change
   // keeps the one the word had.
   const bool reflexive = word->Reflexive;
   CLengDic evaluator(User, Sentence);
-  evaluator.Evaluate(node, data, 0, false);
+  std::string data;
+  evaluator.EvaluateInto(node, entry, data, false);
   // An entry that evaluates to nothing for this word (a choice none of
   // whose conditions holds) leaves its type alone.
   if (!data.empty()) SetType(*word, data, reflexive);

@@ -73,10 +73,11 @@ WordNode* CFindWordTypeByLanguage::Step(WordNode* node, CWord* word) {
       std::string key(1, 'P');
       key += static_cast<char>('0' + i);
       key += word->Type;
-      std::string data = type_rules_.Of(rules, key);
-      if (data.empty()) continue;
+      const std::string& entry = type_rules_.Of(rules, key);
+      if (entry.empty()) continue;
       CLengDic evaluator(User, Sentence);
-      evaluator.Evaluate(node, data, 0, false);
+      std::string data;
+      evaluator.EvaluateInto(node, entry, data, false);
       word->Type = data;
       word->TypeChanged = true;
     }
