@@ -61,34 +61,32 @@ class VerbforgeConjugator final : public Conjugator {
 
 }  // namespace
 
-std::string VerbFormCache::Key(const std::string& language, const std::string& infinitive) {
-  std::string key = language;
-  key += '\0';
-  key += infinitive;
-  return key;
-}
-
 std::shared_ptr<const VerbForms> VerbFormCache::Find(const std::string& language,
                                                      const std::string& infinitive,
                                                      int rows) const {
-  const std::string key = Key(language, infinitive);
   const std::lock_guard lock(mu_);
-  const auto found = verbs_.find(key);
-  if (found == verbs_.end() || found->second->rows != rows) return nullptr;
+  const auto of = verbs_.find(language);
+  if (of == verbs_.end()) return nullptr;
+  const auto found = of->second.find(infinitive);
+  if (found == of->second.end() || found->second->rows != rows) return nullptr;
   return found->second;
 }
 
 void VerbFormCache::Keep(const std::string& language, const std::string& infinitive,
                          std::shared_ptr<const VerbForms> forms) {
-  std::string key = Key(language, infinitive);
   const std::lock_guard lock(mu_);
-  if (verbs_.size() >= kMaxVerbs) verbs_.clear();
-  verbs_[std::move(key)] = std::move(forms);
+  if (size_ >= kMaxVerbs) {
+    verbs_.clear();
+    size_ = 0;
+  }
+  auto& kept = verbs_[language][infinitive];
+  if (kept == nullptr) ++size_;
+  kept = std::move(forms);
 }
 
 size_t VerbFormCache::Size() const {
   const std::lock_guard lock(mu_);
-  return verbs_.size();
+  return size_;
 }
 
 Conjugator& Verbforge() {

@@ -82,10 +82,11 @@ class VerbFormCache {
   size_t Size() const;
 
  private:
-  static std::string Key(const std::string& language, const std::string& infinitive);
-
   mutable std::mutex mu_;
-  std::unordered_map<std::string, std::shared_ptr<const VerbForms>> verbs_;
+  // By language, then infinitive.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::shared_ptr<const VerbForms>>>
+      verbs_;
+  size_t size_ = 0;
 };
 
 class Conjugator {

@@ -1,7 +1,5 @@
 #include "stm_dic_ref.h"
 
-#include <cstring>
-
 #include <utility>
 
 #include "qob/langdata/language_codes.h"
@@ -62,26 +60,27 @@ qob::CHugeDic* CStmDicRef::Dictionary(unsigned which) {
   }
 }
 
-std::string KeptAnswers::Question(const qob::CHugeDic* dictionary, LongestSearch search,
-                                  std::string_view text) {
-  // The dictionary and the search by address, then the text.
-  std::string question(sizeof dictionary + sizeof search, '\0');
-  std::memcpy(question.data(), &dictionary, sizeof dictionary);
-  std::memcpy(question.data() + sizeof dictionary, &search, sizeof search);
-  question.append(text);
-  return question;
+const KeptAnswers::Answers* KeptAnswers::Of(const qob::CHugeDic* dictionary,
+                                            LongestSearch search) const {
+  const auto found = answers_.find({dictionary, search});
+  return found == answers_.end() ? nullptr : &found->second;
 }
 
 const KeptAnswers::Answer* KeptAnswers::Find(const qob::CHugeDic* dictionary, LongestSearch search,
                                              std::string_view text) const {
-  const auto found = answers_.find(Question(dictionary, search, text));
-  return found == answers_.end() ? nullptr : &found->second;
+  const Answers* answers = Of(dictionary, search);
+  if (answers == nullptr) return nullptr;
+  const auto found = answers->find(text);
+  return found == answers->end() ? nullptr : &found->second;
 }
 
 void KeptAnswers::Keep(const qob::CHugeDic* dictionary, LongestSearch search, std::string_view text,
                        Answer answer) {
-  if (answers_.size() >= kMaxKeys) answers_.clear();
-  answers_.emplace(Question(dictionary, search, text), std::move(answer));
+  if (size_ >= kMaxKeys) {
+    answers_.clear();
+    size_ = 0;
+  }
+  if (answers_[{dictionary, search}].emplace(std::string(text), std::move(answer)).second) ++size_;
 }
 
 int KeptAnswers::Lookup(qob::CHugeDic& dictionary, const std::string& key, std::string& data) {
@@ -128,11 +127,12 @@ bool KeptAnswers::Longest(LongestSearch search, qob::CHugeDic& dictionary, std::
 void KeptAnswers::Clear() {
   const std::lock_guard lock(mu_);
   answers_.clear();
+  size_ = 0;
 }
 
 size_t KeptAnswers::Size() const {
   const std::lock_guard lock(mu_);
-  return answers_.size();
+  return size_;
 }
 
 }  // namespace stemora

@@ -26,10 +26,13 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/archive/archive.h"
 #include "qob/dictionary/huge_dic.h"
@@ -66,16 +69,22 @@ class KeptAnswers {
     std::string key;   // the key found (Longest)
     std::string data;  // when result is 1
   };
-  // An answer of `dictionary` (of `search` when not null) for `text`.
+  // Texts are found without being copied.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  using Answers = std::unordered_map<std::string, Answer, TextHash, std::equal_to<>>;
+  // The answers of `dictionary` (of `search` when not null), or null.
+  const Answers* Of(const qob::CHugeDic* dictionary, LongestSearch search) const;
   const Answer* Find(const qob::CHugeDic* dictionary, LongestSearch search,
                      std::string_view text) const;
   void Keep(const qob::CHugeDic* dictionary, LongestSearch search, std::string_view text,
             Answer answer);
-  static std::string Question(const qob::CHugeDic* dictionary, LongestSearch search,
-                              std::string_view text);
 
   mutable std::mutex mu_;
-  std::unordered_map<std::string, Answer> answers_;  // by Question
+  std::map<std::pair<const qob::CHugeDic*, LongestSearch>, Answers> answers_;
+  size_t size_ = 0;
 };
 
 class CStmDicRef : public qob::CRootLanguageData {
