@@ -58,9 +58,9 @@ struct VerbForms {
   // The infinitive, gerund and participle as the library gave them.
   std::string non_personal[3];
   // The participle as an adjective root: its agreeing forms (gender, number,
-  // degree) in the order MatchAdjectiveForms tries them. Made only where
-  // that order is this list's (neither English, which takes no participle
-  // adjective, nor German, which declines it): `has_participle_adjective`.
+  // degree), the real ones, in the order MatchAdjectiveForms tries them.
+  // Made outside English, which takes no participle adjective:
+  // `has_participle_adjective`.
   bool has_participle_adjective = false;
   std::vector<Form> participle_adjective;
 };
@@ -71,7 +71,7 @@ struct VerbForms {
 // keeps it, whatever the cache does meanwhile.
 class VerbFormCache {
  public:
-  static constexpr size_t kMaxVerbs = 4096;
+  static constexpr size_t kMaxVerbs = 2048;
 
   // The forms of `infinitive` in `language` made when the language had
   // `rows` tense rows, or null.

@@ -132,35 +132,53 @@ int MatchGermanNoun(Conjugator& conjugator, intptr_t user, CHandleData& handle,
   return 1;
 }
 
-// The German adjective forms: each degree, gender, number, case and
-// declension kind; the plural only with gender 0.
-int MatchGermanAdjective(Conjugator& conjugator, intptr_t user, CHandleData& handle,
-                         const std::string& root, const std::string& type) {
-  const std::string language = handle.Language();
-  for (int degree = VF_DEGREE_POSITIVE; degree <= VF_DEGREE_SUPERLATIVE; ++degree) {
-    for (int gender = VF_GENDER_MASCULINE; gender <= VF_GENDER_NEUTER; ++gender) {
-      for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
-        if (gender > VF_GENDER_MASCULINE && number == VF_NUMBER_PLURAL) continue;
-        for (int grammatical_case = VF_CASE_NOMINATIVE; grammatical_case <= VF_CASE_GENITIVE;
-             ++grammatical_case) {
-          for (int kind = VF_DECLENSION_STRONG; kind <= VF_DECLENSION_MIXED; ++kind) {
-            const std::string base =
-                degree == VF_DEGREE_POSITIVE
-                    ? root
-                    : conjugator.ConcordWords(user, language.c_str(), root, VF_GENDER_MASCULINE,
-                                              VF_NUMBER_SINGULAR, degree);
-            const std::string form = conjugator.DeclineAdjective(
-                user, language.c_str(), base, gender, number, grammatical_case, kind);
-            if (SameForm(form, handle.Word)) {
-              AddAdjective(handle, root, type, gender, number, degree);
-              return 1;
+// Every agreeing form of the adjective `root` that form matching tries, in
+// the order it tries them, given to `take(gender, number, degree, form)`
+// until it returns true (then true). German: each degree, gender, number,
+// case and declension kind, the plural only with gender 0; English: the
+// degrees only; the others: each degree, gender and number.
+template <class Take>
+bool ForEachAdjectiveForm(Conjugator& conjugator, intptr_t user, int slot,
+                          const std::string& language, const std::string& root, Take&& take) {
+  if (slot == kGermanSlot) {
+    for (int degree = VF_DEGREE_POSITIVE; degree <= VF_DEGREE_SUPERLATIVE; ++degree) {
+      // The stem of the degree, the same for every form declined from it.
+      const std::string base =
+          degree == VF_DEGREE_POSITIVE
+              ? root
+              : conjugator.ConcordWords(user, language.c_str(), root, VF_GENDER_MASCULINE,
+                                        VF_NUMBER_SINGULAR, degree);
+      for (int gender = VF_GENDER_MASCULINE; gender <= VF_GENDER_NEUTER; ++gender) {
+        for (int number = VF_NUMBER_SINGULAR; number <= VF_NUMBER_PLURAL; ++number) {
+          if (gender > VF_GENDER_MASCULINE && number == VF_NUMBER_PLURAL) continue;
+          for (int grammatical_case = VF_CASE_NOMINATIVE; grammatical_case <= VF_CASE_GENITIVE;
+               ++grammatical_case) {
+            for (int kind = VF_DECLENSION_STRONG; kind <= VF_DECLENSION_MIXED; ++kind) {
+              if (take(gender, number, degree,
+                       conjugator.DeclineAdjective(user, language.c_str(), base, gender, number,
+                                                   grammatical_case, kind))) {
+                return true;
+              }
             }
           }
         }
       }
     }
+    return false;
   }
-  return 0;
+  // English adjectives have neither gender nor number.
+  const int last = slot == kEnglishSlot ? 0 : 1;
+  for (int degree = VF_DEGREE_POSITIVE; degree <= VF_DEGREE_SUPERLATIVE; ++degree) {
+    for (int gender = 0; gender <= last; ++gender) {
+      for (int number = 0; number <= last; ++number) {
+        if (take(gender, number, degree,
+                 conjugator.ConcordWords(user, language.c_str(), root, gender, number, degree))) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 // The forms MatchVerbForms compares for `infinitive`, asked of the library
@@ -200,20 +218,18 @@ std::shared_ptr<const VerbForms> MakeVerbForms(Conjugator& conjugator, intptr_t 
                                  VF_PERSON_NONE, VF_NUMBER_NONE, 0, 0);
   }
   const std::string& participle = forms->non_personal[2];
-  if (slot != kEnglishSlot && slot != kGermanSlot && IsForm(participle)) {
+  if (slot != kEnglishSlot && IsForm(participle)) {
     forms->has_participle_adjective = true;
-    for (int degree = VF_DEGREE_POSITIVE; degree <= VF_DEGREE_SUPERLATIVE; ++degree) {
-      for (int gender = 0; gender <= 1; ++gender) {
-        for (int number = 0; number <= 1; ++number) {
-          VerbForms::Form& added = forms->participle_adjective.emplace_back();
-          added.gender = gender;
-          added.number = number;
-          added.degree = degree;
-          added.text =
-              conjugator.ConcordWords(user, language.c_str(), participle, gender, number, degree);
-        }
-      }
-    }
+    ForEachAdjectiveForm(conjugator, user, slot, language, participle,
+                         [&forms](int gender, int number, int degree, std::string form) {
+                           if (!IsForm(form)) return false;
+                           VerbForms::Form& added = forms->participle_adjective.emplace_back();
+                           added.gender = gender;
+                           added.number = number;
+                           added.degree = degree;
+                           added.text = std::move(form);
+                           return false;
+                         });
   }
   return forms;
 }
@@ -276,25 +292,14 @@ int MatchAdjectiveForms(Conjugator& conjugator, CHandleData& handle, const std::
                         const std::string& type) {
   const UserHandle user(conjugator);
   if (user.id() == 0) return 0;
-  if (handle.Slot == kGermanSlot) {
-    return MatchGermanAdjective(conjugator, user.id(), handle, root, type);
-  }
-  // English adjectives have neither gender nor number.
-  const int last = handle.Slot == kEnglishSlot ? 0 : 1;
-  const std::string language = handle.Language();
-  for (int degree = VF_DEGREE_POSITIVE; degree <= VF_DEGREE_SUPERLATIVE; ++degree) {
-    for (int gender = 0; gender <= last; ++gender) {
-      for (int number = 0; number <= last; ++number) {
-        const std::string form =
-            conjugator.ConcordWords(user.id(), language.c_str(), root, gender, number, degree);
-        if (SameForm(form, handle.Word)) {
-          AddAdjective(handle, root, type, gender, number, degree);
-          return 1;
-        }
-      }
-    }
-  }
-  return 0;
+  const bool found =
+      ForEachAdjectiveForm(conjugator, user.id(), handle.Slot, handle.Language(), root,
+                           [&](int gender, int number, int degree, const std::string& form) {
+                             if (!SameForm(form, handle.Word)) return false;
+                             AddAdjective(handle, root, type, gender, number, degree);
+                             return true;
+                           });
+  return found ? 1 : 0;
 }
 
 int MatchVerbForms(Conjugator& conjugator, CHandleData& handle, const std::string& infinitive,

@@ -97,6 +97,8 @@ TableConjugator VerbTable() {
   forms.NonPersonal("cantar", 5, "cantando");
   forms.NonPersonal("cantar", 6, "cantado");
   forms.Concord("cantado", 1, 1, 0, "cantadas");
+  // A German declension of the participle (feminine singular dative, weak).
+  forms.Adjective("cantado", 1, 0, 3, 1, "cantadem");
   return forms;
 }
 
@@ -195,6 +197,10 @@ TEST(MatchVerbFormsTest, KeptFormsGiveTheAnalysesOfFreshOnes) {
       {kSpanishSlot, "cantando"},
       {kSpanishSlot, "cantaban"},
       {kEnglishSlot, "cantado"},
+      // German declines the participle instead.
+      {kGermanSlot, "cantadem"},
+      {kGermanSlot, "cantadas"},
+      {kGermanSlot, "cantamos"},
   };
   TableConjugator kept = VerbTable();
   kept.kept_forms = std::make_shared<VerbFormCache>();
@@ -206,9 +212,9 @@ TEST(MatchVerbFormsTest, KeptFormsGiveTheAnalysesOfFreshOnes) {
     EXPECT_EQ(MatchVerbForms(kept, handle, "cantar", "VV"), found) << c.word;
     EXPECT_EQ(Features(handle), Features(expected)) << c.slot << " " << c.word;
   }
-  EXPECT_EQ(kept.users_opened, 2);
+  EXPECT_EQ(kept.users_opened, 3);
   EXPECT_EQ(kept.open_users, 0);
-  EXPECT_EQ(kept.kept_forms->Size(), 2u);
+  EXPECT_EQ(kept.kept_forms->Size(), 3u);
 
   TableConjugator closed = VerbTable();
   closed.rows.clear();
