@@ -26,21 +26,6 @@ void CLengDic::SetUser(CTranslationUser* user) {
 
 void CLengDic::Evaluate(WordNode* node, std::string& text, int /*flag*/, bool add_alternatives) {
   if (text.empty() || !node || !node->Word()) return;
-  Run(node, text, add_alternatives);
-  text = result_;
-}
-
-void CLengDic::EvaluateInto(WordNode* node, std::string_view program, std::string& result,
-                            bool add_alternatives) {
-  if (program.empty() || !node || !node->Word()) {
-    result.assign(program);
-    return;
-  }
-  Run(node, program, add_alternatives);
-  result = result_;
-}
-
-void CLengDic::Run(WordNode* node, std::string_view program, bool add_alternatives) {
   node_ = node;
   word_ = node->Word();
   add_alternatives_ = add_alternatives;
@@ -49,7 +34,7 @@ void CLengDic::Run(WordNode* node, std::string_view program, bool add_alternativ
   // A failed program yields nothing, never the result of an earlier entry.
   result_.clear();
 
-  const bool action_list = Parse(program);
+  const bool action_list = Parse(text);
   // A malformed entry keeps what it produced before the error (and the
   // statements it ran keep their effects); only a program that parsed runs
   // its chosen text again.
@@ -59,6 +44,7 @@ void CLengDic::Run(WordNode* node, std::string_view program, bool add_alternativ
     const std::string chosen = result_;
     Parse(chosen);
   }
+  text = result_;
 }
 
 bool CLengDic::Parse(std::string_view program) {

@@ -66,13 +66,6 @@ TEST_F(LengDicTest, ChoicesAndTheSecondRun) {
     sentence_ = MakeSentence();
     Word().Type = c.type;
     EXPECT_EQ(Eval(c.entry), c.result) << c.entry << " type " << c.type;
-    // A program kept elsewhere gives the same result and stays as it was.
-    const std::string program = c.entry;
-    std::string result = "stale";
-    CLengDic evaluator(&language_, sentence_.get());
-    evaluator.EvaluateInto(NodeAt(*sentence_, kCurrent), program, result, false);
-    EXPECT_EQ(result, c.result) << c.entry << " type " << c.type;
-    EXPECT_EQ(program, c.entry);
   }
 }
 
@@ -559,13 +552,6 @@ TEST_F(LengDicTest, EmptyTextsAndMissingNodesChangeNothing) {
   text = "broken";
   evaluator.Evaluate(NodeAt(*sentence_, 1), text, 0, false);
   EXPECT_EQ(text, "");
-  // A program kept elsewhere: the result is the program where Evaluate
-  // would leave the text as it is.
-  std::string result = "stale";
-  evaluator.EvaluateInto(nullptr, "{\"x\"}", result, false);
-  EXPECT_EQ(result, "{\"x\"}");
-  evaluator.EvaluateInto(NodeAt(*sentence_, 0), "", result, false);
-  EXPECT_EQ(result, "");
 }
 
 TEST(LengDicTokens, KeywordTableAndNames) {

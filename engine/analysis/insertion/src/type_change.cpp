@@ -15,15 +15,16 @@ CHugeDic* CChangeWordType::GetDictionary() const {
 }
 
 WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
+  const std::string key = Prefix + word->Type;
   word->SavedType = word->Type;
-  const std::string& entry = entries_.Of(GetDictionary(), Prefix + word->Type);
-  if (entry.empty()) return node;
+  CHugeDic* dictionary = GetDictionary();
+  std::string data;
+  if (!dictionary || !dictionary->Lookup(key, data) || data.empty()) return node;
   // The evaluation may clear the flag (a plain meaning does); the change
   // keeps the one the word had.
   const bool reflexive = word->Reflexive;
   CLengDic evaluator(User, Sentence);
-  std::string data;
-  evaluator.EvaluateInto(node, entry, data, false);
+  evaluator.Evaluate(node, data, 0, false);
   // An entry that evaluates to nothing for this word (a choice none of
   // whose conditions holds) leaves its type alone.
   if (!data.empty()) SetType(*word, data, reflexive);

@@ -70,22 +70,21 @@ WordNode* CFindWordTypeByLanguage::Step(WordNode* node, CWord* word) {
     // Each rule sees the type the one before left: "P0SS" may give VT, then
     // "P1VT" is tried, and so on.
     for (int i = 0; i < kMaxTypeRules && !word->Resolved; ++i) {
+      std::string data;
       std::string key(1, 'P');
       key += static_cast<char>('0' + i);
       key += word->Type;
-      const std::string& entry = type_rules_.Of(rules, key);
-      if (entry.empty()) continue;
+      if (!rules->Lookup(key, data) || data.empty()) continue;
       CLengDic evaluator(User, Sentence);
-      std::string data;
-      evaluator.EvaluateInto(node, entry, data, false);
+      evaluator.Evaluate(node, data, 0, false);
       word->Type = data;
       word->TypeChanged = true;
     }
   }
   if (CHugeDic* types = GetWordTypeDictionary()) {
-    if (!word->Type.empty()) {
-      const std::string& data = word_types_.Of(types, word->Type);
-      if (!data.empty()) word->Pattern = data[0];
+    std::string data;
+    if (!word->Type.empty() && types->Lookup(word->Type, data) && !data.empty()) {
+      word->Pattern = data[0];
     }
   }
   if (word->Type.empty()) word->Type = "SS";

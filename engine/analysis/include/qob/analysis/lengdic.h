@@ -51,10 +51,6 @@ class CLengDic : public CTranslationDataObject, public CSentenceDataObject {
   // 0) and has no effect. With `add_alternatives` the meaning of an action
   // list is also put in front of the word's readings.
   void Evaluate(WordNode* node, std::string& text, int flag, bool add_alternatives);
-  // The same for a program kept elsewhere: `result` receives what Evaluate
-  // leaves in a copy of `program`.
-  void EvaluateInto(WordNode* node, std::string_view program, std::string& result,
-                    bool add_alternatives);
 
   void SetUser(CTranslationUser* user) override;
   // The language data read by the programs (null: none).
@@ -79,9 +75,6 @@ class CLengDic : public CTranslationDataObject, public CSentenceDataObject {
 
   // Parses and runs `program` once; true when it was an action list.
   bool Parse(std::string_view program);
-  // Both runs of a program for `node`, which has a word; the result is
-  // left in result_.
-  void Run(WordNode* node, std::string_view program, bool add_alternatives);
 
   const DictionaryLanguageData* language_ = nullptr;  // not owned
   LanguageDataView user_language_;  // the user's source language

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "qob/dictionary/kept_entries.h"
 #include "qob/stages/step.h"
 
 namespace qob {
@@ -47,11 +46,6 @@ class CChangeWordType : public CStepInSentence {
   virtual CHugeDic* GetDictionary() const;
 
   std::string Prefix;  // put before the Type to form the key
-
- private:
-  // The entries looked up, each once for the object's run: the dictionary
-  // does not change during it, and a sentence's words share few types.
-  KeptEntries entries_;
 };
 
 class CChangeWordTypeForMood : public CChangeWordType {

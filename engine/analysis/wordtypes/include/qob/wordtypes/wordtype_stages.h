@@ -26,7 +26,6 @@
 #include <string>
 #include <string_view>
 
-#include "qob/dictionary/kept_entries.h"
 #include "qob/lookup/lookup_stages.h"
 #include "qob/stages/step.h"
 #include "qob/translation/translation_stages.h"
@@ -89,11 +88,6 @@ class CFindWordTypeByLanguage : public CStepInSentenceWithXX {
   // null without a user.
   virtual CHugeDic* GetTypeRuleDictionary() const;
   virtual CHugeDic* GetWordTypeDictionary() const;
-
- private:
-  // The entries looked up, each once for the object's run.
-  KeptEntries type_rules_;
-  KeptEntries word_types_;
 };
 
 class CTranslatePreffix : public CTranslateWordsInSentence {
