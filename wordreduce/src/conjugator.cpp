@@ -52,9 +52,42 @@ class VerbforgeConjugator final : public Conjugator {
     // libraries build from the same code.
     return static_cast<qob::CHugeDic*>(VfGetDictionary(language, number));
   }
+
+  VerbFormCache* FormCache() override { return &forms_; }
+
+ private:
+  VerbFormCache forms_;
 };
 
 }  // namespace
+
+std::shared_ptr<const VerbForms> VerbFormCache::Find(const std::string& language,
+                                                     const std::string& infinitive,
+                                                     int rows) const {
+  const std::lock_guard lock(mu_);
+  const auto of = verbs_.find(language);
+  if (of == verbs_.end()) return nullptr;
+  const auto found = of->second.find(infinitive);
+  if (found == of->second.end() || found->second->rows != rows) return nullptr;
+  return found->second;
+}
+
+void VerbFormCache::Keep(const std::string& language, const std::string& infinitive,
+                         std::shared_ptr<const VerbForms> forms) {
+  const std::lock_guard lock(mu_);
+  if (size_ >= kMaxVerbs) {
+    verbs_.clear();
+    size_ = 0;
+  }
+  auto& kept = verbs_[language][infinitive];
+  if (kept == nullptr) ++size_;
+  kept = std::move(forms);
+}
+
+size_t VerbFormCache::Size() const {
+  const std::lock_guard lock(mu_);
+  return size_;
+}
 
 Conjugator& Verbforge() {
   static VerbforgeConjugator* library = new VerbforgeConjugator();  // never destroyed

@@ -16,16 +16,78 @@
 //
 // Thread safety: Verbforge() may be used from any thread, a user handle by
 // one thread at a time; a stand-in states its own rules.
+//
+// Verbforge() keeps the forms of the verbs form matching has generated
+// (FormCache()): a verb's forms depend only on its language's data, which
+// stays loaded while the host keeps the language open, and the same few
+// verbs are confirmed again and again across a text. A stand-in keeps none
+// unless it says so.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace qob {
 class CHugeDic;
 }
 
 namespace stemora {
+
+// The forms of one verb that form matching compares with a word, in the
+// order it compares them (see MatchVerbForms).
+struct VerbForms {
+  struct Form {
+    int mood = 0;
+    int time = 0;
+    int person = 0;
+    int number = 0;
+    int gender = 0;
+    int degree = 0;
+    std::string text;
+  };
+  // The tense rows of the language when the forms were made.
+  int rows = 0;
+  // The personal forms of the enumerated rows; only real forms (neither
+  // empty nor the "no form" text), which alone may equal a word.
+  std::vector<Form> personal;
+  // The infinitive, gerund and participle as the library gave them.
+  std::string non_personal[3];
+  // The participle as an adjective root: its agreeing forms (gender, number,
+  // degree), the real ones, in the order MatchAdjectiveForms tries them.
+  // Made outside English, which takes no participle adjective:
+  // `has_participle_adjective`.
+  bool has_participle_adjective = false;
+  std::vector<Form> participle_adjective;
+};
+
+// The VerbForms of the verbs matched lately, per language and infinitive.
+// Bounded: when kMaxVerbs are kept, the next one kept starts the cache
+// afresh. Thread-safe; a form set handed out stays valid while its holder
+// keeps it, whatever the cache does meanwhile.
+class VerbFormCache {
+ public:
+  static constexpr size_t kMaxVerbs = 2048;
+
+  // The forms of `infinitive` in `language` made when the language had
+  // `rows` tense rows, or null.
+  std::shared_ptr<const VerbForms> Find(const std::string& language, const std::string& infinitive,
+                                        int rows) const;
+  void Keep(const std::string& language, const std::string& infinitive,
+            std::shared_ptr<const VerbForms> forms);
+  size_t Size() const;
+
+ private:
+  mutable std::mutex mu_;
+  // By language, then infinitive.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::shared_ptr<const VerbForms>>>
+      verbs_;
+  size_t size_ = 0;
+};
 
 class Conjugator {
  public:
@@ -70,6 +132,9 @@ class Conjugator {
   // A dictionary the library owns for the language (German number 14: the
   // separable verbs, "." + prefix), or null. Never released by the caller.
   virtual qob::CHugeDic* GetDictionary(const char* language, int number) = 0;
+
+  // Where form matching keeps the verb forms it made, or null: none kept.
+  virtual VerbFormCache* FormCache() { return nullptr; }
 };
 
 // The conjugation library itself (libverbforge). Lives for the whole process.

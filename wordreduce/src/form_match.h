@@ -10,8 +10,10 @@
 //
 // Every match opens one user handle of the conjugation library when it
 // starts and closes it before it returns; a user handle of 0 makes it give 0
-// at once. The "no form" text of the library ("-") and the empty text never
-// equal a word.
+// at once. A verb match whose forms the conjugator keeps (its FormCache())
+// opens none and asks nothing but the tense count; one that makes them keeps
+// them there. The "no form" text of the library ("-") and the empty text
+// never equal a word.
 //
 // Not thread-safe for one handle; distinct handles may be matched at once.
 #pragma once

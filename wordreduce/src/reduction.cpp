@@ -22,8 +22,8 @@ bool AnalyseWithoutPrefix(ReductionContext& context, CHandleData& handle, const 
   std::string beginning = word;
   std::string prefix;
   std::string data;  // what the prefix adds; the analysis does not use it
-  while (!beginning.empty() &&
-         FindLongestPrefix(context.data.PreffixDict, beginning, prefix, data)) {
+  while (!beginning.empty() && FindLongestPrefix(context.data.PreffixDict, beginning, prefix, data,
+                                                 &context.data.Answers)) {
     if (word.size() - prefix.size() >= kMinimumRestAfterPrefix) {
       handle.Word = word.substr(prefix.size());
       if (AnalyseWord(context, handle) == 1) {

@@ -3,7 +3,8 @@
 //
 // The reduction decides, from the root dictionary of the call alone, how the
 // category codes of its entries are written (RootDictionaryFormat), and
-// records that in the handle. Nothing is kept between calls.
+// records that in the handle. Nothing else is kept between calls but the verb
+// forms the conjugator keeps (conjugator.h).
 //
 // Every candidate root is confirmed through the conjugation library (see
 // conjugator.h), which the host process must have opened for the language;

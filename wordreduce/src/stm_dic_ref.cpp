@@ -28,6 +28,8 @@ std::array<qob::CHugeDic*, CStmDicRef::kDictionaryCount> CStmDicRef::Members() {
 }
 
 void CStmDicRef::Serialize(platform::archive::Archive& ar) {
+  // What the dictionaries held before a load is no answer of theirs after it.
+  if (!ar.IsStoring()) Answers.Clear();
   const auto members = Members();
   for (unsigned i = 0; i < kDictionaryCount && ar.ok(); ++i) {
     qob::CHugeDic& dictionary = *members[i];
@@ -56,6 +58,81 @@ qob::CHugeDic* CStmDicRef::Dictionary(unsigned which) {
     case 4: return &VerbSuffixDict;
     default: return nullptr;
   }
+}
+
+const KeptAnswers::Answers* KeptAnswers::Of(const qob::CHugeDic* dictionary,
+                                            LongestSearch search) const {
+  const auto found = answers_.find({dictionary, search});
+  return found == answers_.end() ? nullptr : &found->second;
+}
+
+const KeptAnswers::Answer* KeptAnswers::Find(const qob::CHugeDic* dictionary, LongestSearch search,
+                                             std::string_view text) const {
+  const Answers* answers = Of(dictionary, search);
+  if (answers == nullptr) return nullptr;
+  const auto found = answers->find(text);
+  return found == answers->end() ? nullptr : &found->second;
+}
+
+void KeptAnswers::Keep(const qob::CHugeDic* dictionary, LongestSearch search, std::string_view text,
+                       Answer answer) {
+  if (size_ >= kMaxKeys) {
+    answers_.clear();
+    size_ = 0;
+  }
+  if (answers_[{dictionary, search}].emplace(std::string(text), std::move(answer)).second) ++size_;
+}
+
+int KeptAnswers::Lookup(qob::CHugeDic& dictionary, const std::string& key, std::string& data) {
+  {
+    const std::lock_guard lock(mu_);
+    if (const Answer* kept = Find(&dictionary, nullptr, key)) {
+      if (kept->result == 1) data = kept->data;
+      return kept->result;
+    }
+  }
+  Answer answer;
+  answer.result = dictionary.Lookup(key, answer.data);
+  const int result = answer.result;
+  if (result == 1) data = answer.data;
+  const std::lock_guard lock(mu_);
+  Keep(&dictionary, nullptr, key, std::move(answer));
+  return result;
+}
+
+bool KeptAnswers::Longest(LongestSearch search, qob::CHugeDic& dictionary, std::string_view text,
+                          std::string& key, std::string& data) {
+  {
+    const std::lock_guard lock(mu_);
+    if (const Answer* kept = Find(&dictionary, search, text)) {
+      key = kept->key;
+      if (kept->result == 1) data = kept->data;
+      return kept->result == 1;
+    }
+  }
+  Answer answer;
+  std::string found_data;
+  const bool found = search(dictionary, text, answer.key, found_data, nullptr);
+  answer.result = found ? 1 : 0;
+  key = answer.key;
+  if (found) {
+    data = found_data;
+    answer.data = std::move(found_data);
+  }
+  const std::lock_guard lock(mu_);
+  Keep(&dictionary, search, text, std::move(answer));
+  return found;
+}
+
+void KeptAnswers::Clear() {
+  const std::lock_guard lock(mu_);
+  answers_.clear();
+  size_ = 0;
+}
+
+size_t KeptAnswers::Size() const {
+  const std::lock_guard lock(mu_);
+  return size_;
 }
 
 }  // namespace stemora

@@ -20,17 +20,72 @@
 // Ownership: the slot owns its dictionaries; the pointers handed out by
 // Dictionary() stay valid as long as the slot. Not thread-safe while it is
 // opened; afterwards the dictionaries are only read, each through its own
-// lock.
+// lock, and the slot keeps their answers (Answers): the endings, prefixes
+// and irregular forms of the words of a text are asked again and again.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/archive/archive.h"
 #include "qob/dictionary/huge_dic.h"
 #include "qob/langdata/root_language_data.h"
 
 namespace stemora {
+
+// The answers of dictionaries that no longer change, to exact look-ups and
+// to searches for the longest key in a text, per dictionary and question.
+// Bounded: when kMaxKeys are kept, the next one kept starts afresh.
+// Thread-safe.
+class KeptAnswers {
+ public:
+  static constexpr size_t kMaxKeys = 32768;
+
+  // What dictionary.Lookup(key, data) gives (a miss leaves `data` as it
+  // was), asked of the dictionary only the first time.
+  int Lookup(qob::CHugeDic& dictionary, const std::string& key, std::string& data);
+  // A search for the longest key that is a part of a text: FindLongestSuffix
+  // or FindLongestPrefix (word_analysis.h), called without kept answers.
+  using LongestSearch = bool (*)(qob::CHugeDic& dictionary, std::string_view text, std::string& key,
+                                 std::string& data, KeptAnswers* kept);
+  // What `search` gives for `text` in `dictionary` (a miss clears `key` and
+  // leaves `data` as it was), searched only the first time.
+  bool Longest(LongestSearch search, qob::CHugeDic& dictionary, std::string_view text,
+               std::string& key, std::string& data);
+  // Forgets every answer.
+  void Clear();
+  size_t Size() const;
+
+ private:
+  struct Answer {
+    int result = 0;
+    std::string key;   // the key found (Longest)
+    std::string data;  // when result is 1
+  };
+  // Texts are found without being copied.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  using Answers = std::unordered_map<std::string, Answer, TextHash, std::equal_to<>>;
+  // The answers of `dictionary` (of `search` when not null), or null.
+  const Answers* Of(const qob::CHugeDic* dictionary, LongestSearch search) const;
+  const Answer* Find(const qob::CHugeDic* dictionary, LongestSearch search,
+                     std::string_view text) const;
+  void Keep(const qob::CHugeDic* dictionary, LongestSearch search, std::string_view text,
+            Answer answer);
+
+  mutable std::mutex mu_;
+  std::map<std::pair<const qob::CHugeDic*, LongestSearch>, Answers> answers_;
+  size_t size_ = 0;
+};
 
 class CStmDicRef : public qob::CRootLanguageData {
   PLATFORM_DECLARE_SERIAL(CStmDicRef)
@@ -71,6 +126,10 @@ class CStmDicRef : public qob::CRootLanguageData {
   qob::CHugeDic VerbSuffixDict;
   qob::CHugeDic NounSuffixDict;
   qob::CHugeDic PreffixDict;
+
+  // The answers of the five dictionaries above once the slot is open;
+  // emptied by every load.
+  KeptAnswers Answers;
 
  private:
   // The members in data-file order.

@@ -48,7 +48,7 @@ int RegularPasses(ReductionContext& context, CHandleData& handle, const std::str
   std::string key;
   std::string data;
   while (!rest.empty()) {
-    if (!FindLongestSuffix(endings, rest, key, data)) break;
+    if (!FindLongestSuffix(endings, rest, key, data, &context.data.Answers)) break;
     const std::string stem = stem_source.substr(0, stem_source.size() - key.size());
     for (const std::string& ending : ReplacementEndings(data)) {
       const std::string root = stem + ending;
@@ -138,7 +138,8 @@ std::string CategoryOf(const CHandleData& handle, std::string_view data) {
 }
 
 bool FindLongestSuffix(qob::CHugeDic& dictionary, std::string_view text, std::string& key,
-                       std::string& data) {
+                       std::string& data, KeptAnswers* kept) {
+  if (kept != nullptr) return kept->Longest(&FindLongestSuffix, dictionary, text, key, data);
   for (size_t start = 0; start < text.size(); ++start) {
     key.assign(text.substr(start));
     if (dictionary.Lookup(key, data) == 1) return true;
@@ -148,7 +149,8 @@ bool FindLongestSuffix(qob::CHugeDic& dictionary, std::string_view text, std::st
 }
 
 bool FindLongestPrefix(qob::CHugeDic& dictionary, std::string_view text, std::string& key,
-                       std::string& data) {
+                       std::string& data, KeptAnswers* kept) {
+  if (kept != nullptr) return kept->Longest(&FindLongestPrefix, dictionary, text, key, data);
   for (size_t length = text.size(); length > 0; --length) {
     key.assign(text.substr(0, length));
     if (dictionary.Lookup(key, data) == 1) return true;
@@ -204,7 +206,7 @@ int AnalyseIrregularForm(ReductionContext& context, CHandleData& handle,
   const bool verb = IsVerbCategory(category);
   qob::CHugeDic& irregular = verb ? context.data.IrregVerbDict : context.data.IrregNounDict;
   std::string root;
-  if (irregular.Lookup(handle.Word, root) != 1) return 0;
+  if (context.data.Answers.Lookup(irregular, handle.Word, root) != 1) return 0;
   std::string entry;
   if (handle.RootDictionary->Lookup(root, entry) != 1) return 0;
   const std::string code = CategoryOf(handle, entry);

@@ -45,12 +45,13 @@ std::string CategoryOf(const CHandleData& handle, std::string_view data);
 // The longest ending of `text` that is a key of `dictionary` (the text, then
 // without its first character, and so on); its key and data. False when
 // none is.
+// With `kept`, the look-ups go through it.
 bool FindLongestSuffix(qob::CHugeDic& dictionary, std::string_view text, std::string& key,
-                       std::string& data);
+                       std::string& data, KeptAnswers* kept = nullptr);
 // The longest beginning of `text` that is a key (the text, then without its
 // last character, and so on); its key and data. False when none is.
 bool FindLongestPrefix(qob::CHugeDic& dictionary, std::string_view text, std::string& key,
-                       std::string& data);
+                       std::string& data, KeptAnswers* kept = nullptr);
 
 // Analyses the handle's Word. 1 when at least one analysis was added, after
 // the clean-up of the slot (English: the past tense of every person becomes

@@ -97,6 +97,8 @@ TableConjugator VerbTable() {
   forms.NonPersonal("cantar", 5, "cantando");
   forms.NonPersonal("cantar", 6, "cantado");
   forms.Concord("cantado", 1, 1, 0, "cantadas");
+  // A German declension of the participle (feminine singular dative, weak).
+  forms.Adjective("cantado", 1, 0, 3, 1, "cantadem");
   return forms;
 }
 
@@ -173,6 +175,68 @@ std::vector<std::string> Features(const CHandleData& handle) {
                   std::to_string(t.Gender) + " d" + std::to_string(t.Degree));
   }
   return out;
+}
+
+// Kept forms: a conjugator that keeps the forms it made gives, for each
+// word in turn, the analyses a fresh one gives, asks the library once per
+// verb and language, and keeps nothing for a language that is not open.
+TEST(MatchVerbFormsTest, KeptFormsGiveTheAnalysesOfFreshOnes) {
+  struct Case {
+    int slot;
+    const char* word;
+  };
+  const Case cases[] = {
+      {kSpanishSlot, "cantamos"},
+      {kSpanishSlot, "cantadas"},
+      {kSpanishSlot, "cantado"},
+      // English shares the infinitive but neither its forms nor its lack of
+      // participle adjectives.
+      {kEnglishSlot, "cantadas"},
+      {kEnglishSlot, "cantamos"},
+      {kSpanishSlot, "cantadas"},
+      {kSpanishSlot, "cantando"},
+      {kSpanishSlot, "cantaban"},
+      {kEnglishSlot, "cantado"},
+      // German declines the participle instead.
+      {kGermanSlot, "cantadem"},
+      {kGermanSlot, "cantadas"},
+      {kGermanSlot, "cantamos"},
+  };
+  TableConjugator kept = VerbTable();
+  kept.kept_forms = std::make_shared<VerbFormCache>();
+  for (const Case& c : cases) {
+    TableConjugator fresh = VerbTable();
+    CHandleData expected = Handle(c.slot, c.word);
+    const int found = MatchVerbForms(fresh, expected, "cantar", "VV");
+    CHandleData handle = Handle(c.slot, c.word);
+    EXPECT_EQ(MatchVerbForms(kept, handle, "cantar", "VV"), found) << c.word;
+    EXPECT_EQ(Features(handle), Features(expected)) << c.slot << " " << c.word;
+  }
+  EXPECT_EQ(kept.users_opened, 3);
+  EXPECT_EQ(kept.open_users, 0);
+  EXPECT_EQ(kept.kept_forms->Size(), 3u);
+
+  TableConjugator closed = VerbTable();
+  closed.rows.clear();
+  closed.kept_forms = std::make_shared<VerbFormCache>();
+  CHandleData handle = Handle(kSpanishSlot, "cantar");
+  EXPECT_EQ(MatchVerbForms(closed, handle, "cantar", "VV"), 1);
+  EXPECT_EQ(closed.kept_forms->Size(), 0u);
+}
+
+TEST(VerbFormCacheTest, StaysWithinItsBoundAndKeepsTheLastVerb) {
+  VerbFormCache cache;
+  const auto forms = std::make_shared<VerbForms>();
+  forms->rows = 3;
+  for (size_t i = 0; i <= VerbFormCache::kMaxVerbs; ++i) {
+    cache.Keep("0", "v" + std::to_string(i), forms);
+  }
+  EXPECT_LE(cache.Size(), VerbFormCache::kMaxVerbs);
+  const std::string last = "v" + std::to_string(VerbFormCache::kMaxVerbs);
+  EXPECT_NE(cache.Find("0", last, 3), nullptr);
+  EXPECT_EQ(cache.Find("1", last, 3), nullptr);
+  // Forms made while the language had other rows are not these.
+  EXPECT_EQ(cache.Find("0", last, 4), nullptr);
 }
 
 TEST_F(GermanFormsTest, NounsAreFoundAmongTheDeclensionsOfEachPluralVariant) {

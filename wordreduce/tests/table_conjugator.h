@@ -55,6 +55,7 @@ class TableConjugator : public Conjugator {
   std::vector<Row> rows;                     // the tense rows of every language
   qob::CHugeDic* separable_verbs = nullptr;  // dictionary 14, not owned
   bool fail_open = false;                    // OpenUser gives 0
+  std::shared_ptr<VerbFormCache> kept_forms;  // FormCache(); none by default
 
   // ---- what the reduction did ----
 
@@ -84,6 +85,7 @@ class TableConjugator : public Conjugator {
   short TenseTime(const char* language, int row) override;
   short TenseFlag(const char* language, int row) override;
   qob::CHugeDic* GetDictionary(const char* language, int number) override;
+  VerbFormCache* FormCache() override { return kept_forms.get(); }
 
  private:
   static std::string Key(const char* kind, const std::string& word, std::vector<int> numbers);

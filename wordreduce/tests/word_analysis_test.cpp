@@ -94,20 +94,57 @@ TEST(CategorySelectionTest, AdjectiveAndVerbTypesOfCodes) {
 }
 
 TEST(LongestAffixTest, KeysAreTriedFromTheWholeTextDown) {
+  struct Case {
+    bool suffix;
+    const char* text;
+    const char* key;  // "": none found
+    const char* data;
+  };
+  const Case cases[] = {
+      {true, "houses", "es", "2"},
+      {true, "s", "s", "1"},
+      {true, "house", "", ""},
+      {true, "", "", ""},
+      {false, "underwent", "under", "4"},
+      {false, "undo", "un", "3"},
+      {false, "house", "", ""},
+  };
   InlineDictionary dic({{"s", "1"}, {"es", "2"}, {"un", "3"}, {"under", "4"}});
-  std::string key, data;
-  ASSERT_TRUE(FindLongestSuffix(dic.dic(), "houses", key, data));
-  EXPECT_EQ(key, "es");
-  EXPECT_EQ(data, "2");
-  ASSERT_TRUE(FindLongestSuffix(dic.dic(), "s", key, data));
-  EXPECT_EQ(key, "s");
-  EXPECT_FALSE(FindLongestSuffix(dic.dic(), "house", key, data));
-  EXPECT_FALSE(FindLongestSuffix(dic.dic(), "", key, data));
-  ASSERT_TRUE(FindLongestPrefix(dic.dic(), "underwent", key, data));
-  EXPECT_EQ(key, "under");
-  ASSERT_TRUE(FindLongestPrefix(dic.dic(), "undo", key, data));
-  EXPECT_EQ(key, "un");
-  EXPECT_FALSE(FindLongestPrefix(dic.dic(), "house", key, data));
+  // The same keys with other data: kept answers are per dictionary.
+  InlineDictionary other({{"s", "1b"}, {"es", "2b"}, {"un", "3b"}, {"under", "4b"}});
+  KeptAnswers kept;
+  // Directly, then through the kept answers twice: filling them, then
+  // answering from them.
+  for (KeptAnswers* through : {static_cast<KeptAnswers*>(nullptr), &kept, &kept}) {
+    for (const Case& c : cases) {
+      std::string key, data;
+      const bool found = c.suffix ? FindLongestSuffix(dic.dic(), c.text, key, data, through)
+                                  : FindLongestPrefix(dic.dic(), c.text, key, data, through);
+      EXPECT_EQ(found, *c.key != 0) << c.text;
+      EXPECT_EQ(key, c.key) << c.text;
+      EXPECT_EQ(data, c.data) << c.text;
+      const bool other_found = c.suffix
+                                   ? FindLongestSuffix(other.dic(), c.text, key, data, through)
+                                   : FindLongestPrefix(other.dic(), c.text, key, data, through);
+      EXPECT_EQ(other_found, *c.key != 0) << c.text;
+      EXPECT_EQ(data, *c.key ? std::string(c.data) + "b" : std::string(c.data)) << c.text;
+    }
+  }
+}
+
+TEST(KeptAnswersTest, StaysWithinItsBoundAndAMissLeavesTheDataAlone) {
+  InlineDictionary dic({{"a", "1"}, {"b", "2"}});
+  KeptAnswers kept;
+  std::string data = "before";
+  for (size_t i = 0; i <= KeptAnswers::kMaxKeys; ++i) {
+    EXPECT_EQ(kept.Lookup(dic.dic(), "k" + std::to_string(i), data), 0);
+  }
+  EXPECT_EQ(data, "before");
+  EXPECT_LE(kept.Size(), KeptAnswers::kMaxKeys);
+  EXPECT_EQ(kept.Lookup(dic.dic(), "a", data), 1);
+  EXPECT_EQ(data, "1");
+  kept.Clear();
+  EXPECT_EQ(kept.Size(), 0u);
 }
 
 TEST_F(AnalysisTest, KnownWordsByTheirCategory) {

@@ -130,15 +130,22 @@ namespace {
 class ScanStore {
  public:
   std::shared_ptr<const std::vector<Lexeme>> Find(std::string_view input) {
-    if (const auto it = scans_.find(input); it != scans_.end()) return it->second;
+    // The same program often runs for word after word: compared with the
+    // last one first, it is not hashed again.
+    if (last_ != nullptr && last_->first == input) return last_->second;
+    if (const auto it = scans_.find(input); it != scans_.end()) {
+      last_ = &*it;
+      return it->second;
+    }
     if (bytes_ + input.size() > kBudget) {
       scans_.clear();
+      last_ = nullptr;
       bytes_ = 0;
     }
     auto scan = std::make_shared<const std::vector<Lexeme>>(Lexer::Scan(input));
     // The text counts twice: once as the key, once spread over the tokens.
     bytes_ += 2 * input.size() + scan->size() * sizeof(Lexeme);
-    scans_.emplace(std::string(input), scan);
+    last_ = &*scans_.emplace(std::string(input), scan).first;
     return scan;
   }
 
@@ -148,8 +155,12 @@ class ScanStore {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
-  std::unordered_map<std::string, std::shared_ptr<const std::vector<Lexeme>>, Hash, std::equal_to<>>
-      scans_;
+  using Scans = std::unordered_map<std::string, std::shared_ptr<const std::vector<Lexeme>>, Hash,
+                                   std::equal_to<>>;
+  Scans scans_;
+  // The last program found or added; elements stay where they are when
+  // the table grows.
+  const Scans::value_type* last_ = nullptr;
   size_t bytes_ = 0;
 };
 

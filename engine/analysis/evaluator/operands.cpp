@@ -18,8 +18,9 @@ bool LengDicRun::ParsePredicate() {
     case kExistLeftT:
     case kExistRightT: {
       const std::string list = Take(kCadena);
-      result = AnyWordListed(owner_.node_, token == kExistRight || token == kExistRightT,
-                             token == kExistLeftT || token == kExistRightT, list);
+      const bool forward = token == kExistRight || token == kExistRightT;
+      const bool by_type = token == kExistLeftT || token == kExistRightT;
+      result = skipping_ == 0 && AnyWordListed(owner_.node_, forward, by_type, list);
       break;
     }
     case kIsAbrevia: {
@@ -121,7 +122,9 @@ bool LengDicRun::IsTypeListStart(int token) {
 }
 
 WordNode* LengDicRun::ParseWord() {
-  WordNode* here = owner_.node_;
+  // While skipping no word is looked for: the same tokens are read and none
+  // is found.
+  WordNode* here = skipping_ > 0 ? nullptr : owner_.node_;
   const int token = Token();
   if (!IsWordStart(token)) SyntaxError();
   Advance();
@@ -132,22 +135,27 @@ WordNode* LengDicRun::ParseWord() {
     case kLW1: return StepWords(here, 1, false);
     case kLW2: return StepWords(here, 2, false);
     case kLW3: return StepWords(here, 3, false);
-    case kFWord: return FirstWordNode(owner_.Sentence);
-    case kLWord: return LastWordNode(owner_.Sentence);
+    case kFWord:
+      return here ? FirstWordNode(owner_.Sentence) : nullptr;
+    case kLWord:
+      return here ? LastWordNode(owner_.Sentence) : nullptr;
     case kPalabra: return here;
     default: break;
   }
   const DictionaryLanguageData* language = owner_.language_;
   if (token == kLNDD || token == kNNDD) {
+    if (here == nullptr) return nullptr;
     const std::string adverbs = language ? language->TypeList("ADVERBIO") : std::string();
     return NearestTypeNotIn(here, token == kNNDD, adverbs);
   }
   Expect('(');
   WordNode* found = nullptr;
   if (token == kLNType || token == kNNType) {
-    found = NearestTypeNotIn(here, token == kNNType, ParseTypeList());
+    const std::string types = ParseTypeList();
+    if (here != nullptr) found = NearestTypeNotIn(here, token == kNNType, types);
   } else {
-    found = StepWords(here, TakeNumber(), token == kNextX);
+    const int32_t count = TakeNumber();
+    if (here != nullptr) found = StepWords(here, count, token == kNextX);
   }
   Expect(')');
   return found;
@@ -157,6 +165,10 @@ std::string LengDicRun::ParseTypeList() {
   const int token = Token();
   if (token == kTipoWord) return Take(kTipoWord);
   if (!IsTypeListStart(token)) SyntaxError();
+  if (skipping_ > 0) {
+    Advance();
+    return std::string();
+  }
   // The settings key is the keyword's written form.
   std::string key = current_->text;
   Advance();

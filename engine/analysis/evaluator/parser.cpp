@@ -31,6 +31,23 @@ class LengDicRun::Nesting {
   LengDicRun& run_;
 };
 
+// Reads what follows for its syntax only, for its lifetime, when `on`.
+class LengDicRun::Skip {
+ public:
+  Skip(LengDicRun& run, bool on) : run_(run), on_(on) {
+    if (on_) ++run_.skipping_;
+  }
+  ~Skip() {
+    if (on_) --run_.skipping_;
+  }
+  Skip(const Skip&) = delete;
+  Skip& operator=(const Skip&) = delete;
+
+ private:
+  LengDicRun& run_;
+  bool on_;
+};
+
 LengDicRun::LengDicRun(CLengDic& owner, std::string_view program)
     : owner_(owner), lexer_(program, owner.language_), current_(&kNone) {}
 
@@ -87,7 +104,7 @@ void LengDicRun::Expect(int token) {
 
 std::string LengDicRun::Take(int token) {
   if (Token() != token) SyntaxError();
-  std::string text = current_->text;
+  std::string text = skipping_ > 0 ? std::string() : current_->text;
   Advance();
   return text;
 }
@@ -123,16 +140,24 @@ std::string LengDicRun::ParseChoice() {
 LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
   Nesting nesting(*this);
   if (Token() == kCharString) {
-    Value choice{true, false, current_->text};
+    Value choice{true, false, skipping_ > 0 ? std::string() : current_->text};
     Advance();
     return choice;
   }
   Value value = ParseOr();
   if (value.is_choice || Token() != '?') return value;
   Advance();
-  std::string yes = ParseChoice();
+  std::string yes;
+  {
+    const Skip skip(*this, !value.truth);
+    yes = ParseChoice();
+  }
   Expect(':');
-  std::string no = ParseChoice();
+  std::string no;
+  {
+    const Skip skip(*this, value.truth);
+    no = ParseChoice();
+  }
   return Value{true, false, value.truth ? std::move(yes) : std::move(no)};
 }
 
@@ -146,6 +171,7 @@ LengDicRun::Value LengDicRun::ParseOr() {
   while (Token() == '|') {
     const bool a = Condition(left);
     Advance();
+    const Skip skip(*this, a);
     const bool b = Condition(ParseAnd());
     left = Value{false, a || b, {}};
   }
@@ -157,6 +183,7 @@ LengDicRun::Value LengDicRun::ParseAnd() {
   while (Token() == '&') {
     const bool a = Condition(left);
     Advance();
+    const Skip skip(*this, !a);
     const bool b = Condition(ParseUnary());
     left = Value{false, a && b, {}};
   }

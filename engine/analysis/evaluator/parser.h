@@ -12,6 +12,13 @@
 // tightest; both sides of "|" and "&" are evaluated. A meaning applies as
 // soon as its marks are read, before the statements that follow it.
 //
+// Conditions read the sentence and nothing else, so a part whose value
+// cannot change the outcome (the branch a choice does not take, the right
+// side of "|" after a true left side or of "&" after a false one) is read
+// for its syntax only: its words are not looked for and its texts not
+// copied. Numbers are still scanned (ISALL reads the last one) and syntax
+// errors still found.
+//
 // A syntax error (or nesting deeper than CLengDic::kMaxDepth) stops the run
 // at once: the effects of the constructs recognised before it stay, the
 // error is recorded in the evaluator, and nothing is thrown to the caller.
@@ -49,6 +56,7 @@ class LengDicRun {
     int32_t reflexive = 0;
   };
   class Nesting;
+  class Skip;
 
   // Tokens.
   int Token() const { return current_->token; }
@@ -102,6 +110,8 @@ class LengDicRun {
   const lengdic::Lexeme* current_;
   const lengdic::Lexeme* next_ = nullptr;
   int depth_ = 0;
+  // Above 0 while a part whose value is not used is read (see the top).
+  int skipping_ = 0;
 };
 
 }  // namespace qob

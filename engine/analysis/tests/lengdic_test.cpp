@@ -155,6 +155,42 @@ TEST_F(LengDicTest, Conditions) {
   }
 }
 
+// The branch a choice does not take and the side of "|" or "&" that cannot
+// change the outcome are not evaluated, yet read in full: their syntax
+// errors count, their numbers are the last scanned, and the texts and words
+// around them keep their values.
+TEST_F(LengDicTest, PartsWhoseValueIsNotUsedAreStillRead) {
+  struct Case {
+    const char* entry;
+    const char* result;
+    bool error;
+  };
+  const Case cases[] = {
+      {"(W=VT)?{\"a\"}:(NNTYPE(ADVERBIO)=SS&ISW(FW,\"el\"))?{\"b\"}:{\"c\"}", "a", false},
+      {"(W=SS)?{\"a\"}:(NNTYPE(ADVERBIO)=SS&ISW(FW,\"el\"))?{\"b\"}:{\"c\"}", "b", false},
+      {"(W=SS)?(N1=DD)?{\"a\"}:{\"x\"}:(LW=GS)?{\"b\"}:{\"c\"}", "b", false},
+      {"(W=VT|NEXTX(9)=SS)?{\"a\"}:{\"b\"}", "a", false},
+      {"(W=SS&LASTX(2)=SS)?{\"a\"}:{\"b\"}", "b", false},
+      {"(W=SS&ELEFT(\"perro\")|ERIGHT(\"pan\"))?{\"a\"}:{\"b\"}", "a", false},
+      {"(W=SS&ELEFT(\"perro\")|IST(LNDD,SS)&ISW(L1,\"muy\"))?{\"a\"}:{\"b\"}", "a", false},
+      // The number of a part not evaluated is still the last one scanned.
+      {"((W=VT|ISINTIME(W,7))&ISALL)?{\"a\"}:{\"b\"}", "a", false},
+      {"((W=SS&ISINTIME(W,0))|ISALL)?{\"a\"}:{\"b\"}", "b", false},
+      {"(W=VT)?{\"a\"}:(ISINTIME(W,3))?{\"b\"}:{\"c\"}", "a", false},
+      // Syntax errors where the value is not used still end the run.
+      {"(W=VT)?{\"a\"}:(ISW(N1 \"x\"))?{\"b\"}:{\"c\"}", "", true},
+      {"(W=SS)?(N1=)?{\"a\"}:{\"x\"}:{\"c\"}", "", true},
+      {"(W=VT|N1=)?{\"a\"}:{\"b\"}", "", true},
+      {"(W=SS&{\"z\"})?{\"a\"}:{\"b\"}", "", true},
+      {"(W=VT)?{\"a\"}:ISINMODE(W,MMODO)?{\"b\"}:{\"c\"}", "", true},
+  };
+  for (const Case& c : cases) {
+    sentence_ = MakeSentence();
+    EXPECT_EQ(Eval(c.entry), c.result) << c.entry;
+    EXPECT_EQ(error_, c.error) << c.entry;
+  }
+}
+
 // A text may hold several sentences: ELEFT and ERIGHT look no further than
 // the marks that end the sentence of the word, though they find the mark.
 TEST_F(LengDicTest, WordScansStayInTheirSentence) {

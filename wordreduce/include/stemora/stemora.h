@@ -25,7 +25,9 @@
  *
  * Dictionaries. The root dictionary (a qob::CHugeDic of the caller) is only
  * read during StmReduceWord and never kept or freed. A dictionary returned by
- * StmGetPtrDicRef stays owned by the library and lives as long as it does.
+ * StmGetPtrDicRef stays owned by the library and lives as long as it does;
+ * it is for reading only, as the library keeps the answers its slot's
+ * dictionaries gave.
  *
  * Threads. Open, close and the path setters must not run at the same time as
  * other calls; reductions on distinct handles may.

@@ -65,6 +65,14 @@ TEST_F(TypeChangeTest, EveryWordVisitedKeepsItsTypeAndOnlyNonEmptyResultsChangeI
   }
 }
 
+TEST_F(TypeChangeTest, WordsOfOneTypeEachEvaluateTheEntryForThemselves) {
+  pair_.SetSourceDictionary(0, "TSS\n(ISW(N1,\"bien,muy\"))?{\"AA\"}:{\"VV\"}\n");
+  auto s = SentenceOf("casa/SS bien/DD mesa/SS perro/SS muy/DD gato/SS");
+  CChangeWordType pass(pair_.user.get(), s.get(), "T");
+  pass.Run();
+  EXPECT_EQ(testing::TypedTextsOf(*s), "casa/AA bien/DD mesa/VV perro/AA muy/DD gato/VV");
+}
+
 TEST_F(TypeChangeTest, StatementsActAndReflexiveFlagIsKept) {
   // A plain meaning clears the reflexive flag while it is evaluated; the
   // change puts back the flag the word had.

@@ -108,6 +108,27 @@ TEST_F(TypeRules, ChainOfAtMostFourRulesAndThePatternLetter) {
   EXPECT_EQ(WordAt(*sentence, 2)->Type, "XY");
 }
 
+// Words of one type each evaluate the rule for themselves, and each takes
+// the pattern letter of the type it ends with.
+TEST(TypeRulesPerWord, WordsOfOneTypeEachEvaluateTheRule) {
+  SmallPair pair("Es", "En");
+  pair.SetSourceDictionary(0, "P0SS\n(ISW(N1,\"muy\"))?{\"AA\"}:{\"VT\"}\n");
+  pair.SetSourceDictionary(1, "AA\na\nVT\nv\n");
+  auto sentence = SentenceOf("a muy b c muy d");
+  const char* types[] = {"SS", "DD", "SS", "SS", "DD", "SS"};
+  for (size_t i = 0; i < 6; ++i) WordAt(*sentence, i)->Type = types[i];
+  {
+    CFindWordTypeByLanguage stage(pair.user.get(), sentence.get());
+    stage.Run();
+  }
+  std::string seen;
+  for (size_t i = 0; i < 6; ++i) {
+    const CWord& w = *WordAt(*sentence, i);
+    seen += w.Type + ":" + w.Pattern + " ";
+  }
+  EXPECT_EQ(seen, "AA:a DD:  VT:v AA:a DD:  VT:v ");
+}
+
 TEST_F(TypeRules, StopsOnceTheWordIsResolved) {
   auto sentence = SentenceOf("a b");
   WordAt(*sentence, 0)->Type = "GG";
