@@ -495,6 +495,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "andare" to a place reads back as "gehen", where the row's German
     // travels ("gefahren").
     {"It2De", "Mia zia è andata a Roma."},
+    // "piacere" reads back as "mögen" with the roles turned, where the row's
+    // German keeps the Italian roles with "gefallen".
+    {"It2De", "Ti piacciono le scarpe?"},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
