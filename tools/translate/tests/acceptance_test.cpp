@@ -498,6 +498,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "piacere" reads back as "mögen" with the roles turned, where the row's
     // German keeps the Italian roles with "gefallen".
     {"It2De", "Ti piacciono le scarpe?"},
+    {"It2De", "La zuppa mi piace."},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
