@@ -499,6 +499,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German keeps the Italian roles with "gefallen".
     {"It2De", "Ti piacciono le scarpe?"},
     {"It2De", "La zuppa mi piace."},
+    // "wenn" reads back as "se" with the subject pronoun kept, where the
+    // row's Italian says "quando" and leaves the pronoun out.
+    {"De2It", "Wir essen, wenn er ankommt."},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
