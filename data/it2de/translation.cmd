@@ -2441,7 +2441,9 @@ KEYWORD("cenare") {
 // After another conjunction, too, a verb that ends the clause (or stands
 // before one adverb that does) names its subject by its person and goes
 // last: "quando arriva." is "wenn er ankommt.", "se piove domani." "wenn
-// es morgen regnet" (the weather verbs take "es" by their own entry).
+// es morgen regnet" (the weather verbs take "es" by their own entry). An
+// ending in "i" is left alone: it is the present of "tu" and the past of
+// "io" alike ("lavori", "arrivai").
 KEYWORD("quando","se","mentre","anche se","finché","appena") {
   MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("no") + TYPE(DD) + TYPE(GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
@@ -2458,10 +2460,6 @@ KEYWORD("quando","se","mentre","anche se","finché","appena") {
   MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("o") + TYPE(DD) + TYPE(GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $2" } }
-  }
-  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("i") + TYPE(DD) + TYPE(GZ)) {
-    ACTION { #4 { TOPHRASE = FALSE } }
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $2" } }
   }
   MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("a","e") + TYPE(DD) + TYPE(GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
@@ -2482,10 +2480,6 @@ KEYWORD("quando","se","mentre","anche se","finché","appena") {
   MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("o") + TYPE(GZ)) {
     ACTION { #3 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $2" } }
-  }
-  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("i") + TYPE(GZ)) {
-    ACTION { #3 { TOPHRASE = FALSE } }
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $2" } }
   }
   MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("a","e") + TYPE(GZ)) {
     ACTION { #3 { TOPHRASE = FALSE } }
