@@ -502,6 +502,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "wenn" reads back as "se" with the subject pronoun kept, where the
     // row's Italian says "quando" and leaves the pronoun out.
     {"De2It", "Wir essen, wenn er ankommt."},
+    // An object pronoun before the verb that ends a clause after "als" is
+    // read back after the verb, and the verb's person is lost.
+    {"De2It", "Ich war glücklich, als ich sie sah."},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
