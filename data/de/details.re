@@ -706,6 +706,8 @@ Als ?1, ?3
 Wenn ?1, ?2
 ^Warum ([^?]*[.!])$
 Weil ?1
+(^|[^a-zA-ZÀ-ÿ])(weiß|weißt|wissen|wisst|wusste|wusstest|wussten|frage|fragst|fragt|fragen|fragte|fragten)( nicht| nie| nur| noch nicht)?,? wenn 
+?1?2?3, ob 
 (^|[^a-zA-ZÀ-ÿ])([Ww]enn|[Aa]ls|[Ww]eil|[Dd]ass|[Oo]b|[Oo]bwohl|[Ww]ährend|[Bb]evor|[Nn]achdem|[Ss]obald|[Ff]alls) (ich) (habe|hatte|hätte|bin|war|wäre|würde|kann|konnte|könnte|will|wollte|muss|musste|darf|durfte|soll|sollte|mag|möchte|weiß|wusste|sah|kam|ging|gab|nahm|las|rief|fand|lief|blieb|trank|traf|fuhr|sprach|stand|saß|tat|[a-zäöüß][a-zäöüß]+[bcfghklmnprswß]e|[a-zäöüß][a-zäöüß]+[^aeiou ]te) ([^,.!?;:"]+)([,.!?;:"])
 ?1?2 ?3 ?5 ?4?6
 (^|[^a-zA-ZÀ-ÿ])([Ww]enn|[Aa]ls|[Ww]eil|[Dd]ass|[Oo]b|[Oo]bwohl|[Ww]ährend|[Bb]evor|[Nn]achdem|[Ss]obald|[Ff]alls) (du) (bist|hast|warst|hattest|isst|liest|weißt|lässt|hasst|kennst|nennst|rennst|wohnst|lernst|hörst|fährst|führst|gehörst|erklärst|[a-zäöüß][a-zäöüß]+[bghklmfeß]st) ([^,.!?;:"]+)([,.!?;:"])

@@ -505,6 +505,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An object pronoun before the verb that ends a clause after "als" is
     // read back after the verb, and the verb's person is lost.
     {"De2It", "Ich war glücklich, als ich sie sah."},
+    // The comma before "ob" and the subject pronoun after it are kept.
+    {"De2It", "Ich weiß nicht, ob er morgen kommt."},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
