@@ -355,9 +355,18 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     clause without a subject takes the noun's number."""
     out = []
     noun = 2 if determiner else 1
-    for shape in shapes(4, with_empty=True):
+    # An object pronoun right after the subject goes before the verb, as in
+    # a main clause ("weil ich dich liebe" is "perche' ti amo"); these come
+    # first, so that the rules below, which keep a pronoun in its place
+    # among the other words, do not take it. Shorter runs after it only:
+    # the pronoun mostly stands before a short rest.
+    clause_shapes = ([(True, s) for s in shapes(2, with_empty=True)]
+                     + [(False, s) for s in shapes(4, with_empty=True)])
+    for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
+                if pronoun_first and subject == "none":
+                    continue
                 if (subject == "none" and not shape and end in ("one verb", "nicht, one verb")
                         and not relative):
                     continue  # the opener and its verb alone need no reordering
@@ -369,6 +378,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     rule.add(MARKS)
                 rule.add(opener)
                 sids = [rule.add(t) for t in subject_items]
+                object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
                 order, agree = rule.add_units(shape, UNITS_SUB)
                 eids = [rule.add(t) for t in end_items]
                 features = []
@@ -393,6 +403,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     elif relative and subject == "none":
                         person = "PERSON = THIRD NUMBER = %d" % noun
                     features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (said_verb, person))
+                if object_pronoun:
+                    verbs = "$%d %s" % (object_pronoun, verbs)
                 if end.startswith("nicht"):
                     verbs = "non " + verbs
                 if end.endswith("future"):

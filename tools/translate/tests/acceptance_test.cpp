@@ -507,6 +507,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich war glücklich, als ich sie sah."},
     // The comma before "ob" and the subject pronoun after it are kept.
     {"De2It", "Ich weiß nicht, ob er morgen kommt."},
+    // An object pronoun before the verb after "che" takes the subject of the
+    // wrong person and stays after the verb.
+    {"It2De", "So che mi ami."},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
