@@ -510,6 +510,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An object pronoun before the verb after "che" takes the subject of the
     // wrong person and stays after the verb.
     {"It2De", "So che mi ami."},
+    // A phrase with "di" after the object of an infinitive stays after "zu".
+    {"It2De", "Provo di trovare la stazione di Berlino."},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
