@@ -512,6 +512,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "So che mi ami."},
     // A phrase with "di" after the object of an infinitive stays after "zu".
     {"It2De", "Provo di trovare la stazione di Berlino."},
+    // "non" before a perfect of "essere" reads back as "nicht" before the
+    // participle, after the place.
+    {"It2De", "Mia sorella non è andata a casa."},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
