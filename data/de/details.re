@@ -706,6 +706,16 @@ Als ?1, ?3
 Wenn ?1, ?2
 ^Warum ([^?]*[.!])$
 Weil ?1
+(^|[^a-zA-ZÀ-ÿ])(weiß|weißt|wissen|wisst|wusste|wusstest|wussten|frage|fragst|fragt|fragen|fragte|fragten)( nicht| nie| nur| noch nicht)?,? wenn 
+?1?2?3, ob 
+(^|[^a-zA-ZÀ-ÿ])([Ww]enn|[Aa]ls|[Ww]eil|[Dd]ass|[Oo]b|[Oo]bwohl|[Ww]ährend|[Bb]evor|[Nn]achdem|[Ss]obald|[Ff]alls) (ich) (habe|hatte|hätte|bin|war|wäre|würde|kann|konnte|könnte|will|wollte|muss|musste|darf|durfte|soll|sollte|mag|möchte|weiß|wusste|sah|kam|ging|gab|nahm|las|rief|fand|lief|blieb|trank|traf|fuhr|sprach|stand|saß|tat|[a-zäöüß][a-zäöüß]+[bcfghklmnprswß]e|[a-zäöüß][a-zäöüß]+[^aeiou ]te) ([^,.!?;:"]+)([,.!?;:"])
+?1?2 ?3 ?5 ?4?6
+(^|[^a-zA-ZÀ-ÿ])([Ww]enn|[Aa]ls|[Ww]eil|[Dd]ass|[Oo]b|[Oo]bwohl|[Ww]ährend|[Bb]evor|[Nn]achdem|[Ss]obald|[Ff]alls) (du) (bist|hast|warst|hattest|isst|liest|weißt|lässt|hasst|kennst|nennst|rennst|wohnst|lernst|hörst|fährst|führst|gehörst|erklärst|[a-zäöüß][a-zäöüß]+[bghklmfeß]st) ([^,.!?;:"]+)([,.!?;:"])
+?1?2 ?3 ?5 ?4?6
+(^|[^a-zA-ZÀ-ÿ])([Ww]enn|[Aa]ls|[Ww]eil|[Dd]ass|[Oo]b|[Oo]bwohl|[Ww]ährend|[Bb]evor|[Nn]achdem|[Ss]obald|[Ff]alls) (er|sie|es|man) (ist|hat|war|hatte|hätte|wäre|würde|kann|konnte|könnte|will|wollte|muss|musste|darf|soll|sollte|mag|möchte|weiß|wusste|sah|kam|ging|gab|nahm|las|rief|fand|lief|blieb|trank|traf|fuhr|sprach|stand|saß|tat|tut|baut|schaut|fährt|hört|führt|gehört|stört|spürt|erklärt|spricht|bricht|isst|liest|lässt|hasst|küsst|[a-zäöüß][a-zäöüß]+[bfgklmnpwßeäöü]t|[a-zäöüß]+[aou]cht|[a-zäöüß]+[aeiouäöü]ht) ([^,.!?;:"]+)([,.!?;:"])
+?1?2 ?3 ?5 ?4?6
+(^|[^a-zA-ZÀ-ÿ])([Ww]enn|[Aa]ls|[Ww]eil|[Dd]ass|[Oo]b|[Oo]bwohl|[Ww]ährend|[Bb]evor|[Nn]achdem|[Ss]obald|[Ff]alls) (wir|sie|Sie) (sind|haben|hatten|hätten|waren|wären|würden|können|konnten|wollen|wollten|müssen|mussten|dürfen|sollen|sollten|mögen|möchten|wissen|wussten|werden|sehen|gehen|kommen|machen|kennen|brauchen|finden|lieben|sprechen|essen|trinken|kaufen|nehmen|geben) ([^,.!?;:"]+)([,.!?;:"])
+?1?2 ?3 ?5 ?4?6
 ^(Wenn|Als|Obwohl|Weil|Während|Falls|Sobald|Solange|Bevor|Nachdem|Da) ([^,]*), (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
 ?1 ?2, ?4 ?3
 (^|[^a-zA-Zäöüß])([Ww]eil|[Ww]enn|[Dd]ass|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls|[Ss]obald) (regnet|schneit|regnete|schneite)([^a-zA-Zäöüß]|$)

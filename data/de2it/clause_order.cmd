@@ -13083,6 +13083,198 @@ KEYWORD("werden") {
 // subject pronoun that only names the person is left to the verb's ending,
 // and a noun subject makes the verb the third person of its number.
 KEYWORD("$CC$") {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -14162,6 +14354,198 @@ KEYWORD("$CC$") {
 // says "che" after the noun, no comma, and the verb after the subject:
 // "ein Freund, der in Rom wohnt" is "un amico che abita a Roma".
 KEYWORD("der,die,das,den") {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $9 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $9 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $10 $9" } #5 { GENDER = 6 NUMBER = 6 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $9 $8" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $8 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $8 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $9 $8" } #5 { GENDER = 6 NUMBER = 6 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $9" } #5 { GENDER = 6 NUMBER = 6 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $8" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $11 $10 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $11 $10 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $12 $11 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #12 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } #8 { GENDER = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $11 $10 $7 $8" } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $10 $9 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $10 $9 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $11 $10 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } #8 { GENDER = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $10 $9 $7 $8" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $10 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $11 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } #8 { GENDER = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $7 $8" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $9 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $10 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } #8 { GENDER = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $7 $8" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $10 $9 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $9 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $11 $10 $8" } #5 { GENDER = 6 NUMBER = 6 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $9 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $9 $8 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $8 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $10 $9 $8" } #5 { GENDER = 6 NUMBER = 6 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $8 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $9 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $9 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $10 $8" } #5 { GENDER = 6 NUMBER = 6 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $9 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $8 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $8 $7" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $9 $8" } #5 { GENDER = 6 NUMBER = 6 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $11 $10 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $11 $10 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $12 $11 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #12 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $11 $10 $7 $8" } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $10 $9 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $10 $9 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $11 $10 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $10 $9 $7 $8" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $10 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $11 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $7 $8" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $9 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $7 $8" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $10 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $7 $8" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $8 $7" } #1 { GENDER = 2 NUMBER = 2 } }
   }
@@ -15241,6 +15625,198 @@ KEYWORD("der,die,das,den") {
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $9 $5 $6 $7 $8" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $9 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $8" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $11 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $9 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $10 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $8 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $8 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $10 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $8 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $7 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $7 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $9 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $11 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $9 $8 $6 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $10 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $6 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
   }
   MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $6" } }
@@ -16324,6 +16900,198 @@ KEYWORD("der,die,das,den") {
   }
 }
 KEYWORD("wo") {
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -17190,6 +17958,198 @@ KEYWORD("wo") {
   }
 }
 KEYWORD("wie") {
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -18056,6 +19016,198 @@ KEYWORD("wie") {
   }
 }
 KEYWORD("was") {
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -19132,6 +20284,198 @@ KEYWORD("was") {
   }
 }
 KEYWORD("wer") {
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -20208,6 +21552,198 @@ KEYWORD("wer") {
   }
 }
 KEYWORD("warum") {
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -21074,6 +22610,198 @@ KEYWORD("warum") {
   }
 }
 KEYWORD("wann") {
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -21940,6 +23668,198 @@ KEYWORD("wann") {
   }
 }
 KEYWORD("wohin") {
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -22806,6 +24726,198 @@ KEYWORD("wohin") {
   }
 }
 KEYWORD("woher") {
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }

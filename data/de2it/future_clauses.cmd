@@ -5,6 +5,102 @@
 // sagen wird" is "Non so cosa dirà", "dass es morgen regnen wird" "che
 // pioverà domani".
 KEYWORD("$CC$") {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -547,6 +643,102 @@ KEYWORD("$CC$") {
   }
 }
 KEYWORD("wo") {
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wo") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wo") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wo") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -981,6 +1173,102 @@ KEYWORD("wo") {
   }
 }
 KEYWORD("wie") {
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wie") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wie") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -1415,6 +1703,102 @@ KEYWORD("wie") {
   }
 }
 KEYWORD("was") {
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -1957,6 +2341,102 @@ KEYWORD("was") {
   }
 }
 KEYWORD("wer") {
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wer") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -2499,6 +2979,102 @@ KEYWORD("wer") {
   }
 }
 KEYWORD("warum") {
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("warum") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("warum") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("warum") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -2933,6 +3509,102 @@ KEYWORD("warum") {
   }
 }
 KEYWORD("wann") {
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wann") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wann") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wann") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -3367,6 +4039,102 @@ KEYWORD("wann") {
   }
 }
 KEYWORD("wohin") {
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("wohin") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("wohin") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -3801,6 +4569,102 @@ KEYWORD("wohin") {
   }
 }
 KEYWORD("woher") {
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("woher") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("woher") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("woher") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 5 NUMBER = 5 } }
   }
@@ -4235,6 +5099,102 @@ KEYWORD("woher") {
   }
 }
 KEYWORD("der,die,das,den") {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $8" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $8" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $9" } #5 { GENDER = 6 NUMBER = 6 } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $8" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $7" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $8" } #5 { GENDER = 6 NUMBER = 6 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $10 $7 $8" } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = 11 NUMBER = 11 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $7 $8" } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = 11 NUMBER = 11 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $11 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #11 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } #8 { GENDER = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $7 $8" } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $9 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $10 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } #8 { GENDER = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $9 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $9 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $10 $8" } #5 { GENDER = 6 NUMBER = 6 } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $9 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $8 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $8 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $9 $8" } #5 { GENDER = 6 NUMBER = 6 } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $8 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $6 $10 $7 $8" } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = 11 NUMBER = 11 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $7 $8" } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = 11 NUMBER = 11 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 non $7 $11 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #11 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 non $6 $10 $7 $8" } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $6 $9 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $7 $10 $8 $9" } #5 { GENDER = 6 NUMBER = 6 } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 6 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6 $9 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $7" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } #1 { GENDER = 2 NUMBER = 2 } }
   }
@@ -4774,6 +5734,102 @@ KEYWORD("der,die,das,den") {
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $9 $5 $6 $7 $8" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $7" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $7" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $8" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $7" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $6" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $6 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 8 NUMBER = 8 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $6 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = 10 NUMBER = 10 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 9 NUMBER = 9 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 4 } }
   }
   MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("werde","wirst","wird","werden","werdet")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $6" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 7 NUMBER = 7 } }

@@ -355,9 +355,18 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     clause without a subject takes the noun's number."""
     out = []
     noun = 2 if determiner else 1
-    for shape in shapes(4, with_empty=True):
+    # An object pronoun right after the subject goes before the verb, as in
+    # a main clause ("weil ich dich liebe" is "perche' ti amo"); these come
+    # first, so that the rules below, which keep a pronoun in its place
+    # among the other words, do not take it. Shorter runs after it only:
+    # the pronoun mostly stands before a short rest.
+    clause_shapes = ([(True, s) for s in shapes(2, with_empty=True)]
+                     + [(False, s) for s in shapes(4, with_empty=True)])
+    for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
+                if pronoun_first and subject == "none":
+                    continue
                 if (subject == "none" and not shape and end in ("one verb", "nicht, one verb")
                         and not relative):
                     continue  # the opener and its verb alone need no reordering
@@ -369,6 +378,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     rule.add(MARKS)
                 rule.add(opener)
                 sids = [rule.add(t) for t in subject_items]
+                object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
                 order, agree = rule.add_units(shape, UNITS_SUB)
                 eids = [rule.add(t) for t in end_items]
                 features = []
@@ -393,6 +403,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     elif relative and subject == "none":
                         person = "PERSON = THIRD NUMBER = %d" % noun
                     features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (said_verb, person))
+                if object_pronoun:
+                    verbs = "$%d %s" % (object_pronoun, verbs)
                 if end.startswith("nicht"):
                     verbs = "non " + verbs
                 if end.endswith("future"):
@@ -511,17 +523,32 @@ def noun_subject_rules():
     finite_item, _, _ = AUXILIARIES["sein"]
     final_item = "TYPE(PT,PI,VT,VI)"
     out = []
+    # A short adverb right after "sein" is said as after a pronoun subject
+    # ("Meine Schwester ist schon gegangen" is "Mia sorella e' gia'
+    # andata", "... ist nicht gekommen" "... non e' venuta"); these come
+    # first, as the shapes below would take the adverb for a place.
+    adverb_shapes = [(a, s) for a in LIGHT_ADVERBS for s in shapes(2, with_empty=True)]
     for subject in NOUN_SUBJECTS:
-        for shape in shapes(3, with_empty=True):
+        for adverb_entry, shape in adverb_shapes + [(None, s) for s in shapes(3, with_empty=True)]:
             rule = Rule()
             for item in subject:
                 rule.add(item)
             noun = len(subject)
             finite = rule.add(finite_item)
+            adverb = rule.add(adverb_entry[0]) if adverb_entry else None
             order, agree = rule.add_units(shape, UNITS_MAIN)
             final = rule.add(final_item)
-            said = " ".join("$%d" % i for i in list(range(1, finite + 1)) + [final] + order)
+            words = ["$%d" % i for i in range(1, finite + 1)]
             features = ["#%d { GRAMTYPE = PT MODE = PARTICIPLE GENDER = %d NUMBER = %d }" % (final, noun, noun)]
+            if adverb_entry:
+                _, adverb_lead, adverb_said = adverb_entry
+                if adverb_lead:
+                    words.insert(noun, adverb_lead.strip())
+                if adverb_said:
+                    words.append("$%d" % adverb)
+                if isinstance(adverb_said, str):
+                    features.append('#%d { TRANSLATION = "%s" }' % (adverb, adverb_said))
+            said = " ".join(words + ["$%d" % final] + ["$%d" % i for i in order])
             if noun == 2:
                 features.append("#1 { GENDER = 2 NUMBER = 2 }")
             features += agreement(agree)
@@ -539,7 +566,9 @@ def build_adverbs():
         # the rules of a verb and one word, which would say it after them.
         rules = light_adverb_rules(keyword) + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER)
         if keyword == "sein":
-            rules += noun_subject_rules()
+            # A noun subject first: the rules above would take its verb and
+            # participle without the noun, whose gender the participle needs.
+            rules = noun_subject_rules() + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
     return text, count

@@ -106,12 +106,19 @@ def rule(before, finite, after, pronoun, italian, person, number, gap, on_pronou
                last, number))
 
 
-def shapes_between(word):
+SHAPES_BETWEEN = ([], ["F"], ["F", "F"], ["F", "F", "F"], ["A"], ["A", "F"], ["F", "A"])
+# After a comma the clause of the zu-infinitive often names a longer object:
+# a noun with a genitive or a prepositional phrase after it ("den Dialekt
+# von Osaka zu verstehen", "den Ausgang dieses Labyrinths zu finden").
+SHAPES_AFTER_COMMA = SHAPES_BETWEEN + (["A", "A"], ["A", "F", "F"], ["A", "F", "A"])
+
+
+def shapes_between(word, shapes=SHAPES_BETWEEN):
     """The words that may stand between two verbs: up to three single
     words, or a determiner and its noun with a word before or after it.
     Yields (items, their Italian order as offsets from 0, agreement pairs
     as offsets)."""
-    for shape in ([], ["F"], ["F", "F"], ["F", "F", "F"], ["A"], ["A", "F"], ["F", "A"]):
+    for shape in shapes:
         items, order, agree = [], [], []
         for unit in shape:
             if unit == "F":
@@ -206,7 +213,8 @@ PLACE_BETWEEN = "TYPE(DD,XM,SS,NP,NN,PP,AA)"
 DETERMINER = "TYPE(RD,RI,AP,AI)"
 # A comma or the mark that ends the sentence.
 MARK = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
-CLITICS = (("dich", "ti"), ("mich", "mi"), ("uns", "ci"), ("euch", "vi"), ("ihn", "lo"), ("es", "lo"))
+CLITICS = (("dich", "ti"), ("mich", "mi"), ("uns", "ci"), ("euch", "vi"), ("ihn", "lo"), ("es", "lo"),
+           ("dir", "ti"), ("mir", "mi"), ("ihm", "gli"), ("Sie", "la"))
 INFINITIVE_MOOD = " #%d { MODE = INFINITIVE }"
 
 
@@ -229,7 +237,7 @@ def zu_rules():
     # the infinitive ("Er hat beschlossen, nicht nach Rom zu fahren" is
     # "Lui ha deciso di non andare a Roma").
     for nicht in ("first", "last", None):
-        for between, order, agree in shapes_between(PLACE_BETWEEN):
+        for between, order, agree in shapes_between(PLACE_BETWEEN, SHAPES_AFTER_COMMA):
             if not between and nicht != "last":
                 continue
             first = ['WORD("nicht")'] if nicht == "first" else []

@@ -24,3 +24,30 @@ KEYWORD("warum") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4 $2 $5" } #3 { GENDER = 4 NUMBER = 4 } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
 }
+// A pronoun of the dative after the verb that opens a question goes
+// before the verb in Italian, and the verb takes the number of the subject
+// that follows: "Gefallen dir die Schuhe?" is "Ti piacciono le scarpe?",
+// "Gefällt euch Rom?" "Vi piace Roma?"; an adverb after the subject goes
+// before it ("Nützt dir das Buch noch?" is "Ti serve ancora il libro?");
+// "das" as the subject is "questo", "es" is left to the verb ("Gefällt es
+// dir?" is "Ti piace?").
+KEYWORD("$OD$") {
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5$7" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 6 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $4 $5$6" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD) + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5$7" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("das","dies") + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 questo$5" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI) + WORD("es") + KWRD("$OD$") + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$4 $2$5" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + TYPE(NP) + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $4$5" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}

@@ -222,6 +222,14 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
   }
+  // An object pronoun goes before the verb, as in a main clause ("weil
+  // ich dich liebe" is "perché ti amo").
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
   }
@@ -280,6 +288,12 @@ KEYWORD("$CC$") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + TYPE(OO,NP) + TYPE(AA,DD,XM,OD,OO,SS,NP,PT,PI,VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
@@ -2781,6 +2795,20 @@ KEYWORD("$OD$") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2" } }
   }
   MATCH(TYPE(NP) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+  // A noun as the subject, its article and adjectives staying before it
+  // ("Das Buch gefällt mir" is "Il libro mi piace").
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 non $4 $3" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2" } }
+  }
+  MATCH(TYPE(SS) + TYPE(VT,VI,VR,HT,HI) + KWRD("$OD$")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
 }

@@ -2438,6 +2438,54 @@ KEYWORD("cenare") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 zu Abend gegessen" } }
   }
 }
+// After another conjunction, too, a verb that ends the clause (or stands
+// before one adverb that does) names its subject by its person and goes
+// last: "quando arriva." is "wenn er ankommt.", "se piove domani." "wenn
+// es morgen regnet" (the weather verbs take "es" by their own entry). An
+// ending in "i" is left alone: it is the present of "tu" and the past of
+// "io" alike ("lavori", "arrivai").
+KEYWORD("quando","se","mentre","anche se","finché","appena") {
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("no") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("mo") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir $3 $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("te") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr $3 $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("o") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $3 $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("a","e") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $3 $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("no") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("mo") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 wir $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("te") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ihr $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("o") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 ich $2" } }
+  }
+  MATCH(KWRD("quando,se,mentre,anche se,finché,appena") + TYPE(VT,VI,VR,VA,HT,HI,HA) | SUFFIX("a","e") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $2" } }
+  }
+}
 // "che" before a verb whose subject Italian leaves out opens a "dass"
 // clause: German names the subject by the verb's person and puts the verb
 // last ("ha detto che voleva morire" is "er hat gesagt, dass er sterben

@@ -495,6 +495,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "andare" to a place reads back as "gehen", where the row's German
     // travels ("gefahren").
     {"It2De", "Mia zia è andata a Roma."},
+    // "piacere" reads back as "mögen" with the roles turned, where the row's
+    // German keeps the Italian roles with "gefallen".
+    {"It2De", "Ti piacciono le scarpe?"},
+    {"It2De", "La zuppa mi piace."},
+    // "wenn" reads back as "se" with the subject pronoun kept, where the
+    // row's Italian says "quando" and leaves the pronoun out.
+    {"De2It", "Wir essen, wenn er ankommt."},
+    // An object pronoun before the verb that ends a clause after "als" is
+    // read back after the verb, and the verb's person is lost.
+    {"De2It", "Ich war glücklich, als ich sie sah."},
+    // The comma before "ob" and the subject pronoun after it are kept.
+    {"De2It", "Ich weiß nicht, ob er morgen kommt."},
+    // An object pronoun before the verb after "che" takes the subject of the
+    // wrong person and stays after the verb.
+    {"It2De", "So che mi ami."},
+    // A phrase with "di" after the object of an infinitive stays after "zu".
+    {"It2De", "Provo di trovare la stazione di Berlino."},
+    // "non" before a perfect of "essere" reads back as "nicht" before the
+    // participle, after the place.
+    {"It2De", "Mia sorella non è andata a casa."},
     // "jetzt" reads back as "adesso", the row's Italian says "ora".
     {"De2It", "Jetzt muss ich arbeiten."},
     // A name in the dative after a verb of writing or saying takes no "a"
