@@ -398,8 +398,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ouvrons la fenêtre."},
     // An Italian or French question tag reads back word by word ("true?",
     // "is-this not?"), not as the English tag.
-    {"It2En", "Lei è stanca, vero?"},
-    {"Fr2En", "Elle est fatiguée, n'est-ce pas?"},
     // A clause after an Italian or French verb of knowing or thinking reads back
     // without its subject pronoun or with "that" ("I know that are tired").
     {"It2En", "So che sei stanco."},
