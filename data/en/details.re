@@ -182,6 +182,30 @@ Has
 ?1It will ?2, won't it?
 (^|[.!?] )Am I ([^.!?]*), (right|no)\?
 ?1I am ?2, aren't I?
+(^|[.!?] )You do not ([^.!?]*\?)
+?1Don't you ?2
+(^|[.!?] )You did not ([^.!?]*\?)
+?1Didn't you ?2
+(^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
+?1You ?2 ?3, don't you?
+(^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have)([^a-zA-Z][^.!?,]*\?|\?)
+?1Do you ?2?3
+(^|[.!?] )We do not ([^.!?]*\?)
+?1Don't we ?2
+(^|[.!?] )We did not ([^.!?]*\?)
+?1Didn't we ?2
+(^|[.!?] )We (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
+?1We ?2 ?3, don't we?
+(^|[.!?] )We (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have)([^a-zA-Z][^.!?,]*\?|\?)
+?1Do we ?2?3
+(^|[.!?] )They do not ([^.!?]*\?)
+?1Don't they ?2
+(^|[.!?] )They did not ([^.!?]*\?)
+?1Didn't they ?2
+(^|[.!?] )They (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
+?1They ?2 ?3, don't they?
+(^|[.!?] )They (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have)([^a-zA-Z][^.!?,]*\?|\?)
+?1Do they ?2?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([aeioAEIO])
 ?1?2n ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([uU][glmnp][^i])
