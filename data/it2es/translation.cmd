@@ -105,3 +105,19 @@ KEYWORD("di") {
     ACTION { #2 { TRANSLATION = "que" } }
   }
 }
+// A person as the direct object of a verb takes Spanish "a" before it
+// ("Vedo mia madre" is "Veo a mi madre", "Ho chiamato il medico" "He
+// llamado al médico"); the inserted word is the Italian "a", which the pair
+// gives as "a" before an article or a possessive.
+DEFINE(PERSONS, "madre,padre,sorella,fratello,sorelle,fratelli,genitori,amico,amica,amici,amiche,figlio,figlia,figli,figlie,moglie,marito,cugino,cugina,cugini,nonna,nonno,nonni,zia,zio,zii,capo,insegnante,insegnanti,professore,professoressa,professori,medico,dottore,vicino,vicina,vicini,famiglia,collega,colleghi,fidanzata,fidanzato,mamma,papà,cameriere,cameriera,nipote,nipoti,bambino,bambina,bambini,bambine,ragazzo,ragazza,ragazzi,ragazze,uomo,donna,uomini,donne,studenti,studente,cliente,clienti,poliziotto,polizia,gente,persone")
+KEYWORD("$RD$", "$AP$") {
+  MATCH(TYPE(VT,PT) + KWRD("$RD$") + TYPE(AP) + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "a" } }
+  }
+  MATCH(TYPE(VT,PT) + KWRD("$RD$") + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "a" } }
+  }
+  MATCH(TYPE(VT,PT) + KWRD("$AP$") + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "a" } }
+  }
+}

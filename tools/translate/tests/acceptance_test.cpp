@@ -353,7 +353,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French and Italian name a person as the object without a preposition;
     // read back into Spanish the personal "a" is not yet put in.
     {"Fr2Es", "Je cherche ma sœur."},
-    {"It2Es", "Cerco mia sorella."},
     {"It2Es", "Ho visto Pedro."},
     // The French compound past of a finished event reads back as the
     // Spanish perfect, not as the preterite.
