@@ -350,10 +350,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
     {"It2De", "Mia sorella ha comprato una macchina nuova."},
-    // French and Italian name a person as the object without a preposition;
-    // read back into Spanish the personal "a" is not yet put in.
+    // French names a person as the object without a preposition; read back
+    // into Spanish the personal "a" is not yet put in.
     {"Fr2Es", "Je cherche ma sœur."},
-    {"It2Es", "Ho visto Pedro."},
     // The French compound past of a finished event reads back as the
     // Spanish perfect, not as the preterite.
     {"Fr2Es", "Elle s'est réveillée tôt."},
