@@ -90,6 +90,8 @@
 ?1§?2 she ?3
 (^|[.!?] )It (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
 ?1§?2 it ?3
+(^|[.!?] )There (is|are|was|were|will) ([^.!?]*\?)
+?1§?2 there ?3
 §am 
 Am 
 §are 
