@@ -133,3 +133,13 @@ KEYWORD("$NP$") {
     ACTION { #2 { INSERT = "ad" } }
   }
 }
+// "fa" after a stretch of time is Spanish "hace" before it ("due giorni
+// fa" is "hace dos días").
+KEYWORD("fa") {
+  MATCH(TYPE(NN,RI,AI) + TYPE(SS) + KWRD("fa")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "hace $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 }
+    }
+  }
+}
