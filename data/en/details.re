@@ -90,6 +90,8 @@
 ?1§?2 she ?3
 (^|[.!?] )It (am|are|is|was|were|can|will|would|should|could|must|have|has) ([^.!?]*\?)
 ?1§?2 it ?3
+(^|[.!?] )There (is|are|was|were|will) ([^.!?]*\?)
+?1§?2 there ?3
 §am 
 Am 
 §are 
@@ -116,6 +118,96 @@ Must
 Have 
 §has 
 Has 
+(^|[.!?] )Is it ([^.!?]*), (right|no)\?
+?1It is ?2, isn't it?
+(^|[.!?] )Is he ([^.!?]*), (right|no)\?
+?1He is ?2, isn't he?
+(^|[.!?] )Is she ([^.!?]*), (right|no)\?
+?1She is ?2, isn't she?
+(^|[.!?] )Are you ([^.!?]*), (right|no)\?
+?1You are ?2, aren't you?
+(^|[.!?] )Are we ([^.!?]*), (right|no)\?
+?1We are ?2, aren't we?
+(^|[.!?] )Are they ([^.!?]*), (right|no)\?
+?1They are ?2, aren't they?
+(^|[.!?] )Was it ([^.!?]*), (right|no)\?
+?1It was ?2, wasn't it?
+(^|[.!?] )Was he ([^.!?]*), (right|no)\?
+?1He was ?2, wasn't he?
+(^|[.!?] )Was she ([^.!?]*), (right|no)\?
+?1She was ?2, wasn't she?
+(^|[.!?] )Were you ([^.!?]*), (right|no)\?
+?1You were ?2, weren't you?
+(^|[.!?] )Were we ([^.!?]*), (right|no)\?
+?1We were ?2, weren't we?
+(^|[.!?] )Were they ([^.!?]*), (right|no)\?
+?1They were ?2, weren't they?
+(^|[.!?] )Has it ([^.!?]*), (right|no)\?
+?1It has ?2, hasn't it?
+(^|[.!?] )Has he ([^.!?]*), (right|no)\?
+?1He has ?2, hasn't he?
+(^|[.!?] )Has she ([^.!?]*), (right|no)\?
+?1She has ?2, hasn't she?
+(^|[.!?] )Have you ([^.!?]*), (right|no)\?
+?1You have ?2, haven't you?
+(^|[.!?] )Have we ([^.!?]*), (right|no)\?
+?1We have ?2, haven't we?
+(^|[.!?] )Have they ([^.!?]*), (right|no)\?
+?1They have ?2, haven't they?
+(^|[.!?] )Can I ([^.!?]*), (right|no)\?
+?1I can ?2, can't I?
+(^|[.!?] )Can you ([^.!?]*), (right|no)\?
+?1You can ?2, can't you?
+(^|[.!?] )Can we ([^.!?]*), (right|no)\?
+?1We can ?2, can't we?
+(^|[.!?] )Can they ([^.!?]*), (right|no)\?
+?1They can ?2, can't they?
+(^|[.!?] )Can he ([^.!?]*), (right|no)\?
+?1He can ?2, can't he?
+(^|[.!?] )Can she ([^.!?]*), (right|no)\?
+?1She can ?2, can't she?
+(^|[.!?] )Can it ([^.!?]*), (right|no)\?
+?1It can ?2, can't it?
+(^|[.!?] )Will I ([^.!?]*), (right|no)\?
+?1I will ?2, won't I?
+(^|[.!?] )Will you ([^.!?]*), (right|no)\?
+?1You will ?2, won't you?
+(^|[.!?] )Will we ([^.!?]*), (right|no)\?
+?1We will ?2, won't we?
+(^|[.!?] )Will they ([^.!?]*), (right|no)\?
+?1They will ?2, won't they?
+(^|[.!?] )Will he ([^.!?]*), (right|no)\?
+?1He will ?2, won't he?
+(^|[.!?] )Will she ([^.!?]*), (right|no)\?
+?1She will ?2, won't she?
+(^|[.!?] )Will it ([^.!?]*), (right|no)\?
+?1It will ?2, won't it?
+(^|[.!?] )Am I ([^.!?]*), (right|no)\?
+?1I am ?2, aren't I?
+(^|[.!?] )You do not ([^.!?]*\?)
+?1Don't you ?2
+(^|[.!?] )You did not ([^.!?]*\?)
+?1Didn't you ?2
+(^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
+?1You ?2 ?3, don't you?
+(^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have)([^a-zA-Z][^.!?,]*\?|\?)
+?1Do you ?2?3
+(^|[.!?] )We do not ([^.!?]*\?)
+?1Don't we ?2
+(^|[.!?] )We did not ([^.!?]*\?)
+?1Didn't we ?2
+(^|[.!?] )We (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
+?1We ?2 ?3, don't we?
+(^|[.!?] )We (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have)([^a-zA-Z][^.!?,]*\?|\?)
+?1Do we ?2?3
+(^|[.!?] )They do not ([^.!?]*\?)
+?1Don't they ?2
+(^|[.!?] )They did not ([^.!?]*\?)
+?1Didn't they ?2
+(^|[.!?] )They (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
+?1They ?2 ?3, don't they?
+(^|[.!?] )They (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have)([^a-zA-Z][^.!?,]*\?|\?)
+?1Do they ?2?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([aeioAEIO])
 ?1?2n ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([uU][glmnp][^i])

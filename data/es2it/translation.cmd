@@ -207,3 +207,11 @@ KEYWORD("no") {
     ACTION { #2 { MODE = INFINITIVE } }
   }
 }
+// "hace" before a stretch of time (a key of its own, "fa") is Italian "fa"
+// after it ("hace dos días" is "due giorni fa").
+DEFINE(TIMESPANS, "segundo,segundos,minuto,minutos,hora,horas,día,días,semana,semanas,mes,meses,año,años,rato")
+KEYWORD("hace") {
+  MATCH(KWRD("hace") + TYPE(NN,RI,AI) + WORD(TIMESPANS)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 fa" } }
+  }
+}

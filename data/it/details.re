@@ -402,3 +402,19 @@ Vo
 ?1sono ?2?4o?5
 (^|[^a-zA-Zà-ÿÀ-ß])Ho ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Sono ?2?4o?5
+(^|[^a-zA-ZÀ-ÿ'])([Qq]uell)(o|i) (che|di|del|della|dei|degli|delle|è|era|sono|erano|non|in|a|al|alla|con|per|da|su|e|ed|o|ma|lì|là|qui|mi|ti|ci|vi|si|lo|la|li|le|gli|ne)([^a-zA-ZÀ-ÿ']|$)
+?1?2?3¶ ?4?5
+(^|[^a-zA-ZÀ-ÿ'])([Qq]uell)o ([aeiouhàèéìòù])
+?1?2'?3
+(^|[^a-zA-ZÀ-ÿ'])([Qq]uel)lo ([bcdfjklmnqrtvw]|g[^n]|p[^s]|s[aeiouàèéìòù])
+?1?2 ?3
+(^|[^a-zA-ZÀ-ÿ'])([Qq]ue)lli ([bcdfjklmnqrtvw]|g[^n]|p[^s]|s[aeiouàèéìòù])
+?1?2i ?3
+(^|[^a-zA-ZÀ-ÿ'])([Qq]ue)lli ([a-zà-ÿ])
+?1?2gli ?3
+¶ 
+ 
+(^|[^a-zA-ZÀ-ÿ'])([Qq]ue)i ([aeiouhàèéìòù]|s[b-df-hj-np-tv-z]|z|gn|ps)
+?1?2gli ?3
+(^|[^a-zA-ZÀ-ÿ'])([Qq]uel) ([aeiouhàèéìòù])
+?1?2l'?3

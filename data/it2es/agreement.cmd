@@ -45,7 +45,7 @@ KEYWORD("$AP$") {
   }
 }
 // Spanish puts no article before a possessive: "il mio libro" is
-// "mi libro". The possessive and a predicate adjective after the noun take
+// "mi libro", "la nostra nuova casa" "nuestra nueva casa". The possessive and a predicate adjective after the noun take
 // the target noun's gender ("la nostra macchina è rossa" is "nuestro coche
 // es rojo").
 KEYWORD("$RD$") {
@@ -60,6 +60,12 @@ KEYWORD("$RD$") {
   }
   MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(SS)) {
     ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 } }
+  }
+  MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(NN) + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 4 } }
   }
 }
 // A demonstrative takes the gender and number of the target noun, also

@@ -105,3 +105,41 @@ KEYWORD("di") {
     ACTION { #2 { TRANSLATION = "que" } }
   }
 }
+// A person as the direct object of a verb takes Spanish "a" before it
+// ("Vedo mia madre" is "Veo a mi madre", "Ho chiamato il medico" "He
+// llamado al médico"); the inserted word is the Italian "a", which the pair
+// gives as "a" before an article or a possessive.
+DEFINE(PERSONS, "madre,padre,sorella,fratello,sorelle,fratelli,genitori,amico,amica,amici,amiche,figlio,figlia,figli,figlie,moglie,marito,cugino,cugina,cugini,nonna,nonno,nonni,zia,zio,zii,capo,insegnante,insegnanti,professore,professoressa,professori,medico,dottore,vicino,vicina,vicini,famiglia,collega,colleghi,fidanzata,fidanzato,mamma,papà,cameriere,cameriera,nipote,nipoti,bambino,bambina,bambini,bambine,ragazzo,ragazza,ragazzi,ragazze,uomo,donna,uomini,donne,studenti,studente,cliente,clienti,poliziotto,polizia,gente,persone")
+KEYWORD("$RD$", "$AP$") {
+  MATCH(TYPE(VT,PT) + KWRD("$RD$") + TYPE(AP) + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "a" } }
+  }
+  MATCH(TYPE(VT,PT) + KWRD("$RD$") + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "a" } }
+  }
+  MATCH(TYPE(VT,PT) + KWRD("$AP$") + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "a" } }
+  }
+}
+// A name after a verb whose object is a person takes Spanish "a" ("Conosco
+// Tom" is "Conozco a Tom", "Ho visto Marco" "He visto a Marco"); the verbs
+// are listed by their forms, so that a place after a verb of motion or of
+// living keeps its preposition. The inserted word is "ad", the form of "a"
+// before a vowel, which the pair gives as "a" everywhere ("a" itself is
+// "en" before a place after "visto" or "conosciuto").
+DEFINE(PERSONVERBS, "abbracci,abbraccia,abbracciai,abbracciamo,abbracciano,abbracciare,abbracciarono,abbracciata,abbracciate,abbracciati,abbracciato,abbracciava,abbracciavamo,abbracciavano,abbracciavate,abbracciavi,abbracciavo,abbraccio,abbracciò,accompagna,accompagnai,accompagnano,accompagnare,accompagnarono,accompagnata,accompagnate,accompagnati,accompagnato,accompagnava,accompagnavamo,accompagnavano,accompagnavate,accompagnavi,accompagnavo,accompagni,accompagniamo,accompagno,accompagnò,adora,adorai,adorano,adorare,adorarono,adorata,adorate,adorati,adorato,adorava,adoravamo,adoravano,adoravate,adoravi,adoravo,adori,adoriamo,adoro,adorò,aiuta,aiutai,aiutano,aiutare,aiutarono,aiutata,aiutate,aiutati,aiutato,aiutava,aiutavamo,aiutavano,aiutavate,aiutavi,aiutavo,aiuti,aiutiamo,aiuto,aiutò,ama,amai,amano,amare,amarono,amata,amate,amati,amato,amava,amavamo,amavano,amavate,amavi,amavo,ami,amiamo,ammira,ammirai,ammirano,ammirare,ammirarono,ammirata,ammirate,ammirati,ammirato,ammirava,ammiravamo,ammiravano,ammiravate,ammiravi,ammiravo,ammiri,ammiriamo,ammiro,ammirò,amo,amò,ascolta,ascoltai,ascoltano,ascoltare,ascoltarono,ascoltata,ascoltate,ascoltati,ascoltato,ascoltava,ascoltavamo,ascoltavano,ascoltavate,ascoltavi,ascoltavo,ascolti,ascoltiamo,ascolto,ascoltò,aspetta,aspettai,aspettano,aspettare,aspettarono,aspettata,aspettate,aspettati,aspettato,aspettava,aspettavamo,aspettavano,aspettavate,aspettavi,aspettavo,aspetti,aspettiamo,aspetto,aspettò,avvisa,avvisai,avvisano,avvisare,avvisarono,avvisata,avvisate,avvisati,avvisato,avvisava,avvisavamo,avvisavano,avvisavate,avvisavi,avvisavo,avvisi,avvisiamo,avviso,avvisò,baci,bacia,baciai,baciamo,baciano,baciare,baciarono,baciata,baciate,baciati,baciato,baciava,baciavamo,baciavano,baciavate,baciavi,baciavo,bacio,baciò,capiamo,capire,capisce,capisci,capisco,capiscono,capite,capito,cerca,cercai,cercano,cercare,cercarono,cercata,cercate,cercati,cercato,cercava,cercavamo,cercavano,cercavate,cercavi,cercavo,cerchi,cerchiamo,cerco,cercò,chiama,chiamai,chiamano,chiamare,chiamarono,chiamata,chiamate,chiamati,chiamato,chiamava,chiamavamo,chiamavano,chiamavate,chiamavi,chiamavo,chiami,chiamiamo,chiamo,chiamò,conobbe,conobbero,conobbi,conosce,conoscere,conoscete,conosceva,conoscevamo,conoscevano,conoscevi,conoscevo,conosci,conosciamo,conosciuta,conosciute,conosciuti,conosciuto,conosco,conoscono,convince,convincere,convinto,difende,difendere,difendo,difeso,disturba,disturbai,disturbano,disturbare,disturbarono,disturbata,disturbate,disturbati,disturbato,disturbava,disturbavamo,disturbavano,disturbavate,disturbavi,disturbavo,disturbi,disturbiamo,disturbo,disturbò,guarda,guardai,guardano,guardare,guardarono,guardata,guardate,guardati,guardato,guardava,guardavamo,guardavano,guardavate,guardavi,guardavo,guardi,guardiamo,guardo,guardò,incontra,incontrai,incontrano,incontrare,incontrarono,incontrata,incontrate,incontrati,incontrato,incontrava,incontravamo,incontravano,incontravate,incontravi,incontravo,incontri,incontriamo,incontro,incontrò,informa,informai,informano,informare,informarono,informata,informate,informati,informato,informava,informavamo,informavano,informavate,informavi,informavo,informi,informiamo,informo,informò,invita,invitai,invitano,invitare,invitarono,invitata,invitate,invitati,invitato,invitava,invitavamo,invitavano,invitavate,invitavi,invitavo,inviti,invitiamo,invito,invitò,odi,odia,odiai,odiamo,odiano,odiare,odiarono,odiata,odiate,odiati,odiato,odiava,odiavamo,odiavano,odiavate,odiavi,odiavo,odio,odiò,paga,pagai,pagano,pagare,pagarono,pagata,pagate,pagati,pagato,pagava,pagavamo,pagavano,pagavate,pagavi,pagavo,paghi,paghiamo,pago,pagò,perdona,perdonai,perdonano,perdonare,perdonarono,perdonata,perdonate,perdonati,perdonato,perdonava,perdonavamo,perdonavano,perdonavate,perdonavi,perdonavo,perdoni,perdoniamo,perdono,perdonò,picchi,picchia,picchiai,picchiamo,picchiano,picchiare,picchiarono,picchiata,picchiate,picchiati,picchiato,picchiava,picchiavamo,picchiavano,picchiavate,picchiavi,picchiavo,picchio,picchiò,preoccupa,preoccupai,preoccupano,preoccupare,preoccuparono,preoccupata,preoccupate,preoccupati,preoccupato,preoccupava,preoccupavamo,preoccupavano,preoccupavate,preoccupavi,preoccupavo,preoccupi,preoccupiamo,preoccupo,preoccupò,presenta,presentai,presentano,presentare,presentarono,presentata,presentate,presentati,presentato,presentava,presentavamo,presentavano,presentavate,presentavi,presentavo,presenti,presentiamo,presento,presentò,ringrazi,ringrazia,ringraziai,ringraziamo,ringraziano,ringraziare,ringraziarono,ringraziata,ringraziate,ringraziati,ringraziato,ringraziava,ringraziavamo,ringraziavano,ringraziavate,ringraziavi,ringraziavo,ringrazio,ringraziò,saluta,salutai,salutano,salutare,salutarono,salutata,salutate,salutati,salutato,salutava,salutavamo,salutavano,salutavate,salutavi,salutavo,saluti,salutiamo,saluto,salutò,segue,segui,seguire,seguito,seguo,seguono,sposa,sposai,sposano,sposare,sposarono,sposata,sposate,sposati,sposato,sposava,sposavamo,sposavano,sposavate,sposavi,sposavo,sposi,sposiamo,sposo,sposò,svegli,sveglia,svegliai,svegliamo,svegliano,svegliare,svegliarono,svegliata,svegliate,svegliati,svegliato,svegliava,svegliavamo,svegliavano,svegliavate,svegliavi,svegliavo,sveglio,svegliò,uccide,uccidere,ucciso,vede,vedere,vedete,vedeva,vedevamo,vedevano,vedevo,vedi,vediamo,vedo,vedono,vide,videro,vidi,vista,viste,visti,visto")
+KEYWORD("$NP$") {
+  MATCH(WORD(PERSONVERBS) + KWRD("$NP$")) {
+    ACTION { #2 { INSERT = "ad" } }
+  }
+}
+// "fa" after a stretch of time is Spanish "hace" before it ("due giorni
+// fa" is "hace dos dÃ­as").
+KEYWORD("fa") {
+  MATCH(TYPE(NN,RI,AI) + TYPE(SS) + KWRD("fa")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "hace $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 }
+    }
+  }
+}

@@ -350,11 +350,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
     {"It2De", "Mia sorella ha comprato una macchina nuova."},
-    // French and Italian name a person as the object without a preposition;
-    // read back into Spanish the personal "a" is not yet put in.
+    // French names a person as the object without a preposition; read back
+    // into Spanish the personal "a" is not yet put in.
     {"Fr2Es", "Je cherche ma sœur."},
-    {"It2Es", "Cerco mia sorella."},
-    {"It2Es", "Ho visto Pedro."},
     // The French compound past of a finished event reads back as the
     // Spanish perfect, not as the preterite.
     {"Fr2Es", "Elle s'est réveillée tôt."},
@@ -398,8 +396,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ouvrons la fenêtre."},
     // An Italian or French question tag reads back word by word ("true?",
     // "is-this not?"), not as the English tag.
-    {"It2En", "Lei è stanca, vero?"},
-    {"Fr2En", "Elle est fatiguée, n'est-ce pas?"},
     // A clause after an Italian or French verb of knowing or thinking reads back
     // without its subject pronoun or with "that" ("I know that are tired").
     {"It2En", "So che sei stanco."},
