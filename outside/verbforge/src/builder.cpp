@@ -45,6 +45,12 @@ bool Builder::MoodTime(const Line& line, size_t at, int& mood, int& time) {
 }
 
 bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
+  if (!CheckWord(line, text)) return false;
+  out.assign(text);
+  return true;
+}
+
+bool Builder::CheckWord(const Line& line, std::string_view text) {
   if (text.empty()) return Fail(line, "an empty word");
   if (text.size() > kMaxWordBytes) {
     return Fail(line, Concat({"a word longer than ", std::to_string(kMaxWordBytes), " bytes"}));
@@ -59,7 +65,6 @@ bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
   for (const char c : text) {
     if (kSyntax[static_cast<unsigned char>(c)]) return Fail(line, "a word holds one of { } | ;");
   }
-  out.assign(text);
   return true;
 }
 
@@ -154,6 +159,10 @@ static_assert(std::is_sorted(std::begin(kDirectives), std::end(kDirectives),
 
 // The directive named `keyword`, or null.
 const Directive* FindDirective(std::string_view keyword) {
+  // Noun lines make up most of a German language's lines.
+  static constexpr const Directive* kNoun = &kDirectives[26];
+  static_assert(kNoun->keyword == "noun");
+  if (keyword == kNoun->keyword) return kNoun;
   const auto* at =
       std::lower_bound(std::begin(kDirectives), std::end(kDirectives), keyword,
                        [](const Directive& d, std::string_view k) { return d.keyword < k; });

@@ -60,25 +60,28 @@ bool LineReader::Next(Line& line) {
         rest = rest.substr(semi + 1);
       }
     }
-    std::vector<std::string_view>& fields = fields_;
-    fields.clear();
+    // The first field is the keyword; the others go straight to the head.
     size_t i = 0;
     while (i < head.size()) {
       while (i < head.size() && IsBlank(head[i])) ++i;
       const size_t start = i;
       while (i < head.size() && !IsBlank(head[i])) ++i;
-      if (i > start) fields.push_back(head.substr(start, i - start));
-      if (fields.size() > kMaxHeadFields + 1) {
+      if (i == start) continue;
+      const std::string_view field = head.substr(start, i - start);
+      if (line.keyword.empty()) {
+        line.keyword = field;
+        continue;
+      }
+      line.head.push_back(field);
+      if (line.head.size() > kMaxHeadFields) {
         error_ = Where(number_, Concat({"more than ", std::to_string(kMaxHeadFields), " fields"}));
         return false;
       }
     }
-    if (fields.empty()) {
+    if (line.keyword.empty()) {
       error_ = Where(number_, "a line without a keyword");
       return false;
     }
-    line.keyword = fields.front();
-    line.head.assign(fields.begin() + 1, fields.end());
     return true;
   }
   return false;
