@@ -45,6 +45,12 @@ bool Builder::MoodTime(const Line& line, size_t at, int& mood, int& time) {
 }
 
 bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
+  if (!CheckWord(line, text)) return false;
+  out.assign(text);
+  return true;
+}
+
+bool Builder::CheckWord(const Line& line, std::string_view text) {
   if (text.empty()) return Fail(line, "an empty word");
   if (text.size() > kMaxWordBytes) {
     return Fail(line, Concat({"a word longer than ", std::to_string(kMaxWordBytes), " bytes"}));
@@ -59,7 +65,6 @@ bool Builder::Word(const Line& line, std::string_view text, std::string& out) {
   for (const char c : text) {
     if (kSyntax[static_cast<unsigned char>(c)]) return Fail(line, "a word holds one of { } | ;");
   }
-  out.assign(text);
   return true;
 }
 
@@ -154,21 +159,33 @@ static_assert(std::is_sorted(std::begin(kDirectives), std::end(kDirectives),
 
 // The directive named `keyword`, or null.
 const Directive* FindDirective(std::string_view keyword) {
+  // Noun lines make up most of a German language's lines.
+  static constexpr const Directive* kNoun = &kDirectives[26];
+  static_assert(kNoun->keyword == "noun");
+  if (keyword == kNoun->keyword) return kNoun;
   const auto* at =
       std::lower_bound(std::begin(kDirectives), std::end(kDirectives), keyword,
                        [](const Directive& d, std::string_view k) { return d.keyword < k; });
   return at != std::end(kDirectives) && at->keyword == keyword ? at : nullptr;
 }
 
-// The lines of `text` that begin with the keyword "noun".
-size_t CountNounLines(std::string_view text) {
-  constexpr std::string_view kKeyword = "noun ";
-  size_t count = text.substr(0, kKeyword.size()) == kKeyword ? 1 : 0;
-  for (size_t at = text.find("\nnoun "); at != std::string_view::npos;
-       at = text.find("\nnoun ", at + 1)) {
-    ++count;
+// How many lines of a text begin with "noun", and with "verb" or "like".
+struct LineCounts {
+  size_t nouns = 0;
+  size_t verbs = 0;
+};
+
+LineCounts CountLines(std::string_view text) {
+  LineCounts counts;
+  for (size_t start = 0; start < text.size();) {
+    const std::string_view keyword = text.substr(start, 5);
+    if (keyword == "noun ") ++counts.nouns;
+    if (keyword == "verb " || keyword == "like ") ++counts.verbs;
+    const size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
   }
-  return count;
+  return counts;
 }
 
 }  // namespace
@@ -181,10 +198,17 @@ bool Builder::Read(std::string_view text, const std::string& file, bool allow_in
   // A file of listed nouns holds thousands of lines of about two forms each:
   // the tables are sized once for them rather than grown by doubling. The
   // count is an estimate (a hint only) and bounded like the tables.
-  const size_t nouns = std::min(CountNounLines(text), kMaxEntries);
+  const LineCounts counts = CountLines(text);
+  const size_t nouns = std::min(counts.nouns, kMaxEntries);
   if (nouns > 0) {
     lang_->entries.reserve(lang_->entries.size() + nouns);
     lang_->form_index.Reserve(lang_->form_index.size() + 2 * nouns);
+  }
+  // Likewise the verbs, which move whole when their table grows.
+  const size_t verbs = std::min(counts.verbs, kMaxVerbs);
+  if (verbs > 0) {
+    lang_->verbs.reserve(lang_->verbs.size() + verbs);
+    lang_->verb_index.reserve(lang_->verb_index.size() + verbs);
   }
   LineReader reader(text, file);
   reader_ = &reader;

@@ -103,6 +103,8 @@ class Builder {
   // Head fields `at` and `at + 1` as a mood (0-6) and a time (0-3).
   bool MoodTime(const Line& line, size_t at, int& mood, int& time);
   bool Word(const Line& line, std::string_view text, std::string& out);
+  // The checks of Word without the copy.
+  bool CheckWord(const Line& line, std::string_view text);
 
   std::shared_ptr<Language> lang_;
   const LineReader* reader_ = nullptr;

@@ -148,29 +148,37 @@ bool Builder::OnNoun(const Line& line) {
     return Fail(line, "noun <singular> [m|f|n] [<declension>] : <plural> [; <other plural>...]");
   }
   if (lang_->entries.size() >= kMaxEntries) return Fail(line, "too many listed forms");
-  FormEntry entry;
-  entry.noun = true;
-  std::string singular;
-  if (!Word(line, line.head[0], singular)) return false;
+  // A German language lists some ten thousand nouns: the line is checked
+  // whole first, then its entry is made in place, its words written once.
+  if (!CheckWord(line, line.head[0])) return false;
+  int gender = -1;
   if (line.head.size() >= 2) {
     const std::string_view g = line.head[1];
-    entry.gender = g == "m" ? 0 : g == "f" ? 1 : g == "n" ? 2 : -1;
-    if (entry.gender < 0) return Fail(line, "a noun's gender is m, f or n");
+    gender = g == "m" ? 0 : g == "f" ? 1 : g == "n" ? 2 : -1;
+    if (gender < 0) return Fail(line, "a noun's gender is m, f or n");
   }
+  int declension = -1;
   if (line.head.size() == 3) {
-    entry.declension = FindDeclension(line.head[2]);
-    if (entry.declension < 0) {
-      return Fail(line, Concat({"unknown declension \"", line.head[2], "\""}));
+    declension = FindDeclension(line.head[2]);
+    if (declension < 0) return Fail(line, Concat({"unknown declension \"", line.head[2], "\""}));
+  }
+  for (const std::string_view item : line.list) {
+    if (!CheckWord(line, item)) return false;
+  }
+  const int id = static_cast<int>(lang_->entries.size());
+  FormEntry& entry = lang_->entries.emplace_back();
+  entry.noun = true;
+  entry.gender = gender;
+  entry.declension = declension;
+  entry.cells.resize(2);
+  entry.cells[0].push_back(std::string(line.head[0]));
+  for (const std::string_view item : line.list) entry.cells[1].push_back(std::string(item));
+  // The hits of the listed forms, as AddEntry gives them ("-" lists none).
+  for (size_t c = 0; c < 2; ++c) {
+    for (const std::string& v : entry.cells[c]) {
+      if (v != "-") lang_->form_index.Add(v, FormHit{id, static_cast<int>(c)});
     }
   }
-  entry.cells.resize(2);
-  entry.cells[0].push_back(std::move(singular));
-  std::string plural;
-  for (const std::string_view item : line.list) {
-    if (!Word(line, item, plural)) return false;
-    entry.cells[1].push_back(std::move(plural));
-  }
-  AddEntry(std::move(entry));
   return true;
 }
 

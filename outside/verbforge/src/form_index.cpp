@@ -13,6 +13,8 @@ uint32_t HashOf(std::string_view form) {
 
 void FormIndex::Reserve(size_t forms) {
   forms_.reserve(forms);
+  // Room for forms of about a dozen letters, the length of listed nouns.
+  text_.reserve(forms * 12);
   size_t slots = 16;
   while (slots < forms * 2) slots *= 2;
   if (slots > slots_.size()) Grow(slots);

@@ -8,6 +8,17 @@ namespace {
 
 using platform::text::IsBlank;
 
+// `text` without its leading and trailing blanks; the same as
+// platform::text::Trim, without testing each byte against a list of
+// characters (every line and list item of a language passes here).
+std::string_view TrimBlanks(std::string_view text) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
 }  // namespace
 
 LineReader::LineReader(std::string_view text, std::string file)
@@ -33,7 +44,7 @@ bool LineReader::Next(Line& line) {
       error_ = Where(number_, "control character in a line");
       return false;
     }
-    raw = platform::text::Trim(raw);
+    raw = TrimBlanks(raw);
     if (raw.empty() || raw.front() == '#') continue;
 
     // The line's arrays keep their storage from one line to the next: a
@@ -51,7 +62,7 @@ bool LineReader::Next(Line& line) {
       std::string_view rest = raw.substr(colon + 1);
       while (true) {
         const size_t semi = rest.find(';');
-        line.list.push_back(platform::text::Trim(rest.substr(0, semi)));
+        line.list.push_back(TrimBlanks(rest.substr(0, semi)));
         if (line.list.size() > kMaxListItems) {
           error_ = Where(number_, Concat({"more than ", std::to_string(kMaxListItems), " list items"}));
           return false;
@@ -60,25 +71,28 @@ bool LineReader::Next(Line& line) {
         rest = rest.substr(semi + 1);
       }
     }
-    std::vector<std::string_view>& fields = fields_;
-    fields.clear();
+    // The first field is the keyword; the others go straight to the head.
     size_t i = 0;
     while (i < head.size()) {
       while (i < head.size() && IsBlank(head[i])) ++i;
       const size_t start = i;
       while (i < head.size() && !IsBlank(head[i])) ++i;
-      if (i > start) fields.push_back(head.substr(start, i - start));
-      if (fields.size() > kMaxHeadFields + 1) {
+      if (i == start) continue;
+      const std::string_view field = head.substr(start, i - start);
+      if (line.keyword.empty()) {
+        line.keyword = field;
+        continue;
+      }
+      line.head.push_back(field);
+      if (line.head.size() > kMaxHeadFields) {
         error_ = Where(number_, Concat({"more than ", std::to_string(kMaxHeadFields), " fields"}));
         return false;
       }
     }
-    if (fields.empty()) {
+    if (line.keyword.empty()) {
       error_ = Where(number_, "a line without a keyword");
       return false;
     }
-    line.keyword = fields.front();
-    line.head.assign(fields.begin() + 1, fields.end());
     return true;
   }
   return false;

@@ -45,7 +45,6 @@ class LineReader {
   size_t pos_ = 0;
   int number_ = 0;
   std::string error_;
-  std::vector<std::string_view> fields_;  // the head's fields, reused per line
 };
 
 }  // namespace verbforge

@@ -163,7 +163,8 @@ TEST(Loader, ErrorsNameTheFileAndLine) {
       {base + "plural zz=1 : -; {}s\n", "t.txt:8: unknown rule condition \"zz=1\""},
       {base + "forms : a; b; c\n", "t.txt:8: forms lists 2 cells"},
       {base + "include other.txt\n", "t.txt:8: include is only allowed in language.txt"},
-      {base + "negation ne around-first pas x\n", "t.txt:8: negation <word> before|after-first, or"},
+      {base + "negation ne around-first pas x\n",
+       "t.txt:8: negation <word> before|after-first, or"},
       {base + "negation ne sideways\n", "t.txt:8: negation place is before, after-first or"},
       {base + "elision ne n'\n", "t.txt:8: elision <word> <written form> <letters>"},
       {base + "adjectives : a; -; b\n", "t.txt:8: \"-\" is not a word"},
@@ -173,6 +174,12 @@ TEST(Loader, ErrorsNameTheFileAndLine) {
       {base + "case k 1 0 : {}s\n", "t.txt:8: a rule lists <ending to strip|-> ; <result|->"},
       {base + "noun Haus n nope : Hauser\n", "t.txt:8: unknown declension \"nope\""},
       {base + "noun Haus x : Hauser\n", "t.txt:8: a noun's gender is m, f or n"},
+      {base + "noun Haus n : Hau{ser\n", "t.txt:8: a word holds one of { } | ;"},
+      {base + "noun Haus n : Hauser;\n", "t.txt:8: an empty word"},
+      {base + "noun H|aus n : Hauser\n", "t.txt:8: a word holds one of { } | ;"},
+      {base + "noun Haus n k x : Hauser\n", "t.txt:8: noun <singular> [m|f|n]"},
+      {base + "noun : Hauser\n", "t.txt:8: noun <singular> [m|f|n]"},
+      {base + ": Hauser\n", "t.txt:8: a line without a keyword"},
       {base + "ending 3 0 0 : a; b; c; d\n", "t.txt:8: \"3\" is not a number from 0 to 2"},
       {base + "ending 0 0 0 : a; b\n", "t.txt:8: ending <kind 0-2> <gender 0-2>"},
       {base + "determiner der : a; b\n", "t.txt:8: determiner <word> : 16 forms"},
@@ -192,6 +199,75 @@ TEST(Loader, ErrorsNameTheFileAndLine) {
     EXPECT_FALSE(r.ok()) << c.error;
     EXPECT_EQ(r.error.substr(0, c.error.size()), c.error) << "got: " << r.error;
   }
+}
+
+// A line holds at most 48 head fields after its keyword, however they are
+// spaced; one more refuses the load.
+TEST(Loader, HeadFieldsAreBounded) {
+  struct Case {
+    int flags;  // after "verb gehen p"
+    std::string spacing;
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {46, " ", true},
+      {46, " \t  ", true},
+      {47, " ", false},
+      {47, "\t", false},
+  };
+  for (const Case& c : cases) {
+    std::string text = std::string(kMinimal) + "verb gehen p";
+    for (int i = 0; i < c.flags; ++i) text += c.spacing + "flag=f" + std::to_string(i);
+    text += c.spacing + "\n";
+    const LoadResult r = LoadLanguageText(text, "t.txt");
+    EXPECT_EQ(r.ok(), c.loads) << c.flags << " flags: " << r.error;
+    if (!c.loads) {
+      EXPECT_EQ(r.error, "t.txt:8: more than 48 fields");
+    }
+  }
+}
+
+// Noun lines load with their gender, class and plurals in order, blanks
+// around the fields aside; "-" as the plural lists no plural form.
+TEST(Loader, NounLinesListTheirForms) {
+  const LoadResult r = LoadLanguageText(std::string(kMinimal) +
+                                            "case k 4 0 : -; {}s\n"
+                                            "noun  Bank\tf :  Banken ;Baenke \n"
+                                            "noun Tag m k : Tage\n"
+                                            "noun Obst : -\n"
+                                            "noun Haus : Haeuser\r\n",
+                                        "t.txt");
+  ASSERT_TRUE(r.ok()) << r.error;
+  const Language& l = *r.language;
+  struct Case {
+    std::string form;
+    int cell;  // 0 singular, 1 plural; -1: not listed
+    int gender;
+    bool has_class;
+  };
+  const std::vector<Case> cases = {
+      {"Bank", 0, 1, false}, {"Banken", 1, 1, false},   {"Baenke", 1, 1, false},
+      {"Tag", 0, 0, true},   {"Tage", 1, 0, true},      {"Obst", 0, -1, false},
+      {"-", -1, -1, false},  {"Haeuser", 1, -1, false}, {"Haus", 0, -1, false},
+  };
+  for (const Case& c : cases) {
+    const FormHits* hits = l.form_index.Find(c.form);
+    if (c.cell < 0) {
+      EXPECT_EQ(hits, nullptr) << c.form;
+      continue;
+    }
+    ASSERT_NE(hits, nullptr) << c.form;
+    ASSERT_EQ(hits->size(), 1u) << c.form;
+    const FormEntry& e = l.entries[static_cast<size_t>(hits->front().entry)];
+    EXPECT_EQ(hits->front().cell, c.cell) << c.form;
+    EXPECT_TRUE(e.noun) << c.form;
+    EXPECT_EQ(e.gender, c.gender) << c.form;
+    EXPECT_EQ(e.declension >= 0, c.has_class) << c.form;
+  }
+  const FormHits* bank = l.form_index.Find("Bank");
+  ASSERT_NE(bank, nullptr);
+  const FormEntry& e = l.entries[static_cast<size_t>(bank->front().entry)];
+  EXPECT_EQ(e.cells[1].ToVector(), (std::vector<std::string>{"Banken", "Baenke"}));
 }
 
 TEST(Loader, FoldersIncludeOnlyPlainNamesBesideThem) {
