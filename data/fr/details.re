@@ -90,6 +90,42 @@
 ?1Ils ne ?2 jamais 
 ^([¡¿]?)Jamais elles ([a-zà-ÿ]+) 
 ?1Elles ne ?2 jamais 
+^([¡¿]?)Toujours (je|tu|il|elle|on|nous|vous|ils|elles) 
+?1§?2 toujours 
+^([¡¿]?)Toujours j'([a-zà-ÿ]+) 
+?1J'?2 toujours 
+^([¡¿]?)Encore (je|tu|il|elle|on|nous|vous|ils|elles) 
+?1§?2 encore 
+^([¡¿]?)Encore j'([a-zà-ÿ]+) 
+?1J'?2 encore 
+^([¡¿]?)Vraiment (je|tu|il|elle|on|nous|vous|ils|elles) 
+?1§?2 vraiment 
+^([¡¿]?)Vraiment j'([a-zà-ÿ]+) 
+?1J'?2 vraiment 
+^([¡¿]?)Presque (je|tu|il|elle|on|nous|vous|ils|elles) 
+?1§?2 presque 
+^([¡¿]?)Presque j'([a-zà-ÿ]+) 
+?1J'?2 presque 
+(^|§|[,;:.!?¿¡"«] |[^a-zA-ZÀ-ÖØ-öø-ÿ](que|et|mais|si|quand|comme|parce que|car|alors) )([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (déjà|toujours|encore|vraiment|presque|maintenant) (((me|te|se|nous|vous|le|la|les|lui|leur|y|en) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1?3 ?5?8 ?4?9
+(^|§|[,;:.!?¿¡"«] |[^a-zA-ZÀ-ÖØ-öø-ÿ](que|et|mais|si|quand|comme|parce que|car|alors) )([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) jamais (((me|te|se|nous|vous|le|la|les|lui|leur|y|en) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1?3 ne ?4?7 jamais?8
+([a-zà-ÿ]) (déjà|toujours|encore|vraiment|presque) (a|ai|as|avons|avez|ont|est|es|suis|sommes|êtes|sont|était|étais|étaient|avait|avais|avaient) 
+?1 ?3 ?2 
+^([¡¿]?)§j
+?1J
+^([¡¿]?)§t
+?1T
+^([¡¿]?)§i
+?1I
+^([¡¿]?)§e
+?1E
+^([¡¿]?)§o
+?1O
+^([¡¿]?)§n
+?1N
+^([¡¿]?)§v
+?1V
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([mMtTsS])a ([aeiouéèêâîôûAEIOUÉ])
 ?1?2on ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([mM])(e |')ai([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

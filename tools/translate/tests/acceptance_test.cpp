@@ -569,6 +569,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
+    // French "toujours" after its verb reads into Spanish after the verb too
+    // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
+    {"Fr2Es", "Tu oublies toujours les clés."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
