@@ -90,6 +90,24 @@
 ?1Ils ne ?2 jamais 
 ^([¡¿]?)Jamais elles ([a-zà-ÿ]+) 
 ?1Elles ne ?2 jamais 
+^([¡¿]?)À il il 
+?1Il 
+^([¡¿]?)À il ils 
+?1Ils 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(à|À|avec|Avec|pour|Pour|par|sans|Sans|contre|chez|vers|derrière|devant|entre) il([.,;:!?]|$| (et|mais|ou|avec|dans|pour|à|aussi|non)[^a-zA-ZÀ-ÖØ-öø-ÿ'])
+?1?2 lui?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(à|À|avec|Avec|pour|Pour|par|sans|Sans|contre|chez|vers|derrière|devant|entre) ils([.,;:!?]|$| (et|mais|ou|avec|dans|pour|à|aussi|non)[^a-zA-ZÀ-ÖØ-öø-ÿ'])
+?1?2 eux?3
+^([¡¿]?)À elle il 
+?1Elle 
+^([¡¿]?)À lui il 
+?1Il 
+^([¡¿]?)À eux ils 
+?1Ils 
+^([¡¿]?)À elles ils 
+?1Elles 
+^([¡¿]?)À ([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (il|ils) 
+?1?2 
 ^([¡¿]?)Toujours (je|tu|il|elle|on|nous|vous|ils|elles) 
 ?1§?2 toujours 
 ^([¡¿]?)Toujours j'([a-zà-ÿ]+) 

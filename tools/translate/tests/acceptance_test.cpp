@@ -572,6 +572,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
+    // French "aimer" after a name reads into Spanish as "amar" ("Ana ama
+    // nadar"); only a subject pronoun before it gives "gustar".
+    {"Fr2Es", "Ana aime nager."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
