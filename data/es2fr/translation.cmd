@@ -254,3 +254,46 @@ KEYWORD("unir") {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "un" } }
   }
 }
+// A verb of the third person singular after an object pronoun that opens
+// the sentence has its subject in its ending alone; French names it: "il"
+// ("Me hizo llorar" is "Il m'a fait pleurer", "Te quiere" "Il t'aime").
+// The first person forms that end as a third person would ("he", "dije",
+// the imperfect and conditional in "aba", "ía") and the verbs whose subject
+// follows them ("Me duele la cabeza", "Me falta tiempo") take nothing, nor
+// a verb before a name, its subject ("Me llamó Juan").
+DEFINE(FIRSTLIKE, "he,dije,hice,puse,traje,tuve,vine,pude,quise,supe,estuve,anduve,conduje,traduje")
+DEFINE(SUBJECTAFTER, "gusta,encanta,duele,dolió,parece,pareció,falta,faltó,queda,quedó,importa,interesa,molesta,pasa,pasó,sobra,toca,cuesta,costó,conviene,apetece,preocupa,hace,sienta,va,viene,alegra,sorprende,extraña,asusta,cae,basta,corresponde,da,dio,es,fue,está,hay,había,gustó,encantó,molestó,interesó,preocupó,sorprendió,pertenece")
+DEFINE(SECONDPRONOUNS, "lo,la,los,las")
+DEFINE(THIRDPAST, "hizo,dijo,puso,trajo,tuvo,vino,pudo,quiso,supo,estuvo,fue,dio,vio,anduvo,condujo,tradujo")
+KEYWORD("me","te","lo","la","le","nos","os","los","las","les") {
+  MATCH(KWRD("me") | FUPR(X) + WORD(FIRSTLIKE)) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("aba","ía")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) + TYPE(NP)) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SUBJECTAFTER)) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(THIRDPAST)) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("a","e","ó")) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SECONDPRONOUNS) + WORD(FIRSTLIKE)) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SECONDPRONOUNS) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("aba","ía")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SECONDPRONOUNS) + WORD(THIRDPAST)) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SECONDPRONOUNS) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("a","e","ó")) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+}

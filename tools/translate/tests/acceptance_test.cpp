@@ -575,6 +575,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aimer" after a name reads into Spanish as "amar" ("Ana ama
     // nadar"); only a subject pronoun before it gives "gustar".
     {"Fr2Es", "Ana aime nager."},
+    // The French compound past reads into Spanish as the perfect, and "il"
+    // stays as "él" ("Él me lo ha dado ayer").
+    {"Fr2Es", "Il me l'a donné hier."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
