@@ -297,3 +297,40 @@ KEYWORD("me","te","lo","la","le","nos","os","los","las","les") {
     ACTION { #1 { INSERT = "él" } }
   }
 }
+// An object pronoun joined to a Spanish infinitive goes before the French
+// one ("Espero verte" is "J'espère te voir", "Puedo hacerlo" "Je peux le
+// faire"); a pronoun written apart after an infinitive is an article ("comer
+// la manzana"), so the infinitive's written form must end with it
+// (`fr/details.re` keeps "à le faire" from becoming "au faire").
+KEYWORD("me","te","lo","la","le","nos","os","los","las","les") {
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rme") + KWRD("me")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rte") + KWRD("te")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rlo") + KWRD("lo")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rla") + KWRD("la")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rle") + KWRD("le")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rnos") + KWRD("nos")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("ros") + KWRD("os")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rlos") + KWRD("los")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rlas") + KWRD("las")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rles") + KWRD("les")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+}

@@ -172,6 +172,10 @@
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])([qQ]u)e ([aeiouhàâéèêëîïôûAEIOUHÉ])
 ?1?2'?3
+(^|[^a-zA-Zà-ÿÀ-ß])(à|de) (le|les) (faire|dire|lire|écrire|rire|prendre|mettre|rendre|vendre|attendre|entendre|comprendre|apprendre|suivre|vivre|boire|croire|connaître|reconnaître|battre|perdre|conduire|traduire|construire|détruire|peindre|permettre|promettre|[a-zà-ÿ]+er|[a-zà-ÿ]+ir)([^a-zA-Zà-ÿÀ-ß'-]|$)
+?1?2 ¤?3 ?4?5
+(^|[^a-zA-Zà-ÿÀ-ß])(à|de) ¤(le|les) (dîner|déjeuner|soir|danger|étranger|cancer|hier|mer|premier|dernier|quartier|boucher|boulanger|devoir|pouvoir|plaisir|désir|souvenir|loisir|cuir|miroir|papier|escalier|métier|cahier|panier|hiver|fer|verger|clocher|sentier|chantier|dossier|grenier|rocher|cavalier|chevalier|policier|pompier|ouvrier|fermier|jardinier|cuisinier|banquier|courrier|voilier|collier|tablier|laboratoire|réfrigérateur|directoire)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])de le([^a-zA-Zà-ÿÀ-ß]|$)
 ?1du?2
 (^|[^a-zA-Zà-ÿÀ-ß])à le([^a-zA-Zà-ÿÀ-ß]|$)
@@ -180,6 +184,8 @@
 ?1des?2
 (^|[^a-zA-Zà-ÿÀ-ß])à les([^a-zA-Zà-ÿÀ-ß]|$)
 ?1aux?2
+([^a-zA-Zà-ÿÀ-ß])¤(le|les) 
+?1?2 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 pas ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|suis|es|est|sommes|êtes|sont|étais|était|étaient) ([a-zà-ÿ]+) jamais([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
@@ -238,8 +244,16 @@
 ?1?4'?2?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (me|te|le|la|les|nous|vous|lui|leur)([.,;:!?]|$)
 ?1?4 ?2?5
+(^|[.!?] |¿)(Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Va|Allez|Allons|Vont) (nous|vous) ([a-zà-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?2¤?3 ?4?6
 (^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2-?3?4
+([a-zA-ZÀ-ÖØ-öø-ÿ])¤
+?1 
+^([¡¿]?)([A-ZÀ-Ş][a-zà-ÿ]+ez) vous([^a-zA-ZÀ-ÖØ-öø-ÿ'][^.!?]*\?|\?)
+?1?2-vous?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(me|te|nous|vous) se ([a-zà-ÿ])
+?1?2 ?3
 (^|[.!?] )(Où|Comment|Quand|Pourquoi|Combien|Que|Quel|Quelle|Quels|Quelles|Qui) (es|est|sont|êtes|sommes|suis|as|ont|avez|avons|peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|sais|sait|savez|vas|allez|étais|était|étiez|étaient|avais|aviez|avaient|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|serais|serait|seriez|auras|aurez|seras|serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2 ?3-?4?5
 (^|[.!?] )(A|Va|Aura|Sera|Était|Avait) (il|elle|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
