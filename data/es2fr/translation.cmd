@@ -262,7 +262,7 @@ KEYWORD("unir") {
 // follows them ("Me duele la cabeza", "Me falta tiempo") take nothing, nor
 // a verb before a name, its subject ("Me llamó Juan").
 DEFINE(FIRSTLIKE, "he,dije,hice,puse,traje,tuve,vine,pude,quise,supe,estuve,anduve,conduje,traduje")
-DEFINE(SUBJECTAFTER, "gusta,encanta,duele,dolió,parece,pareció,falta,faltó,queda,quedó,importa,interesa,molesta,pasa,pasó,sobra,toca,cuesta,costó,conviene,apetece,preocupa,hace,sienta,va,viene,alegra,sorprende,extraña,asusta,cae,basta,corresponde,da,dio,es,fue,está,hay,había,gustó,encantó,molestó,interesó,preocupó,sorprendió,pertenece")
+DEFINE(SUBJECTAFTER, "gusta,encanta,duele,dolió,parece,pareció,falta,faltó,queda,quedó,importa,interesa,molesta,pasa,pasó,sobra,toca,cuesta,costó,conviene,apetece,preocupa,hace,sienta,va,viene,alegra,sorprende,extraña,asusta,cae,basta,corresponde,da,es,fue,está,hay,había,gustó,encantó,molestó,interesó,preocupó,sorprendió,pertenece")
 DEFINE(SECONDPRONOUNS, "lo,la,los,las")
 DEFINE(THIRDPAST, "hizo,dijo,puso,trajo,tuvo,vino,pudo,quiso,supo,estuvo,fue,dio,vio,anduvo,condujo,tradujo")
 KEYWORD("me","te","lo","la","le","nos","os","los","las","les") {

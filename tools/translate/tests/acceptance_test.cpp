@@ -578,6 +578,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past reads into Spanish as the perfect, and "il"
     // stays as "él" ("Él me lo ha dado ayer").
     {"Fr2Es", "Il me l'a donné hier."},
+    // French "sur" reads into Spanish as "sobre" ("Las llaves están sobre la
+    // mesa"), where the row has the plainer "en".
+    {"Fr2Es", "Les clés sont sur la table."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
