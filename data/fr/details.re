@@ -4,6 +4,10 @@
 ?1C'était 
 (^|[.!?] |¿)Ce (ne |n')a pas été 
 ?1Ce n'était pas 
+(^|[.!?] |¿)Ce (ne |n')a été pas 
+?1Ce n'était pas 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ])uel (est|était|a été) (la|ma|ta|sa|cette|votre femme|ta femme) 
+?1?2uelle ?3 ?4 
 (^|[.!?] |¿)Il (ne |n')on 
 ?1On ne 
 (^|[.!?] |¿)C(e |')(est|était) (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

@@ -581,6 +581,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "sur" reads into Spanish as "sobre" ("Las llaves están sobre la
     // mesa"), where the row has the plainer "en".
     {"Fr2Es", "Les clés sont sur la table."},
+    // The French imperfect reads into Spanish as the imperfect ("No era mi
+    // culpa"), where the row has the preterite French speech leaves out.
+    {"Fr2Es", "Ce n'était pas ma faute."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
