@@ -6,6 +6,8 @@
 ?1Ce n'était pas 
 (^|[.!?] |¿)Ce (ne |n')a été pas 
 ?1Ce n'était pas 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([nN])e([!.?,;:"»]|$)
+?1?2on?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ])uel (est|était|a été) (la|ma|ta|sa|cette|votre femme|ta femme) 
 ?1?2uelle ?3 ?4 
 (^|[.!?] |¿)Il (ne |n')on 
@@ -390,3 +392,5 @@
 ?1?2et ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])et (est|était|étaient|a|avait|aurait|en|ont|es|étais)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2'?3?4
+([a-zà-ÿ']) pas ni 
+?1 ni 
