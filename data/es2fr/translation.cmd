@@ -334,3 +334,10 @@ KEYWORD("me","te","lo","la","le","nos","os","los","las","les") {
     PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
   }
 }
+// "más" before a noun is "plus de" ("Quiero más dinero" is "Je veux plus
+// d'argent"); before an adjective or after an article it stays "plus".
+KEYWORD("más") {
+  MATCH(KWRD("más") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "plus de" } }
+  }
+}

@@ -114,6 +114,8 @@
 ?1Elles 
 ^([¡¿]?)À ([A-ZÀ-Þ][a-zA-ZÀ-ÖØ-öø-ÿ]+) (il|ils) 
 ?1?2 
+^([¡¿]?)Pas encore (je|tu|il|elle|on|nous|vous|ils|elles) (((me|te|se|le|la|les|lui|leur|nous|vous) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1§?2 ne ?3?6 pas encore?7
 ^([¡¿]?)Toujours (je|tu|il|elle|on|nous|vous|ils|elles) 
 ?1§?2 toujours 
 ^([¡¿]?)Toujours j'([a-zà-ÿ]+) 
@@ -130,11 +132,11 @@
 ?1§?2 presque 
 ^([¡¿]?)Presque j'([a-zà-ÿ]+) 
 ?1J'?2 presque 
-(^|§|[,;:.!?¿¡"«] |[^a-zA-ZÀ-ÖØ-öø-ÿ](que|et|mais|si|quand|comme|parce que|car|alors) )([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (déjà|toujours|encore|vraiment|presque|maintenant) (((me|te|se|nous|vous|le|la|les|lui|leur|y|en) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+(^|§|[,;:.!?¿¡"«] |[^a-zA-ZÀ-ÖØ-öø-ÿ](que|et|mais|si|quand|comme|parce que|car|alors) )([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (déjà|toujours|encore|vraiment|presque|maintenant|rarement|souvent|parfois|aussi|généralement|habituellement|normalement) (((me|te|se|nous|vous|le|la|les|lui|leur|y|en) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
 ?1?3 ?5?8 ?4?9
 (^|§|[,;:.!?¿¡"«] |[^a-zA-ZÀ-ÖØ-öø-ÿ](que|et|mais|si|quand|comme|parce que|car|alors) )([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) jamais (((me|te|se|nous|vous|le|la|les|lui|leur|y|en) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
 ?1?3 ne ?4?7 jamais?8
-([a-zà-ÿ]) (déjà|toujours|encore|vraiment|presque) (a|ai|as|avons|avez|ont|est|es|suis|sommes|êtes|sont|était|étais|étaient|avait|avais|avaient) 
+([a-zà-ÿ]) (déjà|toujours|encore|vraiment|presque|rarement|souvent|parfois|aussi|généralement|habituellement|normalement) (a|ai|as|avons|avez|ont|est|es|suis|sommes|êtes|sont|était|étais|étaient|avait|avais|avaient) 
 ?1 ?3 ?2 
 ^([¡¿]?)§j
 ?1J
