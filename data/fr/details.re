@@ -356,8 +356,8 @@
 ?1Ne ?2buvez ?4?5
 ^([¡¿]?)Ne ([a-z' ]*)(soit|soient) (pas|rien|jamais|plus)([^a-zà-ÿ])
 ?1Ne ?2soyez ?4?5
-^([¡¿]?)Ne ([a-z' ]*)(ait|aient) (pas|rien|jamais|plus)([^a-zà-ÿ])
-?1Ne ?2ayez ?4?5
+^([¡¿]?)Ne ((([a-z]+ )|([a-z]+'))*)(ait|aient) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2ayez ?7?8
 ^([¡¿]?)Ne ([a-z' ]*)(mette|mettent) (pas|rien|jamais|plus)([^a-zà-ÿ])
 ?1Ne ?2mettez ?4?5
 ^([¡¿]?)Ne ([a-z' ]*)(parte|partent) (pas|rien|jamais|plus)([^a-zà-ÿ])
