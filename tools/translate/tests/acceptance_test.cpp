@@ -587,9 +587,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "souvent" after its verb reads into Spanish after the verb too
     // ("Ella lee a menudo").
     {"Fr2Es", "Elle lit souvent."},
-    // French "il fait" of the weather reads into Spanish with "él" as its
-    // subject ("Aquí él hace muy frío").
-    {"Fr2Es", "Ici il fait très froid."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
