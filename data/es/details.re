@@ -334,3 +334,5 @@
 ?1?2onmigo?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])on ti([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2ontigo?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]o) (hay|había|habrá|tengo|tienes|tiene|tenemos|tenéis|tienen|tenía|es|era|soy|eres|somos|son|fue) que (un|una|unos|unas|dos|tres|cuatro|cinco|seis|siete|ocho|nueve|diez|cien|mil|[0-9])
+?1?2 ?3 más que ?4

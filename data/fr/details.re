@@ -396,3 +396,5 @@
 ?1?2'?3?4
 ([a-zà-ÿ']) pas ni 
 ?1 ni 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e |[nN]')(y a|y avait|y aura|[a-zà-ÿ]+) pas plus qu(e (un|une|des|le|la|les|du|de|ça|cela|deux|trois|quatre|cinq|six|dix|cent|mille|[0-9])|'un|'une)([^a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?2?3 qu?4?6

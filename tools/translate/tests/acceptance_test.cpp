@@ -587,6 +587,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "souvent" after its verb reads into Spanish after the verb too
     // ("Ella lee a menudo").
     {"Fr2Es", "Elle lit souvent."},
+    // French "ne ... que" reads into Spanish as "no ... más que" ("No hay más
+    // que un problema"), where the row has "sólo".
+    {"Fr2Es", "Il n'y a qu'un problème."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
