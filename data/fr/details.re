@@ -282,6 +282,10 @@
 ?1?2 est-ce que je ?3?
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) j'([a-zà-ÿ]+)\?
 ?1?2 est-ce que j'?3?
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) nous ([a-zà-ÿ]+ons|sommes)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-nous?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (ils|elles) ([a-zà-ÿ]+ent|vont|sont|ont|font)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?4-?3?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) vous ([a-zà-ÿ]+ez|êtes|faites|dites)([^a-zà-ÿ'][^?.!]*\?|\?)
 ?1?2 ?3-vous?4
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+[ae]) (il|elle|on)([^a-zà-ÿ'][^?.!]*\?|\?)
