@@ -590,9 +590,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "ne ... que" reads into Spanish as "no ... más que" ("No hay más
     // que un problema"), where the row has "sólo".
     {"Fr2Es", "Il n'y a qu'un problème."},
-    // A French verb asked with "-ils" after a question word reads into
-    // Spanish with the pronoun joined ("¿Cuándo llegan-ellos?").
-    {"Fr2Es", "Quand arrivent-ils?"},
+    // A French question's pronoun after its verb reads into Spanish as the
+    // ending alone ("¿Cuándo llega?"), where the row names "ella".
+    {"Fr2Es", "Quand arrive-t-elle?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
