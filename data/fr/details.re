@@ -402,3 +402,5 @@
 ?1 ni 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e |[nN]')(y a|y avait|y aura|[a-zà-ÿ]+) pas plus qu(e (un|une|des|le|la|les|du|de|ça|cela|deux|trois|quatre|cinq|six|dix|cent|mille|[0-9])|'un|'une)([^a-zA-ZÀ-ÖØ-öø-ÿ])
 ?1?2?3 qu?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((m|t|l)'|(me|te|nous|vous|les|lui|leur) )?(as|es) ([a-zà-ÿ]+)-tu([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5-tu ?6?7

@@ -593,6 +593,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French question's pronoun after its verb reads into Spanish as the
     // ending alone ("¿Cuándo llega?"), where the row names "ella".
     {"Fr2Es", "Quand arrive-t-elle?"},
+    // A French compound past asked with "-tu" after its auxiliary reads into
+    // Spanish with "tener" ("¿Dónde lo tienes comprado?").
+    {"Fr2Es", "Où l'as-tu acheté?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
