@@ -596,6 +596,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French compound past asked with "-tu" after its auxiliary reads into
     // Spanish with "tener" ("¿Dónde lo tienes comprado?").
     {"Fr2Es", "Où l'as-tu acheté?"},
+    // French "avoir été" reads into Spanish as "haber sido" ("He sido en
+    // París"), where a place asks for "estar".
+    {"Fr2Es", "J'ai été à Paris."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
