@@ -404,3 +404,5 @@
 ?1?2?3 qu?4?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((m|t|l)'|(me|te|nous|vous|les|lui|leur) )?(as|es) ([a-zà-ÿ]+)-tu([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?5-tu ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e |[nN]')(dois|doit|devons|devez|doivent|peux|peut|pouvons|pouvez|peuvent|veux|veut|voulons|voulez|veulent|vais|vas|va|allons|allez|vont|sais|sait|savons|savez|savent|faut) ([a-zà-ÿ]+(er|ir|re)) rien([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3 rien ?4?6
