@@ -334,3 +334,7 @@
 ?1?2onmigo?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])on ti([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2ontigo?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]o) (hay|había|habrá|tengo|tienes|tiene|tenemos|tenéis|tienen|tenía|es|era|soy|eres|somos|son|fue) que (un|una|unos|unas|dos|tres|cuatro|cinco|seis|siete|ocho|nueve|diez|cien|mil|[0-9])
+?1?2 ?3 más que ?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]o )((me |te |se |lo |la |le |nos |os |los |las |les )?[a-záéíóúñ]+) nada ([a-záéíóúñ]+(ar|er|ir))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3 ?5 nada?7

@@ -254,3 +254,90 @@ KEYWORD("unir") {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "un" } }
   }
 }
+// A verb of the third person singular after an object pronoun that opens
+// the sentence has its subject in its ending alone; French names it: "il"
+// ("Me hizo llorar" is "Il m'a fait pleurer", "Te quiere" "Il t'aime").
+// The first person forms that end as a third person would ("he", "dije",
+// the imperfect and conditional in "aba", "ía") and the verbs whose subject
+// follows them ("Me duele la cabeza", "Me falta tiempo") take nothing, nor
+// a verb before a name, its subject ("Me llamó Juan").
+DEFINE(FIRSTLIKE, "he,dije,hice,puse,traje,tuve,vine,pude,quise,supe,estuve,anduve,conduje,traduje")
+DEFINE(SUBJECTAFTER, "gusta,encanta,duele,dolió,parece,pareció,falta,faltó,queda,quedó,importa,interesa,molesta,pasa,pasó,sobra,toca,cuesta,costó,conviene,apetece,preocupa,hace,sienta,va,viene,alegra,sorprende,extraña,asusta,cae,basta,corresponde,da,es,fue,está,hay,había,gustó,encantó,molestó,interesó,preocupó,sorprendió,pertenece")
+DEFINE(SECONDPRONOUNS, "lo,la,los,las")
+DEFINE(THIRDPAST, "hizo,dijo,puso,trajo,tuvo,vino,pudo,quiso,supo,estuvo,fue,dio,vio,anduvo,condujo,tradujo")
+KEYWORD("me","te","lo","la","le","nos","os","los","las","les") {
+  MATCH(KWRD("me") | FUPR(X) + WORD(FIRSTLIKE)) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("aba","ía")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) + TYPE(NP)) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SUBJECTAFTER)) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(THIRDPAST)) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("a","e","ó")) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SECONDPRONOUNS) + WORD(FIRSTLIKE)) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SECONDPRONOUNS) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("aba","ía")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SECONDPRONOUNS) + WORD(THIRDPAST)) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+  MATCH(KWRD("me") | FUPR(X) + WORD(SECONDPRONOUNS) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("a","e","ó")) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+}
+// An object pronoun joined to a Spanish infinitive goes before the French
+// one ("Espero verte" is "J'espère te voir", "Puedo hacerlo" "Je peux le
+// faire"); a pronoun written apart after an infinitive is an article ("comer
+// la manzana"), so the infinitive's written form must end with it
+// (`fr/details.re` keeps "à le faire" from becoming "au faire").
+KEYWORD("me","te","lo","la","le","nos","os","los","las","les") {
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rme") + KWRD("me")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rte") + KWRD("te")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rlo") + KWRD("lo")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rla") + KWRD("la")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rle") + KWRD("le")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rnos") + KWRD("nos")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("ros") + KWRD("os")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rlos") + KWRD("los")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rlas") + KWRD("las")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+  MATCH(TYPE(VT,VI,HT,HI,BE) | SUFFIX("rles") + KWRD("les")) {
+    PHRASE { #0 { GRAMTYPE = VI MODE = 1 CASE = 1 TRANSLATION = "$2 $1" } }
+  }
+}
+// "más" before a noun is "plus de" ("Quiero más dinero" is "Je veux plus
+// d'argent"); before an adjective or after an article it stays "plus".
+KEYWORD("más") {
+  MATCH(KWRD("más") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "plus de" } }
+  }
+}

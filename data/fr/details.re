@@ -4,6 +4,12 @@
 ?1C'était 
 (^|[.!?] |¿)Ce (ne |n')a pas été 
 ?1Ce n'était pas 
+(^|[.!?] |¿)Ce (ne |n')a été pas 
+?1Ce n'était pas 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([nN])e([!.?,;:"»]|$)
+?1?2on?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ])uel (est|était|a été) (la|ma|ta|sa|cette|votre femme|ta femme) 
+?1?2uelle ?3 ?4 
 (^|[.!?] |¿)Il (ne |n')on 
 ?1On ne 
 (^|[.!?] |¿)C(e |')(est|était) (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([aeiouhéèêâî][a-zA-ZÀ-ÖØ-öø-ÿ]*(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
@@ -90,6 +96,62 @@
 ?1Ils ne ?2 jamais 
 ^([¡¿]?)Jamais elles ([a-zà-ÿ]+) 
 ?1Elles ne ?2 jamais 
+^([¡¿]?)À il il 
+?1Il 
+^([¡¿]?)À il ils 
+?1Ils 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(à|À|avec|Avec|pour|Pour|par|sans|Sans|contre|chez|vers|derrière|devant|entre) il([.,;:!?]|$| (et|mais|ou|avec|dans|pour|à|aussi|non)[^a-zA-ZÀ-ÖØ-öø-ÿ'])
+?1?2 lui?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(à|À|avec|Avec|pour|Pour|par|sans|Sans|contre|chez|vers|derrière|devant|entre) ils([.,;:!?]|$| (et|mais|ou|avec|dans|pour|à|aussi|non)[^a-zA-ZÀ-ÖØ-öø-ÿ'])
+?1?2 eux?3
+^([¡¿]?)À elle il 
+?1Elle 
+^([¡¿]?)À lui il 
+?1Il 
+^([¡¿]?)À eux ils 
+?1Ils 
+^([¡¿]?)À elles ils 
+?1Elles 
+^([¡¿]?)À ([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (il|ils) 
+?1?2 
+^([¡¿]?)Pas encore (je|tu|il|elle|on|nous|vous|ils|elles) (((me|te|se|le|la|les|lui|leur|nous|vous) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1§?2 ne ?3?6 pas encore?7
+^([¡¿]?)Toujours (je|tu|il|elle|on|nous|vous|ils|elles) 
+?1§?2 toujours 
+^([¡¿]?)Toujours j'([a-zà-ÿ]+) 
+?1J'?2 toujours 
+^([¡¿]?)Encore (je|tu|il|elle|on|nous|vous|ils|elles) 
+?1§?2 encore 
+^([¡¿]?)Encore j'([a-zà-ÿ]+) 
+?1J'?2 encore 
+^([¡¿]?)Vraiment (je|tu|il|elle|on|nous|vous|ils|elles) 
+?1§?2 vraiment 
+^([¡¿]?)Vraiment j'([a-zà-ÿ]+) 
+?1J'?2 vraiment 
+^([¡¿]?)Presque (je|tu|il|elle|on|nous|vous|ils|elles) 
+?1§?2 presque 
+^([¡¿]?)Presque j'([a-zà-ÿ]+) 
+?1J'?2 presque 
+(^|§|[,;:.!?¿¡"«] |[^a-zA-ZÀ-ÖØ-öø-ÿ](que|et|mais|si|quand|comme|parce que|car|alors) )([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (déjà|toujours|encore|vraiment|presque|maintenant|rarement|souvent|parfois|aussi|généralement|habituellement|normalement) (((me|te|se|nous|vous|le|la|les|lui|leur|y|en) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1?3 ?5?8 ?4?9
+(^|§|[,;:.!?¿¡"«] |[^a-zA-ZÀ-ÖØ-öø-ÿ](que|et|mais|si|quand|comme|parce que|car|alors) )([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) jamais (((me|te|se|nous|vous|le|la|les|lui|leur|y|en) |[mtsl]')*)([a-zà-ÿ]+)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1?3 ne ?4?7 jamais?8
+([a-zà-ÿ]) (déjà|toujours|encore|vraiment|presque|rarement|souvent|parfois|aussi|généralement|habituellement|normalement) (a|ai|as|avons|avez|ont|est|es|suis|sommes|êtes|sont|était|étais|étaient|avait|avais|avaient) 
+?1 ?3 ?2 
+^([¡¿]?)§j
+?1J
+^([¡¿]?)§t
+?1T
+^([¡¿]?)§i
+?1I
+^([¡¿]?)§e
+?1E
+^([¡¿]?)§o
+?1O
+^([¡¿]?)§n
+?1N
+^([¡¿]?)§v
+?1V
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([mMtTsS])a ([aeiouéèêâîôûAEIOUÉ])
 ?1?2on ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([mM])(e |')ai([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
@@ -118,6 +180,10 @@
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])([qQ]u)e ([aeiouhàâéèêëîïôûAEIOUHÉ])
 ?1?2'?3
+(^|[^a-zA-Zà-ÿÀ-ß])(à|de) (le|les) (faire|dire|lire|écrire|rire|prendre|mettre|rendre|vendre|attendre|entendre|comprendre|apprendre|suivre|vivre|boire|croire|connaître|reconnaître|battre|perdre|conduire|traduire|construire|détruire|peindre|permettre|promettre|[a-zà-ÿ]+er|[a-zà-ÿ]+ir)([^a-zA-Zà-ÿÀ-ß'-]|$)
+?1?2 ¤?3 ?4?5
+(^|[^a-zA-Zà-ÿÀ-ß])(à|de) ¤(le|les) (dîner|déjeuner|soir|danger|étranger|cancer|hier|mer|premier|dernier|quartier|boucher|boulanger|devoir|pouvoir|plaisir|désir|souvenir|loisir|cuir|miroir|papier|escalier|métier|cahier|panier|hiver|fer|verger|clocher|sentier|chantier|dossier|grenier|rocher|cavalier|chevalier|policier|pompier|ouvrier|fermier|jardinier|cuisinier|banquier|courrier|voilier|collier|tablier|laboratoire|réfrigérateur|directoire)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])de le([^a-zA-Zà-ÿÀ-ß]|$)
 ?1du?2
 (^|[^a-zA-Zà-ÿÀ-ß])à le([^a-zA-Zà-ÿÀ-ß]|$)
@@ -126,6 +192,8 @@
 ?1des?2
 (^|[^a-zA-Zà-ÿÀ-ß])à les([^a-zA-Zà-ÿÀ-ß]|$)
 ?1aux?2
+([^a-zA-Zà-ÿÀ-ß])¤(le|les) 
+?1?2 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 pas ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|suis|es|est|sommes|êtes|sont|étais|était|étaient) ([a-zà-ÿ]+) jamais([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
@@ -184,8 +252,16 @@
 ?1?4'?2?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re)) (me|te|le|la|les|nous|vous|lui|leur)([.,;:!?]|$)
 ?1?4 ?2?5
+(^|[.!?] |¿)(Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Va|Allez|Allons|Vont) (nous|vous) ([a-zà-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?2¤?3 ?4?6
 (^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2-?3?4
+([a-zA-ZÀ-ÖØ-öø-ÿ])¤
+?1 
+^([¡¿]?)([A-ZÀ-Ş][a-zà-ÿ]+ez) vous([^a-zA-ZÀ-ÖØ-öø-ÿ'][^.!?]*\?|\?)
+?1?2-vous?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(me|te|nous|vous) se ([a-zà-ÿ])
+?1?2 ?3
 (^|[.!?] )(Où|Comment|Quand|Pourquoi|Combien|Que|Quel|Quelle|Quels|Quelles|Qui) (es|est|sont|êtes|sommes|suis|as|ont|avez|avons|peux|peut|pouvez|pouvons|peuvent|veux|veut|voulez|voulons|veulent|dois|doit|devez|devons|doivent|sais|sait|savez|vas|allez|étais|était|étiez|étaient|avais|aviez|avaient|pourrais|pourrait|pourriez|voudrais|voudrait|voudriez|devrais|devrait|devriez|serais|serait|seriez|auras|aurez|seras|serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2 ?3-?4?5
 (^|[.!?] )(A|Va|Aura|Sera|Était|Avait) (il|elle|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
@@ -206,6 +282,10 @@
 ?1?2 est-ce que je ?3?
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) j'([a-zà-ÿ]+)\?
 ?1?2 est-ce que j'?3?
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) nous ([a-zà-ÿ]+ons|sommes)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?3-nous?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (ils|elles) ([a-zà-ÿ]+ent|vont|sont|ont|font)([^a-zà-ÿ'][^?.!]*\?|\?)
+?1?2 ?4-?3?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) vous ([a-zà-ÿ]+ez|êtes|faites|dites)([^a-zà-ÿ'][^?.!]*\?|\?)
 ?1?2 ?3-vous?4
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+[ae]) (il|elle|on)([^a-zà-ÿ'][^?.!]*\?|\?)
@@ -280,8 +360,8 @@
 ?1Ne ?2buvez ?4?5
 ^([¡¿]?)Ne ([a-z' ]*)(soit|soient) (pas|rien|jamais|plus)([^a-zà-ÿ])
 ?1Ne ?2soyez ?4?5
-^([¡¿]?)Ne ([a-z' ]*)(ait|aient) (pas|rien|jamais|plus)([^a-zà-ÿ])
-?1Ne ?2ayez ?4?5
+^([¡¿]?)Ne ((([a-z]+ )|([a-z]+'))*)(ait|aient) (pas|rien|jamais|plus)([^a-zà-ÿ])
+?1Ne ?2ayez ?7?8
 ^([¡¿]?)Ne ([a-z' ]*)(mette|mettent) (pas|rien|jamais|plus)([^a-zà-ÿ])
 ?1Ne ?2mettez ?4?5
 ^([¡¿]?)Ne ([a-z' ]*)(parte|partent) (pas|rien|jamais|plus)([^a-zà-ÿ])
@@ -318,3 +398,11 @@
 ?1?2et ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Cc])et (est|était|étaient|a|avait|aurait|en|ont|es|étais)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2'?3?4
+([a-zà-ÿ']) pas ni 
+?1 ni 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e |[nN]')(y a|y avait|y aura|[a-zà-ÿ]+) pas plus qu(e (un|une|des|le|la|les|du|de|ça|cela|deux|trois|quatre|cinq|six|dix|cent|mille|[0-9])|'un|'une)([^a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?2?3 qu?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((m|t|l)'|(me|te|nous|vous|les|lui|leur) )?(as|es) ([a-zà-ÿ]+)-tu([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5-tu ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e |[nN]')(dois|doit|devons|devez|doivent|peux|peut|pouvons|pouvez|peuvent|veux|veut|voulons|voulez|veulent|vais|vas|va|allons|allez|vont|sais|sait|savons|savez|savent|faut) ([a-zà-ÿ]+(er|ir|re)) rien([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3 rien ?4?6

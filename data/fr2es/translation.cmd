@@ -239,3 +239,10 @@ KEYWORD("qui") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "alguien que" } }
   }
 }
+// "plus de" before a noun is "más" alone ("Je veux plus d'argent" is
+// "Quiero más dinero").
+KEYWORD("plus") {
+  MATCH(KWRD("plus") + WORD("de") + TYPE(SS)) {
+    PHRASE { #0 { CASE = 1 GENDER = 3 NUMBER = 3 TRANSLATION = "más $3" } }
+  }
+}

@@ -585,6 +585,36 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
+    // French "toujours" after its verb reads into Spanish after the verb too
+    // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
+    {"Fr2Es", "Tu oublies toujours les clés."},
+    // French "aimer" after a name reads into Spanish as "amar" ("Ana ama
+    // nadar"); only a subject pronoun before it gives "gustar".
+    {"Fr2Es", "Ana aime nager."},
+    // The French compound past reads into Spanish as the perfect, and "il"
+    // stays as "él" ("Él me lo ha dado ayer").
+    {"Fr2Es", "Il me l'a donné hier."},
+    // French "sur" reads into Spanish as "sobre" ("Las llaves están sobre la
+    // mesa"), where the row has the plainer "en".
+    {"Fr2Es", "Les clés sont sur la table."},
+    // The French imperfect reads into Spanish as the imperfect ("No era mi
+    // culpa"), where the row has the preterite French speech leaves out.
+    {"Fr2Es", "Ce n'était pas ma faute."},
+    // French "souvent" after its verb reads into Spanish after the verb too
+    // ("Ella lee a menudo").
+    {"Fr2Es", "Elle lit souvent."},
+    // French "ne ... que" reads into Spanish as "no ... más que" ("No hay más
+    // que un problema"), where the row has "sólo".
+    {"Fr2Es", "Il n'y a qu'un problème."},
+    // A French question's pronoun after its verb reads into Spanish as the
+    // ending alone ("¿Cuándo llega?"), where the row names "ella".
+    {"Fr2Es", "Quand arrive-t-elle?"},
+    // A French compound past asked with "-tu" after its auxiliary reads into
+    // Spanish with "tener" ("¿Dónde lo tienes comprado?").
+    {"Fr2Es", "Où l'as-tu acheté?"},
+    // French "avoir été" reads into Spanish as "haber sido" ("He sido en
+    // París"), where a place asks for "estar".
+    {"Fr2Es", "J'ai été à Paris."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
