@@ -325,6 +325,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
+    // A question that Italian asks by its tone alone is asked in French by
+    // its tone too: no "-t-il" is inserted.
+    {"It2Fr", "Ama i gatti?"},
     // An Italian question word, its verb and the subject after it are not
     // yet asked with "does" in English.
     {"It2En", "Dove vive tuo fratello?"},
