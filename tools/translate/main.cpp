@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ const char kUsage[] =
     "  --not-found BEGIN END marks put around words no dictionary holds\n"
     "  --specialities LIST   the specialities to prefer (\"AR,MD\")\n"
     "  --meanings LIST       the meanings to prefer (\"hogar;banco\")\n"
+    "  -t, --threads N       translate on up to N threads (1: one; default:\n"
+    "                        $QOB_TRANSLATE_THREADS, else the cores it may use,\n"
+    "                        at most 8); a short text uses one\n"
     "  --stats               report words and seconds on standard error\n"
     "  -h, --help            this text\n";
 
@@ -53,7 +57,18 @@ struct Options {
   std::string specialities;
   std::string meanings;
   bool stats = false;
+  unsigned threads = 0;  // 0: the default
 };
+
+// A thread count from the command line or the environment: 1 to 1000.
+bool ParseThreads(const std::string& text, unsigned& threads) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const unsigned value = static_cast<unsigned>(std::stoul(text));
+  if (value == 0 || value > 1000) return false;
+  threads = value;
+  return true;
+}
 
 // The data folder of the build: <build>/data beside <build>/bin.
 std::string DefaultDataRoot() {
@@ -92,6 +107,13 @@ int ParseArguments(int argc, char** argv, Options& o, bool& done) {
       if (!value(o.specialities)) return 2;
     } else if (a == "--meanings") {
       if (!value(o.meanings)) return 2;
+    } else if (a == "-t" || a == "--threads") {
+      std::string text;
+      if (!value(text)) return 2;
+      if (!ParseThreads(text, o.threads)) {
+        std::cerr << "qob_translate: not a thread count: " << text << "\n";
+        return 2;
+      }
     } else if (a == "--stats") {
       o.stats = true;
     } else if (a == "--") {
@@ -123,9 +145,30 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The pair opened on the data root, its user set up as the command line
+// asks; null with the reason in `error`.
+std::unique_ptr<qob::tools::TranslationSession> OpenSession(const Options& o,
+                                                            const std::string& source,
+                                                            const std::string& target,
+                                                            std::string* error) {
+  auto session = qob::tools::TranslationSession::Open(o.data_root, source, target, error);
+  if (!session) return nullptr;
+  using platform::text::Utf8ToCp1252;
+  if (o.not_found_marks) {
+    session->SetNotFoundMarks(Utf8ToCp1252(o.not_found_begin), Utf8ToCp1252(o.not_found_end));
+  }
+  if (!o.specialities.empty()) session->SetSpecialities(Utf8ToCp1252(o.specialities));
+  if (!o.meanings.empty()) session->SetMeanings(Utf8ToCp1252(o.meanings));
+  return session;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // On several threads the input is read by a thread of its own while
+  // translations are written: standard input needs a buffer of its own,
+  // which says how much is there without waiting.
+  std::ios::sync_with_stdio(false);
   Options o;
   bool done = false;
   if (const int code = ParseArguments(argc, argv, o, done); done || code != 0) {
@@ -144,18 +187,25 @@ int main(int argc, char** argv) {
     o.data_root = full.lexically_normal().string();
   }
 
+  qob::tools::LineThreads threads;
+  threads.count = o.threads;
+  if (const char* env = std::getenv("QOB_TRANSLATE_THREADS"); threads.count == 0 && env && *env) {
+    if (!ParseThreads(env, threads.count)) {
+      std::cerr << "qob_translate: QOB_TRANSLATE_THREADS is not a thread count: " << env << "\n";
+      return 2;
+    }
+  }
+  if (threads.count == 0) threads.count = qob::tools::DefaultLineThreads();
+
   std::string error;
-  auto session = qob::tools::TranslationSession::Open(o.data_root, source, target, &error);
+  auto session = OpenSession(o, source, target, &error);
   if (!session) {
     std::cerr << "qob_translate: " << error << "\n";
     return 1;
   }
-  using platform::text::Utf8ToCp1252;
-  if (o.not_found_marks) {
-    session->SetNotFoundMarks(Utf8ToCp1252(o.not_found_begin), Utf8ToCp1252(o.not_found_end));
-  }
-  if (!o.specialities.empty()) session->SetSpecialities(Utf8ToCp1252(o.specialities));
-  if (!o.meanings.empty()) session->SetMeanings(Utf8ToCp1252(o.meanings));
+  // A thread whose session does not open is left out; the others do its
+  // share.
+  threads.open_session = [&o, &source, &target] { return OpenSession(o, source, target, nullptr); };
 
   // With an output file, the translations are written at the end, whole.
   std::ostringstream collected;
@@ -165,16 +215,16 @@ int main(int argc, char** argv) {
   const double cpu_start = CpuSeconds();
   if (o.has_text) {
     std::istringstream in(o.text);
-    run = qob::tools::TranslateLines(in, *session, out, std::cerr);
+    run = qob::tools::TranslateLines(in, *session, out, std::cerr, threads);
   } else if (!o.input.empty()) {
     std::ifstream in(o.input, std::ios::binary);
     if (!in) {
       std::cerr << "qob_translate: cannot read " << o.input << "\n";
       return 1;
     }
-    run = qob::tools::TranslateLines(in, *session, out, std::cerr);
+    run = qob::tools::TranslateLines(in, *session, out, std::cerr, threads);
   } else {
-    run = qob::tools::TranslateLines(std::cin, *session, out, std::cerr);
+    run = qob::tools::TranslateLines(std::cin, *session, out, std::cerr, threads);
   }
   const double cpu = CpuSeconds() - cpu_start;
   const double wall =
