@@ -14,7 +14,7 @@ namespace qob::tools::internal {
 
 // One input line on its way through the driver.
 struct PreparedLine {
-  std::string message;  // written before the line's output ("" none)
+  std::string message;    // written before the line's output ("" none)
   bool translate = true;  // false: a refused line, whose output stays empty
   EngineText text;
   std::string output;  // the translation, in UTF-8

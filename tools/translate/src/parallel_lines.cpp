@@ -180,8 +180,7 @@ void TranslateRestOnThreads(std::istream& in, TranslationSession& session, std::
   running.started.emplace_back(TranslateBatches, &session, std::cref(threads), std::ref(queue));
   try {
     for (size_t i = 1; i < count; ++i) {
-      running.started.emplace_back(TranslateBatches, nullptr, std::cref(threads),
-                                   std::ref(queue));
+      running.started.emplace_back(TranslateBatches, nullptr, std::cref(threads), std::ref(queue));
     }
   } catch (const std::system_error&) {
     // Fewer threads than asked for still translate everything.

@@ -56,9 +56,10 @@ std::string NumberedSentence(size_t number) {
   return line;
 }
 
-// `count` lines, line by line from `special` where the case puts one there.
+// `count` numbered sentences, one a line, with `special` as line
+// `special_at` (0: none); `end` after the last.
 std::string NumberedLines(size_t count, size_t special_at, const std::string& special,
-                  const char* end = "\n") {
+                          const char* end = "\n") {
   std::string text;
   for (size_t i = 1; i <= count; ++i) {
     text += i == special_at ? special : NumberedSentence(i);
@@ -69,12 +70,13 @@ std::string NumberedLines(size_t count, size_t special_at, const std::string& sp
 
 TEST(LineThreads, SameAsOneThread) {
   const std::string too_long(kMaxLineBytes + 1, 'a');
-  const std::string odd_lines = std::string("\xEF\xBB\xBF") + NumberedSentence(1) + "\r\n" +  // BOM, CR
-                                NumberedLines(130, 0, "") + "\n" +                        // an empty line
-                                std::string("the dog\0 the cat\n", 17) +          // a NUL byte
-                                "the house \xFF is big\n" +                      // bad UTF-8
-                                NumberedLines(100, 20, "the cat\r") +                   // a CR alone
-                                NumberedLines(150, 120, std::string("x\0", 2));
+  // A BOM and a CR on the first line, an empty line, a NUL byte, malformed
+  // UTF-8, a CR alone, another NUL byte.
+  std::string odd_lines = "\xEF\xBB\xBF" + NumberedSentence(1) + "\r\n";
+  odd_lines += NumberedLines(130, 0, "") + "\n";
+  odd_lines += std::string("the dog\0 the cat\n", 17) + "the house \xFF is big\n";
+  odd_lines += NumberedLines(100, 20, "the cat\r");
+  odd_lines += NumberedLines(150, 120, std::string("x\0", 2));
   struct Case {
     const char* name;
     std::string input;
@@ -112,7 +114,8 @@ TEST(LineThreads, SameAsOneThread) {
 // The reports of the odd lines, each with its number, in input order.
 TEST(LineThreads, MessagesKeepInputOrder) {
   const std::string input = NumberedLines(300, 200, std::string("a\0b", 3)) +
-                            NumberedLines(100, 50, "bad \xC3 byte") + NumberedLines(100, 10, std::string("\0", 1));
+                            NumberedLines(100, 50, "bad \xC3 byte") +
+                            NumberedLines(100, 10, std::string("\0", 1));
   const ThreadedRun r = TranslateOnThreads(input, 4, true);
   EXPECT_EQ(r.messages,
             "qob_translate: line 200: a NUL byte at byte 2 (the line is not translated)\n"
