@@ -7,8 +7,10 @@ a seeded generator, so the same text comes out on every run:
     python3 bench/data/make_en_text.py > bench/data/en_10k.txt
 
 The committed text is what the benchmark reads; this script only documents
-how it was made.
+how it was made. With --words N it goes on to N words (long_text_bench
+makes its 110,000-word text so); the first 10,500 words stay the same.
 """
+import argparse
 import random
 
 NOUNS = """house dog cat book water man woman child day city car table friend
@@ -90,10 +92,13 @@ def sentence(r):
 
 
 def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--words", type=int, default=10500, help="words to write, at least")
+    wanted = parser.parse_args().words
     r = random.Random(16)
     words = 0
     lines = []
-    while words < 10500:
+    while words < wanted:
         s = sentence(r)
         words += len(s.split())
         lines.append(s)

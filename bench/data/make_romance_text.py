@@ -15,9 +15,12 @@ Italian to Spanish, so it is not committed.
 Nouns carry their gender here (the dictionaries give the target's, not the
 source's); adjectives and verbs are inflected by the regular rules plus the
 irregular forms listed below. The committed texts are what the benchmark and
-its test read; this script only documents how they were made. Written as
+its test read; this script only documents how they were made. With
+--words N it goes on to N words (long_text_bench makes its 110,000-word
+Spanish text so); the first 10,500 words stay the same. Written as
 UTF-8; the benchmark converts them to Windows-1252 where the engine wants it.
 """
+import argparse
 import random
 import sys
 
@@ -401,13 +404,15 @@ def sentence(r, lang):
 
 
 def main():
-    lang = LANGUAGES.get(sys.argv[1] if len(sys.argv) > 1 else "")
-    if not lang:
-        sys.exit("usage: make_romance_text.py " + "|".join(LANGUAGES))
+    parser = argparse.ArgumentParser(prog="make_romance_text.py")
+    parser.add_argument("language", choices=sorted(LANGUAGES))
+    parser.add_argument("--words", type=int, default=10500, help="words to write, at least")
+    arguments = parser.parse_args()
+    lang = LANGUAGES[arguments.language]
     r = random.Random(29)
     words = 0
     lines = []
-    while words < 10500:
+    while words < arguments.words:
         s = sentence(r, lang)
         words += len(s.split())
         lines.append(s)
