@@ -112,11 +112,9 @@ bool RunDirection(const Direction& d, const std::string& scratch, int runs, unsi
     sides.push_back(std::move(s));
     if (threads == 1) break;
   }
-  const qob::bench::InstallCheck peer =
-      qob::bench::CheckInstall(std::string("apertium ") + d.mode,
-                               {"apertium",
-                                {std::string("/usr/share/apertium/modes/") + d.mode + ".mode"},
-                                d.package});
+  const qob::bench::InstallCheck peer = qob::bench::CheckInstall(
+      std::string("apertium ") + d.mode,
+      {"apertium", {std::string("/usr/share/apertium/modes/") + d.mode + ".mode"}, d.package});
   if (peer.installed) {
     Side s;
     s.label = std::string("apertium -u ") + d.mode;
@@ -161,7 +159,9 @@ int main() {
   const std::string source = QOB_BENCH_TEXT_DIR;
   const Direction directions[] = {
       {"En2Es", {source + "/make_en_text.py", "--words", kWords}, "eng-spa", "apertium-eng-spa"},
-      {"Es2En", {source + "/make_romance_text.py", "es", "--words", kWords}, "spa-eng",
+      {"Es2En",
+       {source + "/make_romance_text.py", "es", "--words", kWords},
+       "spa-eng",
        "apertium-eng-spa"},
   };
   const qob::bench::ScratchFolder scratch("qob-long-text-bench-");
@@ -177,8 +177,8 @@ int main() {
   std::printf("cores: %u on the machine, %d this process may use; qob_translate's threads: %u\n",
               std::thread::hardware_concurrency(), usable, threads);
   std::printf("load average before: %s\n\n", LoadAverage().c_str());
-  std::printf("%-6s %-26s %8s %8s %8s %10s   %s\n", "pair", "program", "wall s", "best s",
-              "CPU s", "words/s", "apertium's wall, CPU / ours");
+  std::printf("%-6s %-26s %8s %8s %8s %10s   %s\n", "pair", "program", "wall s", "best s", "CPU s",
+              "words/s", "apertium's wall, CPU / ours");
   bool ok = true;
   for (const Direction& d : directions) ok = RunDirection(d, scratch.Path(), runs, threads) && ok;
   std::printf("\nload average after: %s\n", LoadAverage().c_str());
