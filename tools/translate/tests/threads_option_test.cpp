@@ -2,11 +2,7 @@
 // the environment, refused when it is no count, and never changing what is
 // written, the options each extra engine user must share included.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +10,7 @@
 #include <vector>
 
 #include "data_root.h"
+#include "platform/system/process.h"
 
 namespace qob::tools {
 namespace {
@@ -36,35 +33,36 @@ std::string ReadWhole(const fs::path& path) {
 // QOB_TRANSLATE_THREADS set to `env_threads` unless it is null.
 ProgramRun RunTranslate(const std::vector<std::string>& args, const std::string& input,
                         const char* env_threads) {
-  const fs::path folder = fs::path(QOB_TEST_BINARY_DIR) / "test-tmp" / "threads_option";
+  // A folder per case: the cases may run at once.
+  const fs::path folder = fs::path(QOB_TEST_BINARY_DIR) / "test-tmp" /
+                          (std::string("threads_option_") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::create_directories(folder);
   const fs::path in = folder / "in", out = folder / "out", err = folder / "err";
   std::ofstream(in, std::ios::binary) << input;
-  std::vector<std::string> argv = {std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_translate", "-d",
-                                   DataRoot()};
-  argv.insert(argv.end(), args.begin(), args.end());
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (env_threads) {
-      setenv("QOB_TRANSLATE_THREADS", env_threads, 1);
-    } else {
-      unsetenv("QOB_TRANSLATE_THREADS");
-    }
-    if (!freopen(in.c_str(), "r", stdin) || !freopen(out.c_str(), "w", stdout) ||
-        !freopen(err.c_str(), "w", stderr))
-      _exit(126);
-    std::vector<char*> pointers;
-    for (const std::string& a : argv) pointers.push_back(const_cast<char*>(a.c_str()));
-    pointers.push_back(nullptr);
-    execv(pointers[0], pointers.data());
-    _exit(127);
+  // The shell only points the standard streams at the files; env sets the
+  // variable or takes it away.
+  std::vector<std::string> argv = {
+      "/bin/sh",
+      "-c",
+      "in=$1 out=$2 err=$3; shift 3; exec env \"$@\" <\"$in\" >\"$out\" 2>\"$err\"",
+      "sh",
+      in.string(),
+      out.string(),
+      err.string()};
+  if (env_threads) {
+    argv.push_back(std::string("QOB_TRANSLATE_THREADS=") + env_threads);
+  } else {
+    argv.insert(argv.end(), {"-u", "QOB_TRANSLATE_THREADS"});
   }
+  argv.insert(argv.end(),
+              {std::string(QOB_TEST_BINARY_DIR) + "/bin/qob_translate", "-d", DataRoot()});
+  argv.insert(argv.end(), args.begin(), args.end());
   ProgramRun run;
-  int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-    run.status = WEXITSTATUS(status);
+  run.status = platform::system::RunProgram(argv);
   run.out = ReadWhole(out);
   run.err = ReadWhole(err);
+  fs::remove_all(folder);
   return run;
 }
 
