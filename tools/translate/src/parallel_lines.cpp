@@ -111,9 +111,60 @@ class BatchQueue {
   std::exception_ptr failure_;
 };
 
-void ReadBatches(std::istream& in, LineRun& run, BatchQueue& queue) {
+void TranslateBatches(TranslationSession* session, const LineThreads& threads, BatchQueue& queue);
+
+// The translating threads: the caller's session's first, then one more each
+// time the input has shown another share of work worth a session's opening,
+// up to the count asked for. Started by the reader thread, joined by the
+// caller's once the reader has ended.
+class Translators {
+ public:
+  Translators(const LineThreads& threads, BatchQueue& queue, const LineRun& at_start)
+      : threads_(threads),
+        queue_(queue),
+        count_(std::min(threads.count, kMaxLineThreads)),
+        lines_at_start_(at_start.lines),
+        words_at_start_(at_start.words) {
+    started_.reserve(count_);
+  }
+
+  void StartFirst(TranslationSession& session) {
+    started_.emplace_back(TranslateBatches, &session, std::cref(threads_), std::ref(queue_));
+  }
+
+  // Starts the threads that `run`, the counts so far, has made worth it.
+  void Grow(const LineRun& run) {
+    while (started_.size() < count_) {
+      const size_t shares = std::max((run.lines - lines_at_start_) / kLinesBeforeThreads,
+                                     (run.words - words_at_start_) / kWordsBeforeThreads);
+      // The first extra thread at once: the input has shown itself large.
+      if (started_.size() > shares + 1) return;
+      try {
+        started_.emplace_back(TranslateBatches, nullptr, std::cref(threads_), std::ref(queue_));
+      } catch (const std::system_error&) {
+        // The threads there are translate everything.
+        count_ = started_.size();
+      }
+    }
+  }
+
+  void JoinAll() {
+    for (std::thread& t : started_) t.join();
+    started_.clear();
+  }
+
+ private:
+  const LineThreads& threads_;
+  BatchQueue& queue_;
+  size_t count_;
+  const size_t lines_at_start_, words_at_start_;
+  std::vector<std::thread> started_;
+};
+
+void ReadBatches(std::istream& in, LineRun& run, BatchQueue& queue, Translators& translators) {
   try {
     for (;;) {
+      translators.Grow(run);
       auto batch = std::make_shared<Batch>();
       size_t bytes = 0;
       while (batch->lines.size() < kBatchLines && bytes < kBatchBytes) {
@@ -158,33 +209,30 @@ void TranslateBatches(TranslationSession* session, const LineThreads& threads, B
 
 void TranslateRestOnThreads(std::istream& in, TranslationSession& session, std::ostream& out,
                             std::ostream& messages, const LineThreads& threads, LineRun& run) {
-  const size_t count = std::min(threads.count, kMaxLineThreads);
-  BatchQueue queue(count * kBatchesPerThread);
+  BatchQueue queue(std::min(threads.count, kMaxLineThreads) * kBatchesPerThread);
   // Reading flushes the stream tied to the input (std::cout to std::cin),
   // which the writing thread owns now: it flushes its output itself.
   struct Threads {
-    Threads(BatchQueue& q, std::istream& i) : queue(q), in(i), tied(i.tie(nullptr)) {}
+    Threads(BatchQueue& q, std::istream& i, Translators& t)
+        : queue(q), in(i), translators(t), tied(i.tie(nullptr)) {}
     // Also when a thread cannot start: none outlives the call.
     ~Threads() {
       queue.Stop();
-      for (std::thread& t : started) t.join();
+      if (reader.joinable()) reader.join();
+      translators.JoinAll();
       in.tie(tied);
     }
     BatchQueue& queue;
     std::istream& in;
+    Translators& translators;
     std::ostream* const tied;
-    std::vector<std::thread> started;
-  } running(queue, in);
-  running.started.reserve(count + 1);
-  running.started.emplace_back(ReadBatches, std::ref(in), std::ref(run), std::ref(queue));
-  running.started.emplace_back(TranslateBatches, &session, std::cref(threads), std::ref(queue));
-  try {
-    for (size_t i = 1; i < count; ++i) {
-      running.started.emplace_back(TranslateBatches, nullptr, std::cref(threads), std::ref(queue));
-    }
-  } catch (const std::system_error&) {
-    // Fewer threads than asked for still translate everything.
-  }
+    std::thread reader;
+  };
+  Translators translators(threads, queue, run);
+  Threads running(queue, in, translators);
+  translators.StartFirst(session);
+  running.reader =
+      std::thread(ReadBatches, std::ref(in), std::ref(run), std::ref(queue), std::ref(translators));
 
   const auto flush = [&] {
     out.flush();

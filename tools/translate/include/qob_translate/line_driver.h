@@ -13,9 +13,10 @@
 // A large input may be translated on several threads (LineThreads): the
 // first lines go through the caller's session on the calling thread; once
 // the input has shown itself large, the rest is read in batches that
-// threads of their own translate, each with a session of its own, while the
-// calling thread writes the translations and messages strictly in input
-// order. Output, messages and the LineRun are the same whatever the number
+// threads of their own translate, each with a session of its own (one more
+// thread for each further kLinesBeforeThreads lines or kWordsBeforeThreads
+// words, up to the count), while the calling thread writes the translations
+// and messages strictly in input order. Output, messages and the LineRun are the same whatever the number
 // of threads. Memory stays bounded: only a window of batches is in flight.
 //
 // The session is used by one thread at a time (it is not thread-safe): the
@@ -41,8 +42,9 @@ inline constexpr size_t kMaxLineBytes = size_t{1} << 20;
 inline constexpr unsigned kMaxLineThreads = 8;
 
 // An input turns to several threads only after this many lines or words
-// went through the caller's session: below that, opening more sessions
-// costs more than it saves.
+// went through the caller's session, and takes one more thread for each
+// such share read after that: opening a session costs about as much as
+// translating a thousand words, so a short input never pays for it.
 inline constexpr size_t kLinesBeforeThreads = 128;
 inline constexpr size_t kWordsBeforeThreads = 2000;
 
