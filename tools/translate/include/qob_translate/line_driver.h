@@ -16,8 +16,9 @@
 // threads of their own translate, each with a session of its own (one more
 // thread for each further kLinesBeforeThreads lines or kWordsBeforeThreads
 // words, up to the count), while the calling thread writes the translations
-// and messages strictly in input order. Output, messages and the LineRun are the same whatever the number
-// of threads. Memory stays bounded: only a window of batches is in flight.
+// and messages strictly in input order. Output, messages and the LineRun
+// are the same whatever the number of threads. Memory stays bounded: only a
+// window of batches is in flight.
 //
 // The session is used by one thread at a time (it is not thread-safe): the
 // caller's thread, or one translating thread, which has ended when the call
