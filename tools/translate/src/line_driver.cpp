@@ -69,29 +69,43 @@ void WriteLine(const PreparedLine& prepared, std::ostream& out, std::ostream& me
 
 }  // namespace internal
 
-LineRun TranslateLines(std::istream& in, TranslationSession& session, std::ostream& out,
-                       std::ostream& messages, const LineThreads& threads) {
+namespace {
+
+// Lines on the calling thread until the end, a line too long or, with
+// `up_to_threshold`, the point where threads pay; true at that point.
+bool TranslateHere(std::istream& in, TranslationSession& session, std::ostream& out,
+                   std::ostream& messages, LineRun& run, bool up_to_threshold) {
   using internal::ReadResult;
-  LineRun run;
   internal::PreparedLine line;
   std::string stop_message;
-  // A short input never pays for opening more sessions, and lines typed
-  // one by one come back one by one.
-  const bool may_use_threads = threads.count > 1 && threads.open_session;
-  while (!may_use_threads || (run.lines < kLinesBeforeThreads && run.words < kWordsBeforeThreads)) {
+  while (!up_to_threshold || (run.lines < kLinesBeforeThreads && run.words < kWordsBeforeThreads)) {
     switch (internal::ReadLine(in, run, line, stop_message)) {
       case ReadResult::kEnd:
-        return run;
+        return false;
       case ReadResult::kTooLong:
         messages << stop_message;
-        return run;
+        return false;
       case ReadResult::kLine:
         internal::TranslateLine(session, line);
         internal::WriteLine(line, out, messages);
         break;
     }
   }
-  internal::TranslateRestOnThreads(in, session, out, messages, threads, run);
+  return true;
+}
+
+}  // namespace
+
+LineRun TranslateLines(std::istream& in, TranslationSession& session, std::ostream& out,
+                       std::ostream& messages, const LineThreads& threads) {
+  LineRun run;
+  // A short input never pays for opening more sessions, and lines typed
+  // one by one come back one by one.
+  const bool may_use_threads = threads.count > 1 && threads.open_session;
+  if (TranslateHere(in, session, out, messages, run, may_use_threads) &&
+      !internal::TranslateRestOnThreads(in, session, out, messages, threads, run)) {
+    TranslateHere(in, session, out, messages, run, false);
+  }
   return run;
 }
 

@@ -36,7 +36,8 @@ void WriteLine(const PreparedLine& prepared, std::ostream& out, std::ostream& me
 
 // The rest of `in`, translated on up to `threads.count` threads, the first
 // with `session`; `run` holds the counts so far and receives the rest.
-void TranslateRestOnThreads(std::istream& in, TranslationSession& session, std::ostream& out,
+// False, with nothing read, when no thread can be started.
+bool TranslateRestOnThreads(std::istream& in, TranslationSession& session, std::ostream& out,
                             std::ostream& messages, const LineThreads& threads, LineRun& run);
 
 }  // namespace qob::tools::internal

@@ -207,7 +207,7 @@ void TranslateBatches(TranslationSession* session, const LineThreads& threads, B
 
 }  // namespace
 
-void TranslateRestOnThreads(std::istream& in, TranslationSession& session, std::ostream& out,
+bool TranslateRestOnThreads(std::istream& in, TranslationSession& session, std::ostream& out,
                             std::ostream& messages, const LineThreads& threads, LineRun& run) {
   BatchQueue queue(std::min(threads.count, kMaxLineThreads) * kBatchesPerThread);
   // Reading flushes the stream tied to the input (std::cout to std::cin),
@@ -230,9 +230,14 @@ void TranslateRestOnThreads(std::istream& in, TranslationSession& session, std::
   };
   Translators translators(threads, queue, run);
   Threads running(queue, in, translators);
-  translators.StartFirst(session);
-  running.reader =
-      std::thread(ReadBatches, std::ref(in), std::ref(run), std::ref(queue), std::ref(translators));
+  try {
+    translators.StartFirst(session);
+    running.reader = std::thread(ReadBatches, std::ref(in), std::ref(run), std::ref(queue),
+                                 std::ref(translators));
+  } catch (const std::system_error&) {
+    // Nothing has been read yet: the caller goes on without threads.
+    return false;
+  }
 
   const auto flush = [&] {
     out.flush();
@@ -245,6 +250,7 @@ void TranslateRestOnThreads(std::istream& in, TranslationSession& session, std::
   }
   queue.Stop();
   if (std::exception_ptr failure = queue.Failure()) std::rethrow_exception(failure);
+  return true;
 }
 
 }  // namespace qob::tools::internal
