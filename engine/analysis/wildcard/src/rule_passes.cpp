@@ -139,8 +139,32 @@ bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
   return true;
 }
 
+bool CExeWordAndTypeCmd::MayHaveRules(const CWord& word) {
+  const CDccComodin* rules = RuleDictionary();
+  if (!rules) return false;
+  auto filed = [rules](std::string_view key) { return rules->FindKeywordEntry(key) != nullptr; };
+  if (ByText) {
+    if (filed(word.Text)) return true;
+    if (word.Key != word.Text && filed(word.Key)) return true;
+    if (word.Root != word.Key && word.Root != word.Text && filed(word.Root)) return true;
+  }
+  if (!ByType) return false;
+  const size_t size = word.Type.size();
+  type_key_.resize(size + 2);
+  type_key_.front() = '$';
+  word.Type.copy(type_key_.data() + 1, size);
+  type_key_.back() = '$';
+  return filed(type_key_);
+}
+
 WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
   CurrentNode = node;
+  // Most words have no rules under any of their keys: those are passed over
+  // before their keys are copied.
+  if (!MayHaveRules(*word)) {
+    Entry = nullptr;
+    return CurrentNode;
+  }
   ListVariants(keys_, *word);
   const CCompiledRuleTable* table = GetRuleTable();
   for (const std::string& key : keys_) {

@@ -73,6 +73,42 @@ TEST_F(RulePasses, TypeKeysNeverReachRulesFiledUnderTheText) {
   EXPECT_EQ(TextsOf(*sentence), "house runs");  // boundary words gone
 }
 
+// A word's rules are found under each of its keys, whichever of them files
+// rules, and a word none of whose keys files any is passed over unchanged.
+TEST_F(RulePasses, RulesAreFoundUnderEachKeyOfAWord) {
+  Rules(
+      "KEYWORD(\"Houses\") { MATCH(KWRD(\"Houses\")) { ACTION { #1 { GENDER = FEMALE } } } }"
+      "KEYWORD(\"cats\") { MATCH(KWRD(\"cats\")) { ACTION { #1 { GENDER = FEMALE } } } }"
+      "KEYWORD(\"mouse\") { MATCH(KWRD(\"mouse\")) { ACTION { #1 { GENDER = FEMALE } } } }"
+      "KEYWORD(\"$VV$\") { MATCH(KWRD(\"$VV$\")) { ACTION { #1 { GENDER = FEMALE } } } }");
+  struct Case {
+    const char* word;  // text/type
+    const char* root;  // null: the key
+    bool by_text;
+    bool by_type;
+    bool applies;
+  };
+  const Case cases[] = {
+      {"Houses/SS", nullptr, true, false, true},   // the text
+      {"Cats/SS", nullptr, true, false, true},     // the key, not the text
+      {"Mice/SS", "mouse", true, false, true},     // the root alone
+      {"runs/VV", nullptr, false, true, true},     // the type
+      {"runs/VV", nullptr, true, false, false},    // the type, not asked
+      {"Houses/SS", nullptr, false, true, false},  // the text, not asked
+      {"dogs/SS", "dog", true, true, false},       // no key files rules
+  };
+  for (const Case& c : cases) {
+    auto sentence = SentenceOf(std::string("the/AR ") + c.word + " here/AV");
+    if (c.root) WordAt(*sentence, 1)->Root = c.root;
+    EXPECT_EQ(RunPass(*sentence, c.by_text, c.by_type), c.applies) << c.word;
+    EXPECT_EQ(WordAt(*sentence, 1)->Gender, c.applies ? 1 : 0) << c.word;
+    EXPECT_EQ(WordAt(*sentence, 0)->Gender, 0) << c.word;
+    EXPECT_EQ(TextsOf(*sentence), std::string("the ") +
+                                      std::string(c.word).substr(0, std::string(c.word).find('/')) +
+                                      " here");
+  }
+}
+
 // The second rule of a key is tried only when the first does not match,
 // and each attempt starts with no word flagged.
 TEST_F(RulePasses, RulesOfAKeyInOrderWithFlagsCleared) {

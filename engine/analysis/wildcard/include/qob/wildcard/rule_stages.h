@@ -91,7 +91,12 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // asked once per node.
   bool RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe);
 
+  // True when the rule dictionary files rules under one of the word's keys
+  // (those ListVariants gives), looked up where they stand.
+  bool MayHaveRules(const CWord& word);
+
   std::vector<std::string> keys_;         // the current word's keys, reused from word to word
+  std::string type_key_;                  // the type key of the word MayHaveRules looks at
   std::vector<const CWord*> window_;      // words at the flat tests' places (null: none there)
   std::vector<bool> present_;             // a node stands at the place
   std::vector<int8_t> answers_;           // per flat test: -1 not asked, else its answer
