@@ -14,6 +14,8 @@
 ?1beim?2
 (^|[^ ]) ,( |$)
 ?1,?2
+([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1 jetzt?2
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)

@@ -138,6 +138,14 @@ KEYWORD("$SS$") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
@@ -181,6 +189,14 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -232,6 +248,14 @@ KEYWORD("$SS$") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
@@ -275,6 +299,14 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -322,11 +354,27 @@ KEYWORD("$SS$") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $6 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -468,12 +516,30 @@ KEYWORD("$SS$") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("per","senza","contro") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("per","senza","contro") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(AP) + TYPE(SS)) {
@@ -506,12 +572,30 @@ KEYWORD("$SS$") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + WORD("per","senza","contro") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + WORD("per","senza","contro") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(AP) + TYPE(SS)) {
@@ -2298,6 +2382,67 @@ KEYWORD("mai") {
   }
 }
 KEYWORD("si") {
+  // A reflexive verb in a compound tense takes "haben" and "sich" in
+  // German, the participle last ("Marco si è svegliato tardi" is "Marco hat
+  // sich spät geweckt", "si è lavato le mani" "er hat sich die Hände
+  // gewaschen"). After its subject "si" stays out of the phrase.
+  MATCH(TYPE(NP,SS) + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(NP,SS) + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("lui","lei","loro","esso","essa") + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("lui","lei","loro","esso","essa") + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(NP,SS) + WORD("non") + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   // After its subject (a name, a noun, a subject pronoun) "si" is the
   // reflexive "sich", which follows the German verb ("Carol si alza" is
   // "Carol hebt sich", not "Carol man hebt").
