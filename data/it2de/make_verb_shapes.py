@@ -26,15 +26,23 @@ w("// German by the subject: \"mi piace il caffè\" is \"ich mag den Kaffee\", \
 w("// manca mia madre\" \"ich vermisse meine Mutter\", and \"mi piace leggere\" is")
 w("// the verb with \"gern\" (\"ich lese gern\"). The pronoun becomes the subject,")
 w("// the verb takes its person, the thing liked or missed is the object.")
-for pron, subj, person, number in P:
+# The stressed pronoun after "a" says the same ("a me piace il caffè" is
+# "ich mag den Kaffee"); "non" follows it.
+STRESSED = [("me","ich","FIRST","SINGULAR"),("te","du","SECOND","SINGULAR"),("lui","er","THIRD","SINGULAR"),
+            ("lei","sie","THIRD","SINGULAR"),("noi","wir","FIRST","PLURAL"),("voi","ihr","SECOND","PLURAL")]
+for pron, subj, person, number in P + STRESSED:
+    stressed = (pron, subj, person, number) in STRESSED
     w(f"KEYWORD(\"{pron}\") {{")
     for it, de in VERBS:
         for neg in (True, False):
-            n0 = 1 if neg else 0
-            k = n0 + 1          # the pronoun
-            v = n0 + 2          # the verb
+            if stressed:
+                items = ["WORD(\"a\")", f"KWRD(\"{pron}\")"] + (["WORD(\"non\")"] if neg else [])
+            else:
+                items = (["WORD(\"non\")"] if neg else []) + [f"KWRD(\"{pron}\")"]
+            items.append(f"WORD(\"{it}\")")
+            v = len(items)      # the verb
             nicht = " nicht" if neg else ""
-            head = ("WORD(\"non\") + " if neg else "") + f"KWRD(\"{pron}\") + WORD(\"{it}\")"
+            head = " + ".join(items)
             verb = f"#{v} {{ TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}"
             if it == "piacere":
                 # an infinitive: the verb with "gern"
@@ -61,6 +69,8 @@ for pron, subj, person, number in P:
                     w("  }")
         # the thing liked or missed before the pronoun ("questa canzone mi
         # piace" is "ich mag dieses Lied")
+        if stressed:
+            continue
         for pre, refs, decl in (
                 (["TYPE(RD)", "TYPE(SS)"], "$1 $2", "#1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }"),
                 (["WORD(\"questo\",\"questa\",\"questi\",\"queste\",\"quel\",\"quello\",\"quella\",\"quei\",\"quelle\")", "TYPE(SS)"], "$1 $2",
