@@ -2059,6 +2059,51 @@ KEYWORD("per") {
     }
   }
 }
+// "senza" before an infinitive is ", ohne ... zu", the infinitive after
+// its object ("esce senza chiudere la porta" is "geht, ohne die Tür zu
+// schließen").
+KEYWORD("senza") {
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $4 $5 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 // An age is had in Italian and been in German ("ho trent'anni" is "ich
 // bin dreißig Jahre alt").
 KEYWORD("anni","anno") {
