@@ -3,6 +3,7 @@ turn an Italian dative pronoun with "piacere" or "mancare" into a German
 subject with "mögen", "vermissen" or "gern", one rule a shape, since the rule
 language has no optional item."""
 import os
+import re
 import sys
 P = [("mi","ich","FIRST","SINGULAR"),("ti","du","SECOND","SINGULAR"),("gli","er","THIRD","SINGULAR"),
      ("le","sie","THIRD","SINGULAR"),("ci","wir","FIRST","PLURAL"),("vi","ihr","SECOND","PLURAL")]
@@ -194,6 +195,54 @@ for pron, subj, acc, dat, person, number, own in (
                     w(f"      #{pt+1} {{ GENDER = {pt+2} NUMBER = {pt+2} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}")
                 w("    }")
                 w("  }")
+    w("}")
+# A verb of the pair dictionary that has a reflexive key of its own
+# ("alzare" "heben", "alzarsi" "aufstehen") takes the reflexive meaning
+# after the clitic of its own person ("mi alzo" is "ich stehe auf", "si
+# siede" "er setzt sich"): the clitic goes, or becomes the German reflexive
+# pronoun after the verb where the German verb is reflexive. The ending
+# tells the person of the simple tenses ("mi alzo", "ti alzi", "ci alziamo").
+REFLEXIVE_PERSON = (("mi", "mich", ("o", "ai", "ei", "ii")), ("ti", "dich", ("i",)),
+                    ("si", "sich", ()), ("ci", "uns", ("mo",)), ("vi", "euch", ("te",)))
+
+
+def read_pair_verbs():
+    """The verb keys of the pair dictionary with one plain German word."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dictionary.txt")
+    with open(path, encoding="cp1252") as f:
+        lines = f.read().split("\n")
+    verbs = {}
+    for key, entry in zip(lines, lines[1:]):
+        m = re.fullmatch(r'#TV[TI]#E"([a-zäöüß]+)"(!?)', entry)
+        if m and not key.startswith("#") and key not in verbs:
+            verbs[key] = (m.group(1), m.group(2) == "!")
+    return verbs
+
+
+def reflexive_pairs(verbs):
+    pairs = []
+    for key, (german, reflexive) in verbs.items():
+        m = re.fullmatch(r"([a-z]+)(ar|er|ir)si", key)
+        if not m:
+            continue
+        base = m.group(1) + m.group(2) + "e"
+        # "sein" ("trovarsi") conjugates only as the auxiliary it is
+        if base in verbs and verbs[base][0] != german and german not in ("sein", "haben", "werden"):
+            pairs.append((base, german, reflexive))
+    return sorted(pairs)
+
+
+PAIRS = reflexive_pairs(read_pair_verbs())
+for pron, acc, endings in REFLEXIVE_PERSON:
+    w(f"KEYWORD(\"{pron}\") {{")
+    suffix = (" | SUFFIX(" + ",".join(f"\"{e}\"" for e in endings) + ")") if endings else ""
+    for base, german, reflexive in PAIRS:
+        w(f"  MATCH(KWRD(\"{pron}\") + WORD(\"{base}\"){suffix}) {{")
+        w("    PHRASE {")
+        w(f"      #0 {{ GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = \"$2{' ' + acc if reflexive else ''}\" }}")
+        w(f"      #2 {{ TRANSLATION = \"{german}\" }}")
+        w("    }")
+        w("  }")
     w("}")
 # With --check it writes nothing and exits with 1 when the file is not what
 # the script would write.

@@ -4228,3 +4228,2053 @@ KEYWORD("vi") {
     }
   }
 }
+KEYWORD("mi") {
+  MATCH(KWRD("mi") + WORD("abbassare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("accendere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "angehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("addensare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eindicken" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("affrettare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eilen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("aggirare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "herumstreichen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("alzare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("aspettare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erwarten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("assumere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "übernehmen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("basare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beruhen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("bloccare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("bruciare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("cambiare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "umziehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("candidare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "bewerben" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("chiamare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "heißen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("cicatrizzare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("concedere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "gönnen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("confessare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beichten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("confondere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "durcheinanderkommen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("congelare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erfrieren" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("consultare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beraten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("contorcere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "winden" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("difendere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "wehren" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("dimenare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zappeln" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("dimettere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurücktreten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("distinguere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "hervorstechen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("estinguere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aussterben" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("fermare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "bleiben" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("girare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "umdrehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("gonfiare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anschwellen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("illuminare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufleuchten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("imbarcare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einsteigen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("immergere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "tauchen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("informare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erkundigen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("intensificare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eskalieren" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("irrigidire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erstarren" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("lasciare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("mettere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anziehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("occupare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("orientare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurechtfinden" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("perdere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "verlaufen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("permettere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "leisten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piantare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("precipitare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("provare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anprobieren" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("raffreddare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "erkälten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("restringere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schrumpfen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("riferire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beziehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("riposare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausruhen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("ritirare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurückziehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("riunire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zusammenkommen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("rompere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kaputtgehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("rovesciare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verschütten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("salutare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "verabschieden" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sbrigare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "beeilen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("scagliare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "losstürzen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("scatenare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "toben" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sciogliere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schmelzen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sedere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sistemare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einrichten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sollevare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("spegnere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausgehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("spezzare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zerreißen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("stabilire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "niederlassen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("staccare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abgehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("stupire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "staunen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("svegliare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufwachen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("trasferire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("trattare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "handeln" }
+    }
+  }
+}
+KEYWORD("ti") {
+  MATCH(KWRD("ti") + WORD("abbassare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("accendere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "angehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("addensare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eindicken" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("affrettare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eilen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("aggirare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "herumstreichen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("alzare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("aspettare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erwarten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("assumere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "übernehmen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("basare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beruhen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("bloccare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("bruciare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("cambiare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "umziehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("candidare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "bewerben" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("chiamare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "heißen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("cicatrizzare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("concedere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "gönnen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("confessare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beichten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("confondere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "durcheinanderkommen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("congelare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erfrieren" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("consultare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beraten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("contorcere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "winden" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("difendere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "wehren" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("dimenare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zappeln" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("dimettere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurücktreten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("distinguere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "hervorstechen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("estinguere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aussterben" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("fermare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "bleiben" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("girare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "umdrehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("gonfiare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anschwellen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("illuminare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufleuchten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("imbarcare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einsteigen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("immergere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "tauchen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("informare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erkundigen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("intensificare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eskalieren" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("irrigidire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erstarren" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("lasciare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("mettere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anziehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("occupare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("orientare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurechtfinden" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("perdere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "verlaufen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("permettere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "leisten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piantare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("precipitare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("provare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anprobieren" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("raffreddare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "erkälten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("restringere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schrumpfen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("riferire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beziehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("riposare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausruhen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("ritirare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurückziehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("riunire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zusammenkommen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("rompere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kaputtgehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("rovesciare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verschütten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("salutare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "verabschieden" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sbrigare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "beeilen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("scagliare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "losstürzen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("scatenare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "toben" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sciogliere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schmelzen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sedere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sistemare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einrichten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sollevare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("spegnere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausgehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("spezzare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zerreißen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("stabilire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "niederlassen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("staccare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abgehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("stupire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "staunen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("svegliare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufwachen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("trasferire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("trattare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "handeln" }
+    }
+  }
+}
+KEYWORD("si") {
+  MATCH(KWRD("si") + WORD("abbassare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("accendere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "angehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("addensare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eindicken" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("affrettare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eilen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("aggirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "herumstreichen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("alzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("aspettare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erwarten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("assumere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "übernehmen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("basare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beruhen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("bloccare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("bruciare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("cambiare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "umziehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("candidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "bewerben" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("chiamare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "heißen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("cicatrizzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("concedere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "gönnen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("confessare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beichten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("confondere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "durcheinanderkommen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("congelare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erfrieren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("consultare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beraten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("contorcere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "winden" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("difendere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "wehren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("dimenare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zappeln" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("dimettere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurücktreten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("distinguere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "hervorstechen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("estinguere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aussterben" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("fermare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "bleiben" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("girare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "umdrehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("gonfiare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anschwellen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("illuminare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufleuchten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("imbarcare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einsteigen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("immergere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "tauchen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("informare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erkundigen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("intensificare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eskalieren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("irrigidire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erstarren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("lasciare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("mettere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anziehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("occupare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("orientare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurechtfinden" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("perdere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "verlaufen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("permettere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "leisten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("piantare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("precipitare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("provare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anprobieren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("raffreddare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "erkälten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("restringere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schrumpfen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("riferire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beziehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("riposare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausruhen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("ritirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurückziehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("riunire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zusammenkommen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("rompere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kaputtgehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("rovesciare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verschütten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("salutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "verabschieden" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sbrigare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "beeilen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("scagliare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "losstürzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("scatenare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "toben" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sciogliere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schmelzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sedere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sistemare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einrichten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sollevare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("spegnere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausgehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("spezzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zerreißen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("stabilire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "niederlassen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("staccare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abgehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("stupire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "staunen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("svegliare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufwachen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("trasferire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("trattare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "handeln" }
+    }
+  }
+}
+KEYWORD("ci") {
+  MATCH(KWRD("ci") + WORD("abbassare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("accendere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "angehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("addensare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eindicken" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("affrettare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eilen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("aggirare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "herumstreichen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("alzare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("aspettare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erwarten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("assumere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "übernehmen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("basare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beruhen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("bloccare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("bruciare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("cambiare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "umziehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("candidare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "bewerben" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("chiamare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "heißen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("cicatrizzare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("concedere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "gönnen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("confessare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beichten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("confondere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "durcheinanderkommen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("congelare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erfrieren" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("consultare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beraten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("contorcere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "winden" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("difendere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "wehren" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("dimenare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zappeln" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("dimettere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurücktreten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("distinguere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "hervorstechen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("estinguere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aussterben" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("fermare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "bleiben" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("girare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "umdrehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("gonfiare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anschwellen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("illuminare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufleuchten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("imbarcare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einsteigen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("immergere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "tauchen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("informare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erkundigen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("intensificare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eskalieren" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("irrigidire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erstarren" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("lasciare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("mettere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anziehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("occupare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("orientare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurechtfinden" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("perdere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "verlaufen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("permettere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "leisten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piantare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("precipitare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("provare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anprobieren" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("raffreddare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "erkälten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("restringere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schrumpfen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("riferire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beziehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("riposare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausruhen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("ritirare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurückziehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("riunire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zusammenkommen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("rompere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kaputtgehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("rovesciare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verschütten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("salutare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "verabschieden" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sbrigare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "beeilen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("scagliare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "losstürzen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("scatenare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "toben" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sciogliere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schmelzen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sedere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sistemare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einrichten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sollevare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("spegnere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausgehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("spezzare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zerreißen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("stabilire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "niederlassen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("staccare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abgehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("stupire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "staunen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("svegliare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufwachen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("trasferire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("trattare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "handeln" }
+    }
+  }
+}
+KEYWORD("vi") {
+  MATCH(KWRD("vi") + WORD("abbassare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("accendere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "angehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("addensare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eindicken" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("affrettare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eilen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("aggirare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "herumstreichen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("alzare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("aspettare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erwarten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("assumere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "übernehmen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("basare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beruhen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("bloccare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("bruciare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("cambiare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "umziehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("candidare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "bewerben" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("chiamare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "heißen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("cicatrizzare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("concedere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "gönnen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("confessare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beichten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("confondere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "durcheinanderkommen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("congelare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erfrieren" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("consultare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beraten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("contorcere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "winden" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("difendere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "wehren" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("dimenare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zappeln" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("dimettere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurücktreten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("distinguere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "hervorstechen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("estinguere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aussterben" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("fermare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "bleiben" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("girare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "umdrehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("gonfiare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anschwellen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("illuminare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufleuchten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("imbarcare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einsteigen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("immergere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "tauchen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("informare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erkundigen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("intensificare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "eskalieren" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("irrigidire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "erstarren" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("lasciare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("mettere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anziehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("occupare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("orientare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurechtfinden" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("perdere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "verlaufen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("permettere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "leisten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piantare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abstürzen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("precipitare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("provare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "anprobieren" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("raffreddare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "erkälten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("restringere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schrumpfen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("riferire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "beziehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("riposare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausruhen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("ritirare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zurückziehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("riunire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zusammenkommen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("rompere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "kaputtgehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("rovesciare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "verschütten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("salutare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "verabschieden" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sbrigare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "beeilen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("scagliare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "losstürzen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("scatenare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "toben" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sciogliere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "schmelzen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sedere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sistemare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "einrichten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sollevare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("spegnere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ausgehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("spezzare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "zerreißen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("stabilire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "niederlassen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("staccare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "abgehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("stupire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "staunen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("svegliare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "aufwachen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("trasferire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("trattare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "handeln" }
+    }
+  }
+}
