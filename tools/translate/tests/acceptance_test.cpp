@@ -278,8 +278,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Gli piace leggere."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
-    {"It2De", "Mi alzo."},
-    {"It2De", "Lui si chiama Tom."},
     {"It2De", "Suo figlio è nato la settimana scorsa."},
     {"It2De", "Le case vennero costruite."},
     {"It2De", "Vado a Roma, per visitare mia madre."},
@@ -287,7 +285,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non ho voglia di lavorare."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
-    {"It2De", "Lui si è raffreddato."},
     {"It2De", "Tom è stanco?"},
     {"It2De", "Venite domani?"},
     // "altro che" reads back word by word.
