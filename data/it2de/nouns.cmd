@@ -564,6 +564,23 @@ KEYWORD("$SS$") {
       #5 { DECLINATION = GENITIVE }
     }
   }
+  // So with a demonstrative or an indefinite article ("il nome di questa
+  // città" is "der Name dieser Stadt", "il figlio di un amico" "der Sohn
+  // eines Freundes").
+  MATCH(TYPE(SS) + WORD("di") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + WORD("un","uno","una") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
   MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }

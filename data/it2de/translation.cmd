@@ -2925,3 +2925,14 @@ KEYWORD("a") {
     }
   }
 }
+// A demonstrative before a verb stands alone: "das" ("questo è il mio
+// libro" is "das ist mein Buch", "questi sono i miei amici" "das sind meine
+// Freunde").
+KEYWORD("questo","questa","questi","queste","quello","quella") {
+  MATCH(KWRD("questo,questa,questi,queste,quello,quella") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "das" } }
+  }
+  MATCH(KWRD("questo,questa,questi,queste,quello,quella") + WORD("non")) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "das" } }
+  }
+}
