@@ -1499,6 +1499,10 @@ KEYWORD("sono") {
 // "cosa" before a verb asks: it is "was", and the verb's person gives
 // the subject ("cosa fai?" is "was machst du?").
 KEYWORD("cosa","che cosa") {
+  // After a determiner it is the noun ("le cose sono cambiate").
+  MATCH(TYPE(RD,RI,AI,AP,AA) + KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
+    ACTION { #2 { GRAMTYPE = SS } }
+  }
   MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
