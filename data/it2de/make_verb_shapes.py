@@ -158,44 +158,6 @@ w(f"      #1 {{ {imp} }}")
 w("    }")
 w("  }")
 w("}")
-# A reflexive verb in a compound tense takes "haben" in German, with the
-# reflexive pronoun in the accusative, in the dative before an object
-# ("ci siamo divertiti" is "wir haben uns amüsiert", "mi sono lavato le
-# mani" "ich habe mir die Hände gewaschen").
-w("// A reflexive verb in a compound tense takes \"haben\", the pronoun in the")
-w("// accusative, in the dative before an object (\"ci siamo divertiti\" is \"wir")
-w("// haben uns amüsiert\", \"mi sono lavato le mani\" \"ich habe mir die Hände")
-w("// gewaschen\").")
-for pron, subj, acc, dat, person, number, own in (
-        ("mi", "ich", "mich", "mir", "FIRST", "SINGULAR", "io"),
-        ("ti", "du", "dich", "dir", "SECOND", "SINGULAR", "tu"),
-        ("ci", "wir", "uns", "uns", "FIRST", "PLURAL", "noi"),
-        ("vi", "ihr", "euch", "euch", "SECOND", "PLURAL", "voi")):
-    w(f"KEYWORD(\"{pron}\") {{")
-    for lead in (True, False):
-        for neg in (True, False):
-            for obj in (True, False):
-                items = ([f"WORD(\"{own}\")"] if lead else []) + (["WORD(\"non\")"] if neg else []) + \
-                        [f"KWRD(\"{pron}\")", "WORD(\"essere\")", "TYPE(PT,PI,AA)"] + (["TYPE(RD)", "TYPE(SS)"] if obj else [])
-                a = items.index("WORD(\"essere\")") + 1   # the auxiliary
-                # the subject is the pronoun the verb's person inserts (an
-                # Italian "io" says no more)
-                who = ""
-                pt = a + 1
-                if obj:
-                    tr = f"{who}${a} {dat} ${pt+1} ${pt+2}{' nicht' if neg else ''} ${pt}"
-                else:
-                    tr = f"{who}${a} {acc}{' nicht' if neg else ''} ${pt}"
-                w(f"  MATCH({' + '.join(items)}) {{")
-                w("    PHRASE {")
-                w(f"      #0 {{ GRAMTYPE = VT MODE = {a} TIME = {a} PERSON = {person} NUMBER = {number} CASE = 1 TRANSLATION = \"{tr}\" }}")
-                w(f"      #{a} {{ TRANSLATION = \"haben\" PERSON = {person} NUMBER = {number} }}")
-                w(f"      #{pt} {{ GRAMTYPE = VT MODE = PARTICIPLE }}")
-                if obj:
-                    w(f"      #{pt+1} {{ GENDER = {pt+2} NUMBER = {pt+2} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}")
-                w("    }")
-                w("  }")
-    w("}")
 # A verb of the pair dictionary that has a reflexive key of its own
 # ("alzare" "heben", "alzarsi" "aufstehen") takes the reflexive meaning
 # after the clitic of its own person ("mi alzo" is "ich stehe auf", "si
@@ -227,8 +189,12 @@ def reflexive_pairs(verbs):
             continue
         base = m.group(1) + m.group(2) + "e"
         # "sein" ("trovarsi") conjugates only as the auxiliary it is
-        if base in verbs and verbs[base][0] != german and german not in ("sein", "haben", "werden"):
-            pairs.append((base, german, reflexive))
+        # where both keys mean the same, the reflexive mark still tells
+        # whether the clitic goes ("ci sposiamo" is "wir heiraten") or is
+        # the German one ("mi lavo" is "ich wasche mich")
+        differs = base in verbs and (verbs[base][0] != german or not (reflexive and verbs[base][1]))
+        if differs and german not in ("sein", "haben", "werden"):
+            pairs.append((base, german, reflexive, verbs[base][0] == german))
     return sorted(pairs)
 
 
@@ -236,13 +202,120 @@ PAIRS = reflexive_pairs(read_pair_verbs())
 for pron, acc, endings in REFLEXIVE_PERSON:
     w(f"KEYWORD(\"{pron}\") {{")
     suffix = (" | SUFFIX(" + ",".join(f"\"{e}\"" for e in endings) + ")") if endings else ""
-    for base, german, reflexive in PAIRS:
+    dat = {"mi": "mir", "ti": "dir"}.get(pron, acc)
+    for base, german, reflexive, _ in PAIRS:
+        if reflexive:
+            # with an object the pronoun is the dative ("mi lavo le mani"
+            # is "ich wasche mir die Hände")
+            w(f"  MATCH(KWRD(\"{pron}\") + WORD(\"{base}\"){suffix} + TYPE(RD) + TYPE(SS)) {{")
+            w("    PHRASE {")
+            w(f"      #0 {{ GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = \"$2 {dat} $3 $4\" }}")
+            w(f"      #2 {{ TRANSLATION = \"{german}\" }}")
+            w("      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }")
+            w("    }")
+            w("  }")
         w(f"  MATCH(KWRD(\"{pron}\") + WORD(\"{base}\"){suffix}) {{")
         w("    PHRASE {")
         w(f"      #0 {{ GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = \"$2{' ' + acc if reflexive else ''}\" }}")
         w(f"      #2 {{ TRANSLATION = \"{german}\" }}")
         w("    }")
         w("  }")
+    w("}")
+
+
+def sein_verbs():
+    """The German verbs whose compound tenses take "sein" (verbforge)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "verbforge", "de", "verbs.txt")
+    with open(path, encoding="cp1252") as f:
+        return {line.split()[1] for line in f
+                if line.startswith(("verb ", "like ")) and "aux=sein" in line.split()}
+
+
+# The compound tenses of those verbs: the German verb's own auxiliary
+# ("mi sono alzato" is "ich bin aufgestanden"), "haben" and the reflexive
+# pronoun where the German verb is reflexive ("si \u00e8 seduto" is "er hat
+# sich gesetzt"). The form of "essere" tells the person.
+SEIN = sein_verbs()
+AUX_FORMS = (("mi", "mich", (("sono", "ero", "sar\u00f2"), "FIRST", "SINGULAR")),
+             ("ti", "dich", (("sei", "eri", "sarai"), "SECOND", "SINGULAR")),
+             ("si", "sich", (("\u00e8", "era", "sar\u00e0"), "THIRD", "SINGULAR")),
+             ("si", "sich", (("sono", "erano", "saranno"), "THIRD", "PLURAL")),
+             ("ci", "uns", (("siamo", "eravamo", "saremo"), "FIRST", "PLURAL")),
+             ("vi", "euch", (("siete", "eravate", "sarete"), "SECOND", "PLURAL")))
+for pron, acc, (forms, person, number) in AUX_FORMS:
+    w(f"KEYWORD(\"{pron}\") {{")
+    for base, german, reflexive, same in PAIRS:
+        if reflexive and same:
+            continue    # the general rules below give "haben" and the pronoun
+        aux = "sein" if german in SEIN and not reflexive else "haben"
+        words = ",".join(f"\"{f}\"" for f in forms)
+        dat = {"mi": "mir", "ti": "dir"}.get(pron, acc)
+        for neg in (True, False):
+            n = 1 if neg else 0
+            head = ("WORD(\"non\") + " if neg else "") + f"KWRD(\"{pron}\") + WORD({words}) + WORD(\"{base}\")"
+            if reflexive:
+                w(f"  MATCH({head} + TYPE(RD) + TYPE(SS)) {{")
+                w("    PHRASE {")
+                w(f"      #0 {{ GRAMTYPE = VT MODE = {2 + n} TIME = {2 + n} PERSON = {person} NUMBER = {number} CASE = 1 TRANSLATION = \"${2 + n} {dat} ${4 + n} ${5 + n}{' nicht' if neg else ''} ${3 + n}\" }}")
+                w(f"      #{2 + n} {{ TRANSLATION = \"haben\" PERSON = {person} NUMBER = {number} }}")
+                w(f"      #{3 + n} {{ GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = \"{german}\" }}")
+                w(f"      #{4 + n} {{ GENDER = {5 + n} NUMBER = {5 + n} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}")
+                w("    }")
+                w("  }")
+            tr = f"${2 + n}{' ' + acc if reflexive else ''}{' nicht' if neg else ''} ${3 + n}"
+            w(f"  MATCH({head}) {{")
+            w("    PHRASE {")
+            w(f"      #0 {{ GRAMTYPE = VT MODE = {2 + n} TIME = {2 + n} PERSON = {person} NUMBER = {number} CASE = 1 TRANSLATION = \"{tr}\" }}")
+            w(f"      #{2 + n} {{ TRANSLATION = \"{aux}\" PERSON = {person} NUMBER = {number} }}")
+            w(f"      #{3 + n} {{ GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = \"{german}\" }}")
+            w("    }")
+            w("  }")
+    w("}")
+
+# A reflexive verb in a compound tense takes "haben" in German, with the
+# reflexive pronoun in the accusative, in the dative before an object
+# ("ci siamo divertiti" is "wir haben uns amüsiert", "mi sono lavato le
+# mani" "ich habe mir die Hände gewaschen").
+w("// A reflexive verb in a compound tense takes \"haben\", the pronoun in the")
+w("// accusative, in the dative before an object (\"ci siamo divertiti\" is \"wir")
+w("// haben uns amüsiert\", \"mi sono lavato le mani\" \"ich habe mir die Hände")
+w("// gewaschen\").")
+for pron, subj, acc, dat, person, number, own in (
+        ("mi", "ich", "mich", "mir", "FIRST", "SINGULAR", "io"),
+        ("ti", "du", "dich", "dir", "SECOND", "SINGULAR", "tu"),
+        ("ci", "wir", "uns", "uns", "FIRST", "PLURAL", "noi"),
+        ("vi", "ihr", "euch", "euch", "SECOND", "PLURAL", "voi")):
+    w(f"KEYWORD(\"{pron}\") {{")
+    for lead in (True, False):
+        for neg in (True, False):
+            # the object, an adverb after the participle ("ci siamo
+            # divertiti molto" is "wir haben uns sehr amüsiert"), or neither
+            for obj, adv in ((True, False), (False, "molto"), (False, True), (False, False)):
+                items = ([f"WORD(\"{own}\")"] if lead else []) + (["WORD(\"non\")"] if neg else []) + \
+                        [f"KWRD(\"{pron}\")", "WORD(\"essere\")", "TYPE(PT,PI,AA)"] + (["TYPE(RD)", "TYPE(SS)"] if obj else []) + \
+                        (["WORD(\"molto\")"] if adv == "molto" else ["TYPE(DD)"] if adv else [])
+                a = items.index("WORD(\"essere\")") + 1   # the auxiliary
+                # the subject is the pronoun the verb's person inserts (an
+                # Italian "io" says no more)
+                who = ""
+                pt = a + 1
+                if obj:
+                    tr = f"{who}${a} {dat} ${pt+1} ${pt+2}{' nicht' if neg else ''} ${pt}"
+                elif adv:
+                    tr = f"{who}${a} {acc}{' nicht' if neg else ''} ${pt+1} ${pt}"
+                else:
+                    tr = f"{who}${a} {acc}{' nicht' if neg else ''} ${pt}"
+                w(f"  MATCH({' + '.join(items)}) {{")
+                w("    PHRASE {")
+                w(f"      #0 {{ GRAMTYPE = VT MODE = {a} TIME = {a} PERSON = {person} NUMBER = {number} CASE = 1 TRANSLATION = \"{tr}\" }}")
+                w(f"      #{a} {{ TRANSLATION = \"haben\" PERSON = {person} NUMBER = {number} }}")
+                w(f"      #{pt} {{ GRAMTYPE = VT MODE = PARTICIPLE }}")
+                if obj:
+                    w(f"      #{pt+1} {{ GENDER = {pt+2} NUMBER = {pt+2} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}")
+                if adv == "molto":
+                    w(f"      #{pt+1} {{ TRANSLATION = \"sehr\" }}")
+                w("    }")
+                w("  }")
     w("}")
 # With --check it writes nothing and exits with 1 when the file is not what
 # the script would write.

@@ -2940,8 +2940,8 @@ KEYWORD("questo","questa","questi","queste","quello","quella") {
     ACTION { #1 { GRAMTYPE = OO TRANSLATION = "das" } }
   }
 }
-// "vorrei" before an infinitive is "ich möchte", the infinitive last
-// ("vorrei comprare una macchina" is "ich möchte ein Auto kaufen"); an
+// "vorrei" before an infinitive is "ich würde gern", the infinitive last
+// ("vorrei comprare una macchina" is "ich würde gern ein Auto kaufen"); an
 // "io" before it says no more.
 KEYWORD("vorrei") {
   MATCH(WORD("io") + KWRD("vorrei")) {
@@ -2949,53 +2949,53 @@ KEYWORD("vorrei") {
   }
   MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich möchte $3 $4 $2" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich möchte $3 $4 $2" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich möchte $3 $4 $2" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich möchte $3 $4 $5 $2" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $5 $2" }
       #2 { MODE = INFINITIVE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(PP) + TYPE(SS,NP)) {
     PHRASE {
-      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich möchte $3 $4 $2" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $2" }
       #2 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich möchte $3 $2" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $2" }
       #2 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
     PHRASE {
-      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich möchte $3 $2" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $2" }
       #2 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre")) {
     PHRASE {
-      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich möchte $2" }
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $2" }
       #2 { MODE = INFINITIVE }
     }
   }

@@ -165,7 +165,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Andiamo a casa."},
     {"It2De", "So che mia sorella lavora oggi."},
-    {"It2De", "Lui non si rallegra."},
     {"It2De", "Ci incontriamo domani?"},
     {"It2De", "Potrebbe piovere domani."},
     {"It2De", "Sarei contento."},
@@ -179,8 +178,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
-    {"It2De", "Cosa è successo?"},
     {"It2De", "Pago in contanti."},
+    // "vorrei" before a noun is "ich möchte", which the other rows ask for.
+    {"It2De", "Vorrei un bicchiere d'acqua."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Abitiamo in un paese."},
@@ -202,7 +202,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ero con mia madre al cinema."},
     {"It2De", "Il treno parte dal binario quattro."},
     {"It2De", "Lavoro da lunedì a venerdì."},
-    {"It2De", "Vorrei un biglietto per Parigi."},
     {"It2De", "Posso pagare con la carta?"},
     {"It2De", "Ho dimenticato il mio portafoglio in macchina."},
     {"It2De", "Quante ore lavori alla settimana?"},
@@ -218,7 +217,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mio figlio è malato."},
     {"It2De", "Quando va il prossimo treno per Roma?"},
     {"It2De", "Ho paura del cane."},
-    {"It2De", "Dobbiamo assumere più persone."},
     // Read back into German: "un po' di" is "ein bisschen", "festa"
     // "Fest".
     {"It2De", "Vorrei un po' di pane."},
@@ -285,7 +283,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non ho voglia di lavorare."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
-    {"It2De", "Tom è stanco?"},
     {"It2De", "Venite domani?"},
     // "altro che" reads back word by word.
     {"It2De", "Non ho altro che lavoro."},
