@@ -186,6 +186,10 @@ Sprecht ihr?1
 Wisst ihr?1
 ^Ihr mögt([^?]*\?)$
 Mögt ihr?1
+^([A-ZÄÖÜ][a-zäöüß]+) (jetzt|oft|immer|nie|schon|auch|noch|wahrscheinlich|vielleicht|bereits|gerade|manchmal|sicher|wirklich|selten|sofort|endlich) ([a-zäöüß]+) 
+?1 ?3 ?2 
+^([A-ZÄÖÜ][a-zäöüß]+ [A-ZÄÖÜ][a-zäöüß]+) (jetzt|oft|immer|nie|schon|auch|noch|wahrscheinlich|vielleicht|bereits|gerade|manchmal|sicher|wirklich|selten|sofort|endlich) ([a-zäöüß]+) 
+?1 ?3 ?2 
 ^Ihr braucht([^?]*\?)$
 Braucht ihr?1
 ^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) ist([^?]*\?)$
