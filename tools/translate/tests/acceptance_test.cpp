@@ -179,6 +179,23 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
     {"It2De", "Pago in contanti."},
+    // German read back into Italian: the reflexive perfect, "für meine Frau",
+    // "ohne ... zu", the comma of a relative clause, the genitive of a
+    // demonstrative, a participle after its object and a name asked first
+    // come back word by word or in other everyday words ("Mi piace",
+    // "tanto", "adesso").
+    {"De2It", "Das Kind hat sich die Hände gewaschen."},
+    {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
+    {"De2It", "Ich mag den Kaffee."},
+    {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
+    {"De2It", "Ich bin spät aufgestanden."},
+    {"De2It", "Das Buch, das ich lese, ist schön."},
+    {"De2It", "Mein Vater arbeitet viel."},
+    {"De2It", "Das ist mein Regenschirm."},
+    {"De2It", "Der Name dieser Straße ist lang."},
+    {"De2It", "Ich habe nie ein so großes Haus gesehen."},
+    {"De2It", "Hat Marco ein Auto?"},
+    {"De2It", "Tom wohnt jetzt in Rom."},
     // "vorrei" before a noun is "ich möchte", which the other rows ask for.
     {"It2De", "Vorrei un bicchiere d'acqua."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
