@@ -3000,3 +3000,10 @@ KEYWORD("vorrei") {
     }
   }
 }
+// "quale" before the verb to be asks for a thing: "was" ("qual è la tua
+// opinione?" is "was ist deine Meinung?").
+KEYWORD("quale","quali") {
+  MATCH(KWRD("quale,quali") + WORD("essere")) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "was" } }
+  }
+}
