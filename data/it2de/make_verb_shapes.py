@@ -7,7 +7,7 @@ import re
 import sys
 P = [("mi","ich","FIRST","SINGULAR"),("ti","du","SECOND","SINGULAR"),("gli","er","THIRD","SINGULAR"),
      ("le","sie","THIRD","SINGULAR"),("ci","wir","FIRST","PLURAL"),("vi","ihr","SECOND","PLURAL")]
-VERBS = [("piacere","mögen"),("mancare","vermissen")]
+VERBS = [("piacere","mögen"),("mancare","vermissen"),("servire","brauchen")]
 # object shapes: (items, indices relative to the object's first item, declension lines)
 def objs(base):
     # returns list of (pattern items, output refs, declension settings)
@@ -16,6 +16,7 @@ def objs(base):
       (["TYPE(RD)","TYPE(AP)","TYPE(SS)"], f"${b} ${c}", [f"#{b} {{ GENDER = {c} NUMBER = {c} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(AP)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(RD)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"]),
+      (["TYPE(RI)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(SS)"], f"${a}", []),
     ]
 out = []

@@ -39,6 +39,13 @@ KEYWORD("mi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
@@ -64,6 +71,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(SS)) {
@@ -105,6 +119,13 @@ KEYWORD("mi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
@@ -130,6 +151,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(SS)) {
@@ -239,6 +267,13 @@ KEYWORD("mi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
@@ -264,6 +299,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(SS)) {
@@ -293,6 +335,13 @@ KEYWORD("mi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
@@ -318,6 +367,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("mancare") + TYPE(SS)) {
@@ -406,6 +462,222 @@ KEYWORD("mi") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $5 $6 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ich $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ich $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ich $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ich $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $1 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("mi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $1 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("mi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $1" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
 }
 KEYWORD("ti") {
   MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -441,6 +713,13 @@ KEYWORD("ti") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
@@ -466,6 +745,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(SS)) {
@@ -507,6 +793,13 @@ KEYWORD("ti") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
@@ -532,6 +825,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(SS)) {
@@ -641,6 +941,13 @@ KEYWORD("ti") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
@@ -666,6 +973,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(SS)) {
@@ -695,6 +1009,13 @@ KEYWORD("ti") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
@@ -720,6 +1041,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("mancare") + TYPE(SS)) {
@@ -808,6 +1136,222 @@ KEYWORD("ti") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $5 $6 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "du $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "du $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "du $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "du $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $1 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ti") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $1 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ti") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $1" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
 }
 KEYWORD("gli") {
   MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -843,6 +1387,13 @@ KEYWORD("gli") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
@@ -868,6 +1419,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(SS)) {
@@ -909,6 +1467,13 @@ KEYWORD("gli") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
@@ -934,6 +1499,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(SS)) {
@@ -1043,6 +1615,13 @@ KEYWORD("gli") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
@@ -1068,6 +1647,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(SS)) {
@@ -1097,6 +1683,13 @@ KEYWORD("gli") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
@@ -1122,6 +1715,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("mancare") + TYPE(SS)) {
@@ -1210,6 +1810,222 @@ KEYWORD("gli") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $5 $6 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "er $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "er $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "er $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "er $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $1 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("gli") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $1 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("gli") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $1" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
 }
 KEYWORD("le") {
   MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -1245,6 +2061,13 @@ KEYWORD("le") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
@@ -1270,6 +2093,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(SS)) {
@@ -1311,6 +2141,13 @@ KEYWORD("le") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
@@ -1336,6 +2173,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(SS)) {
@@ -1445,6 +2289,13 @@ KEYWORD("le") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
@@ -1470,6 +2321,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(SS)) {
@@ -1499,6 +2357,13 @@ KEYWORD("le") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
@@ -1524,6 +2389,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("mancare") + TYPE(SS)) {
@@ -1612,6 +2484,222 @@ KEYWORD("le") {
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $5 $6 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "sie $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "sie $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "sie $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "sie $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $1 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("le") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $1 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("le") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $1" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
 }
 KEYWORD("ci") {
   MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -1647,6 +2735,13 @@ KEYWORD("ci") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
@@ -1672,6 +2767,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(SS)) {
@@ -1713,6 +2815,13 @@ KEYWORD("ci") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
@@ -1738,6 +2847,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(SS)) {
@@ -1847,6 +2963,13 @@ KEYWORD("ci") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
@@ -1872,6 +2995,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(SS)) {
@@ -1901,6 +3031,13 @@ KEYWORD("ci") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
@@ -1926,6 +3063,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("mancare") + TYPE(SS)) {
@@ -2014,6 +3158,222 @@ KEYWORD("ci") {
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $5 $6 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "wir $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "wir $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "wir $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "wir $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $1 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ci") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $1 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ci") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $1" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
 }
 KEYWORD("vi") {
   MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -2049,6 +3409,13 @@ KEYWORD("vi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
@@ -2074,6 +3441,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(SS)) {
@@ -2115,6 +3489,13 @@ KEYWORD("vi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
@@ -2140,6 +3521,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(SS)) {
@@ -2249,6 +3637,13 @@ KEYWORD("vi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
@@ -2274,6 +3669,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(SS)) {
@@ -2303,6 +3705,13 @@ KEYWORD("vi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
@@ -2328,6 +3737,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("mancare") + TYPE(SS)) {
@@ -2416,6 +3832,222 @@ KEYWORD("vi") {
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $5 $6 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ihr $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ihr $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ihr $5 $1 $2 nicht $6" }
+      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 5 TIME = 5 PERSON = 5 NUMBER = 5 CASE = 1 TRANSLATION = "ihr $5 $1 $2 nicht" }
+      #5 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 $2 $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 $2" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $1 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("vi") + WORD("servire") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $1 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("vi") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $1" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
 }
 KEYWORD("me") {
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(VT,VI,VR,AA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
@@ -2451,6 +4083,13 @@ KEYWORD("me") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
@@ -2476,6 +4115,13 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -2517,6 +4163,13 @@ KEYWORD("me") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
@@ -2542,6 +4195,13 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(SS)) {
@@ -2571,6 +4231,13 @@ KEYWORD("me") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
@@ -2596,6 +4263,13 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -2625,6 +4299,13 @@ KEYWORD("me") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
@@ -2652,10 +4333,153 @@ KEYWORD("me") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $7 $8 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $6 $7 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
     }
   }
 }
@@ -2693,6 +4517,13 @@ KEYWORD("te") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
@@ -2718,6 +4549,13 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -2759,6 +4597,13 @@ KEYWORD("te") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
@@ -2784,6 +4629,13 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(SS)) {
@@ -2813,6 +4665,13 @@ KEYWORD("te") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
@@ -2838,6 +4697,13 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -2867,6 +4733,13 @@ KEYWORD("te") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
@@ -2894,10 +4767,153 @@ KEYWORD("te") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $7 $8 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $6 $7 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
     }
   }
 }
@@ -2935,6 +4951,13 @@ KEYWORD("lui") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
@@ -2960,6 +4983,13 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -3001,6 +5031,13 @@ KEYWORD("lui") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
@@ -3026,6 +5063,13 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(SS)) {
@@ -3055,6 +5099,13 @@ KEYWORD("lui") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
@@ -3080,6 +5131,13 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -3109,6 +5167,13 @@ KEYWORD("lui") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
@@ -3136,10 +5201,153 @@ KEYWORD("lui") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $7 $8 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $6 $7 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
 }
@@ -3177,6 +5385,13 @@ KEYWORD("lei") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
@@ -3202,6 +5417,13 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -3243,6 +5465,13 @@ KEYWORD("lei") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
@@ -3268,6 +5497,13 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(SS)) {
@@ -3297,6 +5533,13 @@ KEYWORD("lei") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
@@ -3322,6 +5565,13 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -3351,6 +5601,13 @@ KEYWORD("lei") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
@@ -3378,10 +5635,153 @@ KEYWORD("lei") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $7 $8 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $6 $7 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
     }
   }
 }
@@ -3419,6 +5819,13 @@ KEYWORD("noi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
@@ -3444,6 +5851,13 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -3485,6 +5899,13 @@ KEYWORD("noi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
@@ -3510,6 +5931,13 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(SS)) {
@@ -3539,6 +5967,13 @@ KEYWORD("noi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
@@ -3564,6 +5999,13 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -3593,6 +6035,13 @@ KEYWORD("noi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
@@ -3620,10 +6069,153 @@ KEYWORD("noi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $7 $8 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $6 $7 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
     }
   }
 }
@@ -3661,6 +6253,13 @@ KEYWORD("voi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
@@ -3686,6 +6285,13 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -3727,6 +6333,13 @@ KEYWORD("voi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
@@ -3752,6 +6365,13 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(SS)) {
@@ -3781,6 +6401,13 @@ KEYWORD("voi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
@@ -3806,6 +6433,13 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -3835,6 +6469,13 @@ KEYWORD("voi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
@@ -3862,10 +6503,153 @@ KEYWORD("voi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $7 $8 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $6 $7 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
     }
   }
 }
