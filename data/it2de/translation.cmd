@@ -1500,10 +1500,13 @@ KEYWORD("sono") {
 // the subject ("cosa fai?" is "was machst du?").
 KEYWORD("cosa","che cosa") {
   // After a determiner it is the noun ("le cose sono cambiate").
-  MATCH(TYPE(RD,RI,AI,AP,AA) + KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(TYPE(RD,RI,AI,AP,AA) + KWRD("cosa") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     ACTION { #2 { GRAMTYPE = SS } }
   }
-  MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
+  MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
+  }
+  MATCH(KWRD("cosa") + WORD("ci è","ci sono","ci")) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
 }
