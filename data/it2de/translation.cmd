@@ -2915,6 +2915,82 @@ KEYWORD("che") {
 }
 // "essere andato a" before an infinitive: the infinitive before the
 // participle ("sono andato a nuotare" is "ich bin schwimmen gegangen").
+// "pensare a" is "denken an" with the accusative ("penso a mia madre" is
+// "ich denke an meine Mutter", "pensa al lavoro" "er denkt an die Arbeit").
+KEYWORD("a") {
+  MATCH(WORD("pensare") + KWRD("a") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "mich" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("te")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "dich" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("lui")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "ihn" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("lei")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("noi")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "uns" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("voi")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("loro")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 an $5 $6" }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 an $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("me")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "mich" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("te")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "dich" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("lui")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "ihn" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("lei")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("noi")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "uns" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("voi")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("loro")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "sie" } }
+  }
+}
 KEYWORD("a") {
   MATCH(WORD("essere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
