@@ -3094,3 +3094,60 @@ KEYWORD("quale","quali") {
     ACTION { #1 { GRAMTYPE = OO TRANSLATION = "was" } }
   }
 }
+// "orgoglioso di" and "fiero di" are "stolz auf" with the accusative ("sono
+// orgoglioso di mio figlio" is "ich bin stolz auf meinen Sohn").
+KEYWORD("di") {
+  MATCH(WORD("orgoglioso","fiero") + KWRD("di") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA CASE = 1 TRANSLATION = "$1 auf $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("orgoglioso","fiero") + KWRD("di") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA CASE = 1 TRANSLATION = "$1 auf $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("orgoglioso","fiero") + KWRD("di") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA CASE = 1 TRANSLATION = "$1 auf $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("orgoglioso","fiero") + KWRD("di") + WORD("me","te","lui","lei","noi","voi","loro")) {
+    ACTION { #2 { TRANSLATION = "auf" } }
+  }
+}
+// An opening "è" and an adjective before an infinitive: "es", ", ... zu"
+// and the infinitive last ("è difficile trovare un lavoro" is "es ist
+// schwer, eine Arbeit zu finden").
+KEYWORD("$AA$") {
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}

@@ -196,6 +196,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe nie ein so großes Haus gesehen."},
     {"De2It", "Hat Marco ein Auto?"},
     {"De2It", "Tom wohnt jetzt in Rom."},
+    // "es ist leicht, ... zu" keeps "di" before the infinitive, "stolz auf"
+    // reads back word by word.
+    {"De2It", "Es ist leicht, den Bahnhof zu finden."},
+    {"De2It", "Ich bin stolz auf meine Tochter."},
     // "vorrei" before a noun is "ich möchte", which the other rows ask for.
     {"It2De", "Vorrei un bicchiere d'acqua."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
