@@ -301,7 +301,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Le case vennero costruite."},
     {"It2De", "Vado a Roma, per visitare mia madre."},
     {"It2De", "Imparo tedesco, per lavorare a Berlino."},
-    {"It2De", "Non ho voglia di lavorare."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
     {"It2De", "Venite domani?"},
