@@ -1040,6 +1040,8 @@ Sie werden ?1
 Weder ?1 noch 
  nicht noch ([^,.!?;:]+) noch 
  weder ?1 noch 
+(^|[^a-zA-ZР-жи-іј-џ])nicht noch([^a-zA-ZР-жи-іј-џ]|$)
+?1noch nicht?2
 es gibt gewesen 
 es gab 
 gibt es gewesen 

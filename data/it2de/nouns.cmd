@@ -822,6 +822,11 @@ KEYWORD("molto") {
 // A pronoun after a preposition takes the case the German preposition
 // governs ("con noi" is "mit uns", "per lui" "für ihn").
 KEYWORD("me") {
+  // "a" and the stressed pronoun is the German dative ("a me sembra" is
+  // "mir scheint").
+  MATCH(WORD("a") + KWRD("me")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "mir" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("me")) {
     ACTION { #2 { TRANSLATION = "mir" } }
   }
@@ -830,6 +835,9 @@ KEYWORD("me") {
   }
 }
 KEYWORD("te") {
+  MATCH(WORD("a") + KWRD("te")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "dir" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("te")) {
     ACTION { #2 { TRANSLATION = "dir" } }
   }
@@ -838,6 +846,9 @@ KEYWORD("te") {
   }
 }
 KEYWORD("lui") {
+  MATCH(WORD("a") + KWRD("lui")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "ihm" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("lui")) {
     ACTION { #2 { TRANSLATION = "ihm" } }
   }
@@ -846,6 +857,9 @@ KEYWORD("lui") {
   }
 }
 KEYWORD("lei") {
+  MATCH(WORD("a") + KWRD("lei")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "ihr" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("lei")) {
     ACTION { #2 { TRANSLATION = "ihr" } }
   }
@@ -854,6 +868,9 @@ KEYWORD("lei") {
   }
 }
 KEYWORD("noi") {
+  MATCH(WORD("a") + KWRD("noi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "uns" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("noi")) {
     ACTION { #2 { TRANSLATION = "uns" } }
   }
@@ -862,6 +879,9 @@ KEYWORD("noi") {
   }
 }
 KEYWORD("voi") {
+  MATCH(WORD("a") + KWRD("voi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "euch" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("voi")) {
     ACTION { #2 { TRANSLATION = "euch" } }
   }
@@ -870,6 +890,9 @@ KEYWORD("voi") {
   }
 }
 KEYWORD("loro") {
+  MATCH(WORD("a") + KWRD("loro")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "ihnen" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("loro")) {
     ACTION { #2 { TRANSLATION = "ihnen" } }
   }

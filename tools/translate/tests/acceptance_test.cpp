@@ -200,6 +200,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // reads back word by word.
     {"De2It", "Es ist leicht, den Bahnhof zu finden."},
     {"De2It", "Ich bin stolz auf meine Tochter."},
+    // A dative pronoun alone and "noch nicht" read back without their Italian
+    // "a lei" and "non ... ancora".
+    {"De2It", "Ich schreibe ihr."},
+    {"De2It", "Mein Bruder ist noch nicht angekommen."},
     // "vorrei" before a noun is "ich möchte", which the other rows ask for.
     {"It2De", "Vorrei un bicchiere d'acqua."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
