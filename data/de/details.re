@@ -24,6 +24,8 @@
 ?1 ?3 ?2
 ^(Wo|Wie|Was|Wann|Wer|Warum|Wieviel) (ist|sind|war|waren) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*|ein|eine[a-z]*) 
 ?1 ?2 ?3 
+^(Heute|Morgen|Gestern|Jetzt|Dann|Hier|Dort|Heute Abend|Morgen früh) (ist|war) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*) 
+?1 ?2 ?3 
 ^(Wo|Wie|Was|Wann|Wer|Warum) (ist|war) es (ge[a-zäöüß]+|passiert|[a-zäöüß]+iert|[a-z]+(an|auf|aus|ein|mit|weg|zurück|ver|be|er|ent)[a-zäöüß]*(t|en))\?
 ?1 ?2 ?3?
 ^Ich bin([^?]*\?)$
