@@ -1282,3 +1282,25 @@ Waren unsere ?1 ?2
 ?1?2 ich ?4?5?6
 ^([^,;:]* )?(habe|hast|hat|haben|habt|bin|bist|ist|sind|seid|Habe|Hast|Hat|Haben|Habt|Bin|Bist|Ist|Sind|Seid)( [^,;:.?!]*)? (ge[a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]*t|ge[a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]*en|getan|[a-zäöüß][a-zäöüß]*ge[a-zäöüß][a-zäöüß][a-zäöüß]*t|[a-zäöüß][a-zäöüß]*ge[a-zäöüß][a-zäöüß][a-zäöüß]*en|be[a-zäöüß][a-zäöüß][a-zäöüß]*t|ver[a-zäöüß][a-zäöüß][a-zäöüß]*t|er[a-zäöüß][a-zäöüß][a-zäöüß]*t|ent[a-zäöüß][a-zäöüß][a-zäöüß]*t|zer[a-zäöüß][a-zäöüß][a-zäöüß]*t|verloren|bekommen|vergessen|verstanden|begonnen|erhalten|verlassen|verboten|beschrieben|entschieden|verschwunden|empfohlen|erfahren|vergangen|bestanden|betrogen|gewesen|[a-zäöüß][a-zäöüß]*iert) ([A-ZÄÖÜ][a-zäöüß]*|zu|zum|zur|in|im|ins|nach|mit|von|vom|aus|bei|beim|um [0-9a-y]|um z[ew]|an|am|auf|für|über|unter|seit|vor|hinter|neben|ohne|gegen|durch|ein|eine|einen|einem|einer|der|die|das|den|dem|des|dies[a-zäöüß]*|mein[a-zäöüß]*|dein[a-zäöüß]*|sein[a-zäöüß]*|ihr[a-zäöüß]*|unser[a-zäöüß]*|euer|eure[a-zäöüß]*|kein[a-zäöüß]*|mir|dir|ihm|uns|euch|ihn|sie|es|mich|dich|sich|alles|nichts|etwas|viel|viele|gestern|heute|schon|noch|sehr|so|hier|dort|oft|immer|nie|bald|gut|schlecht|allein|zusammen)([^,;:.?!]*)([.?!]*)$
 ?1?2?3 ?5?6 ?4?7
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? sei([,.;:!?]|$)
+?1 ?2?3 ist?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? habe([,.;:!?]|$)
+?1 ?2?3 hat?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? könne([,.;:!?]|$)
+?1 ?2?3 kann?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? müsse([,.;:!?]|$)
+?1 ?2?3 muss?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? wolle([,.;:!?]|$)
+?1 ?2?3 will?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? werde([,.;:!?]|$)
+?1 ?2?3 wird?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? solle([,.;:!?]|$)
+?1 ?2?3 soll?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? dürfe([,.;:!?]|$)
+?1 ?2?3 darf?4
+(dass|ob) (sie|die [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? seien([,.;:!?]|$)
+?1 ?2?3 sind?4
+(dass|ob) (sie|die [A-ZÄÖÜ][a-zäöüß]+) seien 
+?1 ?2 sind 
+(dass|ob) ich stimme([,.;:!?]|$)
+?1 das stimmt?2

@@ -459,14 +459,6 @@ KEYWORD("$SS$") {
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
-  // So a noun without an article: "non siamo angeli" is "wir sind keine
-  // Engel".
-  MATCH(WORD("non") + WORD("essere") + KWRD("$SS$")) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
-      #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
