@@ -59,6 +59,8 @@ for pron, subj, person, number in P + STRESSED:
             for adv in (True, False):
                 base = v + (2 if adv else 1)
                 for items, refs, decl in objs(base):
+                    if it == "mancare" and items[0] == "TYPE(RI)":
+                        continue    # "mi manca un libro": "mir fehlt ein Buch"
                     pat = head + (" + TYPE(DD)" if adv else "") + "".join(" + " + x for x in items)
                     tr = f"{subj} ${v} {refs}{nicht}" + (f" ${v+1}" if adv else "")
                     w(f"  MATCH({pat}) {{")

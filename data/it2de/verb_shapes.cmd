@@ -267,13 +267,6 @@ KEYWORD("mi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
@@ -299,13 +292,6 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(SS)) {
@@ -335,13 +321,6 @@ KEYWORD("mi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
-      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
@@ -367,13 +346,6 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(KWRD("mi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
-      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
-      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("mancare") + TYPE(SS)) {
@@ -941,13 +913,6 @@ KEYWORD("ti") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
@@ -973,13 +938,6 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(SS)) {
@@ -1009,13 +967,6 @@ KEYWORD("ti") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
-      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
@@ -1041,13 +992,6 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(KWRD("ti") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
-      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
-      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("mancare") + TYPE(SS)) {
@@ -1615,13 +1559,6 @@ KEYWORD("gli") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
@@ -1647,13 +1584,6 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(SS)) {
@@ -1683,13 +1613,6 @@ KEYWORD("gli") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
-      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
@@ -1715,13 +1638,6 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(KWRD("gli") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
-      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("mancare") + TYPE(SS)) {
@@ -2289,13 +2205,6 @@ KEYWORD("le") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
@@ -2321,13 +2230,6 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(SS)) {
@@ -2357,13 +2259,6 @@ KEYWORD("le") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
-      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
@@ -2389,13 +2284,6 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(KWRD("le") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
-      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("mancare") + TYPE(SS)) {
@@ -2963,13 +2851,6 @@ KEYWORD("ci") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
@@ -2995,13 +2876,6 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(SS)) {
@@ -3031,13 +2905,6 @@ KEYWORD("ci") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
-      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
@@ -3063,13 +2930,6 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(KWRD("ci") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
-      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
-      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("mancare") + TYPE(SS)) {
@@ -3637,13 +3497,6 @@ KEYWORD("vi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
@@ -3669,13 +3522,6 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
-      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(SS)) {
@@ -3705,13 +3551,6 @@ KEYWORD("vi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
-      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
@@ -3737,13 +3576,6 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
       #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(KWRD("vi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
-      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
-      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("mancare") + TYPE(SS)) {
@@ -4231,13 +4063,6 @@ KEYWORD("me") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
-      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
@@ -4263,13 +4088,6 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -4299,13 +4117,6 @@ KEYWORD("me") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
@@ -4331,13 +4142,6 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
-      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(SS)) {
@@ -4665,13 +4469,6 @@ KEYWORD("te") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
-      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
@@ -4697,13 +4494,6 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -4733,13 +4523,6 @@ KEYWORD("te") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
@@ -4765,13 +4548,6 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
-      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(SS)) {
@@ -5099,13 +4875,6 @@ KEYWORD("lui") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
@@ -5131,13 +4900,6 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -5167,13 +4929,6 @@ KEYWORD("lui") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
@@ -5199,13 +4954,6 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
-      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(SS)) {
@@ -5533,13 +5281,6 @@ KEYWORD("lei") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
@@ -5565,13 +5306,6 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -5601,13 +5335,6 @@ KEYWORD("lei") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
@@ -5633,13 +5360,6 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
-      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(SS)) {
@@ -5967,13 +5687,6 @@ KEYWORD("noi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
-      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
@@ -5999,13 +5712,6 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -6035,13 +5741,6 @@ KEYWORD("noi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
@@ -6067,13 +5766,6 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
-      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(SS)) {
@@ -6401,13 +6093,6 @@ KEYWORD("voi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
-      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
-      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
@@ -6433,13 +6118,6 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
-      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -6469,13 +6147,6 @@ KEYWORD("voi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
-      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
-      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
-    }
-  }
   MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
@@ -6501,13 +6172,6 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-    }
-  }
-  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(RI) + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
-      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
-      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(SS)) {
