@@ -1304,3 +1304,77 @@ Waren unsere ?1 ?2
 ?1 ?2 sind 
 (dass|ob) ich stimme([,.;:!?]|$)
 ?1 das stimmt?2
+^Fehlt mir( [^?]*[.!])$
+Mir fehlt?1
+^Fehlt dir( [^?]*[.!])$
+Dir fehlt?1
+^Fehlt ihm( [^?]*[.!])$
+Ihm fehlt?1
+^Fehlt ihr( [^?]*[.!])$
+Ihr fehlt?1
+^Fehlt uns( [^?]*[.!])$
+Uns fehlt?1
+^Fehlt euch( [^?]*[.!])$
+Euch fehlt?1
+^Fehlt ihnen( [^?]*[.!])$
+Ihnen fehlt?1
+^Fehlen mir( [^?]*[.!])$
+Mir fehlen?1
+^Fehlen dir( [^?]*[.!])$
+Dir fehlen?1
+^Fehlen ihm( [^?]*[.!])$
+Ihm fehlen?1
+^Fehlen ihr( [^?]*[.!])$
+Ihr fehlen?1
+^Fehlen uns( [^?]*[.!])$
+Uns fehlen?1
+^Fehlen euch( [^?]*[.!])$
+Euch fehlen?1
+^Fehlen ihnen( [^?]*[.!])$
+Ihnen fehlen?1
+^Gefällt mir( [^?]*[.!])$
+Mir gefällt?1
+^Gefällt dir( [^?]*[.!])$
+Dir gefällt?1
+^Gefällt ihm( [^?]*[.!])$
+Ihm gefällt?1
+^Gefällt ihr( [^?]*[.!])$
+Ihr gefällt?1
+^Gefällt uns( [^?]*[.!])$
+Uns gefällt?1
+^Gefällt euch( [^?]*[.!])$
+Euch gefällt?1
+^Gefällt ihnen( [^?]*[.!])$
+Ihnen gefällt?1
+^Gefallen mir( [^?]*[.!])$
+Mir gefallen?1
+^Gefallen dir( [^?]*[.!])$
+Dir gefallen?1
+^Gefallen ihm( [^?]*[.!])$
+Ihm gefallen?1
+^Gefallen ihr( [^?]*[.!])$
+Ihr gefallen?1
+^Gefallen uns( [^?]*[.!])$
+Uns gefallen?1
+^Gefallen euch( [^?]*[.!])$
+Euch gefallen?1
+^Gefallen ihnen( [^?]*[.!])$
+Ihnen gefallen?1
+^Fehlt ein ([^ ?]+)([.!])$
+Ein ?1 fehlt?2
+^Fehlt eine ([^ ?]+)([.!])$
+Eine ?1 fehlt?2
+^Fehlt der ([^ ?]+)([.!])$
+Der ?1 fehlt?2
+^Fehlt die ([^ ?]+)([.!])$
+Die ?1 fehlt?2
+^Fehlt das ([^ ?]+)([.!])$
+Das ?1 fehlt?2
+^Fehlt mein ([^ ?]+)([.!])$
+Mein ?1 fehlt?2
+^Fehlt meine ([^ ?]+)([.!])$
+Meine ?1 fehlt?2
+^Fehlt dein ([^ ?]+)([.!])$
+Dein ?1 fehlt?2
+^Fehlt deine ([^ ?]+)([.!])$
+Deine ?1 fehlt?2

@@ -60,7 +60,20 @@ for pron, subj, person, number in P + STRESSED:
                 base = v + (2 if adv else 1)
                 for items, refs, decl in objs(base):
                     if it == "mancare" and items[0] == "TYPE(RI)":
-                        continue    # "mi manca un libro": "mir fehlt ein Buch"
+                        # a thing one lacks: "mi manca un libro" is "mir
+                        # fehlt ein Buch", the thing the subject
+                        if neg:
+                            continue
+                        dat = {"ich": "mir", "du": "dir", "er": "ihm", "sie": "ihr", "wir": "uns", "ihr": "euch"}[subj]
+                        pat = head + (" + TYPE(DD)" if adv else "") + "".join(" + " + x for x in items)
+                        w(f"  MATCH({pat}) {{")
+                        w("    PHRASE {")
+                        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{dat} ${v} {refs}" + (f" ${v+1}" if adv else "") + "\" }")
+                        w(f"      #{v} {{ TRANSLATION = \"fehlen\" }}")
+                        w(f"      #{base} {{ GENDER = {base+1} NUMBER = {base+1} DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }}")
+                        w("    }")
+                        w("  }")
+                        continue
                     pat = head + (" + TYPE(DD)" if adv else "") + "".join(" + " + x for x in items)
                     tr = f"{subj} ${v} {refs}{nicht}" + (f" ${v+1}" if adv else "")
                     w(f"  MATCH({pat}) {{")

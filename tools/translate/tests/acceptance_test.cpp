@@ -204,6 +204,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "a lei" and "non ... ancora".
     {"De2It", "Ich schreibe ihr."},
     {"De2It", "Mein Bruder ist noch nicht angekommen."},
+    // The subject before "mancare" keeps the German order ("Il sale manca").
+    {"De2It", "Das Salz fehlt."},
     // "vorrei" before a noun is "ich möchte", which the other rows ask for.
     {"It2De", "Vorrei un bicchiere d'acqua."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
