@@ -14,6 +14,8 @@
 ?1beim?2
 (^|[^ ]) ,( |$)
 ?1,?2
+([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1 jetzt?2
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
@@ -22,6 +24,10 @@
 ?1 ?3 ?2
 ^(Wo|Wie|Was|Wann|Wer|Warum|Wieviel) (ist|sind|war|waren) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*|ein|eine[a-z]*) 
 ?1 ?2 ?3 
+^(Heute|Morgen|Gestern|Jetzt|Dann|Hier|Dort|Heute Abend|Morgen früh) (ist|war) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*) 
+?1 ?2 ?3 
+^(Wo|Wie|Was|Wann|Wer|Warum) (ist|war) es (ge[a-zäöüß]+|passiert|[a-zäöüß]+iert|[a-z]+(an|auf|aus|ein|mit|weg|zurück|ver|be|er|ent)[a-zäöüß]*(t|en))\?
+?1 ?2 ?3?
 ^Ich bin([^?]*\?)$
 Bin ich?1
 ^Ich habe([^?]*\?)$
@@ -182,8 +188,72 @@ Sprecht ihr?1
 Wisst ihr?1
 ^Ihr mögt([^?]*\?)$
 Mögt ihr?1
+^([A-ZÄÖÜ][a-zäöüß]+) (jetzt|oft|immer|nie|schon|auch|noch|wahrscheinlich|vielleicht|bereits|gerade|manchmal|sicher|wirklich|selten|sofort|endlich) ([a-zäöüß]+) 
+?1 ?3 ?2 
+^([A-ZÄÖÜ][a-zäöüß]+ [A-ZÄÖÜ][a-zäöüß]+) (jetzt|oft|immer|nie|schon|auch|noch|wahrscheinlich|vielleicht|bereits|gerade|manchmal|sicher|wirklich|selten|sofort|endlich) ([a-zäöüß]+) 
+?1 ?3 ?2 
 ^Ihr braucht([^?]*\?)$
 Braucht ihr?1
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) ist([^?]*\?)$
+Ist ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) hat([^?]*\?)$
+Hat ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) kann([^?]*\?)$
+Kann ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) will([^?]*\?)$
+Will ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) muss([^?]*\?)$
+Muss ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) war([^?]*\?)$
+War ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) wird([^?]*\?)$
+Wird ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) geht([^?]*\?)$
+Geht ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) kommt([^?]*\?)$
+Kommt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) spricht([^?]*\?)$
+Spricht ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) weiß([^?]*\?)$
+Weiß ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) mag([^?]*\?)$
+Mag ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) braucht([^?]*\?)$
+Braucht ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) darf([^?]*\?)$
+Darf ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) soll([^?]*\?)$
+Soll ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) hatte([^?]*\?)$
+Hatte ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) wohnt([^?]*\?)$
+Wohnt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) arbeitet([^?]*\?)$
+Arbeitet ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) isst([^?]*\?)$
+Isst ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) trinkt([^?]*\?)$
+Trinkt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) spielt([^?]*\?)$
+Spielt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) kennt([^?]*\?)$
+Kennt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) liebt([^?]*\?)$
+Liebt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) versteht([^?]*\?)$
+Versteht ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) fährt([^?]*\?)$
+Fährt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) bleibt([^?]*\?)$
+Bleibt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) schläft([^?]*\?)$
+Schläft ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) heißt([^?]*\?)$
+Heißt ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) macht([^?]*\?)$
+Macht ?1?3
+^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) sieht([^?]*\?)$
+Sieht ?1?3
 ^Regnet([ .,!?])
 Es regnet?1
 ^Schneit([ .,!?])
@@ -938,6 +1008,10 @@ keine Sorgen?2
 ?1 ?3?4
 (^| )(ich|Ich) hätte gern ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])
 ?1?2 würde gern ?4 ?3?6
+(^| )(ich|Ich) möchte ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])
+?1?2 würde gern ?4 ?3?6
+(^| )(ich|Ich) würde gern ([a-zäöüß]+en) ((das|den|die|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|englisch|deutsch|italienisch|französisch|spanisch) [^,.!?;:]*|englisch|deutsch|italienisch|französisch|spanisch)([.!?])
+?1?2 würde gern ?4 ?3?6
  englisch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
  Englisch ?1?2
  deutsch ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen)([ .,!?])
@@ -968,6 +1042,8 @@ Sie werden ?1
 Weder ?1 noch 
  nicht noch ([^,.!?;:]+) noch 
  weder ?1 noch 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])nicht noch([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1noch nicht?2
 es gibt gewesen 
 es gab 
 gibt es gewesen 
@@ -1204,3 +1280,101 @@ Waren unsere ?1 ?2
 ?1?2 du ?4?5?6
 (^|[^a-zA-ZäöüÄÖÜß])([Dd]ass|[Ww]eil|[Ww]enn|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls) (er|es) ([^,.;:!?]* )?(habe|bin|werde|hatte|hätte)([,.;:!?]|$)
 ?1?2 ich ?4?5?6
+^([^,;:]* )?(habe|hast|hat|haben|habt|bin|bist|ist|sind|seid|Habe|Hast|Hat|Haben|Habt|Bin|Bist|Ist|Sind|Seid)( [^,;:.?!]*)? (ge[a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]*t|ge[a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]*en|getan|[a-zäöüß][a-zäöüß]*ge[a-zäöüß][a-zäöüß][a-zäöüß]*t|[a-zäöüß][a-zäöüß]*ge[a-zäöüß][a-zäöüß][a-zäöüß]*en|be[a-zäöüß][a-zäöüß][a-zäöüß]*t|ver[a-zäöüß][a-zäöüß][a-zäöüß]*t|er[a-zäöüß][a-zäöüß][a-zäöüß]*t|ent[a-zäöüß][a-zäöüß][a-zäöüß]*t|zer[a-zäöüß][a-zäöüß][a-zäöüß]*t|verloren|bekommen|vergessen|verstanden|begonnen|erhalten|verlassen|verboten|beschrieben|entschieden|verschwunden|empfohlen|erfahren|vergangen|bestanden|betrogen|gewesen|[a-zäöüß][a-zäöüß]*iert) ([A-ZÄÖÜ][a-zäöüß]*|zu|zum|zur|in|im|ins|nach|mit|von|vom|aus|bei|beim|um [0-9a-y]|um z[ew]|an|am|auf|für|über|unter|seit|vor|hinter|neben|ohne|gegen|durch|ein|eine|einen|einem|einer|der|die|das|den|dem|des|dies[a-zäöüß]*|mein[a-zäöüß]*|dein[a-zäöüß]*|sein[a-zäöüß]*|ihr[a-zäöüß]*|unser[a-zäöüß]*|euer|eure[a-zäöüß]*|kein[a-zäöüß]*|mir|dir|ihm|uns|euch|ihn|sie|es|mich|dich|sich|alles|nichts|etwas|viel|viele|gestern|heute|schon|noch|sehr|so|hier|dort|oft|immer|nie|bald|gut|schlecht|allein|zusammen)([^,;:.?!]*)([.?!]*)$
+?1?2?3 ?5?6 ?4?7
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? sei([,.;:!?]|$)
+?1 ?2?3 ist?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? habe([,.;:!?]|$)
+?1 ?2?3 hat?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? könne([,.;:!?]|$)
+?1 ?2?3 kann?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? müsse([,.;:!?]|$)
+?1 ?2?3 muss?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? wolle([,.;:!?]|$)
+?1 ?2?3 will?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? werde([,.;:!?]|$)
+?1 ?2?3 wird?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? solle([,.;:!?]|$)
+?1 ?2?3 soll?4
+(dass|ob) (er|sie|es|man|[A-ZÄÖÜ][a-zäöüß]+|der [A-ZÄÖÜ][a-zäöüß]+|die [A-ZÄÖÜ][a-zäöüß]+|das [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? dürfe([,.;:!?]|$)
+?1 ?2?3 darf?4
+(dass|ob) (sie|die [A-ZÄÖÜ][a-zäöüß]+)( [^,.;:!?]*)? seien([,.;:!?]|$)
+?1 ?2?3 sind?4
+(dass|ob) (sie|die [A-ZÄÖÜ][a-zäöüß]+) seien 
+?1 ?2 sind 
+(dass|ob) ich stimme([,.;:!?]|$)
+?1 das stimmt?2
+^Fehlt mir( [^?]*[.!])$
+Mir fehlt?1
+^Fehlt dir( [^?]*[.!])$
+Dir fehlt?1
+^Fehlt ihm( [^?]*[.!])$
+Ihm fehlt?1
+^Fehlt ihr( [^?]*[.!])$
+Ihr fehlt?1
+^Fehlt uns( [^?]*[.!])$
+Uns fehlt?1
+^Fehlt euch( [^?]*[.!])$
+Euch fehlt?1
+^Fehlt ihnen( [^?]*[.!])$
+Ihnen fehlt?1
+^Fehlen mir( [^?]*[.!])$
+Mir fehlen?1
+^Fehlen dir( [^?]*[.!])$
+Dir fehlen?1
+^Fehlen ihm( [^?]*[.!])$
+Ihm fehlen?1
+^Fehlen ihr( [^?]*[.!])$
+Ihr fehlen?1
+^Fehlen uns( [^?]*[.!])$
+Uns fehlen?1
+^Fehlen euch( [^?]*[.!])$
+Euch fehlen?1
+^Fehlen ihnen( [^?]*[.!])$
+Ihnen fehlen?1
+^Gefällt mir( [^?]*[.!])$
+Mir gefällt?1
+^Gefällt dir( [^?]*[.!])$
+Dir gefällt?1
+^Gefällt ihm( [^?]*[.!])$
+Ihm gefällt?1
+^Gefällt ihr( [^?]*[.!])$
+Ihr gefällt?1
+^Gefällt uns( [^?]*[.!])$
+Uns gefällt?1
+^Gefällt euch( [^?]*[.!])$
+Euch gefällt?1
+^Gefällt ihnen( [^?]*[.!])$
+Ihnen gefällt?1
+^Gefallen mir( [^?]*[.!])$
+Mir gefallen?1
+^Gefallen dir( [^?]*[.!])$
+Dir gefallen?1
+^Gefallen ihm( [^?]*[.!])$
+Ihm gefallen?1
+^Gefallen ihr( [^?]*[.!])$
+Ihr gefallen?1
+^Gefallen uns( [^?]*[.!])$
+Uns gefallen?1
+^Gefallen euch( [^?]*[.!])$
+Euch gefallen?1
+^Gefallen ihnen( [^?]*[.!])$
+Ihnen gefallen?1
+^Fehlt ein ([^ ?]+)([.!])$
+Ein ?1 fehlt?2
+^Fehlt eine ([^ ?]+)([.!])$
+Eine ?1 fehlt?2
+^Fehlt der ([^ ?]+)([.!])$
+Der ?1 fehlt?2
+^Fehlt die ([^ ?]+)([.!])$
+Die ?1 fehlt?2
+^Fehlt das ([^ ?]+)([.!])$
+Das ?1 fehlt?2
+^Fehlt mein ([^ ?]+)([.!])$
+Mein ?1 fehlt?2
+^Fehlt meine ([^ ?]+)([.!])$
+Meine ?1 fehlt?2
+^Fehlt dein ([^ ?]+)([.!])$
+Dein ?1 fehlt?2
+^Fehlt deine ([^ ?]+)([.!])$
+Deine ?1 fehlt?2

@@ -3,10 +3,11 @@ turn an Italian dative pronoun with "piacere" or "mancare" into a German
 subject with "mögen", "vermissen" or "gern", one rule a shape, since the rule
 language has no optional item."""
 import os
+import re
 import sys
 P = [("mi","ich","FIRST","SINGULAR"),("ti","du","SECOND","SINGULAR"),("gli","er","THIRD","SINGULAR"),
      ("le","sie","THIRD","SINGULAR"),("ci","wir","FIRST","PLURAL"),("vi","ihr","SECOND","PLURAL")]
-VERBS = [("piacere","mögen"),("mancare","vermissen")]
+VERBS = [("piacere","mögen"),("mancare","vermissen"),("servire","brauchen")]
 # object shapes: (items, indices relative to the object's first item, declension lines)
 def objs(base):
     # returns list of (pattern items, output refs, declension settings)
@@ -15,6 +16,7 @@ def objs(base):
       (["TYPE(RD)","TYPE(AP)","TYPE(SS)"], f"${b} ${c}", [f"#{b} {{ GENDER = {c} NUMBER = {c} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(AP)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(RD)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"]),
+      (["TYPE(RI)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(SS)"], f"${a}", []),
     ]
 out = []
@@ -26,15 +28,23 @@ w("// German by the subject: \"mi piace il caffè\" is \"ich mag den Kaffee\", \
 w("// manca mia madre\" \"ich vermisse meine Mutter\", and \"mi piace leggere\" is")
 w("// the verb with \"gern\" (\"ich lese gern\"). The pronoun becomes the subject,")
 w("// the verb takes its person, the thing liked or missed is the object.")
-for pron, subj, person, number in P:
+# The stressed pronoun after "a" says the same ("a me piace il caffè" is
+# "ich mag den Kaffee"); "non" follows it.
+STRESSED = [("me","ich","FIRST","SINGULAR"),("te","du","SECOND","SINGULAR"),("lui","er","THIRD","SINGULAR"),
+            ("lei","sie","THIRD","SINGULAR"),("noi","wir","FIRST","PLURAL"),("voi","ihr","SECOND","PLURAL")]
+for pron, subj, person, number in P + STRESSED:
+    stressed = (pron, subj, person, number) in STRESSED
     w(f"KEYWORD(\"{pron}\") {{")
     for it, de in VERBS:
         for neg in (True, False):
-            n0 = 1 if neg else 0
-            k = n0 + 1          # the pronoun
-            v = n0 + 2          # the verb
+            if stressed:
+                items = ["WORD(\"a\")", f"KWRD(\"{pron}\")"] + (["WORD(\"non\")"] if neg else [])
+            else:
+                items = (["WORD(\"non\")"] if neg else []) + [f"KWRD(\"{pron}\")"]
+            items.append(f"WORD(\"{it}\")")
+            v = len(items)      # the verb
             nicht = " nicht" if neg else ""
-            head = ("WORD(\"non\") + " if neg else "") + f"KWRD(\"{pron}\") + WORD(\"{it}\")"
+            head = " + ".join(items)
             verb = f"#{v} {{ TRANSLATION = \"{de}\" PERSON = {person} NUMBER = {number} }}"
             if it == "piacere":
                 # an infinitive: the verb with "gern"
@@ -49,6 +59,21 @@ for pron, subj, person, number in P:
             for adv in (True, False):
                 base = v + (2 if adv else 1)
                 for items, refs, decl in objs(base):
+                    if it == "mancare" and items[0] == "TYPE(RI)":
+                        # a thing one lacks: "mi manca un libro" is "mir
+                        # fehlt ein Buch", the thing the subject
+                        if neg:
+                            continue
+                        dat = {"ich": "mir", "du": "dir", "er": "ihm", "sie": "ihr", "wir": "uns", "ihr": "euch"}[subj]
+                        pat = head + (" + TYPE(DD)" if adv else "") + "".join(" + " + x for x in items)
+                        w(f"  MATCH({pat}) {{")
+                        w("    PHRASE {")
+                        w(f"      #0 {{ GRAMTYPE = VT MODE = {v} TIME = {v} PERSON = {v} NUMBER = {v} CASE = 1 TRANSLATION = \"{dat} ${v} {refs}" + (f" ${v+1}" if adv else "") + "\" }")
+                        w(f"      #{v} {{ TRANSLATION = \"fehlen\" }}")
+                        w(f"      #{base} {{ GENDER = {base+1} NUMBER = {base+1} DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }}")
+                        w("    }")
+                        w("  }")
+                        continue
                     pat = head + (" + TYPE(DD)" if adv else "") + "".join(" + " + x for x in items)
                     tr = f"{subj} ${v} {refs}{nicht}" + (f" ${v+1}" if adv else "")
                     w(f"  MATCH({pat}) {{")
@@ -61,6 +86,8 @@ for pron, subj, person, number in P:
                     w("  }")
         # the thing liked or missed before the pronoun ("questa canzone mi
         # piace" is "ich mag dieses Lied")
+        if stressed:
+            continue
         for pre, refs, decl in (
                 (["TYPE(RD)", "TYPE(SS)"], "$1 $2", "#1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }"),
                 (["WORD(\"questo\",\"questa\",\"questi\",\"queste\",\"quel\",\"quello\",\"quella\",\"quei\",\"quelle\")", "TYPE(SS)"], "$1 $2",
@@ -147,6 +174,120 @@ w(f"      #1 {{ {imp} }}")
 w("    }")
 w("  }")
 w("}")
+# A verb of the pair dictionary that has a reflexive key of its own
+# ("alzare" "heben", "alzarsi" "aufstehen") takes the reflexive meaning
+# after the clitic of its own person ("mi alzo" is "ich stehe auf", "si
+# siede" "er setzt sich"): the clitic goes, or becomes the German reflexive
+# pronoun after the verb where the German verb is reflexive. The ending
+# tells the person of the simple tenses ("mi alzo", "ti alzi", "ci alziamo").
+REFLEXIVE_PERSON = (("mi", "mich", ("o", "ai", "ei", "ii")), ("ti", "dich", ("i",)),
+                    ("si", "sich", ()), ("ci", "uns", ("mo",)), ("vi", "euch", ("te",)))
+
+
+def read_pair_verbs():
+    """The verb keys of the pair dictionary with one plain German word."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dictionary.txt")
+    with open(path, encoding="cp1252") as f:
+        lines = f.read().split("\n")
+    verbs = {}
+    for key, entry in zip(lines, lines[1:]):
+        m = re.fullmatch(r'#TV[TI]#E"([a-zäöüß]+)"(!?)', entry)
+        if m and not key.startswith("#") and key not in verbs:
+            verbs[key] = (m.group(1), m.group(2) == "!")
+    return verbs
+
+
+def reflexive_pairs(verbs):
+    pairs = []
+    for key, (german, reflexive) in verbs.items():
+        m = re.fullmatch(r"([a-z]+)(ar|er|ir)si", key)
+        if not m:
+            continue
+        base = m.group(1) + m.group(2) + "e"
+        # "sein" ("trovarsi") conjugates only as the auxiliary it is
+        # where both keys mean the same, the reflexive mark still tells
+        # whether the clitic goes ("ci sposiamo" is "wir heiraten") or is
+        # the German one ("mi lavo" is "ich wasche mich")
+        differs = base in verbs and (verbs[base][0] != german or not (reflexive and verbs[base][1]))
+        if differs and german not in ("sein", "haben", "werden"):
+            pairs.append((base, german, reflexive, verbs[base][0] == german))
+    return sorted(pairs)
+
+
+PAIRS = reflexive_pairs(read_pair_verbs())
+for pron, acc, endings in REFLEXIVE_PERSON:
+    w(f"KEYWORD(\"{pron}\") {{")
+    suffix = (" | SUFFIX(" + ",".join(f"\"{e}\"" for e in endings) + ")") if endings else ""
+    dat = {"mi": "mir", "ti": "dir"}.get(pron, acc)
+    for base, german, reflexive, _ in PAIRS:
+        if reflexive:
+            # with an object the pronoun is the dative ("mi lavo le mani"
+            # is "ich wasche mir die Hände")
+            w(f"  MATCH(KWRD(\"{pron}\") + WORD(\"{base}\"){suffix} + TYPE(RD) + TYPE(SS)) {{")
+            w("    PHRASE {")
+            w(f"      #0 {{ GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = \"$2 {dat} $3 $4\" }}")
+            w(f"      #2 {{ TRANSLATION = \"{german}\" }}")
+            w("      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }")
+            w("    }")
+            w("  }")
+        w(f"  MATCH(KWRD(\"{pron}\") + WORD(\"{base}\"){suffix}) {{")
+        w("    PHRASE {")
+        w(f"      #0 {{ GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = \"$2{' ' + acc if reflexive else ''}\" }}")
+        w(f"      #2 {{ TRANSLATION = \"{german}\" }}")
+        w("    }")
+        w("  }")
+    w("}")
+
+
+def sein_verbs():
+    """The German verbs whose compound tenses take "sein" (verbforge)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "verbforge", "de", "verbs.txt")
+    with open(path, encoding="cp1252") as f:
+        return {line.split()[1] for line in f
+                if line.startswith(("verb ", "like ")) and "aux=sein" in line.split()}
+
+
+# The compound tenses of those verbs: the German verb's own auxiliary
+# ("mi sono alzato" is "ich bin aufgestanden"), "haben" and the reflexive
+# pronoun where the German verb is reflexive ("si \u00e8 seduto" is "er hat
+# sich gesetzt"). The form of "essere" tells the person.
+SEIN = sein_verbs()
+AUX_FORMS = (("mi", "mich", (("sono", "ero", "sar\u00f2"), "FIRST", "SINGULAR")),
+             ("ti", "dich", (("sei", "eri", "sarai"), "SECOND", "SINGULAR")),
+             ("si", "sich", (("\u00e8", "era", "sar\u00e0"), "THIRD", "SINGULAR")),
+             ("si", "sich", (("sono", "erano", "saranno"), "THIRD", "PLURAL")),
+             ("ci", "uns", (("siamo", "eravamo", "saremo"), "FIRST", "PLURAL")),
+             ("vi", "euch", (("siete", "eravate", "sarete"), "SECOND", "PLURAL")))
+for pron, acc, (forms, person, number) in AUX_FORMS:
+    w(f"KEYWORD(\"{pron}\") {{")
+    for base, german, reflexive, same in PAIRS:
+        if reflexive and same:
+            continue    # the general rules below give "haben" and the pronoun
+        aux = "sein" if german in SEIN and not reflexive else "haben"
+        words = ",".join(f"\"{f}\"" for f in forms)
+        dat = {"mi": "mir", "ti": "dir"}.get(pron, acc)
+        for neg in (True, False):
+            n = 1 if neg else 0
+            head = ("WORD(\"non\") + " if neg else "") + f"KWRD(\"{pron}\") + WORD({words}) + WORD(\"{base}\")"
+            if reflexive:
+                w(f"  MATCH({head} + TYPE(RD) + TYPE(SS)) {{")
+                w("    PHRASE {")
+                w(f"      #0 {{ GRAMTYPE = VT MODE = {2 + n} TIME = {2 + n} PERSON = {person} NUMBER = {number} CASE = 1 TRANSLATION = \"${2 + n} {dat} ${4 + n} ${5 + n}{' nicht' if neg else ''} ${3 + n}\" }}")
+                w(f"      #{2 + n} {{ TRANSLATION = \"haben\" PERSON = {person} NUMBER = {number} }}")
+                w(f"      #{3 + n} {{ GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = \"{german}\" }}")
+                w(f"      #{4 + n} {{ GENDER = {5 + n} NUMBER = {5 + n} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}")
+                w("    }")
+                w("  }")
+            tr = f"${2 + n}{' ' + acc if reflexive else ''}{' nicht' if neg else ''} ${3 + n}"
+            w(f"  MATCH({head}) {{")
+            w("    PHRASE {")
+            w(f"      #0 {{ GRAMTYPE = VT MODE = {2 + n} TIME = {2 + n} PERSON = {person} NUMBER = {number} CASE = 1 TRANSLATION = \"{tr}\" }}")
+            w(f"      #{2 + n} {{ TRANSLATION = \"{aux}\" PERSON = {person} NUMBER = {number} }}")
+            w(f"      #{3 + n} {{ GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = \"{german}\" }}")
+            w("    }")
+            w("  }")
+    w("}")
+
 # A reflexive verb in a compound tense takes "haben" in German, with the
 # reflexive pronoun in the accusative, in the dative before an object
 # ("ci siamo divertiti" is "wir haben uns amüsiert", "mi sono lavato le
@@ -163,9 +304,12 @@ for pron, subj, acc, dat, person, number, own in (
     w(f"KEYWORD(\"{pron}\") {{")
     for lead in (True, False):
         for neg in (True, False):
-            for obj in (True, False):
+            # the object, an adverb after the participle ("ci siamo
+            # divertiti molto" is "wir haben uns sehr amüsiert"), or neither
+            for obj, adv in ((True, False), (False, "molto"), (False, True), (False, False)):
                 items = ([f"WORD(\"{own}\")"] if lead else []) + (["WORD(\"non\")"] if neg else []) + \
-                        [f"KWRD(\"{pron}\")", "WORD(\"essere\")", "TYPE(PT,PI,AA)"] + (["TYPE(RD)", "TYPE(SS)"] if obj else [])
+                        [f"KWRD(\"{pron}\")", "WORD(\"essere\")", "TYPE(PT,PI,AA)"] + (["TYPE(RD)", "TYPE(SS)"] if obj else []) + \
+                        (["WORD(\"molto\")"] if adv == "molto" else ["TYPE(DD)"] if adv else [])
                 a = items.index("WORD(\"essere\")") + 1   # the auxiliary
                 # the subject is the pronoun the verb's person inserts (an
                 # Italian "io" says no more)
@@ -173,6 +317,8 @@ for pron, subj, acc, dat, person, number, own in (
                 pt = a + 1
                 if obj:
                     tr = f"{who}${a} {dat} ${pt+1} ${pt+2}{' nicht' if neg else ''} ${pt}"
+                elif adv:
+                    tr = f"{who}${a} {acc}{' nicht' if neg else ''} ${pt+1} ${pt}"
                 else:
                     tr = f"{who}${a} {acc}{' nicht' if neg else ''} ${pt}"
                 w(f"  MATCH({' + '.join(items)}) {{")
@@ -182,6 +328,8 @@ for pron, subj, acc, dat, person, number, own in (
                 w(f"      #{pt} {{ GRAMTYPE = VT MODE = PARTICIPLE }}")
                 if obj:
                     w(f"      #{pt+1} {{ GENDER = {pt+2} NUMBER = {pt+2} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}")
+                if adv == "molto":
+                    w(f"      #{pt+1} {{ TRANSLATION = \"sehr\" }}")
                 w("    }")
                 w("  }")
     w("}")

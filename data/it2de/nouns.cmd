@@ -564,6 +564,23 @@ KEYWORD("$SS$") {
       #5 { DECLINATION = GENITIVE }
     }
   }
+  // So with a demonstrative or an indefinite article ("il nome di questa
+  // città" is "der Name dieser Stadt", "il figlio di un amico" "der Sohn
+  // eines Freundes").
+  MATCH(TYPE(SS) + WORD("di") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + WORD("un","uno","una") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
   MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
@@ -805,6 +822,11 @@ KEYWORD("molto") {
 // A pronoun after a preposition takes the case the German preposition
 // governs ("con noi" is "mit uns", "per lui" "für ihn").
 KEYWORD("me") {
+  // "a" and the stressed pronoun is the German dative ("a me sembra" is
+  // "mir scheint").
+  MATCH(WORD("a") + KWRD("me")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "mir" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("me")) {
     ACTION { #2 { TRANSLATION = "mir" } }
   }
@@ -813,6 +835,9 @@ KEYWORD("me") {
   }
 }
 KEYWORD("te") {
+  MATCH(WORD("a") + KWRD("te")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "dir" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("te")) {
     ACTION { #2 { TRANSLATION = "dir" } }
   }
@@ -821,6 +846,9 @@ KEYWORD("te") {
   }
 }
 KEYWORD("lui") {
+  MATCH(WORD("a") + KWRD("lui")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "ihm" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("lui")) {
     ACTION { #2 { TRANSLATION = "ihm" } }
   }
@@ -829,6 +857,9 @@ KEYWORD("lui") {
   }
 }
 KEYWORD("lei") {
+  MATCH(WORD("a") + KWRD("lei")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "ihr" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("lei")) {
     ACTION { #2 { TRANSLATION = "ihr" } }
   }
@@ -837,6 +868,9 @@ KEYWORD("lei") {
   }
 }
 KEYWORD("noi") {
+  MATCH(WORD("a") + KWRD("noi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "uns" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("noi")) {
     ACTION { #2 { TRANSLATION = "uns" } }
   }
@@ -845,6 +879,9 @@ KEYWORD("noi") {
   }
 }
 KEYWORD("voi") {
+  MATCH(WORD("a") + KWRD("voi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "euch" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("voi")) {
     ACTION { #2 { TRANSLATION = "euch" } }
   }
@@ -853,6 +890,9 @@ KEYWORD("voi") {
   }
 }
 KEYWORD("loro") {
+  MATCH(WORD("a") + KWRD("loro")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "ihnen" } }
+  }
   MATCH(WORD("con","da","di","dopo","tra","fra","davanti a","dietro a","vicino a","insieme a","accanto a","di fronte a","prima di") + KWRD("loro")) {
     ACTION { #2 { TRANSLATION = "ihnen" } }
   }

@@ -48,7 +48,7 @@ KEYWORD("$SS$") {
       #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  // "vorrei" ("ich hätte gern") takes its object in the accusative.
+  // "vorrei" ("ich möchte") takes its object in the accusative.
   MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
@@ -138,6 +138,14 @@ KEYWORD("$SS$") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
@@ -181,6 +189,14 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $7 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -232,6 +248,14 @@ KEYWORD("$SS$") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
@@ -275,6 +299,14 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -322,11 +354,27 @@ KEYWORD("$SS$") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $6 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -349,6 +397,34 @@ KEYWORD("$SS$") {
   // An opening "non" before an infinitive forbids: the du imperative, with
   // "nicht" after its object ("non toccare il forno" is "fass den Ofen
   // nicht an").
+  // A possessive object is definite: "nicht" after it, never "kein" ("non
+  // vedo mia madre" is "ich sehe meine Mutter nicht").
+  MATCH(WORD("non") | FUPR(X) + TYPE(VT,HA,HT) | SUFFIX("are","ere","ire") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht!2" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + TYPE(VT,HA,HT) | SUFFIX("are","ere","ire") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht!2" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") | FUPR(X) + TYPE(VT,HA,HT) | SUFFIX("are","ere","ire") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
@@ -468,12 +544,30 @@ KEYWORD("$SS$") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("per","senza","contro") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("per","senza","contro") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(PP) + TYPE(AP) + TYPE(SS)) {
@@ -506,12 +600,30 @@ KEYWORD("$SS$") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + WORD("per","senza","contro") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + WORD("per","senza","contro") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(AP) + TYPE(SS)) {
@@ -859,6 +971,23 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // "andare a" and "venire a" before an infinitive are "gehen" and
+  // "kommen" with the bare infinitive, which goes after its object
+  // ("andiamo a mangiare una pizza" is "wir gehen eine Pizza essen").
+  MATCH(WORD("andare","venire") + WORD("a") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("andare","venire") + WORD("a") + TYPE(VT,VI,VR) + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RD) + KWRD("$SS$")) {
@@ -1370,7 +1499,14 @@ KEYWORD("sono") {
 // "cosa" before a verb asks: it is "was", and the verb's person gives
 // the subject ("cosa fai?" is "was machst du?").
 KEYWORD("cosa","che cosa") {
-  MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA)) {
+  // After a determiner it is the noun ("le cose sono cambiate").
+  MATCH(TYPE(RD,RI,AI,AP,AA) + KWRD("cosa") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = SS } }
+  }
+  MATCH(KWRD("cosa") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
+  }
+  MATCH(KWRD("cosa") + WORD("ci è","ci sono","ci")) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
 }
@@ -1438,6 +1574,36 @@ KEYWORD("che") {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 du $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  // The same before the verb of the main clause, which a comma parts from
+  // it ("il libro che leggo è bello" is "das Buch, das ich lese, ist schön").
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("mo") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 wir $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("te") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ihr $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("o") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 ich $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT) | SUFFIX("i") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 du $3," }
       #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
@@ -1930,6 +2096,51 @@ KEYWORD("per") {
     }
   }
 }
+// "senza" before an infinitive is ", ohne ... zu", the infinitive after
+// its object ("esce senza chiudere la porta" is "geht, ohne die Tür zu
+// schließen").
+KEYWORD("senza") {
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $4 $5 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("senza") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", ohne zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 // An age is had in Italian and been in German ("ho trent'anni" is "ich
 // bin dreißig Jahre alt").
 KEYWORD("anni","anno") {
@@ -2298,6 +2509,67 @@ KEYWORD("mai") {
   }
 }
 KEYWORD("si") {
+  // A reflexive verb in a compound tense takes "haben" and "sich" in
+  // German, the participle last ("Marco si è svegliato tardi" is "Marco hat
+  // sich spät geweckt", "si è lavato le mani" "er hat sich die Hände
+  // gewaschen"). After its subject "si" stays out of the phrase.
+  MATCH(TYPE(NP,SS) + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(NP,SS) + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("lui","lei","loro","esso","essa") + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("lui","lei","loro","esso","essa") + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(TYPE(NP,SS) + WORD("non") + KWRD("si") + WORD("essere") + TYPE(PT,PI,AA)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("essere") + TYPE(PT,PI,AA) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("essere") + TYPE(PT,PI,AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   // After its subject (a name, a noun, a subject pronoun) "si" is the
   // reflexive "sich", which follows the German verb ("Carol si alza" is
   // "Carol hebt sich", not "Carol man hebt").
@@ -2631,5 +2903,294 @@ KEYWORD("che") {
   MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(GZ)) {
     ACTION { #3 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 er $2" } }
+  }
+}
+// "essere andato a" before an infinitive: the infinitive before the
+// participle ("sono andato a nuotare" is "ich bin schwimmen gegangen").
+// "pensare a" is "denken an" with the accusative ("penso a mia madre" is
+// "ich denke an meine Mutter", "pensa al lavoro" "er denkt an die Arbeit").
+KEYWORD("a") {
+  MATCH(WORD("pensare") + KWRD("a") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "mich" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("te")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "dich" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("lui")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "ihn" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("lei")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("noi")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "uns" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("voi")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("pensare") + KWRD("a") + WORD("loro")) {
+    ACTION { #2 { TRANSLATION = "an" } #3 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 an $5 $6" }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 an $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("me")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "mich" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("te")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "dich" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("lui")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "ihn" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("lei")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("noi")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "uns" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("voi")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("pensare") + TYPE(DD) + KWRD("a") + WORD("loro")) {
+    ACTION { #3 { TRANSLATION = "an" } #4 { TRANSLATION = "sie" } }
+  }
+}
+KEYWORD("a") {
+  MATCH(WORD("essere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("essere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("essere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+}
+// A demonstrative before a verb stands alone: "das" ("questo è il mio
+// libro" is "das ist mein Buch", "questi sono i miei amici" "das sind meine
+// Freunde").
+KEYWORD("questo","questa","questi","queste","quello","quella") {
+  MATCH(KWRD("questo,questa,questi,queste,quello,quella") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "das" } }
+  }
+  MATCH(KWRD("questo,questa,questi,queste,quello,quella") + WORD("non")) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "das" } }
+  }
+}
+// "vorrei" before an infinitive is "ich würde gern", the infinitive last
+// ("vorrei comprare una macchina" is "ich würde gern ein Auto kaufen"); an
+// "io" before it says no more.
+KEYWORD("vorrei") {
+  MATCH(WORD("io") + KWRD("vorrei")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(PP) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $5 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(PP) + TYPE(SS,NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $3 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("vorrei") + TYPE(VT,VI,VR,BE,HA) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "ich würde gern $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
+// "quale" before the verb to be asks for a thing: "was" ("qual è la tua
+// opinione?" is "was ist deine Meinung?").
+KEYWORD("quale","quali") {
+  MATCH(KWRD("quale,quali") + WORD("essere")) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "was" } }
+  }
+}
+// "orgoglioso di" and "fiero di" are "stolz auf" with the accusative ("sono
+// orgoglioso di mio figlio" is "ich bin stolz auf meinen Sohn").
+KEYWORD("di") {
+  MATCH(WORD("orgoglioso","fiero") + KWRD("di") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA CASE = 1 TRANSLATION = "$1 auf $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("orgoglioso","fiero") + KWRD("di") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA CASE = 1 TRANSLATION = "$1 auf $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("orgoglioso","fiero") + KWRD("di") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = AA CASE = 1 TRANSLATION = "$1 auf $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("orgoglioso","fiero") + KWRD("di") + WORD("me","te","lui","lei","noi","voi","loro")) {
+    ACTION { #2 { TRANSLATION = "auf" } }
+  }
+}
+// An opening "è" and an adjective before an infinitive: "es", ", ... zu"
+// and the infinitive last ("è difficile trovare un lavoro" is "es ist
+// schwer, eine Arbeit zu finden").
+KEYWORD("$AA$") {
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+// "avere voglia di" before an infinitive is "Lust haben zu", negated
+// "keine Lust haben zu", the infinitive after its object ("non ho voglia
+// di lavorare" is "ich habe keine Lust zu arbeiten").
+KEYWORD("avere voglia di") {
+  MATCH(WORD("non") + KWRD("avere voglia di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 keine Lust, $4 $5 zu $3" }
+      #2 { TRANSLATION = "haben" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("avere voglia di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 keine Lust, $4 $5 zu $3" }
+      #2 { TRANSLATION = "haben" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("avere voglia di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 keine Lust zu $3" }
+      #2 { TRANSLATION = "haben" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("avere voglia di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 Lust, $3 $4 zu $2" }
+      #1 { TRANSLATION = "haben" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("avere voglia di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 Lust, $3 $4 zu $2" }
+      #1 { TRANSLATION = "haben" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("avere voglia di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 Lust zu $2" }
+      #1 { TRANSLATION = "haben" }
+      #2 { MODE = INFINITIVE }
+    }
   }
 }

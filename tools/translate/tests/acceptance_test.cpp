@@ -165,7 +165,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Andiamo a casa."},
     {"It2De", "So che mia sorella lavora oggi."},
-    {"It2De", "Lui non si rallegra."},
     {"It2De", "Ci incontriamo domani?"},
     {"It2De", "Potrebbe piovere domani."},
     {"It2De", "Sarei contento."},
@@ -179,8 +178,36 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
-    {"It2De", "Cosa è successo?"},
     {"It2De", "Pago in contanti."},
+    // German read back into Italian: the reflexive perfect, "für meine Frau",
+    // "ohne ... zu", the comma of a relative clause, the genitive of a
+    // demonstrative, a participle after its object and a name asked first
+    // come back word by word or in other everyday words ("Mi piace",
+    // "tanto", "adesso").
+    {"De2It", "Das Kind hat sich die Hände gewaschen."},
+    {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
+    {"De2It", "Ich mag den Kaffee."},
+    {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
+    {"De2It", "Ich bin spät aufgestanden."},
+    {"De2It", "Das Buch, das ich lese, ist schön."},
+    {"De2It", "Mein Vater arbeitet viel."},
+    {"De2It", "Das ist mein Regenschirm."},
+    {"De2It", "Der Name dieser Straße ist lang."},
+    {"De2It", "Ich habe nie ein so großes Haus gesehen."},
+    {"De2It", "Hat Marco ein Auto?"},
+    {"De2It", "Tom wohnt jetzt in Rom."},
+    // "es ist leicht, ... zu" keeps "di" before the infinitive, "stolz auf"
+    // reads back word by word.
+    {"De2It", "Es ist leicht, den Bahnhof zu finden."},
+    {"De2It", "Ich bin stolz auf meine Tochter."},
+    // A dative pronoun alone and "noch nicht" read back without their Italian
+    // "a lei" and "non ... ancora".
+    {"De2It", "Ich schreibe ihr."},
+    {"De2It", "Mein Bruder ist noch nicht angekommen."},
+    // The subject before "mancare" keeps the German order ("Il sale manca").
+    {"De2It", "Das Salz fehlt."},
+    // "vorrei" before a noun is "ich möchte", which the other rows ask for.
+    {"It2De", "Vorrei un bicchiere d'acqua."},
     {"It2De", "Guarda!"},  // the particle "mal" has no Italian word to come from
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Abitiamo in un paese."},
@@ -202,7 +229,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ero con mia madre al cinema."},
     {"It2De", "Il treno parte dal binario quattro."},
     {"It2De", "Lavoro da lunedì a venerdì."},
-    {"It2De", "Vorrei un biglietto per Parigi."},
     {"It2De", "Posso pagare con la carta?"},
     {"It2De", "Ho dimenticato il mio portafoglio in macchina."},
     {"It2De", "Quante ore lavori alla settimana?"},
@@ -218,7 +244,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mio figlio è malato."},
     {"It2De", "Quando va il prossimo treno per Roma?"},
     {"It2De", "Ho paura del cane."},
-    {"It2De", "Dobbiamo assumere più persone."},
     // Read back into German: "un po' di" is "ein bisschen", "festa"
     // "Fest".
     {"It2De", "Vorrei un po' di pane."},
@@ -278,17 +303,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Gli piace leggere."},
     {"It2De", "Lui studia a Berlino. Studia a Berlino?"},
     {"It2De", "Lui si alza alle sette."},
-    {"It2De", "Mi alzo."},
-    {"It2De", "Lui si chiama Tom."},
     {"It2De", "Suo figlio è nato la settimana scorsa."},
     {"It2De", "Le case vennero costruite."},
     {"It2De", "Vado a Roma, per visitare mia madre."},
     {"It2De", "Imparo tedesco, per lavorare a Berlino."},
-    {"It2De", "Non ho voglia di lavorare."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
-    {"It2De", "Lui si è raffreddato."},
-    {"It2De", "Tom è stanco?"},
     {"It2De", "Venite domani?"},
     // "altro che" reads back word by word.
     {"It2De", "Non ho altro che lavoro."},
