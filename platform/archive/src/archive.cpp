@@ -299,6 +299,7 @@ const ClassInfo* Archive::ReadReference(const ClassInfo* expected, bool allow_sh
       Fail("schema mismatch for class " + name);
       return nullptr;
     }
+    load_classes_.emplace_back(cls, static_cast<uint32_t>(load_map_.size()));
     load_map_.push_back({cls, nullptr});
     ++map_count_;
   } else if (obj_tag & kBigClassTag) {

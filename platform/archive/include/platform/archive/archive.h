@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/api.h"
@@ -145,6 +146,24 @@ class PLATFORM_API Archive {
     return ReadNewObjectTagChecked(cls);
   }
 
+  // For a reader of many objects held by value, that takes them straight
+  // from the bytes at hand: the two bytes that tag a new object of `cls`
+  // from here on (0x8000 | the class's number), or 0 while the archive has
+  // not read the class in full or its number takes the long form. The
+  // reader numbers the objects it took with CountNewObjects before it reads
+  // any other reference.
+  uint16_t ShortClassTag(const ClassInfo& cls) const {
+    for (const auto& [known, number] : load_classes_) {
+      if (known == &cls) return number < 0x7FFFu ? static_cast<uint16_t>(0x8000u | number) : 0;
+    }
+    return 0;
+  }
+  // Numbers `n` new objects read as ReadNewObjectTag reads one.
+  void CountNewObjects(size_t n) {
+    load_map_.resize(load_map_.size() + n);
+    map_count_ += static_cast<uint32_t>(n);
+  }
+
   template <class T>
   T* ReadObjectAs() {
     return static_cast<T*>(ReadObject(&T::StaticClass()));
@@ -212,6 +231,8 @@ class PLATFORM_API Archive {
     Serializable* obj = nullptr;     // set for object entries
   };
   std::vector<LoadEntry> load_map_;
+  // Loading: the classes read in full, with their numbers, in that order.
+  std::vector<std::pair<const ClassInfo*, uint32_t>> load_classes_;
   // While an object of this archive is being read: the reading thread's
   // nesting counter. The objects inside it are read by nested calls on the
   // same thread, so only the outermost object looks the thread's slot up.
