@@ -1,6 +1,7 @@
 // Agreement directives of the data files: spelling rules and listed forms.
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "builder.h"
 #include "rules.h"
@@ -221,14 +222,20 @@ bool Builder::TakePlainNoun(std::string_view text) {
   int gender = -1;
   if (count >= 2) {
     const std::string_view g = fields[1];
-    gender = g == "m" ? 0 : g == "f" ? 1 : g == "n" ? 2 : -1;
+    if (g.size() != 1) return false;
+    gender = g[0] == 'm' ? 0 : g[0] == 'f' ? 1 : g[0] == 'n' ? 2 : -1;
     if (gender < 0) return false;
   }
   int declension = -1;
   if (count == 3) {
     const auto& declensions = lang_->declensions;
-    if (last_declension_ >= 0 && static_cast<size_t>(last_declension_) < declensions.size() &&
-        declensions[static_cast<size_t>(last_declension_)].name == fields[2]) {
+    const std::string_view name = fields[2];
+    const std::string* last =
+        last_declension_ >= 0 && static_cast<size_t>(last_declension_) < declensions.size()
+            ? &declensions[static_cast<size_t>(last_declension_)].name
+            : nullptr;
+    if (last != nullptr && last->size() == name.size() &&
+        std::memcmp(last->data(), name.data(), name.size()) == 0) {
       declension = last_declension_;
     } else {
       declension = FindDeclension(fields[2]);
