@@ -51,6 +51,15 @@ void FillSmallTable(CCompiledRuleTable& table) {
   table.KeywordEntries.InsertSorted(std::move(entry));
 }
 
+// Loads `bytes` into `table`: true when they load; a load that fails says
+// why and leaves the table empty.
+bool LoadsWhole(CCompiledRuleTable& table, const std::string& bytes, const char* what) {
+  const std::string error = LoadBytes(table, bytes);
+  if (error.empty()) return true;
+  EXPECT_EQ(table.KeywordEntries.GetSize(), 0) << what;
+  return false;
+}
+
 std::string RecordBytes(int target) {
   std::string s = U16(target);
   for (int i = 1; i < CActionPhrase::kFieldCount; ++i) s += U16(0xFFFF);
@@ -219,13 +228,8 @@ TEST(RuleTableArchive, RecordArraysTakeNewRecordsOrNullReferences) {
     std::string changed = stored;
     changed.replace(at, second.size(), c.bytes);
     CCompiledRuleTable loaded;
-    const std::string error = LoadBytes(loaded, changed);
-    if (!c.loads) {
-      EXPECT_NE(error, "") << c.what;
-      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
-      continue;
-    }
-    ASSERT_EQ(error, "") << c.what;
+    ASSERT_EQ(LoadsWhole(loaded, changed, c.what), c.loads) << c.what;
+    if (!c.loads) continue;
     const CMatchItem& rule = *loaded.EntryAt(0)->Rules[0];
     ASSERT_EQ(rule.Actions.size(), 2u) << c.what;
     EXPECT_TRUE(rule.Actions[0] == Record(1)) << c.what;
@@ -316,13 +320,8 @@ TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
     std::string changed = stored;
     changed.replace(at, second.size(), c.bytes);
     CCompiledRuleTable loaded;
-    const std::string error = LoadBytes(loaded, changed);
-    if (!c.loads) {
-      EXPECT_NE(error, "") << c.what;
-      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
-      continue;
-    }
-    ASSERT_EQ(error, "") << c.what;
+    ASSERT_EQ(LoadsWhole(loaded, changed, c.what), c.loads) << c.what;
+    if (!c.loads) continue;
     const CMatchItem& read = *loaded.EntryAt(0)->Rules[0];
     ASSERT_EQ(read.Items.size(), 2u) << c.what;
     EXPECT_EQ(read.Items[1].Kinds, c.kinds) << c.what;
