@@ -317,16 +317,16 @@ TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
       {"a new rule", U16(0x8000 | 5), false, {}},
   };
   for (const Case& c : cases) {
-    std::string changed = stored;
-    changed.replace(at, second.size(), c.bytes);
+    const std::string changed = stored.substr(0, at) + c.bytes + stored.substr(at + second.size());
     CCompiledRuleTable loaded;
     ASSERT_EQ(LoadsWhole(loaded, changed, c.what), c.loads) << c.what;
-    if (!c.loads) continue;
-    const CMatchItem& read = *loaded.EntryAt(0)->Rules[0];
-    ASSERT_EQ(read.Items.size(), 2u) << c.what;
-    EXPECT_EQ(read.Items[1].Kinds, c.kinds) << c.what;
-    EXPECT_TRUE(read.Actions[1] == Record(2)) << c.what;
-    EXPECT_EQ(StoreBytes(loaded), changed) << c.what;
+    if (c.loads) {
+      const std::vector<CItemKeyWord>& items = loaded.EntryAt(0)->Rules[0]->Items;
+      ASSERT_EQ(items.size(), 2u) << c.what;
+      EXPECT_EQ(items[1].Kinds, c.kinds) << c.what;
+      EXPECT_TRUE(loaded.EntryAt(0)->Rules[0]->Actions[1] == Record(2)) << c.what;
+      EXPECT_EQ(StoreBytes(loaded), changed) << c.what;
+    }
   }
 
   CCompiledRuleTable whole;
