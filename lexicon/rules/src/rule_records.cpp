@@ -122,15 +122,12 @@ size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
   const uint8_t* at = begin;
   size_t i = first;
   for (; i < items.size(); ++i) {
-    // The tag and the count of kinds.
+    // The tag, the kinds with their count, the values with theirs.
     if (end - at < 4 || Le16(at) != tag) break;
     const size_t kinds = Le16(at + 2);
-    if (kinds > CItemTestValues::kCapacity) break;
+    if (kinds > CItemTestValues::kCapacity || static_cast<size_t>(end - at) < 6 + 4 * kinds) break;
     const uint8_t* const values = at + 4 + 2 * kinds;
-    if (end - values < 2 || Le16(values) != kinds ||
-        static_cast<size_t>(end - values) < 2 + 2 * kinds) {
-      break;
-    }
+    if (Le16(values) != kinds) break;
     CItemKeyWord& item = items[i];
     item.Kinds.assign(kinds, 0);
     item.Values.assign(kinds, 0);
