@@ -1,15 +1,55 @@
 #include "qob/pattern/sgrep.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include "matcher.h"
 #include "program.h"
 
 namespace qob {
 
+namespace pattern_internal {
+
+// A pattern's text and the program compiled from it on first use.
+struct LazyProgram {
+  explicit LazyProgram(std::string_view text) : source(text) {}
+
+  const Program* Get() {
+    // The flag spares the calls after the first their pass through
+    // call_once: a text is tried on every pattern of an array.
+    if (!done.load(std::memory_order_acquire)) {
+      std::call_once(once, [this] {
+        compiled = CompilePattern(source, program, &error);
+        done.store(true, std::memory_order_release);
+      });
+    }
+    return compiled ? &program : nullptr;
+  }
+
+  std::atomic<bool> done{false};
+  std::once_flag once;
+  std::string source;
+  bool compiled = false;
+  Program program;
+  std::string error;
+};
+
+}  // namespace pattern_internal
+
 using pattern_internal::CompilePattern;
+using pattern_internal::LazyProgram;
 using pattern_internal::Program;
 using pattern_internal::RunProgram;
+
+namespace {
+
+const std::string& NoText() {
+  static const std::string empty;
+  return empty;
+}
+
+}  // namespace
 
 PLATFORM_IMPLEMENT_SERIAL(CSGrep, "CSGrep", 1)
 
@@ -33,29 +73,36 @@ CSGrep::CSGrep(std::string_view pattern, std::string_view replacement, int id)
 CSGrep::~CSGrep() = default;
 
 bool CSGrep::Compile(std::string_view pattern) {
-  pattern_ = pattern;
-  program_.reset();
   last_.Clear();
-  auto program = std::make_shared<Program>();
-  if (!CompilePattern(pattern, *program, &compile_error_)) return false;
-  program_ = std::move(program);
-  return true;
+  compiled_ = std::make_shared<LazyProgram>(pattern);
+  return compiled_->Get() != nullptr;
 }
 
+const Program* CSGrep::program() const { return compiled_ ? compiled_->Get() : nullptr; }
+
+const std::string& CSGrep::CompileError() const {
+  if (!compiled_ || compiled_->Get()) return NoText();
+  return compiled_->error;
+}
+
+const std::string& CSGrep::Pattern() const { return compiled_ ? compiled_->source : NoText(); }
+
 bool CSGrep::Match(std::string_view text, size_t from, GrepMatch& match) const {
-  if (!program_) {
+  const Program* program = this->program();
+  if (!program) {
     match.Clear();
     return false;
   }
-  return RunProgram(*program_, text, from, 0, match);
+  return RunProgram(*program, text, from, 0, match);
 }
 
 bool CSGrep::Match(std::string_view text, GrepMatch& match) const { return Match(text, 0, match); }
 
 bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
-  if (!program_) return false;
-  if ((program_->needs_each & ~bytes.present).any()) return false;
-  for (const auto& need : program_->needs) {
+  const Program* program = this->program();
+  if (!program) return false;
+  if ((program->needs_each & ~bytes.present).any()) return false;
+  for (const auto& need : program->needs) {
     if ((need & bytes.present).none()) return false;
   }
   return true;
@@ -106,7 +153,7 @@ void Expand(std::string_view replacement, std::string_view text, const GrepMatch
 
 bool CSGrep::Substitute(std::string_view replacement, std::string_view text, const GrepMatch& match,
                         std::string& out) const {
-  if (!program_ || !match.Found() || match.end[0] < match.start[0] || match.end[0] > text.size()) {
+  if (!program() || !match.Found() || match.end[0] < match.start[0] || match.end[0] > text.size()) {
     return false;
   }
   const bool overlaps = text.data() >= out.data() && text.data() < out.data() + out.size() + 1;
@@ -134,7 +181,8 @@ bool CSGrep::ReplaceAll(std::string& text, bool once) const {
 
 bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& limit) const {
   limit = false;
-  if (replacement_ == text || !program_) return false;
+  const Program* program = this->program();
+  if (replacement_ == text || !program) return false;
   // Each round searches from the start of the last replacement and takes
   // only a match that reaches past it: the replacement may be the left
   // context of the next match (a separator a pattern consumed), but is never
@@ -151,13 +199,13 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
   // given and the replacements written (each is read again once), and
   // reaching the bound is reported like the growth bound.
   const uint64_t per_char =
-      kReplaceStepsPerState * (static_cast<uint64_t>(program_->state_count) + 1);
+      kReplaceStepsPerState * (static_cast<uint64_t>(program->state_count) + 1);
   uint64_t read = text.size() + kReplaceStepsBase;  // characters a pass may read
   uint64_t steps = 0;
   GrepMatch match;
   // The first round reads the text given; most texts hold no match, and
   // they cost no copy.
-  const bool first_found = RunProgram(*program_, text, 0, 0, match, &steps);
+  const bool first_found = RunProgram(*program, text, 0, 0, match, &steps);
   if (steps > per_char * read) {
     limit = true;
     return false;
@@ -176,7 +224,7 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
     const size_t lead = out.empty() ? 0 : 1;
     const std::string_view seen(work.data() + vstart - lead, work.size() - vstart + lead);
     if (!first) {
-      const bool found = RunProgram(*program_, seen, lead, lead + min_end, match, &steps);
+      const bool found = RunProgram(*program, seen, lead, lead + min_end, match, &steps);
       if (steps > per_char * read) {
         limit = true;
         return false;  // `text` is still the original
@@ -221,7 +269,7 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
 
 void CSGrep::Serialize(platform::archive::Archive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteString(pattern_);
+    ar.WriteString(Pattern());
     ar.WriteString(replacement_);
     ar.WriteU16(static_cast<uint16_t>(id_));
     return;
@@ -229,11 +277,11 @@ void CSGrep::Serialize(platform::archive::Archive& ar) {
   std::string pattern = ar.ReadString();
   replacement_ = ar.ReadString();
   id_ = ar.ReadU16();
+  last_.Clear();
   if (ar.ok()) {
-    Compile(pattern);
+    compiled_ = std::make_shared<LazyProgram>(pattern);
   } else {
-    pattern_.clear();
-    program_.reset();
+    compiled_.reset();
   }
 }
 

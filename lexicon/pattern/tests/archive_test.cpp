@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/archive/archive.h"
@@ -95,6 +96,38 @@ TEST(PatternArchive, SinglePatternKeepsItsId) {
   ASSERT_TRUE(broken);
   EXPECT_FALSE(broken->HasProgram());
   EXPECT_EQ(broken->Pattern(), "(");
+}
+
+// A loaded pattern is compiled by whichever of the threads sharing it uses
+// it first, and every thread sees the same program.
+TEST(PatternArchive, LoadedPatternsServeSeveralThreadsFromTheirFirstUse) {
+  auto loaded = Load<CSGrepArray>(kGolden);
+  ASSERT_TRUE(loaded);
+  constexpr int kThreads = 4;
+  std::vector<int> found(kThreads, -2);
+  std::vector<std::string> applied(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      size_t length = 0;
+      found[static_cast<size_t>(t)] = loaded->FindFirstMatch("xc", length);
+      std::string text = "abc";
+      loaded->Apply(text, true);
+      applied[static_cast<size_t>(t)] = text;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_EQ(found[static_cast<size_t>(t)], 65535) << t;
+    EXPECT_EQ(applied[static_cast<size_t>(t)], "bbd") << t;
+  }
+
+  // A stored pattern that does not compile says why once it is first used.
+  auto broken = Load<CSGrep>(Store(CSGrep("a(", "", 1)));
+  ASSERT_TRUE(broken);
+  EXPECT_FALSE(broken->Match("a("));
+  EXPECT_FALSE(broken->CompileError().empty());
+  EXPECT_EQ(broken->Pattern(), "a(");
 }
 
 TEST(PatternArchive, CorruptRecordsFailCleanly) {

@@ -1,6 +1,9 @@
 #include "qob/rules/rule_records.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "qob/rules/object_array.h"
 
@@ -104,6 +107,41 @@ void CMatchItem::ComputeAnchorItem() {
 
 namespace {
 
+uint16_t Le16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | (at[1] << 8)); }
+
+// Reads the items from `first` on straight from the bytes at hand while
+// each is a new object of the item class (`tag`) with as many values as
+// kinds, at most CItemTestValues::kCapacity: all of them, in a table as
+// built. Answers the position of the first item it left to the checked
+// reading.
+size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
+                       std::vector<CItemKeyWord>& items, size_t first) {
+  platform::archive::Stream& stream = ar.stream();
+  const uint8_t* const begin = stream.PeekReady();
+  const uint8_t* const end = begin + stream.ReadyBytes();
+  const uint8_t* at = begin;
+  size_t i = first;
+  for (; i < items.size(); ++i) {
+    // The tag, the kinds with their count, the values with theirs.
+    if (end - at < 4 || Le16(at) != tag) break;
+    const size_t kinds = Le16(at + 2);
+    if (kinds > CItemTestValues::kCapacity || static_cast<size_t>(end - at) < 6 + 4 * kinds) break;
+    const uint8_t* const values = at + 4 + 2 * kinds;
+    if (Le16(values) != kinds) break;
+    CItemKeyWord& item = items[i];
+    item.Kinds.assign(kinds, 0);
+    item.Values.assign(kinds, 0);
+    for (size_t k = 0; k < kinds; ++k) {
+      item.Kinds[k] = static_cast<int16_t>(Le16(at + 4 + 2 * k));
+      item.Values[k] = static_cast<int16_t>(Le16(values + 2 + 2 * k));
+    }
+    at = values + 2 + 2 * kinds;
+  }
+  stream.SkipReady(static_cast<size_t>(at - begin));
+  ar.CountNewObjects(i - first);
+  return i;
+}
+
 // A rule's items, an object array of CItemKeyWord held by value: each a new
 // object, read into place (items hold no objects of their own, so nothing
 // nests). A null or any other reference fails the archive; a failed load
@@ -117,13 +155,20 @@ void TransferItems(platform::archive::Archive& ar, std::vector<CItemKeyWord>& it
   const platform::archive::ClassInfo& cls = CItemKeyWord::StaticClass();
   // The count is checked against the bytes left for its least items.
   items.assign(ar.ReadCount(CItemKeyWord::kMinArchiveBytes), CItemKeyWord());
-  for (CItemKeyWord& item : items) {
+  // A pair's tables hold a hundred thousand items and more: once the
+  // archive knows their class, the plain ones are taken from the bytes at
+  // hand, and only the others go through the archive's checked reading.
+  size_t i = 0;
+  while (i < items.size() && ar.ok()) {
+    const uint16_t tag = ar.ShortClassTag(cls);
+    if (tag != 0) i = ReadItemsAtHand(ar, tag, items, i);
+    if (i == items.size()) break;
     if (!ar.ReadNewObjectTag(cls)) {
       ar.Fail("missing element in an object array");
       break;
     }
-    item.CItemKeyWord::Serialize(ar);
-    if (!ar.ok()) break;
+    items[i].CItemKeyWord::Serialize(ar);
+    ++i;
   }
   if (!ar.ok()) items.clear();
 }
@@ -151,16 +196,37 @@ void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>&
   records.clear();
   records.reserve(
       std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
-  for (uint32_t i = 0; i < n; ++i) {
+  // As with items: new records of a class the archive knows, and null
+  // ones, are taken by their tag at hand and numbered together.
+  uint16_t tag = ar.ShortClassTag(cls);
+  size_t uncounted = 0;
+  for (uint32_t i = 0; i < n && ar.ok(); ++i) {
     CActionPhrase& record = records.emplace_back();
+    platform::archive::Stream& stream = ar.stream();
+    if (tag != 0 && stream.ReadyBytes() >= 2 + CActionPhrase::kArchiveBytes) {
+      const uint16_t at_hand = Le16(stream.PeekReady());
+      if (at_hand == tag) {
+        stream.SkipReady(2);
+        ++uncounted;
+        record.Serialize(ar);
+        continue;
+      }
+      if (at_hand == 0) {
+        stream.SkipReady(2);
+        record.Present = false;
+        continue;
+      }
+    }
+    ar.CountNewObjects(uncounted);
+    uncounted = 0;
     if (ar.ReadNewObjectTag(cls)) {
       record.Serialize(ar);
     } else if (ar.ok()) {
       record.Present = false;
-    } else {
-      break;
     }
+    tag = ar.ShortClassTag(cls);
   }
+  ar.CountNewObjects(uncounted);
   if (!ar.ok()) records.clear();
 }
 

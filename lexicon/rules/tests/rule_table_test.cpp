@@ -51,6 +51,15 @@ void FillSmallTable(CCompiledRuleTable& table) {
   table.KeywordEntries.InsertSorted(std::move(entry));
 }
 
+// Loads `bytes` into `table`: true when they load; a load that fails says
+// why and leaves the table empty.
+bool LoadsWhole(CCompiledRuleTable& table, const std::string& bytes, const char* what) {
+  const std::string error = LoadBytes(table, bytes);
+  if (error.empty()) return true;
+  EXPECT_EQ(table.KeywordEntries.GetSize(), 0) << what;
+  return false;
+}
+
 std::string RecordBytes(int target) {
   std::string s = U16(target);
   for (int i = 1; i < CActionPhrase::kFieldCount; ++i) s += U16(0xFFFF);
@@ -219,13 +228,8 @@ TEST(RuleTableArchive, RecordArraysTakeNewRecordsOrNullReferences) {
     std::string changed = stored;
     changed.replace(at, second.size(), c.bytes);
     CCompiledRuleTable loaded;
-    const std::string error = LoadBytes(loaded, changed);
-    if (!c.loads) {
-      EXPECT_NE(error, "") << c.what;
-      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
-      continue;
-    }
-    ASSERT_EQ(error, "") << c.what;
+    ASSERT_EQ(LoadsWhole(loaded, changed, c.what), c.loads) << c.what;
+    if (!c.loads) continue;
     const CMatchItem& rule = *loaded.EntryAt(0)->Rules[0];
     ASSERT_EQ(rule.Actions.size(), 2u) << c.what;
     EXPECT_TRUE(rule.Actions[0] == Record(1)) << c.what;
@@ -266,6 +270,72 @@ TEST(RuleTableArchive, ItemsLoadUpToThreeTestsAndRefuseMore) {
     EXPECT_EQ(item.Kinds, std::vector<int16_t>(static_cast<size_t>(n), kMatchType)) << n;
     EXPECT_EQ(item.Values, std::vector<int16_t>(static_cast<size_t>(n), 0)) << n;
     EXPECT_EQ(StoreBytes(loaded), changed) << n;
+  }
+}
+
+// Items after the first of their class are read by their short class tag
+// straight from the bytes at hand: what stands where the second item is
+// expected loads or fails as the first item's checked reading does, and a
+// table cut anywhere fails whole.
+TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
+  CCompiledRuleTable good;
+  FillSmallTable(good);
+  CMatchItem& rule = *good.EntryAt(0)->Rules[0];
+  rule.Items.push_back(rule.Items[0]);
+  const std::string stored = StoreBytes(good);
+  const std::string one_test = U16(1) + U16(kMatchType) + U16(1) + U16(0);
+  const std::string second = U16(0x8000 | 7) + one_test;
+  const size_t at = stored.find(second);
+  ASSERT_NE(at, std::string::npos);
+
+  const std::string tag = U16(0x8000 | 7);
+  const std::string three = U16(3) + U16(kMatchType) + U16(kMatchType) + U16(kMatchType);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool loads;
+    std::vector<int16_t> kinds;  // when it loads
+  };
+  const Case cases[] = {
+      {"no tests", tag + U16(0) + U16(0), true, {}},
+      {"three tests",
+       tag + three + U16(3) + U16(0) + U16(0) + U16(0),
+       true,
+       {kMatchType, kMatchType, kMatchType}},
+      {"a test without its text", tag + three + U16(3) + U16(0) + U16(0xFFFF) + U16(0), false, {}},
+      {"four tests",
+       tag + U16(4) + three.substr(2) + U16(kMatchType) + U16(4) + U16(0) + U16(0) + U16(0) +
+           U16(0),
+       false,
+       {}},
+      {"more values than kinds",
+       tag + U16(1) + U16(kMatchType) + U16(2) + U16(0) + U16(0),
+       false,
+       {}},
+      {"a null reference", U16(0), false, {}},
+      {"a reference back to the first item", U16(8), false, {}},
+      {"a new rule", U16(0x8000 | 5), false, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string changed = stored.substr(0, at) + c.bytes + stored.substr(at + second.size());
+    CCompiledRuleTable loaded;
+    ASSERT_EQ(LoadsWhole(loaded, changed, c.what), c.loads) << c.what;
+    if (c.loads) {
+      const std::vector<CItemKeyWord>& items = loaded.EntryAt(0)->Rules[0]->Items;
+      ASSERT_EQ(items.size(), 2u) << c.what;
+      EXPECT_EQ(items[1].Kinds, c.kinds) << c.what;
+      EXPECT_TRUE(loaded.EntryAt(0)->Rules[0]->Actions[1] == Record(2)) << c.what;
+      EXPECT_EQ(StoreBytes(loaded), changed) << c.what;
+    }
+  }
+
+  CCompiledRuleTable whole;
+  ASSERT_EQ(LoadBytes(whole, stored), "");
+  EXPECT_EQ(testing::DescribeTable(whole), testing::DescribeTable(good));
+  for (size_t n = 0; n < stored.size(); ++n) {
+    CCompiledRuleTable cut;
+    EXPECT_NE(LoadBytes(cut, stored.substr(0, n)), "") << n;
+    EXPECT_EQ(cut.KeywordEntries.GetSize(), 0) << n;
   }
 }
 

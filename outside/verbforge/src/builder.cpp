@@ -214,7 +214,12 @@ bool Builder::Read(std::string_view text, const std::string& file, bool allow_in
   reader_ = &reader;
   include_allowed_ = allow_include;
   Line line;
-  while (reader.Next(line)) {
+  std::string_view line_text;
+  while (reader.NextText(line_text)) {
+    // Noun lines make up most of a German language: a plain one is taken
+    // from its text, the others (and every error) go the general way.
+    if (line_text.starts_with("noun ") && TakePlainNoun(line_text)) continue;
+    if (!reader.Split(line_text, line)) break;
     if (!Handle(line)) {
       reader_ = nullptr;
       return false;

@@ -82,6 +82,13 @@ class Builder {
   bool OnForms(const Line& line);
   bool OnDegree(const Line& line);
   bool OnNoun(const Line& line);
+  // A noun line read from its text: true when it was plain (fields and
+  // words as OnNoun accepts them) and its entry is made; false, with
+  // nothing changed, for any other line, which OnNoun then reads.
+  bool TakePlainNoun(std::string_view text);
+  // The entry of a checked noun line.
+  void AddNoun(std::string_view singular, int gender, int declension,
+               const std::vector<std::string_view>& plurals);
   bool OnRegularWords(const Line& line, bool nouns);
   // The head fields from `first_field` (conditions, actions) and the list
   // (strip; result) of a spelling rule.
@@ -114,6 +121,11 @@ class Builder {
   bool id_seen_ = false;
   // Words of `nouns` / `adjectives` lines, listed at Finish.
   std::vector<std::pair<std::string, bool>> regular_words_;
+  // The plurals of the plain noun line being read (storage kept between
+  // lines).
+  std::vector<std::string_view> noun_plurals_;
+  // The declension the last noun line named: nouns come in runs of one.
+  int last_declension_ = -1;
 };
 
 }  // namespace verbforge

@@ -1,4 +1,8 @@
 // Agreement directives of the data files: spelling rules and listed forms.
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "builder.h"
 #include "rules.h"
 
@@ -165,20 +169,101 @@ bool Builder::OnNoun(const Line& line) {
   for (const std::string_view item : line.list) {
     if (!CheckWord(line, item)) return false;
   }
+  AddNoun(line.head[0], gender, declension, line.list);
+  return true;
+}
+
+void Builder::AddNoun(std::string_view singular, int gender, int declension,
+                      const std::vector<std::string_view>& plurals) {
   const int id = static_cast<int>(lang_->entries.size());
   FormEntry& entry = lang_->entries.emplace_back();
   entry.noun = true;
   entry.gender = gender;
   entry.declension = declension;
   entry.cells.resize(2);
-  entry.cells[0].push_back(std::string(line.head[0]));
-  for (const std::string_view item : line.list) entry.cells[1].push_back(std::string(item));
+  entry.cells[0].push_back(std::string(singular));
+  for (const std::string_view item : plurals) entry.cells[1].push_back(std::string(item));
   // The hits of the listed forms, as AddEntry gives them ("-" lists none).
   for (size_t c = 0; c < 2; ++c) {
     for (const std::string& v : entry.cells[c]) {
       if (v != "-") lang_->form_index.Add(v, FormHit{id, static_cast<int>(c)});
     }
   }
+}
+
+bool Builder::TakePlainNoun(std::string_view text) {
+  if (lang_->entries.size() >= kMaxEntries) return false;
+  // Blanks, the list's marks and the characters no word holds, by table.
+  enum : uint8_t { kWordByte = 0, kBlankByte, kColonByte, kSemicolonByte, kSyntaxByte };
+  static constexpr std::array<uint8_t, 256> kBytes = [] {
+    std::array<uint8_t, 256> table{};
+    table[' '] = table['\t'] = kBlankByte;
+    table[':'] = kColonByte;
+    table[';'] = kSemicolonByte;
+    table['{'] = table['}'] = table['|'] = kSyntaxByte;
+    return table;
+  }();
+  auto kind = [](char c) { return kBytes[static_cast<unsigned char>(c)]; };
+  // The head: "noun", then one to three fields before the colon.
+  std::array<std::string_view, 3> fields;
+  size_t count = 0;
+  size_t i = 4;  // after "noun"
+  for (;;) {
+    while (i < text.size() && kind(text[i]) == kBlankByte) ++i;
+    if (i == text.size()) return false;  // no list
+    if (kind(text[i]) == kColonByte) break;
+    const size_t start = i;
+    while (i < text.size() && kind(text[i]) == kWordByte) ++i;
+    if (i < text.size() && kind(text[i]) > kColonByte) return false;
+    if (count == fields.size()) return false;
+    fields[count++] = text.substr(start, i - start);
+  }
+  if (count == 0 || fields[0].size() > kMaxWordBytes) return false;
+  int gender = -1;
+  if (count >= 2) {
+    const std::string_view g = fields[1];
+    if (g.size() != 1) return false;
+    gender = g[0] == 'm' ? 0 : g[0] == 'f' ? 1 : g[0] == 'n' ? 2 : -1;
+    if (gender < 0) return false;
+  }
+  int declension = -1;
+  if (count == 3) {
+    const auto& declensions = lang_->declensions;
+    const std::string_view name = fields[2];
+    const std::string* last =
+        last_declension_ >= 0 && static_cast<size_t>(last_declension_) < declensions.size()
+            ? &declensions[static_cast<size_t>(last_declension_)].name
+            : nullptr;
+    if (last != nullptr && last->size() == name.size() &&
+        std::memcmp(last->data(), name.data(), name.size()) == 0) {
+      declension = last_declension_;
+    } else {
+      declension = FindDeclension(fields[2]);
+      if (declension < 0) return false;
+      last_declension_ = declension;
+    }
+  }
+  // The list: words separated by ";", each trimmed.
+  noun_plurals_.clear();
+  ++i;  // the colon
+  while (true) {
+    while (i < text.size() && kind(text[i]) == kBlankByte) ++i;
+    const size_t start = i;
+    size_t last = i;  // the end of the item's last word
+    while (i < text.size() && kind(text[i]) != kSemicolonByte) {
+      const uint8_t k = kind(text[i]);
+      if (k == kSyntaxByte) return false;
+      ++i;
+      if (k != kBlankByte) last = i;
+    }
+    const std::string_view item = text.substr(start, last - start);
+    if (item.empty() || item.size() > kMaxWordBytes) return false;
+    noun_plurals_.push_back(item);
+    if (noun_plurals_.size() > kMaxListItems) return false;
+    if (i == text.size()) break;
+    ++i;  // the semicolon
+  }
+  AddNoun(fields[0], gender, declension, noun_plurals_);
   return true;
 }
 

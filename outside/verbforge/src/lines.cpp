@@ -29,6 +29,11 @@ std::string LineReader::Where(int line, const std::string& message) const {
 }
 
 bool LineReader::Next(Line& line) {
+  std::string_view text;
+  return NextText(text) && Split(text, line);
+}
+
+bool LineReader::NextText(std::string_view& text) {
   while (pos_ < text_.size()) {
     const size_t end = text_.find('\n', pos_);
     std::string_view raw =
@@ -46,56 +51,61 @@ bool LineReader::Next(Line& line) {
     }
     raw = TrimBlanks(raw);
     if (raw.empty() || raw.front() == '#') continue;
-
-    // The line's arrays keep their storage from one line to the next: a
-    // language's files hold tens of thousands of lines.
-    line.number = number_;
-    line.keyword = {};
-    line.head.clear();
-    line.has_list = false;
-    line.list.clear();
-    std::string_view head = raw;
-    const size_t colon = raw.find(':');
-    if (colon != std::string_view::npos) {
-      head = raw.substr(0, colon);
-      line.has_list = true;
-      std::string_view rest = raw.substr(colon + 1);
-      while (true) {
-        const size_t semi = rest.find(';');
-        line.list.push_back(TrimBlanks(rest.substr(0, semi)));
-        if (line.list.size() > kMaxListItems) {
-          error_ = Where(number_, Concat({"more than ", std::to_string(kMaxListItems), " list items"}));
-          return false;
-        }
-        if (semi == std::string_view::npos) break;
-        rest = rest.substr(semi + 1);
-      }
-    }
-    // The first field is the keyword; the others go straight to the head.
-    size_t i = 0;
-    while (i < head.size()) {
-      while (i < head.size() && IsBlank(head[i])) ++i;
-      const size_t start = i;
-      while (i < head.size() && !IsBlank(head[i])) ++i;
-      if (i == start) continue;
-      const std::string_view field = head.substr(start, i - start);
-      if (line.keyword.empty()) {
-        line.keyword = field;
-        continue;
-      }
-      line.head.push_back(field);
-      if (line.head.size() > kMaxHeadFields) {
-        error_ = Where(number_, Concat({"more than ", std::to_string(kMaxHeadFields), " fields"}));
-        return false;
-      }
-    }
-    if (line.keyword.empty()) {
-      error_ = Where(number_, "a line without a keyword");
-      return false;
-    }
+    text = raw;
     return true;
   }
   return false;
+}
+
+bool LineReader::Split(std::string_view raw, Line& line) {
+  // The line's arrays keep their storage from one line to the next: a
+  // language's files hold tens of thousands of lines.
+  line.number = number_;
+  line.keyword = {};
+  line.head.clear();
+  line.has_list = false;
+  line.list.clear();
+  std::string_view head = raw;
+  const size_t colon = raw.find(':');
+  if (colon != std::string_view::npos) {
+    head = raw.substr(0, colon);
+    line.has_list = true;
+    std::string_view rest = raw.substr(colon + 1);
+    while (true) {
+      const size_t semi = rest.find(';');
+      line.list.push_back(TrimBlanks(rest.substr(0, semi)));
+      if (line.list.size() > kMaxListItems) {
+        error_ =
+            Where(number_, Concat({"more than ", std::to_string(kMaxListItems), " list items"}));
+        return false;
+      }
+      if (semi == std::string_view::npos) break;
+      rest = rest.substr(semi + 1);
+    }
+  }
+  // The first field is the keyword; the others go straight to the head.
+  size_t i = 0;
+  while (i < head.size()) {
+    while (i < head.size() && IsBlank(head[i])) ++i;
+    const size_t start = i;
+    while (i < head.size() && !IsBlank(head[i])) ++i;
+    if (i == start) continue;
+    const std::string_view field = head.substr(start, i - start);
+    if (line.keyword.empty()) {
+      line.keyword = field;
+      continue;
+    }
+    line.head.push_back(field);
+    if (line.head.size() > kMaxHeadFields) {
+      error_ = Where(number_, Concat({"more than ", std::to_string(kMaxHeadFields), " fields"}));
+      return false;
+    }
+  }
+  if (line.keyword.empty()) {
+    error_ = Where(number_, "a line without a keyword");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace verbforge

@@ -33,6 +33,14 @@ class LineReader {
 
   // The next directive line; false at the end or on an error (see error()).
   bool Next(Line& line);
+  // The same in two steps, for a reader that handles some lines from their
+  // text: the next directive line's text, its blanks trimmed and checked as
+  // Next checks it, then (when wanted) its fields. False at the end or on
+  // an error.
+  bool NextText(std::string_view& text);
+  bool Split(std::string_view text, Line& line);
+  // The number of the line NextText gave last.
+  int number() const { return number_; }
 
   const std::string& error() const { return error_; }
   const std::string& file() const { return file_; }

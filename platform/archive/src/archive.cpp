@@ -1,5 +1,6 @@
 #include "platform/archive/archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/text/codec.h"
@@ -22,16 +23,16 @@ thread_local int t_depth = 0;
 
 // The elements of an array after its first are references to a class read
 // before. When the next two bytes, at hand in `stream`, are such a
-// reference to `cls` (as `load_map` numbers classes), takes them and
+// reference to `cls` (as `class_at` numbers classes), takes them and
 // answers true; the caller then goes on as after ReadReference.
-template <class LoadMap>
-bool TakeKnownClassTag(Stream& stream, const LoadMap& load_map, const ClassInfo& cls) {
+bool TakeKnownClassTag(Stream& stream, const std::vector<const ClassInfo*>& class_at,
+                       const ClassInfo& cls) {
   if (stream.ReadyBytes() < 2) return false;
   const uint8_t* at = stream.PeekReady();
   const uint16_t tag = static_cast<uint16_t>(at[0] | (at[1] << 8));
   const uint32_t index = tag & ~kClassTag;
-  if (!(tag & kClassTag) || tag == kNewClassTag || index == 0 || index >= load_map.size() ||
-      load_map[index].cls != &cls) {
+  if (!(tag & kClassTag) || tag == kNewClassTag || index >= class_at.size() ||
+      class_at[index] != &cls) {
     return false;
   }
   stream.SkipReady(2);
@@ -45,9 +46,7 @@ bool SameClass(const ClassInfo& a, const ClassInfo& b) {
 
 }  // namespace
 
-Archive::Archive(Stream& stream, Mode mode) : stream_(stream), mode_(mode) {
-  load_map_.emplace_back();  // number 0 is null
-}
+Archive::Archive(Stream& stream, Mode mode) : stream_(stream), mode_(mode) {}
 
 void Archive::Fail(std::string_view message) {
   if (error_.empty()) error_ = message.empty() ? "archive error" : std::string(message);
@@ -299,19 +298,24 @@ const ClassInfo* Archive::ReadReference(const ClassInfo* expected, bool allow_sh
       Fail("schema mismatch for class " + name);
       return nullptr;
     }
-    load_map_.push_back({cls, nullptr});
+    class_at_.resize(size_t{map_count_} + 1);
+    class_at_[map_count_] = cls;
+    load_classes_.emplace_back(cls, map_count_);
     ++map_count_;
   } else if (obj_tag & kBigClassTag) {
     const uint32_t index = obj_tag & ~kBigClassTag;
-    if (index == 0 || index >= load_map_.size() || !load_map_[index].cls) {
+    if (index >= class_at_.size() || !class_at_[index]) {
       Fail("bad class reference");
       return nullptr;
     }
-    cls = load_map_[index].cls;
+    cls = class_at_[index];
     if (expected && cls != expected && SameClass(*cls, *expected)) cls = expected;
   } else {
     if (obj_tag == 0) return nullptr;
-    if (obj_tag >= load_map_.size() || !load_map_[obj_tag].obj) {
+    const auto found = std::lower_bound(load_objects_.begin(), load_objects_.end(), obj_tag,
+                                        [](const std::pair<uint32_t, Serializable*>& entry,
+                                           uint32_t number) { return entry.first < number; });
+    if (found == load_objects_.end() || found->first != obj_tag || !found->second) {
       Fail("bad object reference");
       return nullptr;
     }
@@ -319,7 +323,7 @@ const ClassInfo* Archive::ReadReference(const ClassInfo* expected, bool allow_sh
       Fail("object stored twice where one owner is expected");
       return nullptr;
     }
-    Serializable* earlier = load_map_[obj_tag].obj;
+    Serializable* earlier = found->second;
     if (expected && !SameClass(earlier->GetClass(), *expected)) {
       Fail("object of unexpected class");
       return nullptr;
@@ -366,7 +370,7 @@ bool Archive::EnterObject(int depth) {
 Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shared) {
   Serializable* seen = nullptr;
   const ClassInfo* cls = nullptr;
-  if (expected && ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, *expected)) {
+  if (expected && ok() && IsLoading() && TakeKnownClassTag(stream_, class_at_, *expected)) {
     cls = expected;
   } else {
     cls = ReadReference(expected, allow_shared, seen);
@@ -380,8 +384,8 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
   int& depth = depth_ != nullptr ? *depth_ : t_depth;
   if (!EnterObject(depth)) return nullptr;
   Serializable* obj = cls->create();
-  const size_t slot = load_map_.size();
-  load_map_.push_back({nullptr, obj});
+  const size_t slot = load_objects_.size();
+  load_objects_.emplace_back(map_count_, obj);
   ++map_count_;
   {
     const DepthScope scope(*this, depth);
@@ -389,7 +393,7 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
   }
   if (!ok()) {
     // Nothing half-read leaves the archive; later references to it fail.
-    load_map_[slot].obj = nullptr;
+    load_objects_[slot].second = nullptr;
     delete obj;
     return nullptr;
   }
@@ -398,14 +402,13 @@ Serializable* Archive::ReadObjectImpl(const ClassInfo* expected, bool allow_shar
 
 bool Archive::ReadObjectInto(Serializable& obj) {
   const ClassInfo& cls = obj.GetClass();
-  const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, cls);
+  const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, class_at_, cls);
   Serializable* seen = nullptr;
   if (!known && !ReadReference(&cls, false, seen)) return false;
   int& depth = depth_ != nullptr ? *depth_ : t_depth;
   if (!EnterObject(depth)) return false;
   // Numbered like any object read, but with no address to hand out: the
   // owner may move it, so a later reference to it fails as a bad one.
-  load_map_.push_back({nullptr, nullptr});
   ++map_count_;
   {
     const DepthScope scope(*this, depth);
@@ -415,10 +418,9 @@ bool Archive::ReadObjectInto(Serializable& obj) {
 }
 
 bool Archive::ReadNewObjectTagChecked(const ClassInfo& cls) {
-  const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, load_map_, cls);
+  const bool known = ok() && IsLoading() && TakeKnownClassTag(stream_, class_at_, cls);
   Serializable* seen = nullptr;
   if (!known && !ReadReference(&cls, false, seen)) return false;
-  load_map_.push_back({nullptr, nullptr});
   ++map_count_;
   return ok();
 }

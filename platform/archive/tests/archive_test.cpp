@@ -255,21 +255,27 @@ TEST(Archive, ReadingIntoAHeldObjectTakesTheOwnedForm) {
 // archive names and numbers them, and never creates one.
 const ClassInfo kValueRecord{"CRecord", 1, nullptr};
 
-TEST(Archive, ObjectsHeldByValueAreNamedAndNumberedLikeAnyOther) {
-  // Two records (class 1, objects 2 and 3), then a leaf (class 4, object 5)
-  // and a node (class 6, object 7) whose child refers back to the leaf.
+// `records` records held by value (0x1111, 0x2222, ...), then a leaf of
+// value 9 and a node whose child refers back to the leaf.
+std::string RecordsThenLeafAndNode(int records) {
   Leaf leaf;
   leaf.value = 9;
   Node node;
   node.child = &leaf;
-  const std::string bytes = Store([&](Archive& ar) {
-    ar.WriteNewObjectTag(kValueRecord);
-    ar.WriteU16(0x1111);
-    ar.WriteNewObjectTag(kValueRecord);
-    ar.WriteU16(0x2222);
+  return Store([&](Archive& ar) {
+    for (int i = 1; i <= records; ++i) {
+      ar.WriteNewObjectTag(kValueRecord);
+      ar.WriteU16(static_cast<uint16_t>(0x1111 * i));
+    }
     ar.WriteObject(&leaf);
     ar.WriteObject(&node);
   });
+}
+
+TEST(Archive, ObjectsHeldByValueAreNamedAndNumberedLikeAnyOther) {
+  // Two records (class 1, objects 2 and 3), then a leaf (class 4, object 5)
+  // and a node (class 6, object 7) whose child refers back to the leaf.
+  const std::string bytes = RecordsThenLeafAndNode(2);
   const std::string expected = Bytes({0xFF, 0xFF, 1, 0, 7, 0}) + "CRecord" +
                                Bytes({0x11, 0x11, 0x01, 0x80, 0x22, 0x22}) +
                                Bytes({0xFF, 0xFF, 2, 0, 5, 0}) + "CLeaf" + Bytes({9, 0, 0, 0}) +
@@ -323,6 +329,41 @@ TEST(Archive, ReadingAValueObjectTagTakesANewObjectOrNullOnly) {
   ASSERT_TRUE(ar.ReadNewObjectTag(kValueRecord));
   EXPECT_EQ(ar.ReadObject(), nullptr);
   EXPECT_EQ(ar.error(), "class CRecord is read only by its owner");
+}
+
+// A reader that takes objects held by value from the bytes at hand by
+// their short class tag numbers them with CountNewObjects: the numbers after
+// them are then those a reading one by one gives, and only then does a
+// later back reference find its object.
+TEST(Archive, ObjectsTakenByTheirShortTagAreNumberedAsIfReadOneByOne) {
+  // Three records (class 1, objects 2 to 4), then a leaf (class 5, object
+  // 6) and a node (class 7, object 8) whose child refers back to the leaf.
+  const std::string bytes = RecordsThenLeafAndNode(3);
+  for (const size_t counted : {size_t{1}, size_t{2}, size_t{3}}) {
+    MemoryStream in(bytes);
+    Archive ar(in, Archive::Mode::kLoad);
+    EXPECT_EQ(ar.ShortClassTag(kValueRecord), 0);
+    ASSERT_TRUE(ar.ReadNewObjectTag(kValueRecord));
+    EXPECT_EQ(ar.ReadU16(), 0x1111);
+    const uint16_t tag = ar.ShortClassTag(kValueRecord);
+    EXPECT_EQ(tag, 0x8001);
+    EXPECT_EQ(ar.ShortClassTag(Leaf::StaticClass()), 0);
+    // The reader takes the tags as plain values.
+    for (int i = 2; i <= 3; ++i) {
+      EXPECT_EQ(ar.ReadU16(), tag);
+      EXPECT_EQ(ar.ReadU16(), 0x1111 * i);
+    }
+    ar.CountNewObjects(counted);
+    std::unique_ptr<Serializable> read_leaf(ar.ReadObject());
+    std::unique_ptr<Node> read_node(ar.ReadOwnedObjectAs<Node>());
+    if (counted != 2) {
+      EXPECT_FALSE(ar.ok()) << counted;
+      continue;
+    }
+    ASSERT_TRUE(ar.ok()) << ar.error();
+    ASSERT_NE(read_node, nullptr);
+    EXPECT_EQ(read_node->child, read_leaf.get());
+  }
 }
 
 TEST(Archive, DeepNestingFailsWithoutExhaustingTheStack) {

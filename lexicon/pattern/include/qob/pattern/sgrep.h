@@ -51,6 +51,7 @@ namespace qob {
 
 namespace pattern_internal {
 struct Program;
+struct LazyProgram;
 }
 
 // The positions of one match in the text it was found in: slot 0 is the
@@ -119,9 +120,9 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // when it compiled.
   bool Compile(std::string_view pattern);
   // True when Pattern() compiled.
-  bool HasProgram() const { return program_ != nullptr; }
+  bool HasProgram() const { return program() != nullptr; }
   // Why the pattern did not compile (empty when it did).
-  const std::string& CompileError() const { return compile_error_; }
+  const std::string& CompileError() const;
 
   // True when the pattern occurs in `text`; the slots of the first match go
   // to `match`. Const and free of shared state: safe on a shared object.
@@ -171,11 +172,13 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // `limit` is set and the result is false; otherwise `limit` is cleared.
   bool ReplaceAll(std::string& text, bool once, size_t max_length, bool& limit) const;
 
-  // Pattern and Replacement as texts, Id as 16 bits; loading recompiles, and
-  // an Id of -1 comes back as 65535 (the field is read zero-extended).
+  // Pattern and Replacement as texts, Id as 16 bits; an Id of -1 comes back
+  // as 65535 (the field is read zero-extended). A loaded pattern is
+  // compiled when it is first used: a pair's data holds hundreds of
+  // patterns, and compiling them all made up a good part of opening it.
   void Serialize(platform::archive::Archive& ar) override;
 
-  const std::string& Pattern() const { return pattern_; }
+  const std::string& Pattern() const;
   const std::string& Replacement() const { return replacement_; }
   void SetReplacement(std::string_view replacement) { replacement_ = replacement; }
   // The number a numbered pattern array gave the pattern; -1 none.
@@ -183,11 +186,16 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   void SetId(int id) { id_ = id; }
 
  private:
-  std::shared_ptr<const pattern_internal::Program> program_;  // null: did not compile
+  // The program of the pattern, compiled by the first caller that needs it
+  // (once, whichever thread that is); null when it does not compile or
+  // there is no pattern.
+  const pattern_internal::Program* program() const;
+
+  // The pattern with its program; shared by copies, never changed once
+  // compiled. Null: no pattern.
+  std::shared_ptr<pattern_internal::LazyProgram> compiled_;
   int id_ = -1;
   std::string replacement_;
-  std::string pattern_;
-  std::string compile_error_;
   GrepMatch last_;  // slots of the last stateful Match
 };
 

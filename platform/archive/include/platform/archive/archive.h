@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/api.h"
@@ -134,16 +135,30 @@ class PLATFORM_API Archive {
       const uint8_t* at = stream_.PeekReady();
       const uint32_t tag = static_cast<uint32_t>(at[0] | (at[1] << 8));
       const uint32_t index = tag & 0x7FFFu;
-      if ((tag & 0x8000u) && tag != 0xFFFFu && index != 0 && index < load_map_.size() &&
-          load_map_[index].cls == &cls) {
+      if ((tag & 0x8000u) && tag != 0xFFFFu && index < class_at_.size() &&
+          class_at_[index] == &cls) {
         stream_.SkipReady(2);
-        load_map_.push_back({nullptr, nullptr});
         ++map_count_;
         return true;
       }
     }
     return ReadNewObjectTagChecked(cls);
   }
+
+  // For a reader of many objects held by value, that takes them straight
+  // from the bytes at hand: the two bytes that tag a new object of `cls`
+  // from here on (0x8000 | the class's number), or 0 while the archive has
+  // not read the class in full or its number takes the long form. The
+  // reader numbers the objects it took with CountNewObjects before it reads
+  // any other reference.
+  uint16_t ShortClassTag(const ClassInfo& cls) const {
+    for (const auto& [known, number] : load_classes_) {
+      if (known == &cls) return number < 0x7FFFu ? static_cast<uint16_t>(0x8000u | number) : 0;
+    }
+    return 0;
+  }
+  // Numbers `n` new objects read as ReadNewObjectTag reads one.
+  void CountNewObjects(size_t n) { map_count_ += static_cast<uint32_t>(n); }
 
   template <class T>
   T* ReadObjectAs() {
@@ -206,12 +221,18 @@ class PLATFORM_API Archive {
   // Storing: numbers already given to objects, and to classes by name.
   std::unordered_map<const void*, uint32_t> store_map_;
   std::unordered_map<std::string, uint32_t> class_map_;
-  // Loading: what each number names.
-  struct LoadEntry {
-    const ClassInfo* cls = nullptr;  // set for class entries
-    Serializable* obj = nullptr;     // set for object entries
-  };
-  std::vector<LoadEntry> load_map_;
+  // Loading: what the numbers name. Only classes and the objects created
+  // here are kept: a data archive numbers hundreds of thousands of objects
+  // held by value, which no reference may name again, and a table with a
+  // slot for every number made reading one allocate and touch megabytes.
+  // By number, the class it names (null for every other number), up to
+  // the last class read.
+  std::vector<const ClassInfo*> class_at_;
+  // The classes in the order they were read, with their numbers.
+  std::vector<std::pair<const ClassInfo*, uint32_t>> load_classes_;
+  // The objects created by ReadObject, by rising number; null once one
+  // failed to read.
+  std::vector<std::pair<uint32_t, Serializable*>> load_objects_;
   // While an object of this archive is being read: the reading thread's
   // nesting counter. The objects inside it are read by nested calls on the
   // same thread, so only the outermost object looks the thread's slot up.
