@@ -30,7 +30,16 @@ KEYWORD("non") {
   MATCH(KWRD("non") | FUPR(X) + TYPE(OD,OI,RD) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
     ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
+  // A pronoun joined to the infinitive goes before the verb ("Non
+  // alzarti" is "No te levantes", "Non dirmelo" "No me lo digas"); the
+  // analysis gives two joined pronouns the direct one first.
+  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("rti","rlo","rla","rli","rle","rmi","rci","rne","rmelo","rtelo","rcelo","rglielo") + TYPE(OD,OI,RD) + TYPE(OD,OI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3 $2" } #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("rti","rlo","rla","rli","rle","rmi","rci","rne","rmelo","rtelo","rcelo","rglielo") + TYPE(OD,OI,RD)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re","rti","rlo","rla","rli","rle","rmi","rci","rne","rmelo","rtelo","rcelo","rglielo")) {
     ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
 }
