@@ -2694,3 +2694,11 @@ KEYWORD("scorsa") {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
+// The Italian pronoun "ne" (of it, of them, from there) has no Spanish
+// counterpart: the verb alone carries the meaning ("Ne ho due" is "Tengo
+// dos", "Posso mangiarne un po'?" "¿Puedo comer un poco?").
+KEYWORD("ne") {
+  MATCH(KWRD("ne")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
