@@ -2702,3 +2702,13 @@ KEYWORD("ne") {
     ACTION { #1 { DELETE = TRUE } }
   }
 }
+// "ci" before a verb of going or coming back names the place already spoken
+// of, which Spanish leaves to the context ("Ci vado domani" is "Voy
+// mañana", "Ci torneremo" "Volveremos"); elsewhere it is the pronoun
+// "nos".
+DEFINE(GOINGFORMS, "vado,vai,va,andiamo,andate,vanno,andavo,andavi,andava,andavamo,andavano,andrò,andrai,andrà,andremo,andranno,andrei,andresti,andrebbe,andare,andato,andata,andati,andate,torno,torni,torna,torniamo,tornate,tornano,tornerò,tornerai,tornerà,torneremo,torneranno,tornare,tornato,tornata,tornati")
+KEYWORD("ci") {
+  MATCH(KWRD("ci") + WORD(GOINGFORMS)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
