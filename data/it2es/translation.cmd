@@ -153,13 +153,13 @@ KEYWORD("fa") {
   }
 }
 // A compound past beside "ieri" or a stretch of time named as over ("l'anno
-// scorso", "la settimana scorsa", "due giorni fa") tells a finished
-// event, which everyday Spanish gives in the simple past ("Ieri ho visto
-// Tom" is "Ayer vi a Tom", "Sono arrivati ieri" "Llegaron ayer");
-// elsewhere the compound past keeps "haber" and the participle. The
-// auxiliary names the person, and "sono" its number by the participle's
-// ending. The time word may stand before the verb or after it and its
-// object.
+// scorso", "la settimana scorsa") tells a finished event, which everyday
+// Spanish gives in the simple past ("Ieri ho visto Tom" is "Ayer vi a
+// Tom", "Sono arrivati ieri" "Llegaron ayer", "Ieri sono stato a casa"
+// "Ayer estuve en casa"); elsewhere the compound past keeps "haber" and
+// the participle. The auxiliary names the person, and "sono" its number
+// by the participle's ending. The time word may stand before the verb or
+// after it and its object.
 KEYWORD("ieri") {
   MATCH(WORD("ho") + TYPE(PT,PI) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
@@ -179,6 +179,9 @@ KEYWORD("ieri") {
   MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri") + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -188,7 +191,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -209,6 +212,9 @@ KEYWORD("ieri") {
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri") + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -218,7 +224,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -239,6 +245,9 @@ KEYWORD("ieri") {
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri") + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -248,7 +257,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -269,6 +278,9 @@ KEYWORD("ieri") {
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri") + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -278,7 +290,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -299,6 +311,9 @@ KEYWORD("ieri") {
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri") + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -308,7 +323,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -329,6 +344,9 @@ KEYWORD("ieri") {
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri") + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -338,7 +356,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("ieri")) {
@@ -359,6 +377,9 @@ KEYWORD("ieri") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -368,7 +389,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("ieri")) {
@@ -389,6 +410,9 @@ KEYWORD("ieri") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -398,7 +422,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -419,6 +443,9 @@ KEYWORD("ieri") {
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri") + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -428,7 +455,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("è") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -449,6 +476,9 @@ KEYWORD("ieri") {
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri") + WORD("è") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -458,7 +488,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -479,6 +509,9 @@ KEYWORD("ieri") {
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri") + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -488,7 +521,7 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("ieri")) {
@@ -509,6 +542,9 @@ KEYWORD("ieri") {
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri") + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -518,7 +554,205 @@ KEYWORD("ieri") {
   MATCH(KWRD("ieri") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri") + TYPE(OD,OI) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
@@ -541,6 +775,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri sera") + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -550,7 +787,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -571,6 +808,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri sera") + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -580,7 +820,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -601,6 +841,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri sera") + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -610,7 +853,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -631,6 +874,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri sera") + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -640,7 +886,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -661,6 +907,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri sera") + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -670,7 +919,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -691,6 +940,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri sera") + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -700,7 +952,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("ieri sera")) {
@@ -721,6 +973,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri sera") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -730,7 +985,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("ieri sera")) {
@@ -751,6 +1006,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri sera") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -760,7 +1018,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -781,6 +1039,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri sera") + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -790,7 +1051,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("è") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -811,6 +1072,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("ieri sera") + WORD("è") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -820,7 +1084,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -841,6 +1105,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri sera") + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -850,7 +1117,7 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("ieri sera")) {
@@ -871,6 +1138,9 @@ KEYWORD("ieri sera") {
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("ieri sera") + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -880,7 +1150,205 @@ KEYWORD("ieri sera") {
   MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("ieri sera") + TYPE(OD,OI) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
@@ -903,6 +1371,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -912,7 +1383,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -933,6 +1404,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -942,7 +1416,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -963,6 +1437,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -972,7 +1449,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -993,6 +1470,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -1002,7 +1482,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -1023,6 +1503,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -1032,7 +1515,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -1053,6 +1536,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -1062,7 +1548,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("lo anno scorso")) {
@@ -1083,6 +1569,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -1092,7 +1581,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("lo anno scorso")) {
@@ -1113,6 +1602,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -1122,7 +1614,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -1143,6 +1635,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -1152,7 +1647,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("è") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -1173,6 +1668,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("è") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -1182,7 +1680,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -1203,6 +1701,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -1212,7 +1713,7 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
@@ -1233,6 +1734,9 @@ KEYWORD("lo anno scorso") {
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("lo anno scorso") + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -1242,7 +1746,205 @@ KEYWORD("lo anno scorso") {
   MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
@@ -1265,6 +1967,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -1274,7 +1979,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1295,6 +2000,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -1304,7 +2012,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1325,6 +2033,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -1334,7 +2045,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1355,6 +2066,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -1364,7 +2078,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1385,6 +2099,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -1394,7 +2111,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1415,6 +2132,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -1424,7 +2144,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("la settimana scorsa")) {
@@ -1445,6 +2165,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -1454,7 +2177,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("la settimana scorsa")) {
@@ -1475,6 +2198,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -1484,7 +2210,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1505,6 +2231,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -1514,7 +2243,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("è") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1535,6 +2264,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("è") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -1544,7 +2276,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1565,6 +2297,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -1574,7 +2309,7 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
@@ -1595,6 +2330,9 @@ KEYWORD("la settimana scorsa") {
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("la settimana scorsa") + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -1604,7 +2342,205 @@ KEYWORD("la settimana scorsa") {
   MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
@@ -1627,6 +2563,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -1636,7 +2575,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1657,6 +2596,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -1666,7 +2608,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1687,6 +2629,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -1696,7 +2641,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1717,6 +2662,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -1726,7 +2674,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1747,6 +2695,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -1756,7 +2707,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1777,6 +2728,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -1786,7 +2740,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("il mese scorso")) {
@@ -1807,6 +2761,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -1816,7 +2773,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("il mese scorso")) {
@@ -1837,6 +2794,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -1846,7 +2806,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1867,6 +2827,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -1876,7 +2839,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("è") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1897,6 +2860,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("è") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -1906,7 +2872,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1927,6 +2893,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -1936,7 +2905,7 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("il mese scorso")) {
@@ -1957,6 +2926,9 @@ KEYWORD("il mese scorso") {
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(KWRD("il mese scorso") + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -1966,7 +2938,205 @@ KEYWORD("il mese scorso") {
   MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(KWRD("il mese scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
@@ -1989,6 +3159,9 @@ KEYWORD("scorso") {
   MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -1998,7 +3171,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2019,6 +3192,9 @@ KEYWORD("scorso") {
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -2028,7 +3204,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2049,6 +3225,9 @@ KEYWORD("scorso") {
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -2058,7 +3237,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2079,6 +3258,9 @@ KEYWORD("scorso") {
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -2088,7 +3270,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2109,6 +3291,9 @@ KEYWORD("scorso") {
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -2118,7 +3303,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2139,6 +3324,9 @@ KEYWORD("scorso") {
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -2148,7 +3336,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2169,6 +3357,9 @@ KEYWORD("scorso") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2178,7 +3369,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2199,6 +3390,9 @@ KEYWORD("scorso") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -2208,7 +3402,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2229,6 +3423,9 @@ KEYWORD("scorso") {
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -2238,7 +3435,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2259,6 +3456,9 @@ KEYWORD("scorso") {
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("è") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -2268,7 +3468,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2289,6 +3489,9 @@ KEYWORD("scorso") {
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -2298,7 +3501,7 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
@@ -2319,6 +3522,9 @@ KEYWORD("scorso") {
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -2328,7 +3534,205 @@ KEYWORD("scorso") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
@@ -2351,6 +3755,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2360,7 +3767,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2381,6 +3788,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -2390,7 +3800,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2411,6 +3821,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -2420,7 +3833,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2441,6 +3854,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -2450,7 +3866,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2471,6 +3887,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -2480,7 +3899,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2501,6 +3920,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -2510,7 +3932,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2531,6 +3953,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2540,7 +3965,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2561,6 +3986,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
@@ -2570,7 +3998,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2591,6 +4019,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
@@ -2600,7 +4031,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2621,6 +4052,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("è") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -2630,7 +4064,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2651,6 +4085,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -2660,7 +4097,7 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
@@ -2681,6 +4118,9 @@ KEYWORD("scorsa") {
   MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
@@ -2690,7 +4130,205 @@ KEYWORD("scorsa") {
   MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
     ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
-  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
     ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
