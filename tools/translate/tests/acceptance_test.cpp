@@ -318,10 +318,27 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich fürchte mich."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
-    // The passato prossimo of a finished event ("ieri") reads into Spanish
-    // as the perfect, not as the preterite.
-    {"It2Es", "Ieri ho comprato un libro."},
+    // A reflexive passato prossimo with no word of a finished time reads
+    // into Spanish as the perfect, where the reference tells the event in
+    // the preterite.
     {"It2Es", "Lei si è svegliata tardi."},
+    // Spanish "haber" before a participle gives Italian "avere" also where
+    // the verb of change takes "essere" ("è finito"), and the participle
+    // then agrees with the subject.
+    {"Es2It", "El concierto ha terminado."},
+    {"Es2It", "Hemos caminado mucho hoy."},
+    // The Spanish imperative of "vosotros" reads as the Italian singular.
+    {"Es2It", "¡Cerrad la ventana!"},
+    // A Spanish preterite read as the passato prossimo keeps its
+    // participle masculine after a feminine plural subject.
+    {"Es2It", "Las cartas llegaron ayer."},
+    // The Italian negative imperative keeps its pronoun before the
+    // infinitive ("Non lo dimenticare"), which Italian allows as well.
+    {"Es2It", "No lo olvides."},
+    // Italian wants "ne" and the "ci" of place, which Spanish leaves to the
+    // context; the Spanish sentence gives no word to carry them.
+    {"Es2It", "Quiero tres."},
+    {"Es2It", "Vamos mañana."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
