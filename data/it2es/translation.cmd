@@ -121,7 +121,7 @@ KEYWORD("di") {
 DEFINE(PERSONS, "madre,padre,sorella,fratello,sorelle,fratelli,genitori,amico,amica,amici,amiche,figlio,figlia,figli,figlie,moglie,marito,cugino,cugina,cugini,nonna,nonno,nonni,zia,zio,zii,capo,insegnante,insegnanti,professore,professoressa,professori,medico,dottore,vicino,vicina,vicini,famiglia,collega,colleghi,fidanzata,fidanzato,mamma,papà,cameriere,cameriera,nipote,nipoti,bambino,bambina,bambini,bambine,ragazzo,ragazza,ragazzi,ragazze,uomo,donna,uomini,donne,studenti,studente,cliente,clienti,poliziotto,polizia,gente,persone")
 KEYWORD("$RD$", "$AP$") {
   MATCH(TYPE(VT,PT) + KWRD("$RD$") + TYPE(AP) + WORD(PERSONS)) {
-    ACTION { #2 { INSERT = "a" } }
+    ACTION { #2 { INSERT = "ad" } }
   }
   MATCH(TYPE(VT,PT) + KWRD("$RD$") + WORD(PERSONS)) {
     ACTION { #2 { INSERT = "a" } }
@@ -4348,5 +4348,17 @@ DEFINE(GOINGFORMS, "vado,vai,va,andiamo,andate,vanno,andavo,andavi,andava,andava
 KEYWORD("ci") {
   MATCH(KWRD("ci") + WORD(GOINGFORMS)) {
     ACTION { #1 { DELETE = TRUE } }
+  }
+}
+// "ragazza" and "ragazzo" after a possessive of one person name the
+// partner: "la mia ragazza" is "mi novia", "il suo ragazzo" "su novio".
+KEYWORD("ragazza") {
+  MATCH(WORD("mia","tua","sua") + KWRD("ragazza")) {
+    ACTION { #2 { TRANSLATION = "novia" GENDER = FEMALE } }
+  }
+}
+KEYWORD("ragazzo") {
+  MATCH(WORD("mio","tuo","suo") + KWRD("ragazzo")) {
+    ACTION { #2 { TRANSLATION = "novio" } }
   }
 }
