@@ -4362,3 +4362,41 @@ KEYWORD("ragazzo") {
     ACTION { #2 { TRANSLATION = "novio" } }
   }
 }
+// After a verb of thinking or believing that is not denied, Italian puts
+// the verb of the clause in the subjunctive and Spanish in the indicative
+// ("Penso che sia vero" is "Pienso que es verdad", "Credo che Tom abbia
+// ragione" "Creo que Tom tiene razón"); denied, both take the subjunctive
+// ("Non credo che sia vero" is "No creo que sea verdad").
+DEFINE(THINKFORMS, "penso,pensi,pensa,pensiamo,pensate,pensano,pensavo,pensavi,pensava,pensavamo,pensavano,credo,credi,crede,crediamo,credete,credono,credevo,credevi,credeva,credevamo,credevano,sembra,sembrava,pare,immagino,suppongo,ritengo,ritiene")
+KEYWORD("che") {
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(OD,OI,DD) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(NP,OO,SS) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(OD,OI,DD) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #7 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(OD,OI,DD) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(NP,OO,SS) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #5 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(OD,OI,DD) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #6 { MODE = INDICATIVE } }
+  }
+}
