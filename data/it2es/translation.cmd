@@ -4400,3 +4400,26 @@ KEYWORD("che") {
     ACTION { #6 { MODE = INDICATIVE } }
   }
 }
+// Being born is an event over once told: Spanish gives "essere nato" in
+// the simple past ("Sono nato a Roma" is "Nací en Roma", "È nata nel
+// 1990" "Nació en 1990").
+KEYWORD("nascere") {
+  MATCH(WORD("è") + KWRD("nascere") | WORD("nato","nata")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + KWRD("nascere") | WORD("nato","nata")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + KWRD("nascere") | WORD("nati","nate")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + KWRD("nascere") | WORD("nato","nata")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + KWRD("nascere") | WORD("nati","nate")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + KWRD("nascere") | WORD("nati","nate")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
