@@ -43,11 +43,12 @@ KEYWORD("non") {
     ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
 }
-// Italian "di" before the infinitive that a verb of wishing, deciding or
-// thinking governs has no Spanish counterpart ("Spero di tornare" is
+// Italian "di" before the infinitive that a verb of wishing, deciding,
+// thinking, remembering, trying or bearing governs has no Spanish
+// counterpart ("Ho dimenticato di chiamare" is "He olvidado llamar", "Spero di tornare" is
 // "Espero volver", "Ha deciso di partire" "Ha decidido partir"); after
 // the verbs of stopping and fear it stays ("smettere di", "aver paura di").
-DEFINE(DIVERBS, "sperare,decidere,promettere,pensare,credere,evitare,permettere,fingere,sembrare,preferire,minacciare,meritare,rifiutare")
+DEFINE(DIVERBS, "sperare,decidere,promettere,pensare,credere,evitare,permettere,fingere,sembrare,preferire,minacciare,meritare,rifiutare,dimenticare,ricordare,accettare,tentare,sopportare,temere,giurare,negare,ammettere,desiderare,odiare,ordinare,proibire,vietare")
 KEYWORD("di") {
   MATCH(WORD(DIVERBS) + KWRD("di") + SUFFIX("re","er","ir","ar","rsi","rlo","rla","rli","rle","rmi","rti","rci","rvi","rne")) {
     ACTION { #2 { DELETE = TRUE } }
