@@ -2,6 +2,9 @@
 // and a predicate adjective take the gender and number of the noun (of the
 // target noun: "il fiore" is "la flor").
 KEYWORD("$SS$") {
+  MATCH(KWRD("$SS$") + TYPE(BE) + WORD("morto,morta,morti,morte")) {
+    ACTION { #3 { GRAMTYPE = AA TRANSLATION = "muerto" GENDER = MALE NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
@@ -101,8 +104,13 @@ KEYWORD("essere") {
   MATCH(KWRD("essere") + TYPE(PI)) {
     ACTION { #2 { GENDER = MALE NUMBER = SINGULAR } }
   }
-  MATCH(WORD("si,mi,ti,ci,vi") + KWRD("essere") + TYPE(PT,PI)) {
+  MATCH(WORD("si,mi,ti,ci,vi") + KWRD("essere") + TYPE(PT,PI,AA)) {
     ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  // "morto" after "essere" is the participle of dying: "È morto" is "Ha
+  // muerto".
+  MATCH(KWRD("essere") + WORD("morto,morta,morti,morte")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "muerto" GENDER = MALE NUMBER = SINGULAR } }
   }
 }
 // A noun after a number above one is plural in Spanish also where its
