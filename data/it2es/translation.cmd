@@ -4809,3 +4809,11 @@ KEYWORD("nascere") {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
   }
 }
+// "di" before "sì" or "no" after a verb of saying or thinking is Spanish
+// "que" ("Ha detto di sì" is "Ha dicho que sí", "Penso di no" "Creo que
+// no").
+KEYWORD("di") {
+  MATCH(TYPE(VT,VI,PT,PI) + KWRD("di") + WORD("sì","no")) {
+    ACTION { #2 { TRANSLATION = "que" } }
+  }
+}
