@@ -4817,3 +4817,12 @@ KEYWORD("di") {
     ACTION { #2 { TRANSLATION = "que" } }
   }
 }
+// An Italian adjective in "-issimo" is the absolute superlative, which
+// the reduction gives as the bare adjective: Spanish says it with "muy"
+// ("È bellissima" is "Es muy bonita", "Tom è giovanissimo" "Tom es muy
+// joven").
+KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | SUFFIX("issimo","issima","issimi","issime")) {
+    ACTION { #1 { INSERT = "molto" } }
+  }
+}
