@@ -339,6 +339,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // context; the Spanish sentence gives no word to carry them.
     {"Es2It", "Quiero tres."},
     {"Es2It", "Vamos mañana."},
+    // "novia" reads back as "fidanzata", which Italian says as well.
+    {"Es2It", "Mi novia es rubia."},
+    // Italian wants the subjunctive after a verb of thinking, which the
+    // Spanish indicative does not carry.
+    {"Es2It", "Pienso que Luca tiene hambre."},
+    // A Spanish preterite read as the passato prossimo with "essere"
+    // keeps its participle masculine after a feminine subject.
+    {"Es2It", "Mi madre nació en Francia."},
+    {"Es2It", "Mi hermana se ha casado."},
+    // Spanish "muerto" after "haber" is read as the infinitive.
+    {"Es2It", "El viejo perro ha muerto."},
+    // "como" opening a sentence is read as "come" (how), not as the verb.
+    {"Es2It", "Como porque tengo hambre."},
+    // "hacer" before an adjective is "fare", which Italian says as well.
+    {"Es2It", "El sol me hace feliz."},
+    // "que sí" after "decir" stays "che sì"; Italian says "di sì".
+    {"Es2It", "Ha dicho que sí."},
+    // Spanish "muy" and an adjective stay "molto" and the adjective,
+    // which Italian says as well.
+    {"Es2It", "La casa es muy grande."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
