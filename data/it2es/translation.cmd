@@ -142,7 +142,7 @@ KEYWORD("$NP$") {
   // "mi chiamo", "si chiama" name the subject: "Mi chiamo Anna" is "Me
   // llamo Anna".
   MATCH(WORD("mi","ti","si","ci","vi") + WORD(PERSONVERBS) + KWRD("$NP$")) {
-    ACTION { #3 { CASE = 1 } }
+    ACTION { #3 { NUMBER = 3 } }
   }
   MATCH(WORD(PERSONVERBS) + KWRD("$NP$")) {
     ACTION { #2 { INSERT = "ad" } }
@@ -4824,5 +4824,53 @@ KEYWORD("di") {
 KEYWORD("$AA$") {
   MATCH(KWRD("$AA$") | SUFFIX("issimo","issima","issimi","issime")) {
     ACTION { #1 { INSERT = "molto" } }
+  }
+}
+// A day of the week with the article names every such day: Spanish puts
+// it in the plural ("Il lunedì vado in piscina" is "Los lunes voy a la
+// piscina", "Non lavoro la domenica" "No trabajo los domingos"); as
+// the subject of "essere" it names the day itself.
+KEYWORD("lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica") {
+  MATCH(WORD("il","la") + KWRD("lunedì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("lunedì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("martedì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("martedì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("mercoledì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("mercoledì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("giovedì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("giovedì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("venerdì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("venerdì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("sabato") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("sabato")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("domenica") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("domenica")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
   }
 }
