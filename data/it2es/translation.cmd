@@ -4874,3 +4874,12 @@ KEYWORD("lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica") 
     ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
   }
 }
+// "su" before a vehicle or an island is "en": one travels in it, not on
+// it ("Ho lasciato la borsa sul treno" is "He dejado el bolso en el tren",
+// "sull'isola" "en la isla").
+DEFINE(ONPLACES, "aereo,treno,autobus,pullman,tram,nave,barca,traghetto,metropolitana,metro,isola,taxi")
+KEYWORD("su") {
+  MATCH(KWRD("su") + TYPE(RD) + WORD(ONPLACES)) {
+    ACTION { #1 { TRANSLATION = "en" } }
+  }
+}
