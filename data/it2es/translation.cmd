@@ -4883,3 +4883,10 @@ KEYWORD("su") {
     ACTION { #1 { TRANSLATION = "en" } }
   }
 }
+// The "la" of "smettila", "smettetela" before "di" is idiomatic and has
+// no Spanish counterpart ("Smettila di urlare" is "Deja de gritar").
+KEYWORD("smettere") {
+  MATCH(KWRD("smettere") + WORD("la") + WORD("di")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
