@@ -4890,3 +4890,18 @@ KEYWORD("smettere") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// "ce" before "l'" or "li", "le" and "avere" is the idiomatic "ci" of
+// having, which Spanish does without ("Ce l'ho" is "Lo tengo", "Non ce
+// li ho" "No los tengo"); before another verb it is "ci" before a
+// pronoun, Spanish "nos" ("Ce lo dà" is "Nos lo da").
+KEYWORD("ce") {
+  MATCH(KWRD("ce") + TYPE(OD,RD) + WORD("ho","hai","ha","abbiamo","avete","hanno","avevo","aveva") + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "nos" } }
+  }
+  MATCH(KWRD("ce") + TYPE(OD,RD) + WORD("ho","hai","ha","abbiamo","avete","hanno","avevo","aveva")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("ce") + TYPE(OD,RD)) {
+    ACTION { #1 { TRANSLATION = "nos" } }
+  }
+}
