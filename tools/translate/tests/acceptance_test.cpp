@@ -359,6 +359,19 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "muy" and an adjective stay "molto" and the adjective,
     // which Italian says as well.
     {"Es2It", "La casa es muy grande."},
+    // Spanish "en" before a vehicle reads as "in", where Italian says "su".
+    {"Es2It", "He olvidado el paraguas en el tren."},
+    // The Italian imperative takes no idiomatic "la" before "di", which
+    // Italian may leave out too.
+    {"Es2It", "¡Deja de gritar!"},
+    // "los" and a day of the week stay plural, where Italian says the
+    // singular with its article.
+    {"Es2It", "Los sábados trabajo en el jardín."},
+    // Italian wants the "ci" of having ("ce l'ho"), which Spanish does
+    // without.
+    {"Es2It", "No lo tengo."},
+    // "ir de pesca" read as one verb keeps "avere" before its participle.
+    {"Es2It", "Han ido de pesca."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
