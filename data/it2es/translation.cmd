@@ -105,6 +105,11 @@ KEYWORD("di") {
   MATCH(WORD("più","meno") + TYPE(AA,DD) + KWRD("di") + TYPE(THANWHAT)) {
     ACTION { #3 { TRANSLATION = "que" } }
   }
+  // After the article it is the superlative, whose "di" stays ("la
+  // migliore della classe" is "la mejor de la clase").
+  MATCH(TYPE(RD) + WORD(COMPARATIVES) + KWRD("di")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
   MATCH(WORD(COMPARATIVES) + KWRD("di") + WORD("me")) {
     ACTION { #2 { TRANSLATION = "que" } #3 { TRANSLATION = "yo" } }
   }
@@ -4903,5 +4908,17 @@ KEYWORD("ce") {
   }
   MATCH(KWRD("ce") + TYPE(OD,RD)) {
     ACTION { #1 { TRANSLATION = "nos" } }
+  }
+}
+// "migliore" and "peggiore" are the comparatives of "buono" and
+// "cattivo", which the reduction gives as the bare adjective: Spanish has
+// "mejor" and "peor" for them ("È la migliore della classe" is "Es la
+// mejor de la clase").
+KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD("migliore")) {
+    ACTION { #1 { TRANSLATION = "mejor" } }
+  }
+  MATCH(KWRD("$AA$") | WORD("peggiore")) {
+    ACTION { #1 { TRANSLATION = "peor" } }
   }
 }
