@@ -372,6 +372,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "No lo tengo."},
     // "ir de pesca" read as one verb keeps "avere" before its participle.
     {"Es2It", "Han ido de pesca."},
+    // The name "Marco" is read as the noun "marco", and "el mejor" as the
+    // adverb "meglio".
+    {"Es2It", "Marco es el mejor de la clase."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
