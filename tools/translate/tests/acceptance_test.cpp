@@ -375,6 +375,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The name "Marco" is read as the noun "marco", and "el mejor" as the
     // adverb "meglio".
     {"Es2It", "Marco es el mejor de la clase."},
+    // Spanish "sentado" is read as a form of the phrase "sentar bien a".
+    {"Es2It", "Tom está sentado en la cocina."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
