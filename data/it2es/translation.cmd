@@ -4922,3 +4922,11 @@ KEYWORD("$AA$") {
     ACTION { #1 { TRANSLATION = "peor" } }
   }
 }
+// "di" between "niente", "nulla" or "qualcosa" and an adjective has no
+// Spanish counterpart ("niente di nuovo" is "nada nuevo", "qualcosa di
+// buono" "algo bueno").
+KEYWORD("di") {
+  MATCH(WORD("niente","nulla","qualcosa","qualche cosa") + KWRD("di") + TYPE(AA)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}

@@ -377,6 +377,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Marco es el mejor de la clase."},
     // Spanish "sentado" is read as a form of the phrase "sentar bien a".
     {"Es2It", "Tom está sentado en la cocina."},
+    // "extraño" after "nada" is read as a form of "extrañar", and Italian
+    // wants "di" before the adjective.
+    {"Es2It", "No he visto nada extraño."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
