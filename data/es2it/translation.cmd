@@ -215,3 +215,13 @@ KEYWORD("hace") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 fa" } }
   }
 }
+// The preterite forms of "ser" and "ir" are one ("fui", "fueron"); before
+// "a" and a place they are "ir", Italian "andare" ("Fui al mercado" is
+// "Sono andato al mercato", "Fueron a la playa" "Sono andati alla
+// spiaggia").
+DEFINE(FUIFORMS, "fui,fuiste,fue,fuimos,fuisteis,fueron")
+KEYWORD("a") {
+  MATCH(WORD(FUIFORMS) + KWRD("a")) {
+    ACTION { #1 { TRANSLATION = "andare" } }
+  }
+}

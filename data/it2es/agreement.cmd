@@ -1,7 +1,14 @@
+// The participles of the verbs of change, which "essere" takes as
+// "haber" (it2es dictionary), do not agree ("I lavori sono finiti" is "Los
+// trabajos han terminado").
+DEFINE(CHANGEPARTS, "bastato,bastata,bastati,bastate,mancato,mancata,mancati,mancate,riuscito,riuscita,riusciti,riuscite,finito,finita,finiti,finite,terminato,terminata,terminati,terminate,iniziato,iniziata,iniziati,iniziate,cominciato,cominciata,cominciati,cominciate,cambiato,cambiata,cambiati,cambiate,aumentato,aumentata,aumentati,aumentate,diminuito,diminuita,diminuiti,diminuite,migliorato,migliorata,migliorati,migliorate,peggiorato,peggiorata,peggiorati,peggiorate,guarito,guarita,guariti,guarite,piaciuto,piaciuta,piaciuti,piaciute,successo,successa,successi,successe,uscito,uscita,usciti,uscite,partito,partita,partiti,partite")
 // Agreement, once the words are translated: an adjective after its noun
 // and a predicate adjective take the gender and number of the noun (of the
 // target noun: "il fiore" is "la flor").
 KEYWORD("$SS$") {
+  MATCH(KWRD("$SS$") + TYPE(BE) + WORD("morto,morta,morti,morte")) {
+    ACTION { #3 { GRAMTYPE = AA TRANSLATION = "muerto" GENDER = MALE NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
@@ -15,6 +22,9 @@ KEYWORD("$SS$") {
   // predicate adjective does; one of a verb of motion or state is the
   // compound past with "haber", which does not agree ("Le lettere sono
   // arrivate" is "Las cartas han llegado").
+  MATCH(KWRD("$SS$") + TYPE(BE) + WORD(CHANGEPARTS) | TYPE(PT,PI)) {
+    ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(PT)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
@@ -98,11 +108,19 @@ KEYWORD("$AI$") {
 // reflexive verb, is "haber" (it2es dictionary), whose participle does not
 // agree: "sono arrivate" is "han llegado".
 KEYWORD("essere") {
+  MATCH(KWRD("essere") + WORD(CHANGEPARTS) | TYPE(PT,PI)) {
+    ACTION { #2 { GENDER = MALE NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("essere") + TYPE(PI)) {
     ACTION { #2 { GENDER = MALE NUMBER = SINGULAR } }
   }
-  MATCH(WORD("si,mi,ti,ci,vi") + KWRD("essere") + TYPE(PT,PI)) {
+  MATCH(WORD("si,mi,ti,ci,vi") + KWRD("essere") + TYPE(PT,PI,AA)) {
     ACTION { #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  // "morto" after "essere" is the participle of dying: "È morto" is "Ha
+  // muerto".
+  MATCH(KWRD("essere") + WORD("morto,morta,morti,morte")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "muerto" GENDER = MALE NUMBER = SINGULAR } }
   }
 }
 // A noun after a number above one is plural in Spanish also where its

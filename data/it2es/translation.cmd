@@ -30,15 +30,25 @@ KEYWORD("non") {
   MATCH(KWRD("non") | FUPR(X) + TYPE(OD,OI,RD) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
     ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
+  // A pronoun joined to the infinitive goes before the verb ("Non
+  // alzarti" is "No te levantes", "Non dirmelo" "No me lo digas"); the
+  // analysis gives two joined pronouns the direct one first.
+  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("rti","rlo","rla","rli","rle","rmi","rci","rne","rmelo","rtelo","rcelo","rglielo") + TYPE(OD,OI,RD) + TYPE(OD,OI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3 $2" } #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("rti","rlo","rla","rli","rle","rmi","rci","rne","rmelo","rtelo","rcelo","rglielo") + TYPE(OD,OI,RD)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re","rti","rlo","rla","rli","rle","rmi","rci","rne","rmelo","rtelo","rcelo","rglielo")) {
     ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
 }
-// Italian "di" before the infinitive that a verb of wishing, deciding or
-// thinking governs has no Spanish counterpart ("Spero di tornare" is
+// Italian "di" before the infinitive that a verb of wishing, deciding,
+// thinking, remembering, trying or bearing governs has no Spanish
+// counterpart ("Ho dimenticato di chiamare" is "He olvidado llamar", "Spero di tornare" is
 // "Espero volver", "Ha deciso di partire" "Ha decidido partir"); after
 // the verbs of stopping and fear it stays ("smettere di", "aver paura di").
-DEFINE(DIVERBS, "sperare,decidere,promettere,pensare,credere,evitare,permettere,fingere,sembrare,preferire,minacciare,meritare,rifiutare")
+DEFINE(DIVERBS, "sperare,decidere,promettere,pensare,credere,evitare,permettere,fingere,sembrare,preferire,minacciare,meritare,rifiutare,dimenticare,ricordare,accettare,tentare,sopportare,temere,giurare,negare,ammettere,desiderare,odiare,ordinare,proibire,vietare")
 KEYWORD("di") {
   MATCH(WORD(DIVERBS) + KWRD("di") + SUFFIX("re","er","ir","ar","rsi","rlo","rla","rli","rle","rmi","rti","rci","rvi","rne")) {
     ACTION { #2 { DELETE = TRUE } }
@@ -95,6 +105,11 @@ KEYWORD("di") {
   MATCH(WORD("più","meno") + TYPE(AA,DD) + KWRD("di") + TYPE(THANWHAT)) {
     ACTION { #3 { TRANSLATION = "que" } }
   }
+  // After the article it is the superlative, whose "di" stays ("la
+  // migliore della classe" is "la mejor de la clase").
+  MATCH(TYPE(RD) + WORD(COMPARATIVES) + KWRD("di")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
   MATCH(WORD(COMPARATIVES) + KWRD("di") + WORD("me")) {
     ACTION { #2 { TRANSLATION = "que" } #3 { TRANSLATION = "yo" } }
   }
@@ -112,7 +127,7 @@ KEYWORD("di") {
 DEFINE(PERSONS, "madre,padre,sorella,fratello,sorelle,fratelli,genitori,amico,amica,amici,amiche,figlio,figlia,figli,figlie,moglie,marito,cugino,cugina,cugini,nonna,nonno,nonni,zia,zio,zii,capo,insegnante,insegnanti,professore,professoressa,professori,medico,dottore,vicino,vicina,vicini,famiglia,collega,colleghi,fidanzata,fidanzato,mamma,papà,cameriere,cameriera,nipote,nipoti,bambino,bambina,bambini,bambine,ragazzo,ragazza,ragazzi,ragazze,uomo,donna,uomini,donne,studenti,studente,cliente,clienti,poliziotto,polizia,gente,persone")
 KEYWORD("$RD$", "$AP$") {
   MATCH(TYPE(VT,PT) + KWRD("$RD$") + TYPE(AP) + WORD(PERSONS)) {
-    ACTION { #2 { INSERT = "a" } }
+    ACTION { #2 { INSERT = "ad" } }
   }
   MATCH(TYPE(VT,PT) + KWRD("$RD$") + WORD(PERSONS)) {
     ACTION { #2 { INSERT = "a" } }
@@ -129,6 +144,11 @@ KEYWORD("$RD$", "$AP$") {
 // "en" before a place after "visto" or "conosciuto").
 DEFINE(PERSONVERBS, "abbracci,abbraccia,abbracciai,abbracciamo,abbracciano,abbracciare,abbracciarono,abbracciata,abbracciate,abbracciati,abbracciato,abbracciava,abbracciavamo,abbracciavano,abbracciavate,abbracciavi,abbracciavo,abbraccio,abbracciò,accompagna,accompagnai,accompagnano,accompagnare,accompagnarono,accompagnata,accompagnate,accompagnati,accompagnato,accompagnava,accompagnavamo,accompagnavano,accompagnavate,accompagnavi,accompagnavo,accompagni,accompagniamo,accompagno,accompagnò,adora,adorai,adorano,adorare,adorarono,adorata,adorate,adorati,adorato,adorava,adoravamo,adoravano,adoravate,adoravi,adoravo,adori,adoriamo,adoro,adorò,aiuta,aiutai,aiutano,aiutare,aiutarono,aiutata,aiutate,aiutati,aiutato,aiutava,aiutavamo,aiutavano,aiutavate,aiutavi,aiutavo,aiuti,aiutiamo,aiuto,aiutò,ama,amai,amano,amare,amarono,amata,amate,amati,amato,amava,amavamo,amavano,amavate,amavi,amavo,ami,amiamo,ammira,ammirai,ammirano,ammirare,ammirarono,ammirata,ammirate,ammirati,ammirato,ammirava,ammiravamo,ammiravano,ammiravate,ammiravi,ammiravo,ammiri,ammiriamo,ammiro,ammirò,amo,amò,ascolta,ascoltai,ascoltano,ascoltare,ascoltarono,ascoltata,ascoltate,ascoltati,ascoltato,ascoltava,ascoltavamo,ascoltavano,ascoltavate,ascoltavi,ascoltavo,ascolti,ascoltiamo,ascolto,ascoltò,aspetta,aspettai,aspettano,aspettare,aspettarono,aspettata,aspettate,aspettati,aspettato,aspettava,aspettavamo,aspettavano,aspettavate,aspettavi,aspettavo,aspetti,aspettiamo,aspetto,aspettò,avvisa,avvisai,avvisano,avvisare,avvisarono,avvisata,avvisate,avvisati,avvisato,avvisava,avvisavamo,avvisavano,avvisavate,avvisavi,avvisavo,avvisi,avvisiamo,avviso,avvisò,baci,bacia,baciai,baciamo,baciano,baciare,baciarono,baciata,baciate,baciati,baciato,baciava,baciavamo,baciavano,baciavate,baciavi,baciavo,bacio,baciò,capiamo,capire,capisce,capisci,capisco,capiscono,capite,capito,cerca,cercai,cercano,cercare,cercarono,cercata,cercate,cercati,cercato,cercava,cercavamo,cercavano,cercavate,cercavi,cercavo,cerchi,cerchiamo,cerco,cercò,chiama,chiamai,chiamano,chiamare,chiamarono,chiamata,chiamate,chiamati,chiamato,chiamava,chiamavamo,chiamavano,chiamavate,chiamavi,chiamavo,chiami,chiamiamo,chiamo,chiamò,conobbe,conobbero,conobbi,conosce,conoscere,conoscete,conosceva,conoscevamo,conoscevano,conoscevi,conoscevo,conosci,conosciamo,conosciuta,conosciute,conosciuti,conosciuto,conosco,conoscono,convince,convincere,convinto,difende,difendere,difendo,difeso,disturba,disturbai,disturbano,disturbare,disturbarono,disturbata,disturbate,disturbati,disturbato,disturbava,disturbavamo,disturbavano,disturbavate,disturbavi,disturbavo,disturbi,disturbiamo,disturbo,disturbò,guarda,guardai,guardano,guardare,guardarono,guardata,guardate,guardati,guardato,guardava,guardavamo,guardavano,guardavate,guardavi,guardavo,guardi,guardiamo,guardo,guardò,incontra,incontrai,incontrano,incontrare,incontrarono,incontrata,incontrate,incontrati,incontrato,incontrava,incontravamo,incontravano,incontravate,incontravi,incontravo,incontri,incontriamo,incontro,incontrò,informa,informai,informano,informare,informarono,informata,informate,informati,informato,informava,informavamo,informavano,informavate,informavi,informavo,informi,informiamo,informo,informò,invita,invitai,invitano,invitare,invitarono,invitata,invitate,invitati,invitato,invitava,invitavamo,invitavano,invitavate,invitavi,invitavo,inviti,invitiamo,invito,invitò,odi,odia,odiai,odiamo,odiano,odiare,odiarono,odiata,odiate,odiati,odiato,odiava,odiavamo,odiavano,odiavate,odiavi,odiavo,odio,odiò,paga,pagai,pagano,pagare,pagarono,pagata,pagate,pagati,pagato,pagava,pagavamo,pagavano,pagavate,pagavi,pagavo,paghi,paghiamo,pago,pagò,perdona,perdonai,perdonano,perdonare,perdonarono,perdonata,perdonate,perdonati,perdonato,perdonava,perdonavamo,perdonavano,perdonavate,perdonavi,perdonavo,perdoni,perdoniamo,perdono,perdonò,picchi,picchia,picchiai,picchiamo,picchiano,picchiare,picchiarono,picchiata,picchiate,picchiati,picchiato,picchiava,picchiavamo,picchiavano,picchiavate,picchiavi,picchiavo,picchio,picchiò,preoccupa,preoccupai,preoccupano,preoccupare,preoccuparono,preoccupata,preoccupate,preoccupati,preoccupato,preoccupava,preoccupavamo,preoccupavano,preoccupavate,preoccupavi,preoccupavo,preoccupi,preoccupiamo,preoccupo,preoccupò,presenta,presentai,presentano,presentare,presentarono,presentata,presentate,presentati,presentato,presentava,presentavamo,presentavano,presentavate,presentavi,presentavo,presenti,presentiamo,presento,presentò,ringrazi,ringrazia,ringraziai,ringraziamo,ringraziano,ringraziare,ringraziarono,ringraziata,ringraziate,ringraziati,ringraziato,ringraziava,ringraziavamo,ringraziavano,ringraziavate,ringraziavi,ringraziavo,ringrazio,ringraziò,saluta,salutai,salutano,salutare,salutarono,salutata,salutate,salutati,salutato,salutava,salutavamo,salutavano,salutavate,salutavi,salutavo,saluti,salutiamo,saluto,salutò,segue,segui,seguire,seguito,seguo,seguono,sposa,sposai,sposano,sposare,sposarono,sposata,sposate,sposati,sposato,sposava,sposavamo,sposavano,sposavate,sposavi,sposavo,sposi,sposiamo,sposo,sposò,svegli,sveglia,svegliai,svegliamo,svegliano,svegliare,svegliarono,svegliata,svegliate,svegliati,svegliato,svegliava,svegliavamo,svegliavano,svegliavate,svegliavi,svegliavo,sveglio,svegliò,uccide,uccidere,ucciso,vede,vedere,vedete,vedeva,vedevamo,vedevano,vedevo,vedi,vediamo,vedo,vedono,vide,videro,vidi,vista,viste,visti,visto")
 KEYWORD("$NP$") {
+  // "mi chiamo", "si chiama" name the subject: "Mi chiamo Anna" is "Me
+  // llamo Anna".
+  MATCH(WORD("mi","ti","si","ci","vi") + WORD(PERSONVERBS) + KWRD("$NP$")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
   MATCH(WORD(PERSONVERBS) + KWRD("$NP$")) {
     ACTION { #2 { INSERT = "ad" } }
   }
@@ -141,5 +161,5152 @@ KEYWORD("fa") {
       #0 { GRAMTYPE = DD TRANSLATION = "hace $1 $2" }
       #1 { GENDER = 2 NUMBER = 2 }
     }
+  }
+}
+// A compound past beside "ieri" or a stretch of time named as over ("l'anno
+// scorso", "la settimana scorsa", "due anni fa") tells a finished event, which everyday
+// Spanish gives in the simple past ("Ieri ho visto Tom" is "Ayer vi a
+// Tom", "Sono arrivati ieri" "Llegaron ayer", "Ieri sono stato a casa"
+// "Ayer estuve en casa"); elsewhere the compound past keeps "haber" and
+// the participle. The auxiliary names the person, and "sono" its number
+// by the participle's ending. The time word may stand before the verb or
+// after it and its object.
+KEYWORD("ieri") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+KEYWORD("ieri sera") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("ieri sera")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("ieri sera") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+KEYWORD("lo anno scorso") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("lo anno scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("lo anno scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+KEYWORD("la settimana scorsa") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("la settimana scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("la settimana scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+KEYWORD("il mese scorso") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + KWRD("il mese scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("il mese scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+KEYWORD("scorso") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorso")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorso") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+KEYWORD("scorsa") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(DD) + TYPE(SS,NP) + TYPE(RD) + TYPE(SS) + KWRD("scorsa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(NP) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("scorsa") + TYPE(OD,OI,RD) + TYPE(OD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #6 { DELETE = TRUE } #7 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+KEYWORD("$NN$") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$NN$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$NN$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+KEYWORD("$RI$") {
+  MATCH(WORD("ho") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ho") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("ho") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("hai") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("hai") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ha") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("abbiamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("abbiamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("avete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("avete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("hanno") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("o","a")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sono") + TYPE(PT,PI) | SUFFIX("i","e")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sei") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("siamo") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + TYPE(PT,PI) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("siete") + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sono") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("sono") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sono") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sei") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("sei") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("è") + WORD("stato","stata") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("è") + WORD("stato","stata")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("è") + WORD("stato","stata")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siamo") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("siamo") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(NP) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(OD,OI,DD,NP,SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + WORD("stati","state") + TYPE(RD,RI,AP,AI,NN) + TYPE(SS,AA) + TYPE(SS,AA) + KWRD("$RI$") + TYPE(SS) + WORD("fa")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + WORD("siete") + WORD("stati","state")) {
+    ACTION { #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(SS) + WORD("fa") + TYPE(OD,OI,RD) + WORD("siete") + WORD("stati","state")) {
+    ACTION { #5 { DELETE = TRUE } #6 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+// The Italian pronoun "ne" (of it, of them, from there) has no Spanish
+// counterpart: the verb alone carries the meaning ("Ne ho due" is "Tengo
+// dos", "Posso mangiarne un po'?" "¿Puedo comer un poco?").
+KEYWORD("ne") {
+  MATCH(KWRD("ne")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
+// "ci" before a verb of going or coming back names the place already spoken
+// of, which Spanish leaves to the context ("Ci vado domani" is "Voy
+// mañana", "Ci torneremo" "Volveremos"); elsewhere it is the pronoun
+// "nos".
+DEFINE(GOINGFORMS, "vado,vai,va,andiamo,andate,vanno,andavo,andavi,andava,andavamo,andavano,andrò,andrai,andrà,andremo,andranno,andrei,andresti,andrebbe,andare,andato,andata,andati,andate,torno,torni,torna,torniamo,tornate,tornano,tornerò,tornerai,tornerà,torneremo,torneranno,tornare,tornato,tornata,tornati")
+KEYWORD("ci") {
+  MATCH(KWRD("ci") + WORD(GOINGFORMS)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
+// "ragazza" and "ragazzo" after a possessive of one person name the
+// partner: "la mia ragazza" is "mi novia", "il suo ragazzo" "su novio".
+KEYWORD("ragazza") {
+  MATCH(WORD("mia","tua","sua") + KWRD("ragazza")) {
+    ACTION { #2 { TRANSLATION = "novia" GENDER = FEMALE } }
+  }
+}
+KEYWORD("ragazzo") {
+  MATCH(WORD("mio","tuo","suo") + KWRD("ragazzo")) {
+    ACTION { #2 { TRANSLATION = "novio" } }
+  }
+}
+// After a verb of thinking or believing that is not denied, Italian puts
+// the verb of the clause in the subjunctive and Spanish in the indicative
+// ("Penso che sia vero" is "Pienso que es verdad", "Credo che Tom abbia
+// ragione" "Creo que Tom tiene razón"); denied, both take the subjunctive
+// ("Non credo che sia vero" is "No creo que sea verdad").
+DEFINE(THINKFORMS, "penso,pensi,pensa,pensiamo,pensate,pensano,pensavo,pensavi,pensava,pensavamo,pensavano,credo,credi,crede,crediamo,credete,credono,credevo,credevi,credeva,credevamo,credevano,sembra,sembrava,pare,immagino,suppongo,ritengo,ritiene")
+KEYWORD("che") {
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(OD,OI,DD) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(NP,OO,SS) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD("non") + WORD(THINKFORMS) + KWRD("che") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(OD,OI,DD) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #7 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(OD,OI,DD) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(NP,OO,SS) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #5 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(THINKFORMS) + KWRD("che") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(OD,OI,DD) + TYPE(VT,VI,VR,BE,HA,HT,HI,VA)) {
+    ACTION { #6 { MODE = INDICATIVE } }
+  }
+}
+// Being born is an event over once told: Spanish gives "essere nato" in
+// the simple past ("Sono nato a Roma" is "Nací en Roma", "È nata nel
+// 1990" "Nació en 1990").
+KEYWORD("nascere") {
+  MATCH(WORD("è") + KWRD("nascere") | WORD("nato","nata")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + KWRD("nascere") | WORD("nato","nata")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sono") + KWRD("nascere") | WORD("nati","nate")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sei") + KWRD("nascere") | WORD("nato","nata")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("siamo") + KWRD("nascere") | WORD("nati","nate")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("siete") + KWRD("nascere") | WORD("nati","nate")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+// "di" before "sì" or "no" after a verb of saying or thinking is Spanish
+// "que" ("Ha detto di sì" is "Ha dicho que sí", "Penso di no" "Creo que
+// no").
+KEYWORD("di") {
+  MATCH(TYPE(VT,VI,PT,PI) + KWRD("di") + WORD("sì","no")) {
+    ACTION { #2 { TRANSLATION = "que" } }
+  }
+}
+// An Italian adjective in "-issimo" is the absolute superlative, which
+// the reduction gives as the bare adjective: Spanish says it with "muy"
+// ("Ãˆ bellissima" is "Es muy bonita", "Tom Ã¨ giovanissimo" "Tom es muy
+// joven").
+KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | SUFFIX("issimo","issima","issimi","issime")) {
+    ACTION { #1 { INSERT = "molto" } }
+  }
+}
+// A day of the week with the article names every such day: Spanish puts
+// it in the plural ("Il lunedì vado in piscina" is "Los lunes voy a la
+// piscina", "Non lavoro la domenica" "No trabajo los domingos"); as
+// the subject of "essere" it names the day itself.
+KEYWORD("lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica") {
+  MATCH(WORD("il","la") + KWRD("lunedì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("lunedì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("martedì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("martedì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("mercoledì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("mercoledì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("giovedì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("giovedì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("venerdì") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("venerdì")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("sabato") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("sabato")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("il","la") + KWRD("domenica") + TYPE(BE)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("il","la") + KWRD("domenica")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+}
+// "su" before a vehicle or an island is "en": one travels in it, not on
+// it ("Ho lasciato la borsa sul treno" is "He dejado el bolso en el tren",
+// "sull'isola" "en la isla").
+DEFINE(ONPLACES, "aereo,treno,autobus,pullman,tram,nave,barca,traghetto,metropolitana,metro,isola,taxi")
+KEYWORD("su") {
+  MATCH(KWRD("su") + TYPE(RD) + WORD(ONPLACES)) {
+    ACTION { #1 { TRANSLATION = "en" } }
+  }
+}
+// The "la" of "smettila", "smettetela" before "di" is idiomatic and has
+// no Spanish counterpart ("Smettila di urlare" is "Deja de gritar").
+KEYWORD("smettere") {
+  MATCH(KWRD("smettere") + WORD("la") + WORD("di")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+// "ce" before "l'" or "li", "le" and "avere" is the idiomatic "ci" of
+// having, which Spanish does without ("Ce l'ho" is "Lo tengo", "Non ce
+// li ho" "No los tengo"); before another verb it is "ci" before a
+// pronoun, Spanish "nos" ("Ce lo dà" is "Nos lo da").
+KEYWORD("ce") {
+  MATCH(KWRD("ce") + TYPE(OD,RD) + WORD("ho","hai","ha","abbiamo","avete","hanno","avevo","aveva") + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "nos" } }
+  }
+  MATCH(KWRD("ce") + TYPE(OD,RD) + WORD("ho","hai","ha","abbiamo","avete","hanno","avevo","aveva")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("ce") + TYPE(OD,RD)) {
+    ACTION { #1 { TRANSLATION = "nos" } }
+  }
+}
+// "migliore" and "peggiore" are the comparatives of "buono" and
+// "cattivo", which the reduction gives as the bare adjective: Spanish has
+// "mejor" and "peor" for them ("È la migliore della classe" is "Es la
+// mejor de la clase").
+KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD("migliore")) {
+    ACTION { #1 { TRANSLATION = "mejor" } }
+  }
+  MATCH(KWRD("$AA$") | WORD("peggiore")) {
+    ACTION { #1 { TRANSLATION = "peor" } }
+  }
+}
+// "di" between "niente", "nulla" or "qualcosa" and an adjective has no
+// Spanish counterpart ("niente di nuovo" is "nada nuevo", "qualcosa di
+// buono" "algo bueno").
+KEYWORD("di") {
+  MATCH(WORD("niente","nulla","qualcosa","qualche cosa") + KWRD("di") + TYPE(AA)) {
+    ACTION { #2 { DELETE = TRUE } }
   }
 }

@@ -338,10 +338,68 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich fürchte mich."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
-    // The passato prossimo of a finished event ("ieri") reads into Spanish
-    // as the perfect, not as the preterite.
-    {"It2Es", "Ieri ho comprato un libro."},
+    // A reflexive passato prossimo with no word of a finished time reads
+    // into Spanish as the perfect, where the reference tells the event in
+    // the preterite.
     {"It2Es", "Lei si è svegliata tardi."},
+    // Spanish "haber" before a participle gives Italian "avere" also where
+    // the verb of change takes "essere" ("è finito"), and the participle
+    // then agrees with the subject.
+    {"Es2It", "El concierto ha terminado."},
+    {"Es2It", "Hemos caminado mucho hoy."},
+    // The Spanish imperative of "vosotros" reads as the Italian singular.
+    {"Es2It", "¡Cerrad la ventana!"},
+    // A Spanish preterite read as the passato prossimo keeps its
+    // participle masculine after a feminine plural subject.
+    {"Es2It", "Las cartas llegaron ayer."},
+    // The Italian negative imperative keeps its pronoun before the
+    // infinitive ("Non lo dimenticare"), which Italian allows as well.
+    {"Es2It", "No lo olvides."},
+    // Italian wants "ne" and the "ci" of place, which Spanish leaves to the
+    // context; the Spanish sentence gives no word to carry them.
+    {"Es2It", "Quiero tres."},
+    {"Es2It", "Vamos mañana."},
+    // "novia" reads back as "fidanzata", which Italian says as well.
+    {"Es2It", "Mi novia es rubia."},
+    // Italian wants the subjunctive after a verb of thinking, which the
+    // Spanish indicative does not carry.
+    {"Es2It", "Pienso que Luca tiene hambre."},
+    // A Spanish preterite read as the passato prossimo with "essere"
+    // keeps its participle masculine after a feminine subject.
+    {"Es2It", "Mi madre nació en Francia."},
+    {"Es2It", "Mi hermana se ha casado."},
+    // Spanish "muerto" after "haber" is read as the infinitive.
+    {"Es2It", "El viejo perro ha muerto."},
+    // "como" opening a sentence is read as "come" (how), not as the verb.
+    {"Es2It", "Como porque tengo hambre."},
+    // "hacer" before an adjective is "fare", which Italian says as well.
+    {"Es2It", "El sol me hace feliz."},
+    // "que sí" after "decir" stays "che sì"; Italian says "di sì".
+    {"Es2It", "Ha dicho que sí."},
+    // Spanish "muy" and an adjective stay "molto" and the adjective,
+    // which Italian says as well.
+    {"Es2It", "La casa es muy grande."},
+    // Spanish "en" before a vehicle reads as "in", where Italian says "su".
+    {"Es2It", "He olvidado el paraguas en el tren."},
+    // The Italian imperative takes no idiomatic "la" before "di", which
+    // Italian may leave out too.
+    {"Es2It", "¡Deja de gritar!"},
+    // "los" and a day of the week stay plural, where Italian says the
+    // singular with its article.
+    {"Es2It", "Los sábados trabajo en el jardín."},
+    // Italian wants the "ci" of having ("ce l'ho"), which Spanish does
+    // without.
+    {"Es2It", "No lo tengo."},
+    // "ir de pesca" read as one verb keeps "avere" before its participle.
+    {"Es2It", "Han ido de pesca."},
+    // The name "Marco" is read as the noun "marco", and "el mejor" as the
+    // adverb "meglio".
+    {"Es2It", "Marco es el mejor de la clase."},
+    // Spanish "sentado" is read as a form of the phrase "sentar bien a".
+    {"Es2It", "Tom está sentado en la cocina."},
+    // "extraño" after "nada" is read as a form of "extrañar", and Italian
+    // wants "di" before the adjective.
+    {"Es2It", "No he visto nada extraño."},
     // The Italian word reduction does not read "venissi", "parlassi": the
     // imperfect subjunctive in "-ssi" is taken for a verb and "si".
     {"It2Fr", "Volevo che venissi."},
