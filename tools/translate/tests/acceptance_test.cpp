@@ -519,6 +519,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A name in the dative after a verb of writing or saying takes no "a"
     // yet ("Ho scritto Anna").
     {"De2It", "Ich habe Anna geschrieben."},
+    // A noun with "di" and a material reads back as an adjective before the
+    // noun ("das hölzerne Bett"), not as one compound.
+    {"It2De", "Il letto di legno è vecchio."},
+    // "mentire" takes the dative, which reads back as "lügen" with "mir";
+    // the separable "anlügen" with the accusative is not chosen.
+    {"It2De", "Lui mi ha mentito."},
     // English "children" is "niños" into Spanish, whose "hijos" reads back
     // as "children" too; "one" before a form that is also a noun is read
     // as the number ("un necesidades").
