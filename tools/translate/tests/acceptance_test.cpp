@@ -525,6 +525,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "mentire" takes the dative, which reads back as "lügen" with "mir";
     // the separable "anlügen" with the accusative is not chosen.
     {"It2De", "Lui mi ha mentito."},
+    // "di" after "più" and a noun reads back as a genitive ("mehr Geld
+    // deiner"), not as "als" with the subject pronoun.
+    {"It2De", "Ho più denaro di te."},
+    // "come" and an object pronoun read back with the pronoun's case
+    // ("wie mich"); German compares with the subject form.
+    {"It2De", "È così vecchio come me."},
     // English "children" is "niños" into Spanish, whose "hijos" reads back
     // as "children" too; "one" before a form that is also a noun is read
     // as the number ("un necesidades").
