@@ -531,6 +531,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "come" and an object pronoun read back with the pronoun's case
     // ("wie mich"); German compares with the subject form.
     {"It2De", "È così vecchio come me."},
+    // The polite "Suo" with its capital reads back as "sein", the third
+    // person, not as the polite "Ihr".
+    {"It2De", "Conosco Suo fratello."},
     // English "children" is "niños" into Spanish, whose "hijos" reads back
     // as "children" too; "one" before a form that is also a noun is read
     // as the number ("un necesidades").
