@@ -534,6 +534,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite "Suo" with its capital reads back as "sein", the third
     // person, not as the polite "Ihr".
     {"It2De", "Conosco Suo fratello."},
+    // "riflettere su" reads back as "überlegen" with "auf" and the dative,
+    // not as "nachdenken über".
+    {"It2De", "Rifletterò sulla tua proposta."},
     // English "children" is "niños" into Spanish, whose "hijos" reads back
     // as "children" too; "one" before a form that is also a noun is read
     // as the number ("un necesidades").
