@@ -274,6 +274,27 @@ KEYWORD("als") {
   MATCH(TYPE(AA,DD,XM) + KWRD("als") + WORD("er")) {
     ACTION { #2 { TRANSLATION = "di" } #3 { TRANSLATION = "lui" } }
   }
+  // After "mehr" or "weniger" and a noun "als" compares as well: "mehr
+  // Geld als Tom" is "più denaro di Tom", "weniger Zeit als ich" "meno
+  // tempo di me".
+  MATCH(WORD("mehr","weniger") + TYPE(SS) + KWRD("als") + WORD("ich")) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("mehr","weniger") + TYPE(SS) + KWRD("als") + WORD("du")) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { TRANSLATION = "te" } }
+  }
+  MATCH(WORD("mehr","weniger") + TYPE(SS) + KWRD("als") + WORD("wir")) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { TRANSLATION = "noi" } }
+  }
+  MATCH(WORD("mehr","weniger") + TYPE(SS) + KWRD("als") + WORD("er")) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { TRANSLATION = "lui" } }
+  }
+  MATCH(WORD("mehr","weniger") + TYPE(SS) + KWRD("als")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mehr","weniger") + TYPE(AA) + TYPE(SS) + KWRD("als")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
   // After a preference "als" is "che" ("lieber Tee als Kaffee" is
   // "piuttosto tè che caffè"); after "nichts" the Italian patterns
   // give "altro che".
@@ -282,6 +303,16 @@ KEYWORD("als") {
   }
   MATCH(WORD("anders","anderes","lieber","eher") + TYPE(SS,NP,RD,RI) + KWRD("als")) {
     ACTION { #3 { TRANSLATION = "che" } }
+  }
+}
+// "so ... wie" and a pronoun compares as "come" and the pronoun's object
+// form: "so alt wie ich" is "così vecchio come me".
+KEYWORD("wie") {
+  MATCH(WORD("so","genauso","ebenso") + TYPE(AA,DD) + KWRD("wie") + WORD("ich")) {
+    ACTION { #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("so","genauso","ebenso") + TYPE(AA,DD) + KWRD("wie") + WORD("du")) {
+    ACTION { #4 { TRANSLATION = "te" } }
   }
 }
 // A child named with a possessive or as had is a son or a daughter:

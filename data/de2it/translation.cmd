@@ -1,3 +1,13 @@
+// A German compound of two nouns names the thing of its last part: the
+// look-up translates its parts as a sentence of their own between two
+// sentinel words, and Italian says the head first with "di" before the
+// other part ("Geldmangel" is "mancanza di denaro", "Wunschliste" "elenco
+// di desiderio"); the first part stays singular.
+KEYWORD("$SS$") {
+  MATCH(WORD("KKKK") + KWRD("$SS$") + TYPE(SS) + WORD("KKKK")) {
+    PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "$1 $3 di $2 $4" } #2 { NUMBER = SINGULAR } }
+  }
+}
 // nouns and prepositions (round 5): the noun phrase, its prepositions
 // and the degrees of adjectives come first, so that they take the place of
 // the general rules below.

@@ -597,6 +597,24 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A name in the dative after a verb of writing or saying takes no "a"
     // yet ("Ho scritto Anna").
     {"De2It", "Ich habe Anna geschrieben."},
+    // A noun with "di" and a material reads back as an adjective before the
+    // noun ("das hölzerne Bett"), not as one compound.
+    {"It2De", "Il letto di legno è vecchio."},
+    // "mentire" takes the dative, which reads back as "lügen" with "mir";
+    // the separable "anlügen" with the accusative is not chosen.
+    {"It2De", "Lui mi ha mentito."},
+    // "di" after "più" and a noun reads back as a genitive ("mehr Geld
+    // deiner"), not as "als" with the subject pronoun.
+    {"It2De", "Ho più denaro di te."},
+    // "come" and an object pronoun read back with the pronoun's case
+    // ("wie mich"); German compares with the subject form.
+    {"It2De", "È così vecchio come me."},
+    // The polite "Suo" with its capital reads back as "sein", the third
+    // person, not as the polite "Ihr".
+    {"It2De", "Conosco Suo fratello."},
+    // "riflettere su" reads back as "überlegen" with "auf" and the dative,
+    // not as "nachdenken über".
+    {"It2De", "Rifletterò sulla tua proposta."},
     // English "children" is "niños" into Spanish, whose "hijos" reads back
     // as "children" too; "one" before a form that is also a noun is read
     // as the number ("un necesidades").
