@@ -22,6 +22,26 @@ KEYWORD("$AA$") {
     }
   }
 }
+// "ago" after a stretch of time is "il y a" before it ("two days ago" is
+// "il y a deux jours"); "long ago" is "il y a longtemps".
+KEYWORD("ago") {
+  MATCH(TYPE(NN,RI,AI) + WORD("long") + WORD("time") + KWRD("ago")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "il y a longtemps" }
+    }
+  }
+  MATCH(TYPE(NN,RI,AI) + TYPE(SS) + KWRD("ago")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "il y a $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(WORD("long") + KWRD("ago")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "il y a longtemps" }
+    }
+  }
+}
 // A noun without a determiner that opens a statement before its verb is a
 // generic subject, which takes the definite article ("Women are strong" is
 // "Les femmes sont fortes"). Only the sentence's first word is written with a
@@ -156,6 +176,130 @@ KEYWORD("be") {
   // "be" and "go" give ("aller" and the infinitive).
   MATCH(KWRD("be") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
     ACTION { #2 { GRAMTYPE = GI } }
+  }
+  // A question asked with "be", its subject pronoun and a gerund is asked
+  // with "est-ce que" and the simple present ("Are you going out?" is
+  // "Est-ce que tu sors ?", "What are you doing?" "Qu'est-ce que tu fais
+  // ?"), in the past with the imperfect; "going to" before a verb stays the
+  // near future.
+  MATCH(KWRD("be") | WORD("Are,are,Is,is,Am,am,Was,was,Were,were") + TYPE(OO) + WORD("going") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = GI } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("it") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("it") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  // The past progressive is the French imperfect ("I was reading" is "Je
+  // lisais").
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("was,Was") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("were,Were") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
   }
   MATCH(KWRD("be") | WORD(BEPRESENTFORMS) + TYPE(GERUNDS)) {
     PHRASE {

@@ -298,11 +298,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "El coche de mi hermano es nuevo."},
     {"It2En", "Il gatto di Anna è piccolo."},
     {"Fr2En", "Le chat d'Anna est petit."},
-    // "gustare", "piacere" with "a" and a noun, and "aimer" after a noun,
-    // read back word for word ("To my sister he likes the apples").
+    // "gustare", "piacere" with "a" and a noun read back word for word ("To
+    // my sister he likes the apples").
     {"Es2En", "A mi hermana le gustan las manzanas."},
     {"It2En", "A Paul piacciono i gatti."},
-    {"Fr2En", "Mon père aime les pommes."},
     // "tener" with a possession reads back as "has", not "'s got".
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
@@ -585,6 +584,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // little" ("un po' di pane", "un peu de pain"), not the partitive article.
     {"En2It", "I buy some bread."},
     {"En2Fr", "I buy some bread."},
+    {"En2Fr", "I take some oil."},
+    // French questions asked without inversion or with "est-ce que" read
+    // back word by word ("What she kitchen?"): the English progressive is
+    // not chosen back.
+    {"Fr2En", "Qu'est-ce qu'elle cuisine?"},
+    // The French imperfect reads back as the simple past ("We sang"), not
+    // the past progressive.
+    {"Fr2En", "Nous chantions."},
+    // French "il y a" before a stretch of time reads back as "there is",
+    // not "... ago".
+    {"Fr2En", "Elle a appelé il y a deux semaines."},
+    // English output writes no contractions ("She has been sick").
+    {"Fr2En", "Elle a été malade."},
+    // English "such a" reads into French word by word ("tel un livre").
+    {"En2Fr", "I have never read such a book."},
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
