@@ -82,7 +82,69 @@ KEYWORD("$AI$") {
 // ("aide-les") ("Please eat some cake" is "S'il te plaît mange un peu de
 // gâteau").
 DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
+DEFINE(INDIRECTVERB, "tell,give,show,send,write,ask,answer,lend,say,speak,talk")
 KEYWORD("please") {
+  // "Please do not" before a verb is the negated imperative of the familiar
+  // person, an object pronoun after the verb going before it ("Please do not
+  // touch it" is "S'il te plaît ne le touche pas").
+  // The verbs of telling and giving take the indirect pronoun ("Please
+  // do not tell them" is "S'il te plaît ne leur dis pas").
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + WORD(INDIRECTVERB) + WORD("him,her")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne lui $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + WORD(INDIRECTVERB) + WORD("them")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne leur $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("it,him")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne le $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("her")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne la $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("them")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne les $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("me")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne me $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("us")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne nous $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
     ACTION { #1 { GRAMTYPE = DD } }
   }

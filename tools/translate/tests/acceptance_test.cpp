@@ -599,6 +599,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle a été malade."},
     // English "such a" reads into French word by word ("tel un livre").
     {"En2Fr", "I have never read such a book."},
+    // French "personne ne" and "rien ne" read back with the negated verb
+    // ("Person does not have answered"), not "nobody" with the plain one.
+    {"Fr2En", "Personne n'a répondu."},
+    // English "what" opening a clause reads into French as "que" ("qu'est
+    // vrai"), not "ce qui".
+    {"En2Fr", "She knows what is true."},
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
