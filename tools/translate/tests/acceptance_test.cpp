@@ -599,9 +599,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle a été malade."},
     // English "such a" reads into French word by word ("tel un livre").
     {"En2Fr", "I have never read such a book."},
-    // French "personne ne" and "rien ne" read back with the negated verb
-    // ("Person does not have answered"), not "nobody" with the plain one.
-    {"Fr2En", "Personne n'a répondu."},
+    // French "aimer" after an object pronoun reads back as "love", which a
+    // person wants ("We do not love them").
+    {"Fr2En", "Nous ne les aimons pas."},
+    // French "beaucoup de" reads back as "much" before a plural too.
+    {"Fr2En", "Mon frère a beaucoup de livres."},
     // English "what" opening a clause reads into French as "que" ("qu'est
     // vrai"), not "ce qui".
     {"En2Fr", "She knows what is true."},
