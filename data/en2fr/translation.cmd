@@ -239,6 +239,18 @@ KEYWORD("be") {
   MATCH(KWRD("be") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
     ACTION { #2 { GRAMTYPE = GI } }
   }
+  // "Is there", "was there" opening a question are "y a-t-il", "y
+  // avait-il" ("Was there a problem?" is "Y avait-il un problème ?").
+  MATCH(KWRD("be") | WORD("Is,Are") + WORD("there")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "y a-t-il" }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,Were") + WORD("there")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "y avait-il" }
+    }
+  }
   // A question asked with "be", its subject pronoun and a gerund is asked
   // with "est-ce que" and the simple present ("Are you going out?" is
   // "Est-ce que tu sors ?", "What are you doing?" "Qu'est-ce que tu fais

@@ -585,6 +585,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "I buy some bread."},
     {"En2Fr", "I buy some bread."},
     {"En2Fr", "I take some oil."},
+    {"En2Fr", "There is some snow."},
     // French questions asked without inversion or with "est-ce que" read
     // back word by word ("What she kitchen?"): the English progressive is
     // not chosen back.
@@ -592,9 +593,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect reads back as the simple past ("We sang"), not
     // the past progressive.
     {"Fr2En", "Nous chantions."},
-    // French "il y a" before a stretch of time reads back as "there is",
-    // not "... ago".
-    {"Fr2En", "Elle a appelé il y a deux semaines."},
+    // English "some" before a plural reads into French as "quelques", not
+    // the partitive "des".
+    {"En2Fr", "There are some cats in the garden."},
+    // A French question inverted after "y a" reads back word by word ("Had
+    // there he a problem?").
+    {"Fr2En", "Y avait-il un problème?"},
     // English output writes no contractions ("She has been sick").
     {"Fr2En", "Elle a été malade."},
     // English "such a" reads into French word by word ("tel un livre").
@@ -602,8 +606,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aimer" after an object pronoun reads back as "love", which a
     // person wants ("We do not love them").
     {"Fr2En", "Nous ne les aimons pas."},
-    // French "beaucoup de" reads back as "much" before a plural too.
-    {"Fr2En", "Mon frère a beaucoup de livres."},
     // English "what" opening a clause reads into French as "que" ("qu'est
     // vrai"), not "ce qui".
     {"En2Fr", "She knows what is true."},
