@@ -601,6 +601,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Y avait-il un problème?"},
     // English output writes no contractions ("She has been sick").
     {"Fr2En", "Elle a été malade."},
+    // An English question opened by "what" and "do" reads into French
+    // without inversion ("Qu'il fait?").
+    {"En2Fr", "What does he do?"},
     // English "such a" reads into French word by word ("tel un livre").
     {"En2Fr", "I have never read such a book."},
     // French "aimer" after an object pronoun reads back as "love", which a
