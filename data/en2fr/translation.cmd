@@ -239,6 +239,128 @@ KEYWORD("be") {
   MATCH(KWRD("be") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
     ACTION { #2 { GRAMTYPE = GI } }
   }
+  // A person's age and feeling of cold or heat are had in French: "I am
+  // ten years old" is "J'ai dix ans", "We are cold" "Nous avons froid".
+  MATCH(WORD("I,i") + KWRD("be") | WORD("am") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "je ai $3 an" }
+    }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("am") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "je ai $3 ans" }
+    }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("am") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "je ai froid" }
+    }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("am") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "je ai chaud" }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("are") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu as $3 an" }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("are") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu as $3 ans" }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("are") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu as froid" }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("are") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu as chaud" }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("be") | WORD("is") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "il a $3 an" }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("be") | WORD("is") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "il a $3 ans" }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("be") | WORD("is") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "il a froid" }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("be") | WORD("is") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "il a chaud" }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("be") | WORD("is") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "elle a $3 an" }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("be") | WORD("is") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "elle a $3 ans" }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("be") | WORD("is") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "elle a froid" }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("be") | WORD("is") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "elle a chaud" }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("are") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "nous avons $3 an" }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("are") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "nous avons $3 ans" }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("are") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "nous avons froid" }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("are") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "nous avons chaud" }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("be") | WORD("are") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ils ont $3 an" }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("be") | WORD("are") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ils ont $3 ans" }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("be") | WORD("are") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ils ont froid" }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("be") | WORD("are") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ils ont chaud" }
+    }
+  }
   // "Is there", "was there" opening a question are "y a-t-il", "y
   // avait-il" ("Was there a problem?" is "Y avait-il un problème ?").
   MATCH(KWRD("be") | WORD("Is,Are") + WORD("there")) {
