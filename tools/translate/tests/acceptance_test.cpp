@@ -604,9 +604,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question opened by "what" and "do" reads into French
     // without inversion ("Qu'il fait?").
     {"En2Fr", "What does he do?"},
-    // French "avoir" with an age reads back word by word ("She has ten
-    // years").
-    {"Fr2En", "Elle a dix ans."},
     // English "such a" reads into French word by word ("tel un livre").
     {"En2Fr", "I have never read such a book."},
     // French "aimer" after an object pronoun reads back as "love", which a
