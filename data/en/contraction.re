@@ -14,6 +14,8 @@
 ?1?2an not?3
 ([a-zA-Z])n['’]t
 ?1 not
+(^|[^a-zA-Z])([Ii]t|[Tt]hat|[Ww]hat|[Tt]here|[Hh]e|[Ss]he|[Ww]ho)['’]s been([^a-zA-Z]|$)
+?1?2 has been?3
 (^|[^a-zA-Z])([Ii]t|[Tt]hat|[Ww]hat|[Tt]here|[Hh]ere|[Hh]e|[Ss]he|[Ww]ho|[Ww]here|[Hh]ow|[Ss]omething|[Nn]othing|[Ee]verything|[Ww]hy|[Ww]hen)['’]s([^a-zA-Z]|$)
 ?1?2 is?3
 (^|[^a-zA-Z])([Ll]et)['’]s([^a-zA-Z]|$)

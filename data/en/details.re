@@ -214,6 +214,12 @@ Has
 ?1?2n ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([hH]our|[hH]onest)
 ?1?2n ?3
+(^|[.!?] )(What|Why) (do|does|did) (I|you|we|they|he|she|it) ?\?
+?1?2 ?3 ?4 do?
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) (I|you|we|they) do([^a-zA-Z][^.!?]*\?|\?)
+?1?2 do ?3 do?4
+(^|[.!?] )(What|Where|When|How|Why|Who|Which) (he|she|it) does([^a-zA-Z][^.!?]*\?|\?)
+?1?2 does ?3 do?4
 (^|[.!?] )(What|Where|When|How|Why|Who|Which) (I|you|we|they|he|she|it) (am|are|is|was|were|can|could|will|would|should|must|have|has|had|do|does|did)([^a-zA-Z][^.!?]*\?|\?)
 ?1?2 ?4 ?3?5
 (^|[.!?] )(What|Where|When|How|Why|Who|Which) (I|you|we|they) ([a-z]+)([^a-zA-Z][^.!?]*\?|\?)

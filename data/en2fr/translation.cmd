@@ -22,6 +22,26 @@ KEYWORD("$AA$") {
     }
   }
 }
+// "ago" after a stretch of time is "il y a" before it ("two days ago" is
+// "il y a deux jours"); "long ago" is "il y a longtemps".
+KEYWORD("ago") {
+  MATCH(TYPE(NN,RI,AI) + WORD("long") + WORD("time") + KWRD("ago")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "il y a longtemps" }
+    }
+  }
+  MATCH(TYPE(NN,RI,AI) + TYPE(SS) + KWRD("ago")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "il y a $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(WORD("long") + KWRD("ago")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "il y a longtemps" }
+    }
+  }
+}
 // A noun without a determiner that opens a statement before its verb is a
 // generic subject, which takes the definite article ("Women are strong" is
 // "Les femmes sont fortes"). Only the sentence's first word is written with a
@@ -62,7 +82,69 @@ KEYWORD("$AI$") {
 // ("aide-les") ("Please eat some cake" is "S'il te plaît mange un peu de
 // gâteau").
 DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
+DEFINE(INDIRECTVERB, "tell,give,show,send,write,ask,answer,lend,say,speak,talk")
 KEYWORD("please") {
+  // "Please do not" before a verb is the negated imperative of the familiar
+  // person, an object pronoun after the verb going before it ("Please do not
+  // touch it" is "S'il te plaît ne le touche pas").
+  // The verbs of telling and giving take the indirect pronoun ("Please
+  // do not tell them" is "S'il te plaît ne leur dis pas").
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + WORD(INDIRECTVERB) + WORD("him,her")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne lui $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + WORD(INDIRECTVERB) + WORD("them")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne leur $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("it,him")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne le $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("her")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne la $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("them")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne les $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("me")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne me $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB) + WORD("us")) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne nous $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît ne $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
     ACTION { #1 { GRAMTYPE = DD } }
   }
@@ -156,6 +238,264 @@ KEYWORD("be") {
   // "be" and "go" give ("aller" and the infinitive).
   MATCH(KWRD("be") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
     ACTION { #2 { GRAMTYPE = GI } }
+  }
+  // A person's age and feeling of cold or heat are had in French: "I am
+  // ten years old" is "J'ai dix ans", "We are cold" "Nous avons froid".
+  MATCH(WORD("I,i") + KWRD("be") | WORD("am") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "je ai $3 an" }
+    }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("am") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "je ai $3 ans" }
+    }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("am") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "je ai froid" }
+    }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("am") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "je ai chaud" }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("are") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu as $3 an" }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("are") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu as $3 ans" }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("are") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu as froid" }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("are") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu as chaud" }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("be") | WORD("is") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "il a $3 an" }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("be") | WORD("is") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "il a $3 ans" }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("be") | WORD("is") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "il a froid" }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("be") | WORD("is") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "il a chaud" }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("be") | WORD("is") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "elle a $3 an" }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("be") | WORD("is") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "elle a $3 ans" }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("be") | WORD("is") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "elle a froid" }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("be") | WORD("is") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "elle a chaud" }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("are") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "nous avons $3 an" }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("are") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "nous avons $3 ans" }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("are") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "nous avons froid" }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("are") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "nous avons chaud" }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("be") | WORD("are") + WORD("one") + WORD("year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ils ont $3 an" }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("be") | WORD("are") + TYPE(NN) + WORD("years old,year old")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ils ont $3 ans" }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("be") | WORD("are") + WORD("cold")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ils ont froid" }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("be") | WORD("are") + WORD("hot,warm")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ils ont chaud" }
+    }
+  }
+  // "Is there", "was there" opening a question are "y a-t-il", "y
+  // avait-il" ("Was there a problem?" is "Y avait-il un problème ?").
+  MATCH(KWRD("be") | WORD("Is,Are") + WORD("there")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "y a-t-il" }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,Were") + WORD("there")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "y avait-il" }
+    }
+  }
+  // A question asked with "be", its subject pronoun and a gerund is asked
+  // with "est-ce que" and the simple present ("Are you going out?" is
+  // "Est-ce que tu sors ?", "What are you doing?" "Qu'est-ce que tu fais
+  // ?"), in the past with the imperfect; "going to" before a verb stays the
+  // near future.
+  MATCH(KWRD("be") | WORD("Are,are,Is,is,Am,am,Was,was,Were,were") + TYPE(OO) + WORD("going") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = GI } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("it") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("it") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  // The past progressive is the French imperfect ("I was reading" is "Je
+  // lisais").
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("be") | WORD("was,Was") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("were,Were") + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
   }
   MATCH(KWRD("be") | WORD(BEPRESENTFORMS) + TYPE(GERUNDS)) {
     PHRASE {

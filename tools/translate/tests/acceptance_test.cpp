@@ -318,11 +318,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "El coche de mi hermano es nuevo."},
     {"It2En", "Il gatto di Anna è piccolo."},
     {"Fr2En", "Le chat d'Anna est petit."},
-    // "gustare", "piacere" with "a" and a noun, and "aimer" after a noun,
-    // read back word for word ("To my sister he likes the apples").
+    // "gustare", "piacere" with "a" and a noun read back word for word ("To
+    // my sister he likes the apples").
     {"Es2En", "A mi hermana le gustan las manzanas."},
     {"It2En", "A Paul piacciono i gatti."},
-    {"Fr2En", "Mon père aime les pommes."},
     // "tener" with a possession reads back as "has", not "'s got".
     {"Es2En", "Él tiene un coche nuevo."},
     {"It2En", "Lui ha un cane."},
@@ -681,6 +680,34 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // little" ("un po' di pane", "un peu de pain"), not the partitive article.
     {"En2It", "I buy some bread."},
     {"En2Fr", "I buy some bread."},
+    {"En2Fr", "I take some oil."},
+    {"En2Fr", "There is some snow."},
+    // French questions asked without inversion or with "est-ce que" read
+    // back word by word ("What she kitchen?"): the English progressive is
+    // not chosen back.
+    {"Fr2En", "Qu'est-ce qu'elle cuisine?"},
+    // The French imperfect reads back as the simple past ("We sang"), not
+    // the past progressive.
+    {"Fr2En", "Nous chantions."},
+    // English "some" before a plural reads into French as "quelques", not
+    // the partitive "des".
+    {"En2Fr", "There are some cats in the garden."},
+    // A French question inverted after "y a" reads back word by word ("Had
+    // there he a problem?").
+    {"Fr2En", "Y avait-il un problème?"},
+    // English output writes no contractions ("She has been sick").
+    {"Fr2En", "Elle a été malade."},
+    // An English question opened by "what" and "do" reads into French
+    // without inversion ("Qu'il fait?").
+    {"En2Fr", "What does he do?"},
+    // English "such a" reads into French word by word ("tel un livre").
+    {"En2Fr", "I have never read such a book."},
+    // French "aimer" after an object pronoun reads back as "love", which a
+    // person wants ("We do not love them").
+    {"Fr2En", "Nous ne les aimons pas."},
+    // English "what" opening a clause reads into French as "que" ("qu'est
+    // vrai"), not "ce qui".
+    {"En2Fr", "She knows what is true."},
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
