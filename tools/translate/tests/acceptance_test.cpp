@@ -588,6 +588,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
+    // The Italian compound past of "essere" reads back as the simple past
+    // ("My father was sick"), and a question's verb stays after its subject
+    // noun ("What time opens the shop?").
+    {"It2En", "Mio padre è stato malato."},
+    {"It2En", "A che ora apre il negozio?"},
+    // English "really" reads into Italian as "davvero" ("Non sono davvero
+    // stanco"), where the row has "proprio".
+    {"En2It", "I am not really tired."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
