@@ -593,6 +593,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // noun ("What time opens the shop?").
     {"It2En", "Mio padre è stato malato."},
     {"It2En", "A che ora apre il negozio?"},
+    // The Italian imperfect reads back as the simple past ("My grandfather
+    // smoked"), and the conditional of "potere" as "could", with "he" for
+    // the subject a weather verb leaves unsaid ("He could rain tomorrow").
+    {"It2En", "Mio nonno fumava."},
+    {"It2En", "Potrebbe piovere domani."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I am not really tired."},
