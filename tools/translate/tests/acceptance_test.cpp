@@ -408,9 +408,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French present reads back as the English simple present ("He cleans
     // his car"), where English speaks of now with the progressive.
     {"Fr2En", "Il nettoie sa voiture."},
-    // The Italian and French compound past reads back as the present perfect,
-    // and a pronoun before it stays beside the auxiliary or the participle.
-    {"It2En", "Gli ho detto la verità."},
+    // The French compound past reads back as the present perfect, and a
+    // pronoun before it stays beside the auxiliary or the participle.
     {"Fr2En", "Je lui ai dit la vérité."},
     // Italian and French "un po' di" and "un peu de" read back as "a little".
     {"It2En", "Ho bisogno di un po' d'acqua."},
@@ -601,6 +600,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I am not really tired."},
+    // An opening English verb of a bare command reads into Italian as the
+    // infinitive ("Fermare piangere"), "stop" with its everyday meaning
+    // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
+    {"En2It", "Stop crying."},
+    {"En2It", "Hurry up!"},
+    // English "left" reads as the third person of the Italian simple past
+    // ("Lasciò il libro"), whatever its subject.
+    {"En2It", "I left the book on the table."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
