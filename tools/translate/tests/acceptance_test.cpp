@@ -553,9 +553,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "c'est" before a noun phrase reads back as "this is"; whether it
     // names a person ("she is") the sentence does not say.
     {"Fr2En", "C'est un bon médecin."},
-    // Italian "che" and French "que" after a verb of saying read back as
-    // "that", which English may leave out ("Tom says that the train is late").
-    {"It2En", "Tom dice che il treno è in ritardo."},
+    // French "que" after a verb of saying reads back as "that", which
+    // English may leave out ("Tom says that the train is late").
     {"Fr2En", "Tom dit que le train est en retard."},
     // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
     // where the row asks the listener with the polite third person.
@@ -605,6 +604,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
     {"En2It", "Stop crying."},
     {"En2It", "Hurry up!"},
+    // English "tell" and a name before an infinitive read into Italian
+    // without "a" and "di" ("Ho detto Maria aspettare").
+    {"En2It", "I told Maria to wait."},
     // English "left" reads as the third person of the Italian simple past
     // ("Lasciò il libro"), whatever its subject.
     {"En2It", "I left the book on the table."},
