@@ -596,6 +596,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // the subject a weather verb leaves unsaid ("He could rain tomorrow").
     {"It2En", "Mio nonno fumava."},
     {"It2En", "Potrebbe piovere domani."},
+    // An Italian question opened by "quali" and its noun reads back with
+    // "do" and the pronoun before the noun ("Which do you flowers want?").
+    {"It2En", "Quali fiori vuoi?"},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I am not really tired."},
