@@ -602,6 +602,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I am not really tired."},
+    // English "like" in the past reads into Italian as the imperfect of
+    // "piacere" ("Ti piaceva il vino?"), and a clause after "think" keeps
+    // the indicative ("Penso che Maria è stanco"), not the subjunctive.
+    {"En2It", "Did you like the wine?"},
+    {"En2It", "I think Maria is tired."},
     // An opening English verb of a bare command reads into Italian as the
     // infinitive ("Fermare piangere"), "stop" with its everyday meaning
     // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
