@@ -607,6 +607,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // the indicative ("Penso che Maria è stanco"), not the subjunctive.
     {"En2It", "Did you like the wine?"},
     {"En2It", "I think Maria is tired."},
+    // English "to" of purpose after a verb of motion reads into Italian as
+    // "a" ("Sono venuto ad aiutarti"), where the row has "per"; "apologize"
+    // as the bare verb, without its reflexive pronoun ("Scuso").
+    {"En2It", "I came to help you."},
+    {"En2It", "I apologize for the delay."},
     // An opening English verb of a bare command reads into Italian as the
     // infinitive ("Fermare piangere"), "stop" with its everyday meaning
     // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
