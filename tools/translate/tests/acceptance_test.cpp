@@ -599,6 +599,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian question opened by "quali" and its noun reads back with
     // "do" and the pronoun before the noun ("Which do you flowers want?").
     {"It2En", "Quali fiori vuoi?"},
+    // "continuare a" reads back as "continue to" ("My sister continued to
+    // sing"), not "keep" with the gerund.
+    {"It2En", "Mia sorella ha continuato a cantare."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I am not really tired."},
