@@ -615,6 +615,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as the bare verb, without its reflexive pronoun ("Scuso").
     {"En2It", "I came to help you."},
     {"En2It", "I apologize for the delay."},
+    // English "only" reads into Italian as "solamente", where the row has
+    // the everyday "solo".
+    {"En2It", "I have only two brothers."},
     // An opening English verb of a bare command reads into Italian as the
     // infinitive ("Fermare piangere"), "stop" with its everyday meaning
     // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
