@@ -35,11 +35,11 @@ KEYWORD("$OO$") {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
 }
-// "have" before the participle of a verb of motion or state is "essere"
+// "have" before "been" or the participle of a verb of motion or state is "essere"
 // (the pair dictionary), whose participle agrees with the subject: the
 // subject's gender and number ("we have arrived" is
 // "siamo arrivati").
-DEFINE(MOTIONPARTICIPLES, "arrived,come,gone,left,fallen,stayed,died,returned,become,entered")
+DEFINE(MOTIONPARTICIPLES, "arrived,come,gone,left,fallen,stayed,died,returned,become,entered,been")
 KEYWORD("have") {
   MATCH(WORD("we,they,We,They") + KWRD("have") + WORD(MOTIONPARTICIPLES)) {
     ACTION { #3 { GENDER = 1 NUMBER = PLURAL } }

@@ -371,3 +371,141 @@ KEYWORD("it") {
     }
   }
 }
+// "used to" before a verb is a habit of the past, which Italian gives with
+// the imperfect of that verb ("My brother used to live in Rome" is "Mio
+// fratello viveva a Roma"), and "might" is the conditional of "potere"
+// ("It might rain" is "Potrebbe piovere"), never its past. Both take the
+// person of the subject pronoun before them, which Italian keeps only in
+// the third person but "it"; after a noun they take its number in the
+// third person, the noun's determiner its gender and number.
+DEFINE(HABITVERB, "VT,VI,VR,YF,XG,ZI,BE")
+KEYWORD("use") {
+  MATCH(WORD("i,I") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("it,It") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(DETERMINER) + TYPE(SS) + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5" }
+      #1 { GENDER = 2 NUMBER = 2 }
+      #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD }
+    }
+  }
+}
+KEYWORD("may") {
+  MATCH(WORD("i,I") + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("he,He") + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("it,It") + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(DETERMINER) + TYPE(SS) + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GENDER = 2 NUMBER = 2 }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("may") | WORD("might")) {
+    PHRASE {
+      #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 }
+    }
+  }
+}

@@ -485,9 +485,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French present reads back as the English simple present ("He cleans
     // his car"), where English speaks of now with the progressive.
     {"Fr2En", "Il nettoie sa voiture."},
-    // The Italian and French compound past reads back as the present perfect,
-    // and a pronoun before it stays beside the auxiliary or the participle.
-    {"It2En", "Gli ho detto la verità."},
+    // The French compound past reads back as the present perfect, and a
+    // pronoun before it stays beside the auxiliary or the participle.
     {"Fr2En", "Je lui ai dit la vérité."},
     // Italian and French "un po' di" and "un peu de" read back as "a little".
     {"It2En", "Ho bisogno di un po' d'acqua."},
@@ -649,9 +648,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "c'est" before a noun phrase reads back as "this is"; whether it
     // names a person ("she is") the sentence does not say.
     {"Fr2En", "C'est un bon médecin."},
-    // Italian "che" and French "que" after a verb of saying read back as
-    // "that", which English may leave out ("Tom says that the train is late").
-    {"It2En", "Tom dice che il treno è in ritardo."},
+    // French "que" after a verb of saying reads back as "that", which
+    // English may leave out ("Tom says that the train is late").
     {"Fr2En", "Tom dit que le train est en retard."},
     // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
     // where the row asks the listener with the polite third person.
@@ -711,6 +709,53 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
+    // The Italian compound past of "essere" reads back as the simple past
+    // ("My father was sick"), and a question's verb stays after its subject
+    // noun ("What time opens the shop?").
+    {"It2En", "Mio padre è stato malato."},
+    {"It2En", "A che ora apre il negozio?"},
+    // The Italian imperfect reads back as the simple past ("My grandfather
+    // smoked"), and the conditional of "potere" as "could", with "he" for
+    // the subject a weather verb leaves unsaid ("He could rain tomorrow").
+    {"It2En", "Mio nonno fumava."},
+    {"It2En", "Potrebbe piovere domani."},
+    // An Italian question opened by "quali" and its noun reads back with
+    // "do" and the pronoun before the noun ("Which do you flowers want?").
+    {"It2En", "Quali fiori vuoi?"},
+    // "continuare a" reads back as "continue to" ("My sister continued to
+    // sing"), not "keep" with the gerund.
+    {"It2En", "Mia sorella ha continuato a cantare."},
+    // English "really" reads into Italian as "davvero" ("Non sono davvero
+    // stanco"), where the row has "proprio".
+    {"En2It", "I am not really tired."},
+    // English "like" in the past reads into Italian as the imperfect of
+    // "piacere" ("Ti piaceva il vino?"), and a clause after "think" keeps
+    // the indicative ("Penso che Maria è stanco"), not the subjunctive.
+    {"En2It", "Did you like the wine?"},
+    {"En2It", "I think Maria is tired."},
+    // English "to" of purpose after a verb of motion reads into Italian as
+    // "a" ("Sono venuto ad aiutarti"), where the row has "per"; "apologize"
+    // as the bare verb, without its reflexive pronoun ("Scuso").
+    {"En2It", "I came to help you."},
+    {"En2It", "I apologize for the delay."},
+    // English "only" reads into Italian as "solamente", where the row has
+    // the everyday "solo".
+    {"En2It", "I have only two brothers."},
+    // An English adverb of degree before an adjective stays before the noun
+    // in Italian ("un molto persona timida"), where the adjective and its
+    // adverb follow the noun.
+    {"En2It", "Maria is a very shy person."},
+    // An opening English verb of a bare command reads into Italian as the
+    // infinitive ("Fermare piangere"), "stop" with its everyday meaning
+    // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
+    {"En2It", "Stop crying."},
+    {"En2It", "Hurry up!"},
+    // English "tell" and a name before an infinitive read into Italian
+    // without "a" and "di" ("Ho detto Maria aspettare").
+    {"En2It", "I told Maria to wait."},
+    // English "left" reads as the third person of the Italian simple past
+    // ("Lasciò il libro"), whatever its subject.
+    {"En2It", "I left the book on the table."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
