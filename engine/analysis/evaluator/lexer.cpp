@@ -126,10 +126,11 @@ namespace {
 
 // The scans of the programs run lately on this thread, by program text. A
 // program's scan depends on its text alone, so no entry ever goes stale;
-// the store is emptied when it grows past its budget.
+// the store is emptied when it grows past its budget. Being per thread, its
+// scans (and the part ends learnt in them) are never shared between threads.
 class ScanStore {
  public:
-  std::shared_ptr<const std::vector<Lexeme>> Find(std::string_view input) {
+  std::shared_ptr<Scan> Find(std::string_view input) {
     // The same program often runs for word after word: compared with the
     // last one first, it is not hashed again.
     if (last_ != nullptr && last_->first == input) return last_->second;
@@ -142,9 +143,11 @@ class ScanStore {
       last_ = nullptr;
       bytes_ = 0;
     }
-    auto scan = std::make_shared<const std::vector<Lexeme>>(Lexer::Scan(input));
+    auto scan = std::make_shared<Scan>();
+    scan->tokens = Lexer::Scan(input);
+    scan->part_ends.resize(scan->tokens.size());
     // The text counts twice: once as the key, once spread over the tokens.
-    bytes_ += 2 * input.size() + scan->size() * sizeof(Lexeme);
+    bytes_ += 2 * input.size() + scan->tokens.size() * (sizeof(Lexeme) + sizeof(PartEnd));
     last_ = &*scans_.emplace(std::string(input), scan).first;
     return scan;
   }
@@ -155,8 +158,7 @@ class ScanStore {
     using is_transparent = void;
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
-  using Scans = std::unordered_map<std::string, std::shared_ptr<const std::vector<Lexeme>>, Hash,
-                                   std::equal_to<>>;
+  using Scans = std::unordered_map<std::string, std::shared_ptr<Scan>, Hash, std::equal_to<>>;
   Scans scans_;
   // The last program found or added; elements stay where they are when
   // the table grows.
@@ -174,8 +176,8 @@ Replay::Replay(std::string_view input, const DictionaryLanguageData* language)
 }
 
 const Lexeme& Replay::Next() {
-  if (ended_ || next_ >= tokens_->size()) return end_;
-  const Lexeme& lexeme = (*tokens_)[next_++];
+  if (ended_ || next_ >= tokens_->tokens.size()) return end_;
+  const Lexeme& lexeme = tokens_->tokens[next_++];
   if (lexeme.type_word && !(language_ && language_->IsTypeName(lexeme.text))) {
     error_ = lexeme;
     error_.token = kError;
@@ -185,6 +187,38 @@ const Lexeme& Replay::Next() {
   }
   if (lexeme.token == kError) ended_ = true;
   return lexeme;
+}
+
+size_t Replay::IndexOfLast(const Lexeme* lexeme) const {
+  if (ended_ || next_ == 0 || lexeme != &tokens_->tokens[next_ - 1]) return kNoIndex;
+  return next_ - 1;
+}
+
+bool Replay::SkipTo(const PartEnd& part) {
+  if (part.has_type_word) {
+    for (size_t i = next_; i < part.end; ++i) {
+      const Lexeme& lexeme = tokens_->tokens[i];
+      if (lexeme.type_word && !(language_ && language_->IsTypeName(lexeme.text))) return false;
+    }
+  }
+  next_ = part.end;
+  return true;
+}
+
+PartEnd Replay::Measure(size_t first, uint8_t kind, int32_t depth) const {
+  PartEnd part;
+  part.end = static_cast<uint32_t>(next_ - 1);
+  part.depth = depth;
+  part.kind = kind;
+  for (size_t i = first; i < part.end; ++i) {
+    const Lexeme& lexeme = tokens_->tokens[i];
+    if (lexeme.token == kNumero) {
+      part.has_number = true;
+      part.last_number = lexeme.number;
+    }
+    if (lexeme.type_word) part.has_type_word = true;
+  }
+  return part;
 }
 
 }  // namespace qob::lengdic

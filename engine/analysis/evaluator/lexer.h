@@ -60,6 +60,24 @@ class Lexer {
   bool scan_all_ = false;  // words that are no keyword are type names, unasked
 };
 
+// Where a part of a program whose value is not used ends, learnt the first
+// time the parser read that part whole without an error (see LengDicRun).
+struct PartEnd {
+  uint32_t end = 0;   // index of the token after the part; 0: not known
+  int32_t depth = 0;  // the deepest nesting inside it, from its start
+  int32_t last_number = 0;
+  bool has_number = false;
+  bool has_type_word = false;  // holds a word to ask the language about
+  uint8_t kind = 0;            // the production read (the parser's own code)
+};
+
+// One program's tokens and what its runs learnt about them. Lives in one
+// thread's store (see Replay), so the runs of that thread alone change it.
+struct Scan {
+  std::vector<Lexeme> tokens;      // ends with kEnd or kError
+  std::vector<PartEnd> part_ends;  // one per token, by the part's first token
+};
+
 // The tokens a Lexer gives for one input, without reading the input again:
 // the input's scan comes from a per-thread store of recent programs (the
 // same few programs run for word after word), and only the type-name
@@ -67,14 +85,30 @@ class Lexer {
 // Lexer(input, language).
 class Replay {
  public:
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+
   // Borrows `language` (may be null), which must outlive the replay.
   Replay(std::string_view input, const DictionaryLanguageData* language);
 
   // The next token; it stays valid, unchanged, for the replay's life.
   const Lexeme& Next();
 
+  // The index of `lexeme` among the scanned tokens when it is the last one
+  // given and no error has been given, else kNoIndex.
+  size_t IndexOfLast(const Lexeme* lexeme) const;
+  // The part end learnt for the token at `index` (from IndexOfLast).
+  PartEnd& PartEndAt(size_t index) { return tokens_->part_ends[index]; }
+  // Moves on to give the token at `end` next, as if the tokens from the
+  // last given up to it had been given, when the language knows every type
+  // word among them (`part`, learnt from those tokens, says whether there is
+  // one); false, without moving, when it does not.
+  bool SkipTo(const PartEnd& part);
+  // The part end of the tokens from `first` up to the one last given (its
+  // end); `kind` and `depth` are the parser's.
+  PartEnd Measure(size_t first, uint8_t kind, int32_t depth) const;
+
  private:
-  std::shared_ptr<const std::vector<Lexeme>> tokens_;  // ends with kEnd or kError
+  std::shared_ptr<Scan> tokens_;
   const DictionaryLanguageData* language_;
   size_t next_ = 0;
   Lexeme end_;          // every token after the end

@@ -22,6 +22,7 @@ class LengDicRun::Nesting {
  public:
   explicit Nesting(LengDicRun& run) : run_(run) {
     if (++run_.depth_ > CLengDic::kMaxDepth) run_.SyntaxError();
+    if (run_.depth_ > run_.deepest_) run_.deepest_ = run_.depth_;
   }
   ~Nesting() { --run_.depth_; }
   Nesting(const Nesting&) = delete;
@@ -131,6 +132,41 @@ void LengDicRun::SyntaxError() {
 
 // ---- choices and conditions ----
 
+namespace {
+
+// Whether an unused part read whole may be jumped over next time: a choice
+// where a condition is wanted is an error each time it is read.
+bool Jumpable(const std::string& /*choice*/) { return true; }
+template <typename Value>
+bool Jumpable(const Value& value) {
+  return !value.is_choice;
+}
+
+}  // namespace
+
+template <typename Read>
+auto LengDicRun::ReadUnused(PartKind kind, Read read) -> decltype(read()) {
+  const Skip skip(*this, true);
+  const size_t first = next_ ? Replay::kNoIndex : lexer_.IndexOfLast(current_);
+  if (first != Replay::kNoIndex) {
+    const PartEnd& known = lexer_.PartEndAt(first);
+    if (known.kind == kind && depth_ + known.depth <= CLengDic::kMaxDepth && lexer_.SkipTo(known)) {
+      if (known.has_number) owner_.number_value_ = known.last_number;
+      Advance();
+      return {};  // what the part gives when its value is not used
+    }
+  }
+  const int outer_deepest = deepest_;
+  deepest_ = depth_;
+  auto value = read();
+  if (first != Replay::kNoIndex && !next_ && Jumpable(value) &&
+      lexer_.IndexOfLast(current_) != Replay::kNoIndex) {
+    lexer_.PartEndAt(first) = lexer_.Measure(first, kind, deepest_ - depth_);
+  }
+  if (outer_deepest > deepest_) deepest_ = outer_deepest;
+  return value;
+}
+
 std::string LengDicRun::ParseChoice() {
   Value value = ParseChoiceOrCondition();
   if (!value.is_choice) SyntaxError();
@@ -147,17 +183,10 @@ LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
   Value value = ParseOr();
   if (value.is_choice || Token() != '?') return value;
   Advance();
-  std::string yes;
-  {
-    const Skip skip(*this, !value.truth);
-    yes = ParseChoice();
-  }
+  const auto choice = [this] { return ParseChoice(); };
+  std::string yes = value.truth ? ParseChoice() : ReadUnused(kChoicePart, choice);
   Expect(':');
-  std::string no;
-  {
-    const Skip skip(*this, value.truth);
-    no = ParseChoice();
-  }
+  std::string no = value.truth ? ReadUnused(kChoicePart, choice) : ParseChoice();
   return Value{true, false, value.truth ? std::move(yes) : std::move(no)};
 }
 
@@ -171,8 +200,7 @@ LengDicRun::Value LengDicRun::ParseOr() {
   while (Token() == '|') {
     const bool a = Condition(left);
     Advance();
-    const Skip skip(*this, a);
-    const bool b = Condition(ParseAnd());
+    const bool b = Condition(a ? ReadUnused(kAndPart, [this] { return ParseAnd(); }) : ParseAnd());
     left = Value{false, a || b, {}};
   }
   return left;
@@ -183,8 +211,8 @@ LengDicRun::Value LengDicRun::ParseAnd() {
   while (Token() == '&') {
     const bool a = Condition(left);
     Advance();
-    const Skip skip(*this, !a);
-    const bool b = Condition(ParseUnary());
+    const bool b =
+        Condition(a ? ParseUnary() : ReadUnused(kUnaryPart, [this] { return ParseUnary(); }));
     left = Value{false, a && b, {}};
   }
   return left;

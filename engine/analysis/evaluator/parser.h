@@ -17,7 +17,10 @@
 // side of "|" after a true left side or of "&" after a false one) is read
 // for its syntax only: its words are not looked for and its texts not
 // copied. Numbers are still scanned (ISALL reads the last one) and syntax
-// errors still found.
+// errors still found. Such a part is read the same way whatever the
+// sentence, so once it has been read whole without an error, later runs of
+// the same program (on the same thread) jump past it, taking its last
+// number: the longest entries hold many branches of which one is taken.
 //
 // A syntax error (or nesting deeper than CLengDic::kMaxDepth) stops the run
 // at once: the effects of the constructs recognised before it stay, the
@@ -57,6 +60,8 @@ class LengDicRun {
   };
   class Nesting;
   class Skip;
+  // The productions read as parts whose value is not used.
+  enum PartKind : uint8_t { kChoicePart = 1, kAndPart, kUnaryPart };
 
   // Tokens.
   int Token() const { return current_->token; }
@@ -78,6 +83,9 @@ class LengDicRun {
   Value ParseUnary();
   Value ParsePrimary();
   bool Condition(const Value& value);
+  // Reads, with `read`, a part whose value is not used (see the top).
+  template <typename Read>
+  auto ReadUnused(PartKind kind, Read read) -> decltype(read());
   bool ParseAtom();
   bool ParseComparison(WordNode* left);
   bool ParsePredicate();
@@ -110,6 +118,7 @@ class LengDicRun {
   const lengdic::Lexeme* current_;
   const lengdic::Lexeme* next_ = nullptr;
   int depth_ = 0;
+  int deepest_ = 0;  // the deepest nesting since the innermost part began
   // Above 0 while a part whose value is not used is read (see the top).
   int skipping_ = 0;
 };

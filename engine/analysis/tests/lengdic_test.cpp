@@ -191,6 +191,62 @@ TEST_F(LengDicTest, PartsWhoseValueIsNotUsedAreStillRead) {
   }
 }
 
+// A part whose value is not used is jumped over once it has been read
+// whole: the runs of a program after its first give the same results,
+// errors and last number, whichever branch each run takes.
+TEST_F(LengDicTest, LaterRunsOfAProgramReadItAsTheFirst) {
+  struct Case {
+    const char* entry;
+    int index;  // the word evaluated
+    const char* result;
+    bool error;
+    int32_t number;  // the last number scanned
+  };
+  const char* const kBranches = "(W=VT)?{\"a\"}:(ISINTIME(W,3)|W=SS)?{\"b\"}:{\"c\"}";
+  const char* const kOr = "((W=VT|ISINTIME(W,7))&ISALL)?{\"a\"}:{\"b\"}";
+  const char* const kAnd = "(W=SS&NEXTX(2)=VT)?{\"a\"}:{\"b\"}";
+  const char* const kBadBranch = "(W=VT)?{\"a\"}:(ISW(N1 \"x\"))?{\"b\"}:{\"c\"}";
+  const char* const kChoiceAsCondition = "(W=SS&{\"z\"})?{\"a\"}:{\"b\"}";
+  const char* const kTypeWord = "(W=VT)?{\"a\"}:(W=NP)?{\"b\"}:{\"c\"}";
+  const Case cases[] = {
+      {kBranches, 3, "a", false, 3},
+      {kBranches, 1, "b", false, 3},
+      {kBranches, 6, "c", false, 3},
+      {kOr, 3, "a", false, 7},
+      {kOr, 1, "b", false, 7},
+      {kAnd, 1, "a", false, 2},
+      {kAnd, 3, "b", false, 2},
+      {kBadBranch, 3, "", true, 0},
+      {kBadBranch, 1, "", true, 0},
+      {kChoiceAsCondition, 3, "", true, 0},
+      {kChoiceAsCondition, 1, "", true, 0},
+      {kTypeWord, 3, "a", false, 0},
+      {kTypeWord, 1, "c", false, 0},
+  };
+  const auto run = [&](const char* entry, int index, int32_t* number) {
+    CLengDic evaluator(&language_, sentence_.get());
+    std::string text = entry;
+    evaluator.Evaluate(NodeAt(*sentence_, index), text, 0, false);
+    error_ = evaluator.ErrorSeen();
+    *number = evaluator.NumberValue();
+    return text;
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) {
+      int32_t number = -1;
+      EXPECT_EQ(run(c.entry, c.index, &number), c.result) << c.entry << " @" << c.index;
+      EXPECT_EQ(error_, c.error) << c.entry << " @" << c.index;
+      EXPECT_EQ(number, c.number) << c.entry << " @" << c.index;
+    }
+  }
+  // A type name the language no longer knows, in a branch not taken, is an
+  // error again.
+  language_.types_.erase("NP");
+  int32_t number = -1;
+  EXPECT_EQ(run(kTypeWord, 3, &number), "");
+  EXPECT_TRUE(error_);
+}
+
 // A text may hold several sentences: ELEFT and ERIGHT look no further than
 // the marks that end the sentence of the word, though they find the mark.
 TEST_F(LengDicTest, WordScansStayInTheirSentence) {
