@@ -8,7 +8,9 @@
 // loading; a one-line run of each gives that fixed cost, and the figures
 // without it follow. A last group translates one English sentence of 500,
 // 1,000 and 2,000 words in this process (through the same exports) to show
-// the time per word staying flat as sentences grow.
+// the time per word staying flat as sentences grow. The driver runs on one
+// thread ("-t 1"): these figures are the engine's cost per word; what
+// several threads do to the wall time of a long text is long_text_bench's.
 //
 //   translate_bench [--benchmark_filter=...]
 //
@@ -97,8 +99,8 @@ void RunComparisons(qob::bench::PeerRunner& runner) {
     c.startup_text = d.startup;
     c.work = qob::bench::CountWordsInFile(c.input_file);
     c.ours.label = "qob_translate";
-    c.ours.programs = {{qob::bench::ProgramFolder() + "/qob_translate", "-i", qob::bench::kInput,
-                        "-o", qob::bench::kOutput, d.pair}};
+    c.ours.programs = {{qob::bench::ProgramFolder() + "/qob_translate", "-t", "1", "-i",
+                        qob::bench::kInput, "-o", qob::bench::kOutput, d.pair}};
     c.peer.label = std::string("apertium ") + d.mode;
     c.peer.programs = {{"apertium", d.mode, qob::bench::kInput, qob::bench::kOutput}};
     c.peer_install = {"apertium",
