@@ -41,11 +41,14 @@ class ProductUpdateTest : public UserInterfaceFixture {
   }
 
   // An update program in `folder` that notes each of its runs beside
-  // itself, with the owner and modes of an installed program.
+  // itself, with the owner and modes of an installed program. It outlasts
+  // the first poll of a wait, so that a wait for it pumps however soon the
+  // system lets it end.
   std::string PlantUpdater(const std::string& folder) {
     fs::create_directories(Path(folder));
     fs::permissions(Path(folder), fs::perms(0755));
-    const std::string path = Touch(folder + "/VlmLUpdate.exe", "#!/bin/sh\necho ran >> \"$0.ran\"\n");
+    const std::string path =
+        Touch(folder + "/VlmLUpdate.exe", "#!/bin/sh\nsleep 0.1\necho ran >> \"$0.ran\"\n");
     ::chmod(path.c_str(), 0755);
     return path;
   }

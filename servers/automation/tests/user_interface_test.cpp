@@ -45,10 +45,11 @@ class UserInterfaceTest : public UserInterfaceFixture {
     return selected;
   }
   // An executable shell script in the installation folder that writes its
-  // arguments to "<name>.args".
-  std::string InstallProgram(const std::string& folder, const std::string& name) {
+  // arguments to "<name>.args", after the lines of `first`.
+  std::string InstallProgram(const std::string& folder, const std::string& name,
+                             const std::string& first = "") {
     const std::string path =
-        Touch(folder + "/" + name, "#!/bin/sh\necho \"$@\" > \"$0.args\"\n");
+        Touch(folder + "/" + name, "#!/bin/sh\n" + first + "echo \"$@\" > \"$0.args\"\n");
     ::chmod(path.c_str(), 0755);
     return path;
   }
@@ -467,7 +468,9 @@ TEST_F(UserInterfaceTest, RunProgramWaitsForARealProgramWhilePumping) {
   services.launcher = &platform::ui::ProcessLauncher();
   app_.SetServices(services);
   Start();
-  InstallProgram("install", "vlmlupdate");
+  // A program that outlasts the first poll, so that the wait pumps however
+  // soon the system lets it end.
+  InstallProgram("install", "vlmlupdate", "sleep 0.2\n");
   const int pumps = services_.pumps;
   EXPECT_TRUE(ui_->RunProgram("vlmlupdate", {"one", "two"}, 0));
   EXPECT_GT(services_.pumps, pumps);
