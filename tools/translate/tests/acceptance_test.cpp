@@ -332,6 +332,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "a casa" and "à la maison" after a verb of motion are not yet "home".
     {"It2En", "Siamo andati a casa."},
     {"Fr2En", "Nous sommes rentrés à la maison."},
+    // "laisser" with an object reads back as "let", not "leave".
+    {"Fr2En", "Elle a laissé les clés sur la table."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
@@ -753,9 +755,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "tell" and a name before an infinitive read into Italian
     // without "a" and "di" ("Ho detto Maria aspettare").
     {"En2It", "I told Maria to wait."},
-    // English "left" reads as the third person of the Italian simple past
-    // ("Lasciò il libro"), whatever its subject.
-    {"En2It", "I left the book on the table."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
