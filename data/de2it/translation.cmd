@@ -3038,6 +3038,16 @@ KEYWORD("es gibt,gibt es") {
     ACTION { #1 { TRANSLATION = "ci sono" } }
   }
 }
+// A name between a verb of saying or giving and its object is the one told
+// or given to: "Ich zeige Anna das Foto" is "Mostro ad Anna la foto".
+KEYWORD("sagen,erzählen,zeigen,geben,schicken,schreiben,erklären,bringen") {
+  MATCH(WORD("ich","du","wir","ihr") + KWRD("sagen") + TYPE(NP) + TYPE(RD,RI,AP,AI)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "an" } }
+  }
+  MATCH(WORD("er","sie","Sie") + KWRD("sagen") + TYPE(NP) + TYPE(RD,RI,AP,AI)) {
+    ACTION { #3 { INSERT = "an" } }
+  }
+}
 // An age is had in Italian: "Ich bin zehn Jahre alt" is "Ho dieci anni".
 KEYWORD("alt") {
   MATCH(WORD("wir") + TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
