@@ -197,6 +197,12 @@ KEYWORD("$AA$") {
       #2 { NEWPOS = 2 }
     }
   }
+  // After "sein" an adjective takes no ending, so an "-er" there is the
+  // comparative: "Sie ist hübscher" is "È più carina". Only endings that no
+  // plain adjective has ("sicher", "teuer", "bitter" end in "-er" too).
+  MATCH(TYPE(BE) + KWRD("$AA$") | SUFFIX("licher","iger","scher","samer","barer","ller","eicher")) {
+    ACTION { #2 { GRADE = COMPARATIVE } }
+  }
   MATCH(KWRD("$AA$") | WORD(COMPARATIVES)) {
     ACTION { #1 { GRADE = COMPARATIVE } }
   }

@@ -3007,7 +3007,7 @@ KEYWORD("es gibt") {
   MATCH(KWRD("es gibt") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è $3" } }
   }
-  MATCH(KWRD("es gibt") + TYPE(NN) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
+  MATCH(KWRD("es gibt") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
     ACTION { #1 { TRANSLATION = "ci sono" } }
   }
 }
@@ -3020,6 +3020,32 @@ KEYWORD("gibt es") {
   }
   MATCH(KWRD("gibt es") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
     ACTION { #1 { TRANSLATION = "ci sono" } }
+  }
+}
+// The past "es gab" counts its noun the same way: "Es gab zwei Betten" is
+// "C'erano due letti". A place or time word may stand between: "Es gibt
+// hier viele Läden" is "Ci sono qui molti negozi".
+KEYWORD("es gab,gab es") {
+  MATCH(KWRD("es gab") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
+    ACTION { #1 { TRANSLATION = "c'erano" } }
+  }
+  MATCH(KWRD("es gab") + WORD("hier","dort","da","auch","noch","immer","heute","jetzt","damals","früher","überall") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
+    ACTION { #1 { TRANSLATION = "c'erano" } }
+  }
+}
+KEYWORD("es gibt,gibt es") {
+  MATCH(KWRD("es gibt") + WORD("hier","dort","da","auch","noch","immer","heute","jetzt","damals","früher","überall") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
+    ACTION { #1 { TRANSLATION = "ci sono" } }
+  }
+}
+// A name between a verb of saying or giving and its object is the one told
+// or given to: "Ich zeige Anna das Foto" is "Mostro ad Anna la foto".
+KEYWORD("sagen,erzählen,zeigen,geben,schicken,schreiben,erklären,bringen") {
+  MATCH(WORD("ich","du","wir","ihr") + KWRD("sagen") + TYPE(NP) + TYPE(RD,RI,AP,AI)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "an" } }
+  }
+  MATCH(WORD("er","sie","Sie") + KWRD("sagen") + TYPE(NP) + TYPE(RD,RI,AP,AI)) {
+    ACTION { #3 { INSERT = "an" } }
   }
 }
 // An age is had in Italian: "Ich bin zehn Jahre alt" is "Ho dieci anni".
