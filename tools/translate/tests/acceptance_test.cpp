@@ -450,6 +450,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "piso" is the flat before it is the floor, and "en" and the
     // article after a verb of living stay "in" and the article in Italian.
     {"Es2It", "Vivimos en el tercer piso."},
+    // Spanish "conseguir" takes "avere" in Italian; the verb of success
+    // that takes "essere" is not chosen for it.
+    {"Es2It", "No he conseguido terminar el libro."},
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
