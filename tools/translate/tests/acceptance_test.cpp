@@ -453,6 +453,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "conseguir" takes "avere" in Italian; the verb of success
     // that takes "essere" is not chosen for it.
     {"Es2It", "No he conseguido terminar el libro."},
+    // A Spanish imperative's joined pronoun before an adverb is written
+    // apart in Italian ("Scrivi mi"), not joined back to the verb.
+    {"Es2It", "Escríbeme pronto."},
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
