@@ -338,3 +338,7 @@
 ?1?2 ?3 mαs que ?4
 (^|[^a-zA-Zΐ-ΦΨ-φψ-ÿ])([nN]o )((me |te |se |lo |la |le |nos |os |los |las |les )?[a-zαινσϊρ]+) nada ([a-zαινσϊρ]+(ar|er|ir))([^a-zA-Zΐ-ΦΨ-φψ-ÿ]|$)
 ?1?2?3 ?5 nada?7
+^([‘Ώ]?[A-ZΑΙΝΣΪΡ][a-zρ]*)amos nos([ .,;:!?]|$)
+?1αmonos?2
+^([‘Ώ]?[A-ZΑΙΝΣΪΡ][a-zρ]*)emos nos([ .,;:!?]|$)
+?1ιmonos?2
