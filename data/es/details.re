@@ -224,8 +224,8 @@
 ?1áe?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1áe?2 ?3 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1áe?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1áe?2 ?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ae (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1áe?2?3
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
@@ -234,8 +234,8 @@
 ?1ée?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1ée?2 ?3 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1ée?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1ée?2 ?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)ee (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1ée?2?3
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
@@ -244,34 +244,34 @@
 ?1óe?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1óe?2 ?3 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1óe?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1óe?2 ?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*)oe (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1óe?2?3
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1á?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1á?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1á?2?3 ?4?5
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1é?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1é?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1é?2?3 ?4?5
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1í?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1í?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1í?2?3 ?4?5
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1ó?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1ó?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1ó?2?3 ?4?5
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1ú?2?3 ?4 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1ú?2?3 ?4 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1ú?2?3 ?4?5
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
 ?1?2 ?3 
-^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué) 
-?1?2 ?3 
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|nos|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|otra|otro|todo|algo|cuando|si|que|y|sobre|eso|esto|qué|cómo|dónde|quién|cuándo|cuánto|cuántos|cuál|por qué)([ .,;:!?]|$)
+?1?2 ?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (lo|la|los|las) (me|te|nos|se)([.,;:!?]|$)
 ?1á?2?4?3?5
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|nos|se) (lo|la|los|las)([.,;:!?]|$)
@@ -338,3 +338,7 @@
 ?1?2 ?3 más que ?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]o )((me |te |se |lo |la |le |nos |os |los |las |les )?[a-záéíóúñ]+) nada ([a-záéíóúñ]+(ar|er|ir))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 ?5 nada?7
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)amos nos([ .,;:!?]|$)
+?1ámonos?2
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)emos nos([ .,;:!?]|$)
+?1émonos?2

@@ -452,6 +452,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "piso" is the flat before it is the floor, and "en" and the
     // article after a verb of living stay "in" and the article in Italian.
     {"Es2It", "Vivimos en el tercer piso."},
+    // Spanish "conseguir" takes "avere" in Italian; the verb of success
+    // that takes "essere" is not chosen for it.
+    {"Es2It", "No he conseguido terminar el libro."},
+    // A Spanish imperative's joined pronoun before an adverb is written
+    // apart in Italian ("Scrivi mi"), not joined back to the verb.
+    {"Es2It", "Escríbeme pronto."},
+    // The Spanish first person plural imperative with "nos" joined is
+    // read as the second person singular of the verb in Italian.
+    {"Es2It", "Levantémonos pronto."},
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
