@@ -2023,6 +2023,59 @@ KEYWORD("di") {
       #2 { MODE = INFINITIVE }
     }
   }
+  // An infinitive that ends the clause, alone or with an adverb, follows
+  // the German participle or verb with "zu" and a comma ("ho deciso di
+  // partire" is "ich habe entschieden, zu gehen"); after an adjective it
+  // closes the clause without one ("è facile di capire" is "ist leicht zu
+  // verstehen").
+  MATCH(TYPE(AA) + KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "zu $2" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
+// "cercare di" ("versuchen") takes its infinitive with "zu" after a
+// comma, the infinitive last ("cerco di dormire" is "ich versuche, zu
+// schlafen", "cerca di prendere il treno" "er versucht, den Zug zu
+// nehmen").
+KEYWORD("cercare di") {
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $2 $3 zu $1" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", zu $1" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
 }
 KEYWORD("da") {
   MATCH(KWRD("da") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {

@@ -794,6 +794,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "avoir été" reads into Spanish as "haber sido" ("He sido en
     // París"), where a place asks for "estar".
     {"Fr2Es", "J'ai été à Paris."},
+    // The comma before a German "zu" infinitive reads into Italian before
+    // "di", and "versuchen" reads back as "provare".
+    {"De2It", "Wir haben entschieden, zu bleiben."},
+    {"De2It", "Ich versuche, zu schlafen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
