@@ -413,6 +413,154 @@ KEYWORD("$SS$") {
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // After "che" a verb whose subject Italian leaves out names it by its
+  // person and goes last, negated too: "nicht" after a definite object,
+  // "kein" for an indefinite or bare one, "nicht" before a quantity ("so
+  // che non abbiamo la chiave" is "ich weiß, dass wir den Schlüssel nicht
+  // haben", "che non hai tempo" "dass du keine Zeit hast", "che non
+  // abbiamo abbastanza soldi" "dass wir nicht genug Geld haben", "che
+  // abbiamo abbastanza soldi" "dass wir genug Geld haben"). The other
+  // conjunctions name the subject before the verb already.
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 sie $4 $5 nicht $3" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 wir $4 $5 nicht $3" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ihr $4 $5 nicht $3" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ich $4 $5 nicht $3" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 du $4 $5 nicht $3" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 sie $4 $5 $3" }
+      #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 wir $4 $5 $3" }
+      #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ihr $4 $5 $3" }
+      #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ich $4 $5 $3" }
+      #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 du $4 $5 $3" }
+      #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 sie nicht $4 $5 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 wir nicht $4 $5 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ihr nicht $4 $5 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ich nicht $4 $5 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 du nicht $4 $5 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 sie $2 $4 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 wir $2 $4 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ihr $2 $4 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ich $2 $4 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 du $2 $4 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" }
+    }
+  }
+  MATCH(WORD("che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 wir $3 $4 $2" }
+    }
+  }
+  MATCH(WORD("che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ihr $3 $4 $2" }
+    }
+  }
+  MATCH(WORD("che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ich $3 $4 $2" }
+    }
+  }
+  MATCH(WORD("che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(DD,AI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 du $3 $4 $2" }
+    }
+  }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht" }

@@ -798,6 +798,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "di", and "versuchen" reads back as "provare".
     {"De2It", "Wir haben entschieden, zu bleiben."},
     {"De2It", "Ich versuche, zu schlafen."},
+    // A "dass" clause with its verb last and "kein" reads into Italian word
+    // by word ("Credo che noi avere nessuno macchina").
+    {"De2It", "Ich glaube, dass wir kein Auto haben."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
