@@ -581,6 +581,15 @@ KEYWORD("$SS$") {
       #4 { DECLINATION = GENITIVE }
     }
   }
+  // The look-up reads "di un" as one word: its article is the genitive too
+  // ("il figlio di un medico" is "der Sohn eines Arztes").
+  MATCH(TYPE(SS) + WORD("di un") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "ein" GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = GENITIVE }
+    }
+  }
   MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
