@@ -597,6 +597,29 @@ KEYWORD("$SS$") {
       #4 { DECLINATION = GENITIVE }
     }
   }
+  // A noun and "di" before a noun without an article names a kind, which
+  // German says in one compound, the second noun first and joined by a
+  // hyphen ("un autista di autobus" is "ein Bus-Fahrer", "la mancanza di
+  // denaro" "der Geld-Mangel"); a measure or a stretch of time counts its
+  // noun instead, a noun of an action keeps "von" ("la creazione di posti
+  // di lavoro" is "die Schaffung von Arbeitsplätzen"), and so do nouns
+  // joined by "e" or "o".
+  MATCH(TYPE(RD,RI) + WORD("po'","poco","sacco","paio","specie","tipo","genere","maggior parte","parte","serie","mucchio","pezzo","fetta","bicchiere","bottiglia","tazza","tazzina","chilo","litro","metro","grammo","scatola","pacco","anno","mese","settimana","ora","minuto","secondo","secolo","giorno","notte","volta","milione","miliardo","migliaio","centinaio","decina","dozzina","quantità","numero","gruppo","resto","metà") + WORD("di") + KWRD("$SS$")) {
+    ACTION { #2 { CASE = 2 } }
+  }
+  MATCH(TYPE(RD,RI) + TYPE(SS) + WORD("di") + KWRD("$SS$") + WORD("e","ed","o","oppure")) {
+    ACTION { #2 { CASE = 2 } }
+  }
+  MATCH(TYPE(RD,RI) + TYPE(SS) | SUFFIX("zione","sione","mento") + WORD("di") + KWRD("$SS$")) {
+    ACTION { #2 { CASE = 2 } }
+  }
+  MATCH(TYPE(RD,RI) + TYPE(SS) + WORD("di") + KWRD("$SS$")) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3-$1" }
+      #3 { NUMBER = SINGULAR }
+    }
+  }
 }
 // Home as a goal is "nach Hause" ("torno a casa" is "ich gehe nach
 // Hause"); where one is it stays "zuhause".

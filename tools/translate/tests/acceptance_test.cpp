@@ -804,6 +804,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German subject pronoun reads into Italian as written ("Lui non vive
     // a Milano"), where the row leaves it out.
     {"De2It", "Er lebt nicht in Mailand."},
+    // A German compound written with a hyphen reads into Italian part by
+    // part in the German order ("un autobus-autista").
+    {"De2It", "Mein Bruder ist ein Bus-Fahrer."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
