@@ -1849,6 +1849,17 @@ KEYWORD("più") {
     }
   }
 }
+// An object pronoun joined to the end of a verb of a direct object is
+// the accusative ("voglio vederti" is "ich will dich sehen", "svegliami"
+// "wecke mich").
+KEYWORD("mi","ti") {
+  MATCH(WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") | SUFFIX("mi") + KWRD("mi")) {
+    ACTION { #2 { TRANSLATION = "mich" } }
+  }
+  MATCH(WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") | SUFFIX("ti") + KWRD("ti")) {
+    ACTION { #2 { TRANSLATION = "dich" } }
+  }
+}
 // An object pronoun stands before the Italian verb and after the German
 // one ("mi aspetta" is "wartet mir"): the pronoun and its verb become one
 // phrase, the verb first, which takes the verb's person (and so its
@@ -2180,7 +2191,7 @@ KEYWORD("di") {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
     PHRASE {
       #0 { GRAMTYPE = DD TRANSLATION = "zu $2" }
-      #3 { MODE = INFINITIVE }
+      #2 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
@@ -2197,6 +2208,89 @@ KEYWORD("di") {
       #2 { MODE = INFINITIVE }
     }
   }
+  // So with the object pronoun joined to the infinitive, which goes before
+  // "zu" ("spero di vederti" is "ich hoffe, dich zu sehen", "cerco di
+  // aiutarla" "ich versuche, ihr zu helfen").
+  MATCH(KWRD("di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD TRANSLATION = "mich" }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD TRANSLATION = "mich" }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD TRANSLATION = "dich" }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD TRANSLATION = "dich" }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD }
+    }
+  }
+  MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = OD }
+    }
+  }
 }
 // "cercare di" ("versuchen") takes its infinitive with "zu" after a
 // comma, the infinitive last ("cerco di dormire" is "ich versuche, zu
@@ -2207,21 +2301,61 @@ KEYWORD("cercare di") {
     ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
     PHRASE {
       #0 { GRAMTYPE = DD TRANSLATION = ", $2 $3 zu $1" }
-      #2 { MODE = INFINITIVE }
+      #1 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
     PHRASE {
       #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
-      #2 { MODE = INFINITIVE }
+      #1 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GRAMTYPE = OD TRANSLATION = "mich" }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GRAMTYPE = OD TRANSLATION = "dich" }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GRAMTYPE = OD }
     }
   }
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #3 { TOPHRASE = FALSE } }
     PHRASE {
       #0 { GRAMTYPE = DD TRANSLATION = ", zu $1" }
-      #2 { MODE = INFINITIVE }
+      #1 { MODE = INFINITIVE }
     }
   }
 }
@@ -2585,8 +2719,13 @@ KEYWORD("partire") {
 // look-up splits it off as a word of its own; "lo", "la", "li", "le" are
 // then read as articles, so they are given their pronoun here. Only a
 // pronoun that ends the clause (or stands before an adverb that does) is
-// taken: "voglio vedere la casa" keeps its article.
+// taken: "voglio vedere la casa" keeps its article. Negated, "nicht"
+// follows the adverb ("non posso vederla oggi" is "ich kann sie heute
+// nicht sehen").
 KEYWORD("potere","volere","dovere","sapere") {
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3$6" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "es" } }
   }
@@ -2595,6 +2734,9 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "es" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3$6" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "sie" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "sie" } }
@@ -2605,6 +2747,9 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3$6" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "sie" } }
   }
@@ -2613,6 +2758,35 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "sie" } }
+  }
+  // A verb of a direct object takes "mi" and "ti" in the accusative
+  // ("voglio vederti" is "ich will dich sehen").
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3$6" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3$6" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","lasciare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","prendere","pagare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","portare","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #2 { MODE = INFINITIVE } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("mi","ti","ci","vi","gli") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3$6" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT,HI) + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3$5" } #3 { MODE = INFINITIVE } #4 { GRAMTYPE = OD } }

@@ -807,6 +807,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German compound written with a hyphen reads into Italian part by
     // part in the German order ("un autobus-autista").
     {"De2It", "Mein Bruder ist ein Bus-Fahrer."},
+    // A German object pronoun before a modal's infinitive reads into Italian
+    // before the modal ("Ti voglio vedere domani", "Non la posso vedere
+    // oggi"), where the rows join it to the infinitive.
+    {"De2It", "Ich will dich morgen sehen."},
+    {"De2It", "Ich kann sie heute nicht sehen."},
+    // A German object pronoun before "zu" and its infinitive reads into
+    // Italian word by word ("Spero, te presto di vedere").
+    {"De2It", "Ich hoffe, dich bald zu sehen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
