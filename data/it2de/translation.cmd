@@ -1849,6 +1849,31 @@ KEYWORD("più") {
     }
   }
 }
+// The Italian subjunctive after "che" and its subject ("penso che Tom
+// sia stanco", "credo che lui possa venire") is the German indicative
+// ("ich glaube, dass er kommen kann").
+KEYWORD("sia","siano","abbia","abbiano","stia","stiano","possa","possano","debba","debbano","sappia","sappiano","vogliano","facciano","vadano") {
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("SUBJUNCTIVE")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("SUBJUNCTIVE")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+}
+// The past subjunctive after "che" is the German past ("pensavo che Tom
+// fosse malato" is "ich dachte, dass Tom krank war"); after "se" it stays
+// the conditional mood ("wenn er krank wäre").
+KEYWORD("fosse","fossero","avesse","avessero","potesse","potessero","dovesse","volesse","stesse","stessero") {
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("SUBJUNCTIVE")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("SUBJUNCTIVE")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + KWRD("SUBJUNCTIVE")) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+}
 // An object pronoun joined to the end of a verb of a direct object is
 // the accusative ("voglio vederti" is "ich will dich sehen", "svegliami"
 // "wecke mich").

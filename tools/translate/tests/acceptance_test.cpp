@@ -815,6 +815,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German object pronoun before "zu" and its infinitive reads into
     // Italian word by word ("Spero, te presto di vedere").
     {"De2It", "Ich hoffe, dich bald zu sehen."},
+    // The German indicative of a "dass" clause reads into Italian as the
+    // indicative, where Italian says the subjunctive after a verb of
+    // thinking ("Credo che Paolo è stanco", "Ho pensato che Paolo era
+    // malato").
+    {"De2It", "Ich glaube, dass Paolo müde ist."},
+    {"De2It", "Ich dachte, dass Paolo krank war."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
