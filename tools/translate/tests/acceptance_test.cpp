@@ -802,8 +802,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // by word ("Credo che noi avere nessuno macchina").
     {"De2It", "Ich glaube, dass wir kein Auto haben."},
     // A German subject pronoun reads into Italian as written ("Lui non vive
-    // a Milano"), where the row leaves it out.
+    // a Milano", "Lui era a Londra"), where the row leaves it out.
     {"De2It", "Er lebt nicht in Mailand."},
+    {"De2It", "Er war in London."},
     // A German compound written with a hyphen reads into Italian part by
     // part in the German order ("un autobus-autista").
     {"De2It", "Mein Bruder ist ein Bus-Fahrer."},
