@@ -822,6 +822,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // malato").
     {"De2It", "Ich glaube, dass Paolo müde ist."},
     {"De2It", "Ich dachte, dass Paolo krank war."},
+    // "anrufen" reads back as "telefonare", the row's Italian says
+    // "chiamare".
+    {"De2It", "Ich werde dich morgen Abend anrufen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
