@@ -1874,6 +1874,17 @@ KEYWORD("fosse","fossero","avesse","avessero","potesse","potessero","dovesse","v
     ACTION { #2 { MODE = INDICATIVE } }
   }
 }
+// A language named after a verb is a German noun without an article ("studio
+// il tedesco" is "ich lerne Deutsch", "parla bene l'inglese" "er spricht
+// gut Englisch").
+KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese","ungherese","rumeno","ebraico") {
+  MATCH(TYPE(VT,VI,VR,HT,HA) + TYPE(DD) + TYPE(RD) + KWRD("LANGUAGE")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = SS } }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HA) + TYPE(RD) + KWRD("LANGUAGE")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS } }
+  }
+}
 // "mi" and "ti" joined to the end of a verb that takes a direct object
 // and no other are the accusative ("voglio vederti" is "ich will dich
 // sehen", "svegliami" "wecke mich").

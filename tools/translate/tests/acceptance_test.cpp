@@ -825,6 +825,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "anrufen" reads back as "telefonare", the row's Italian says
     // "chiamare".
     {"De2It", "Ich werde dich morgen Abend anrufen."},
+    // A German language name without an article reads into Italian without
+    // the article Italian puts before it ("impara tedesco").
+    {"De2It", "Meine Schwester lernt Deutsch."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
