@@ -2,6 +2,44 @@
 // These rules come before the general ones of translation.cmd, which
 // includes this file first: where two rules fit the same words, the more
 // particular one here wins.
+// "aspettare" is "warten auf" with the accusative: the object takes the
+// preposition ("aspetto il treno" is "ich warte auf den Zug", "ho
+// aspettato mia madre" "ich habe auf meine Mutter gewartet"); "aspetto"
+// is also the noun, whose key the look-up keeps.
+KEYWORD("aspettare","aspetto") {
+  MATCH(KWRD("aspettare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "auf $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("aspettare") + TYPE(AP) + TYPE(SS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "auf $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("aspettare") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "auf $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("aspettare") + TYPE(RI) + TYPE(SS)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "auf $1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("aspettare") + TYPE(NP)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "auf $1" } }
+  }
+}
 KEYWORD("$SS$") {
   // "a" before a bare noun is "zu" with the article German needs ("a
   // scuola" is "zur Schule", "a cena" "zum Abendessen"); a month or a

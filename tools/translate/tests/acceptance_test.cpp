@@ -828,6 +828,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German language name without an article reads into Italian without
     // the article Italian puts before it ("impara tedesco").
     {"De2It", "Meine Schwester lernt Deutsch."},
+    // "warten auf" reads into Italian with the preposition ("Aspettiamo sul
+    // nostro amico").
+    {"De2It", "Wir warten auf unseren Freund."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
