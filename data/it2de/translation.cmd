@@ -2153,6 +2153,12 @@ KEYWORD("di") {
   MATCH(WORD("milione","miliardo") + KWRD("di") + TYPE(SS)) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  // "di" and the article after a verb of eating, buying or having is the
+  // partitive, which German leaves out ("beve del caffè" is "er trinkt
+  // Kaffee", "ho comprato dei libri" "ich habe Bücher gekauft").
+  MATCH(WORD("bere","mangiare","comprare","volere","prendere","avere","aggiungere","mettere","portare","vendere","ordinare","trovare","cucinare","preparare","offrire","dare","cercare") + KWRD("di") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
   // "parlare di", "discutere di" are "sprechen über", "diskutieren über"
   // with the accusative ("parliamo del film" is "wir sprechen über den
   // Film", "parlo di te" "ich spreche über dich"); "di cosa" asked before

@@ -831,6 +831,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "warten auf" reads into Italian with the preposition ("Aspettiamo sul
     // nostro amico").
     {"De2It", "Wir warten auf unseren Freund."},
+    // A German plural without an article reads into Italian without the
+    // partitive "dei" ("Ho comprato libri").
+    {"De2It", "Ich habe Bücher gekauft."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
