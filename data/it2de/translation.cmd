@@ -2192,42 +2192,44 @@ KEYWORD("di") {
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $4 $5 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $4 $5 zu $2" }
       #2 { MODE = INFINITIVE }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(AP) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 zu $2" }
       #2 { MODE = INFINITIVE }
     }
   }
   // An infinitive that ends the clause, alone or with an adverb, follows
-  // the German participle or verb with "zu" and a comma ("ho deciso di
-  // partire" is "ich habe entschieden, zu gehen"); after an adjective it
-  // closes the clause without one ("è facile di capire" is "ist leicht zu
+  // the German participle or verb with "zu" and a comma, a clause of its
+  // own that the verb's pronoun and participle stay before ("ho deciso di
+  // partire" is "ich habe entschieden, zu gehen", "gli ho detto di venire"
+  // "ich habe ihm gesagt, zu kommen"); after an adjective it closes the
+  // clause without one ("è facile di capire" is "ist leicht zu
   // verstehen").
   MATCH(TYPE(AA) + KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
@@ -2239,15 +2241,72 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 zu $2" }
       #2 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
     ACTION { #3 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", zu $2" }
       #2 { MODE = INFINITIVE }
+    }
+  }
+  // Negated, "nicht" goes before "zu" and the pronoun before "nicht" ("gli
+  // ho detto di non venire" is "ich habe ihm gesagt, nicht zu kommen",
+  // "spero di non vederlo più" "ich hoffe, es nicht mehr zu sehen").
+  MATCH(KWRD("di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", nicht $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", nicht zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $4 nicht $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(KWRD("di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $4 nicht $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(KWRD("di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $4 nicht zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(KWRD("di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $4 nicht zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(KWRD("di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $4 nicht zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD }
     }
   }
   // So with the object pronoun joined to the infinitive, which goes before
@@ -2256,7 +2315,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD TRANSLATION = "mich" }
     }
@@ -2264,7 +2323,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD TRANSLATION = "mich" }
     }
@@ -2272,7 +2331,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD TRANSLATION = "dich" }
     }
@@ -2280,7 +2339,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD TRANSLATION = "dich" }
     }
@@ -2288,7 +2347,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD TRANSLATION = "es" }
     }
@@ -2296,7 +2355,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD TRANSLATION = "es" }
     }
@@ -2304,7 +2363,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD TRANSLATION = "sie" }
     }
@@ -2312,7 +2371,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD TRANSLATION = "sie" }
     }
@@ -2320,7 +2379,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 $4 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD }
     }
@@ -2328,7 +2387,7 @@ KEYWORD("di") {
   MATCH(KWRD("di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $3 zu $2" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 zu $2" }
       #2 { MODE = INFINITIVE }
       #3 { GRAMTYPE = OD }
     }
@@ -2342,21 +2401,21 @@ KEYWORD("cercare di") {
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $2 $3 zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 $3 zu $1" }
       #1 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 zu $1" }
       #1 { MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("cercare di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 zu $1" }
       #1 { MODE = INFINITIVE }
       #2 { GRAMTYPE = OD TRANSLATION = "mich" }
     }
@@ -2364,7 +2423,7 @@ KEYWORD("cercare di") {
   MATCH(KWRD("cercare di") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 zu $1" }
       #1 { MODE = INFINITIVE }
       #2 { GRAMTYPE = OD TRANSLATION = "dich" }
     }
@@ -2372,7 +2431,7 @@ KEYWORD("cercare di") {
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 zu $1" }
       #1 { MODE = INFINITIVE }
       #2 { GRAMTYPE = OD TRANSLATION = "es" }
     }
@@ -2380,7 +2439,7 @@ KEYWORD("cercare di") {
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 zu $1" }
       #1 { MODE = INFINITIVE }
       #2 { GRAMTYPE = OD TRANSLATION = "sie" }
     }
@@ -2388,7 +2447,7 @@ KEYWORD("cercare di") {
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", $2 zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 zu $1" }
       #1 { MODE = INFINITIVE }
       #2 { GRAMTYPE = OD }
     }
@@ -2396,7 +2455,7 @@ KEYWORD("cercare di") {
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #3 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = DD TRANSLATION = ", zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = ", zu $1" }
       #1 { MODE = INFINITIVE }
     }
   }
