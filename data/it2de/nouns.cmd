@@ -430,6 +430,15 @@ KEYWORD("sei") {
 // The superlative follows its noun in Italian and goes before it in
 // German ("il supermercato più vicino" is "der nächste Supermarkt").
 KEYWORD("$SS$") {
+  // "migliore" and "peggiore" after the article are the superlative ("il
+  // libro migliore" is "das beste Buch").
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("migliore","peggiore")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #3 { GRADE = SUPERLATIVE GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("più") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $5 $3" }

@@ -1885,6 +1885,17 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS } }
   }
 }
+// "il migliore" without a noun is the superlative standing for one ("sei
+// il migliore" is "du bist der beste").
+KEYWORD("migliore","migliori","peggiore","peggiori") {
+  MATCH(TYPE(RD) + KWRD("BEST") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ,PP,CC)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { GRADE = SUPERLATIVE GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+}
 // "mi" and "ti" joined to the end of a verb that takes a direct object
 // and no other are the accusative ("voglio vederti" is "ich will dich
 // sehen", "svegliami" "wecke mich").

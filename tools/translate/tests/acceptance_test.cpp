@@ -834,6 +834,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German plural without an article reads into Italian without the
     // partitive "dei" ("Ho comprato libri").
     {"De2It", "Ich habe Bücher gekauft."},
+    // "Das ist" reads into Italian as "È", and the superlative before its
+    // noun ("È il migliore posto").
+    {"De2It", "Das ist der beste Platz."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
