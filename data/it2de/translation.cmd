@@ -1658,6 +1658,21 @@ KEYWORD("cosa","che cosa") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
 }
+// "che" opening a question before a noun asks which: "welcher", declined
+// for the German noun, accusative before a verb of the first or second
+// person, dative after a preposition ("che libro leggi?" is "welches Buch
+// liest du?", "in che città vivi?" "in welcher Stadt lebst du?").
+KEYWORD("che") {
+  MATCH(WORD("in","con","su","da","di") | FUPR(X) + KWRD("che") + TYPE(SS)) {
+    ACTION { #2 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(KWRD("che") | FUPR(X) + TYPE(SS) + TYPE(VT,VI,VR,HT,HI,HA,VA) | SUFFIX("o","i","mo","te")) {
+    ACTION { #1 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(KWRD("che") | FUPR(X) + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+}
 // "ogni" before a noun of time is an accusative of time ("ogni sabato" is
 // "jeden Samstag"), declined as an article.
 // "che" between a noun and a verb is the relative pronoun of the subject,

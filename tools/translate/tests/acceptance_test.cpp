@@ -837,6 +837,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "Das ist" reads into Italian as "È", and the superlative before its
     // noun ("È il migliore posto").
     {"De2It", "Das ist der beste Platz."},
+    // "welcher" reads into Italian as "quale", the row's Italian says "che".
+    {"De2It", "Welchen Zug nimmst du?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
