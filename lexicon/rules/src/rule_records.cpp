@@ -191,12 +191,19 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
     }
     return;
   }
+  records.clear();
+  // Most rules leave some of their three blocks empty: an empty array at
+  // hand is taken at once.
+  platform::archive::Stream& at_hand = ar.stream();
+  if (ar.ok() && at_hand.ReadyBytes() >= 2 && Le16(at_hand.PeekReady()) == 0) {
+    at_hand.SkipReady(2);
+    return;
+  }
   // Every element takes at least its two-byte reference (a null one); what
   // is reserved ahead is bounded by the whole records the bytes at hand
   // can hold, so a count the input cannot back allocates nothing big.
   const uint32_t n = ar.ReadCount(2);
-  records.clear();
-  if (n == 0) return;  // most rules leave two of their three blocks empty
+  if (n == 0) return;
   records.reserve(
       std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
   // As with items: new records of a class the archive knows, and null
@@ -302,10 +309,10 @@ void CKeyWordEntry::Serialize(platform::archive::Archive& ar) {
   storage_.reset();
   const uint32_t n = ar.ReadCount(2);
   if (n == 0 || !ar.ok()) return;
-  // Room for the rules of a table as built (a rule, five items and three
-  // records take about this much) at once; pages the rules never reach
-  // are never touched.
-  constexpr size_t kBytesPerRule = 640;
+  // The first block holds about half of what the rules of a table as built
+  // take with their items and records; the storage grows as they come. A
+  // block much larger than its rules still costs the pages at its ends.
+  constexpr size_t kBytesPerRule = 256;
   const size_t backed = std::min<size_t>(n, ar.stream().Remaining() / 2);
   storage_ = std::make_unique<std::pmr::monotonic_buffer_resource>(backed * kBytesPerRule);
   Rules.reserve(backed);
