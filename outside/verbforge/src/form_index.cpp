@@ -52,13 +52,14 @@ void FormIndex::Add(std::string_view form, FormHit hit) {
   const uint32_t hash = HashOf(form);
   const size_t at = Slot(form, hash);
   if (slots_[at] == 0) {
-    Item f;
+    Item& f = forms_.emplace_back();
     f.offset = text_.size();
     f.length = static_cast<uint32_t>(form.size());
     f.hash = hash;
+    f.hits.push_back(hit);
     text_.append(form);
-    forms_.push_back(std::move(f));
     slots_[at] = static_cast<uint32_t>(forms_.size());
+    return;
   }
   forms_[slots_[at] - 1].hits.push_back(hit);
 }
