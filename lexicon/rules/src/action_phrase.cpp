@@ -108,6 +108,10 @@ void CActionPhrase::Serialize(platform::archive::Archive& ar) {
   // A short archive reads as zeros and fails the archive, as a read per
   // value would.
   ar.ReadBytes(block, sizeof block);
+  ReadFields(block);
+}
+
+void CActionPhrase::ReadFields(const uint8_t* block) {
   if constexpr (std::endian::native == std::endian::little) {
     // The archive's order is the declaration order but for the two INSERT
     // fields: three runs of fields and one pair, copied as they lie.
@@ -117,6 +121,7 @@ void CActionPhrase::Serialize(platform::archive::Archive& ar) {
     std::memcpy(self + offsetof(A, InsertNumber), block + 62, 4);  // InsertNumber, InsertText
     std::memcpy(self + offsetof(A, SemField), block + 66, 14);     // SemField to AddBack
   } else {
+    const uint8_t* at = block;
     ForEachArchiveField(*this, [&at](int16_t& field) {
       field = static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
       at += 2;

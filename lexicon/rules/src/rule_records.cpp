@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
+#include <new>
 #include <vector>
 
 #include "qob/rules/object_array.h"
@@ -115,7 +118,7 @@ uint16_t Le16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | (at[1] <
 // built. Answers the position of the first item it left to the checked
 // reading.
 size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
-                       std::vector<CItemKeyWord>& items, size_t first) {
+                       std::pmr::vector<CItemKeyWord>& items, size_t first) {
   platform::archive::Stream& stream = ar.stream();
   const uint8_t* const begin = stream.PeekReady();
   const uint8_t* const end = begin + stream.ReadyBytes();
@@ -129,12 +132,8 @@ size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
     const uint8_t* const values = at + 4 + 2 * kinds;
     if (Le16(values) != kinds) break;
     CItemKeyWord& item = items[i];
-    item.Kinds.assign(kinds, 0);
-    item.Values.assign(kinds, 0);
-    for (size_t k = 0; k < kinds; ++k) {
-      item.Kinds[k] = static_cast<int16_t>(Le16(at + 4 + 2 * k));
-      item.Values[k] = static_cast<int16_t>(Le16(values + 2 + 2 * k));
-    }
+    item.Kinds.AssignLittleEndian(at + 4, kinds);
+    item.Values.AssignLittleEndian(values + 2, kinds);
     at = values + 2 + 2 * kinds;
   }
   stream.SkipReady(static_cast<size_t>(at - begin));
@@ -146,7 +145,7 @@ size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
 // object, read into place (items hold no objects of their own, so nothing
 // nests). A null or any other reference fails the archive; a failed load
 // leaves the array empty.
-void TransferItems(platform::archive::Archive& ar, std::vector<CItemKeyWord>& items) {
+void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord>& items) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(items.size()));
     for (const CItemKeyWord& item : items) ar.WriteObject(&item);
@@ -154,7 +153,10 @@ void TransferItems(platform::archive::Archive& ar, std::vector<CItemKeyWord>& it
   }
   const platform::archive::ClassInfo& cls = CItemKeyWord::StaticClass();
   // The count is checked against the bytes left for its least items.
-  items.assign(ar.ReadCount(CItemKeyWord::kMinArchiveBytes), CItemKeyWord());
+  items.clear();
+  const uint32_t n = ar.ReadCount(CItemKeyWord::kMinArchiveBytes);
+  if (n == 0) return;
+  items.resize(n);
   // A pair's tables hold a hundred thousand items and more: once the
   // archive knows their class, the plain ones are taken from the bytes at
   // hand, and only the others go through the archive's checked reading.
@@ -175,7 +177,7 @@ void TransferItems(platform::archive::Archive& ar, std::vector<CItemKeyWord>& it
 
 // An object array of records, in place: each element a new object of the
 // record class, or a null reference for a record not Present.
-void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>& records) {
+void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhrase>& records) {
   const platform::archive::ClassInfo& cls = CActionPhrase::StaticClass();
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(records.size()));
@@ -189,11 +191,19 @@ void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>&
     }
     return;
   }
+  records.clear();
+  // Most rules leave some of their three blocks empty: an empty array at
+  // hand is taken at once.
+  platform::archive::Stream& at_hand = ar.stream();
+  if (ar.ok() && at_hand.ReadyBytes() >= 2 && Le16(at_hand.PeekReady()) == 0) {
+    at_hand.SkipReady(2);
+    return;
+  }
   // Every element takes at least its two-byte reference (a null one); what
   // is reserved ahead is bounded by the whole records the bytes at hand
   // can hold, so a count the input cannot back allocates nothing big.
   const uint32_t n = ar.ReadCount(2);
-  records.clear();
+  if (n == 0) return;
   records.reserve(
       std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
   // As with items: new records of a class the archive knows, and null
@@ -204,11 +214,12 @@ void TransferRecords(platform::archive::Archive& ar, std::vector<CActionPhrase>&
     CActionPhrase& record = records.emplace_back();
     platform::archive::Stream& stream = ar.stream();
     if (tag != 0 && stream.ReadyBytes() >= 2 + CActionPhrase::kArchiveBytes) {
-      const uint16_t at_hand = Le16(stream.PeekReady());
+      const uint8_t* at = stream.PeekReady();
+      const uint16_t at_hand = Le16(at);
       if (at_hand == tag) {
-        stream.SkipReady(2);
+        record.ReadFields(at + 2);
+        stream.SkipReady(2 + CActionPhrase::kArchiveBytes);
         ++uncounted;
-        record.Serialize(ar);
         continue;
       }
       if (at_hand == 0) {
@@ -245,11 +256,23 @@ void CMatchItem::Serialize(platform::archive::Archive& ar) {
 
 PLATFORM_IMPLEMENT_SERIAL(CKeyWordEntry, "CKeyWordEntry", 1)
 
-CKeyWordEntry::~CKeyWordEntry() = default;
+void CRuleDeleter::operator()(CMatchItem* rule) const {
+  if (in_entry_storage) {
+    rule->~CMatchItem();
+  } else {
+    delete rule;
+  }
+}
+
+CKeyWordEntry::~CKeyWordEntry() {
+  // The rules go before the storage some of them lie in.
+  Rules.clear();
+}
 
 void CKeyWordEntry::Clear() {
   CStringWordArrayEntry::Clear();
   Rules.clear();
+  storage_.reset();
 }
 
 void CKeyWordEntry::CopyFrom(const CKeyWordEntry& other) {
@@ -264,7 +287,7 @@ void CKeyWordEntry::CopyFrom(const CKeyWordEntry& other) {
 void CKeyWordEntry::AppendRules(const CKeyWordEntry& other) {
   if (&other == this) {
     // Copy first: appending to the list being read would never end.
-    std::vector<std::unique_ptr<CMatchItem>> copies;
+    std::vector<CMatchItemPtr> copies;
     AppendCopies(other.Rules, copies);
     for (auto& rule : copies) Rules.push_back(std::move(rule));
     return;
@@ -274,7 +297,41 @@ void CKeyWordEntry::AppendRules(const CKeyWordEntry& other) {
 
 void CKeyWordEntry::Serialize(platform::archive::Archive& ar) {
   CStringWordArrayEntry::Serialize(ar);
-  TransferObjectArray(ar, Rules);
+  if (ar.IsStoring()) {
+    ar.WriteCount(static_cast<uint32_t>(Rules.size()));
+    for (const auto& rule : Rules) ar.WriteObject(rule.get());
+    return;
+  }
+  // An object array of rules, each a new object of the rule class; a null
+  // or any other reference fails the archive, and a failed load leaves the
+  // entry without rules. The rules are made in the entry's storage.
+  Rules.clear();
+  storage_.reset();
+  const uint32_t n = ar.ReadCount(2);
+  if (n == 0 || !ar.ok()) return;
+  // The first block holds about half of what the rules of a table as built
+  // take with their items and records; the storage grows as they come. A
+  // block much larger than its rules still costs the pages at its ends.
+  constexpr size_t kBytesPerRule = 256;
+  const size_t backed = std::min<size_t>(n, ar.stream().Remaining() / 2);
+  storage_ = std::make_unique<std::pmr::monotonic_buffer_resource>(backed * kBytesPerRule);
+  Rules.reserve(backed);
+  const platform::archive::ClassInfo& cls = CMatchItem::StaticClass();
+  for (uint32_t i = 0; i < n && ar.ok(); ++i) {
+    if (!ar.ReadNewObjectTag(cls)) {
+      ar.Fail("missing element in an object array");
+      break;
+    }
+    void* place = storage_->allocate(sizeof(CMatchItem), alignof(CMatchItem));
+    CMatchItemPtr rule(new (place) CMatchItem(storage_.get()), CRuleDeleter{});
+    rule.get_deleter().in_entry_storage = true;
+    rule->CMatchItem::Serialize(ar);
+    Rules.push_back(std::move(rule));
+  }
+  if (!ar.ok()) {
+    Rules.clear();
+    storage_.reset();
+  }
 }
 
 }  // namespace qob

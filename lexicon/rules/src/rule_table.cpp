@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ bool CCompiledRuleTable::Validate(std::string* reason) const {
   auto in_pool = [&sizes](int16_t field, int pool) {
     return field == -1 || static_cast<uint16_t>(field) < sizes[static_cast<size_t>(pool)];
   };
-  auto records_in_pools = [&in_pool](const std::vector<CActionPhrase>& records) {
+  auto records_in_pools = [&in_pool](std::span<const CActionPhrase> records) {
     for (const CActionPhrase& r : records) {
       if (!in_pool(r.InsertText, kInsertTexts) || !in_pool(r.GramType, kGramTypeTexts) ||
           !in_pool(r.Translation, kTranslationTexts) || !in_pool(r.SemField, kSemFieldTexts) ||

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -321,7 +322,7 @@ TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
     CCompiledRuleTable loaded;
     ASSERT_EQ(LoadsWhole(loaded, changed, c.what), c.loads) << c.what;
     if (c.loads) {
-      const std::vector<CItemKeyWord>& items = loaded.EntryAt(0)->Rules[0]->Items;
+      const auto& items = loaded.EntryAt(0)->Rules[0]->Items;
       ASSERT_EQ(items.size(), 2u) << c.what;
       EXPECT_EQ(items[1].Kinds, c.kinds) << c.what;
       EXPECT_TRUE(loaded.EntryAt(0)->Rules[0]->Actions[1] == Record(2)) << c.what;
@@ -413,6 +414,29 @@ TEST(MatchItem, AnchorIsTheFirstItemStartingWithKwrd) {
     rule.ComputeAnchorItem();
     EXPECT_EQ(rule.GetAnchorItem(), c.anchor);
   }
+}
+
+// A loaded entry keeps its rules in storage of its own: rules made on the
+// heap join them, copies of them outlive the table, and a second load into
+// a loaded table replaces them.
+TEST(RuleTableArchive, LoadedRulesMixWithMadeOnesAndTheirCopiesOutliveThem) {
+  CCompiledRuleTable good;
+  FillSmallTable(good);
+  const std::string stored = StoreBytes(good);
+  auto loaded = std::make_unique<CCompiledRuleTable>();
+  ASSERT_EQ(LoadBytes(*loaded, stored), "");
+  ASSERT_EQ(LoadBytes(*loaded, stored), "");
+  CKeyWordEntry& entry = *loaded->EntryAt(0);
+  auto made = std::make_unique<CMatchItem>();
+  made->CopyFrom(*entry.Rules[0]);
+  entry.Rules.push_back(std::move(made));
+  entry.AppendRules(entry);
+  CKeyWordEntry copy;
+  copy.CopyFrom(entry);
+  loaded.reset();
+  const std::string expected = testing::DescribeRule(good, *good.EntryAt(0)->Rules[0]);
+  ASSERT_EQ(copy.Rules.size(), 4u);
+  for (const auto& rule : copy.Rules) EXPECT_EQ(testing::DescribeRule(good, *rule), expected);
 }
 
 TEST(MatchItem, CopiesAreDeepAndClearResets) {

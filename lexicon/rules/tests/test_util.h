@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,7 @@ inline std::string DescribeRule(const CCompiledRuleTable& table, const CMatchIte
     const std::string* text = table.PoolText(kCmdTypeNames, rule.CmdType);
     s += " cmd=" + (text ? *text : "?");
   }
-  auto list = [&](const char* name, const std::vector<CActionPhrase>& records) {
+  auto list = [&](const char* name, std::span<const CActionPhrase> records) {
     if (records.empty()) return;
     s += std::string(" ") + name + "[";
     for (size_t i = 0; i < records.size(); ++i) {

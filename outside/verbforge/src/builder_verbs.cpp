@@ -212,12 +212,12 @@ bool Builder::VerbField(const Line& line, std::string_view field, Verb& verb) {
   return Fail(line, Concat({"unknown verb field or change code \"", field, "\""}));
 }
 
-bool Builder::AddVerb(const Line& line, Verb verb) {
+bool Builder::AddVerb(const Line& line, Verb&& verb) {
   if (lang_->verbs.size() >= kMaxVerbs) return Fail(line, "too many verbs");
-  if (lang_->FindVerb(verb.infinitive) != nullptr) {
-    return Fail(line, "verb \"" + verb.infinitive + "\" defined twice");
-  }
-  lang_->verb_index[verb.infinitive] = static_cast<int>(lang_->verbs.size());
+  // One look-up both refuses a second definition and files the verb.
+  const bool added =
+      lang_->verb_index.try_emplace(verb.infinitive, static_cast<int>(lang_->verbs.size())).second;
+  if (!added) return Fail(line, "verb \"" + verb.infinitive + "\" defined twice");
   lang_->verbs.push_back(std::move(verb));
   return true;
 }

@@ -1,12 +1,18 @@
 #include "form_index.h"
 
-#include <functional>
-
 namespace verbforge {
 namespace {
 
+// FNV-1a: forms are a dozen bytes long, and opening a German language
+// hashes twenty thousand of them.
 uint32_t HashOf(std::string_view form) {
-  return static_cast<uint32_t>(std::hash<std::string_view>{}(form));
+  uint32_t hash = 2166136261u;
+  for (const char c : form) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 16777619u;
+  }
+  // The table takes the low bits; fold the better mixed high ones in.
+  return hash ^ (hash >> 16);
 }
 
 }  // namespace
@@ -46,13 +52,14 @@ void FormIndex::Add(std::string_view form, FormHit hit) {
   const uint32_t hash = HashOf(form);
   const size_t at = Slot(form, hash);
   if (slots_[at] == 0) {
-    Item f;
+    Item& f = forms_.emplace_back();
     f.offset = text_.size();
     f.length = static_cast<uint32_t>(form.size());
     f.hash = hash;
+    f.hits.push_back(hit);
     text_.append(form);
-    forms_.push_back(std::move(f));
     slots_[at] = static_cast<uint32_t>(forms_.size());
+    return;
   }
   forms_[slots_[at] - 1].hits.push_back(hit);
 }

@@ -29,6 +29,9 @@ bool ReadFile(const std::string& path, const std::string& shown, std::string& te
     return false;
   }
   text.clear();
+  // The whole file at once: a German noun file grown by doubling was
+  // copied over and over.
+  text.reserve(static_cast<size_t>(st.st_size));
   char buffer[16384];
   size_t n = 0;
   while ((n = std::fread(buffer, 1, sizeof(buffer), f.get())) > 0) {

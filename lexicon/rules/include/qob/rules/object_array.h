@@ -38,9 +38,10 @@ void TransferObjectArray(platform::archive::Archive& ar, std::vector<std::unique
 }
 
 // Deep copies of every element of `from`, appended to `to`.
-template <class T>
-void AppendCopies(const std::vector<std::unique_ptr<T>>& from,
-                  std::vector<std::unique_ptr<T>>& to) {
+// The copies are made on the heap.
+template <class T, class Deleter>
+void AppendCopies(const std::vector<std::unique_ptr<T, Deleter>>& from,
+                  std::vector<std::unique_ptr<T, Deleter>>& to) {
   to.reserve(to.size() + from.size());
   for (const auto& item : from) {
     auto copy = std::make_unique<T>();

@@ -6,6 +6,13 @@
 // thousands of each). Deleting or clearing an owner deletes what it owns.
 // Copies are deep (CopyFrom). Not thread-safe for writing.
 //
+// Storage: the rules an entry reads from an archive, with their items and
+// records, lie in one growing block of storage the entry owns (a pair's
+// tables hold some twenty thousand rules, and a heap block for each rule
+// and each of its lists made opening a pair allocate, and closing it free,
+// a hundred thousand of them). Rules made otherwise take the heap; both
+// kinds may stand in one entry. A rule never moves to another entry.
+//
 // Every 16-bit field is signed, with -1 (0xFFFF) meaning "not set". Text
 // fields hold the index of the text in the pool named beside the field
 // (see RulePool in rule_table.h); "From" fields hold a matched-item number
@@ -16,6 +23,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -64,6 +72,9 @@ class QOB_RULES_API CActionPhrase {
   // GramType, Translation, InsertNumber, InsertText, then SemField to
   // AddBack. Not Present: not touched.
   void Serialize(platform::archive::Archive& ar);
+  // The same data taken from kArchiveBytes bytes at `bytes`, for a reader
+  // of many records at hand.
+  void ReadFields(const uint8_t* bytes);
   bool operator==(const CActionPhrase& other) const;
 
   // The fields in declaration order, for code that walks all of them.
@@ -154,6 +165,15 @@ class QOB_RULES_API CItemTestValues {
   void push_back(int16_t value) {
     if (size_ < kCapacity) values_[size_++] = value;
   }
+  // `n` little-endian 16-bit values from `bytes`, n <= kCapacity (the
+  // caller checks).
+  void AssignLittleEndian(const uint8_t* bytes, size_t n) {
+    size_ = static_cast<uint8_t>(n);
+    for (size_t i = 0; i < n; ++i) {
+      values_[i] =
+          static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)));
+    }
+  }
   void clear() { size_ = 0; }
 
   size_t size() const { return size_; }
@@ -213,7 +233,12 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   PLATFORM_DECLARE_SERIAL(CMatchItem)
 
  public:
+  // Where the lists take their storage: the heap, or an entry's block.
+  using allocator_type = std::pmr::polymorphic_allocator<std::byte>;
+
   CMatchItem() = default;
+  explicit CMatchItem(allocator_type storage)
+      : Items(storage), Actions(storage), PhraseActions(storage), ExecuteActions(storage) {}
   ~CMatchItem() override;
 
   // Empties the items and the records; AnchorItem and CmdType -1.
@@ -227,13 +252,27 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   // arrays; a record not Present as a null reference), AnchorItem, CmdType.
   void Serialize(platform::archive::Archive& ar) override;
 
-  std::vector<CItemKeyWord> Items;            // MATCH order
-  std::vector<CActionPhrase> Actions;         // ACTION block
-  std::vector<CActionPhrase> PhraseActions;   // PHRASE block
-  std::vector<CActionPhrase> ExecuteActions;  // EXECUTE block
+  std::pmr::vector<CItemKeyWord> Items;            // MATCH order
+  std::pmr::vector<CActionPhrase> Actions;         // ACTION block
+  std::pmr::vector<CActionPhrase> PhraseActions;   // PHRASE block
+  std::pmr::vector<CActionPhrase> ExecuteActions;  // EXECUTE block
   int16_t AnchorItem = -1;  // first item testing KWRD; -1 when none
   int16_t CmdType = -1;     // pool 18 index of the CMDTYPE text; -1 for KEYWORD rules
 };
+
+// Ends a rule: deletes one made on the heap, and only destroys one that
+// lies in its entry's storage (the entry frees the storage as a whole).
+// Converts from std::default_delete, so that a rule made by
+// std::make_unique may join an entry.
+struct QOB_RULES_API CRuleDeleter {
+  CRuleDeleter() = default;
+  CRuleDeleter(std::default_delete<CMatchItem>) {}  // NOLINT(google-explicit-constructor)
+  void operator()(CMatchItem* rule) const;
+
+  bool in_entry_storage = false;
+};
+
+using CMatchItemPtr = std::unique_ptr<CMatchItem, CRuleDeleter>;
 
 // The rules filed under one keyword or wildcard name. `Value` is -1 and
 // `Words` empty.
@@ -253,7 +292,11 @@ class QOB_RULES_API CKeyWordEntry : public CStringWordArrayEntry {
   // Archive order: the CStringWordArrayEntry data, then Rules.
   void Serialize(platform::archive::Archive& ar) override;
 
-  std::vector<std::unique_ptr<CMatchItem>> Rules;  // source order
+  std::vector<CMatchItemPtr> Rules;  // source order
+
+ private:
+  // The block the rules read from an archive lie in; null when none were.
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> storage_;
 };
 
 }  // namespace qob

@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ class CComodinItemData {
 
   // Applies the records in order; false at the first that fails (the rest
   // are not applied), and false without a word.
-  bool ApplyList(const std::vector<CActionPhrase>& records);
+  bool ApplyList(std::span<const CActionPhrase> records);
   // Applies one record to its target: Word itself (Target 0, or a word
   // without components) or component Target (from 1). A record whose
   // Target is not set, or names a component beyond the word's, is skipped
