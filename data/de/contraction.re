@@ -72,3 +72,11 @@ Der ?2 ?3 von ?1?4
 ?1 ?2
 ([^ ])([”“])
 ?1 ?2
+( )(ab|an|auf|aus|bei|ein|fern|fest|fort|frei|heim|hoch|kennen|los|mit|nach|statt|teil|um|vor|vorbei|weg|weiter|wieder|zu|zurück|zusammen)zu([a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]*en)([^a-zA-Zà-ÿÀ-ß]|$)
+?1zu ?2?3?4
+ (an|auf|ab|aus|ein|mit|vor|weg|zurück|fort|weiter) zu ([a-zß-ÿ]+en)([^a-zA-Zà-ÿÀ-ß]|$)
+ ?1, zu ?2?3
+ immer noch nicht([^a-zA-Zà-ÿÀ-ß])
+ noch nicht?1
+ (noch|wirklich) nicht( [^ ,.!?;:]+ [^,.!?;:])
+ nicht ?1?2

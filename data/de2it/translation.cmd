@@ -47,6 +47,16 @@ KEYWORD("$AA$") {
       #2 { NEWPOS = 2 }
     }
   }
+  // "es gibt" is no adverb of the adjective: it stays before the noun
+  // ("Es gibt billige Hotels" is "Ci sono alberghi economici").
+  MATCH(WORD("es gibt","gibt es","es gab","gab es","Es gibt","Gibt es","Es gab","Gab es") + KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 2 }
+    }
+  }
   MATCH(TYPE(DD) + KWRD("$AA$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
@@ -3510,6 +3520,20 @@ KEYWORD("gehen") {
   }
   MATCH(KWRD("gehen") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $2$3" } #2 { MODE = INFINITIVE } }
+  }
+}
+// "gerade" right after a simple verb says that it is going on now, which
+// Italian gives with "stare" and the gerund ("Er liest gerade" is "Sta
+// leggendo", "Was machst du gerade?" "Cosa stai facendo?"); "stare" takes
+// the verb's person and tense, and a subject pronoun after the verb is left
+// to its ending. The present's endings tell it from the simple past of a
+// strong verb ("Sie schwamm gerade"), which keeps "proprio".
+KEYWORD("gerade") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | SUFFIX("e","st","t","en") + WORD("ich","du","wir","ihr","Sie") + KWRD("gerade")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1" } #3 { GRAMTYPE = VT TRANSLATION = "stare" MODE = INDICATIVE TIME = 1 PERSON = 1 NUMBER = 1 } #1 { MODE = GERUND } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | SUFFIX("e","st","t","en") + KWRD("gerade")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1" } #2 { GRAMTYPE = VT TRANSLATION = "stare" MODE = INDICATIVE TIME = 1 PERSON = 1 NUMBER = 1 } #1 { MODE = GERUND } }
   }
 }
 // A pronoun after a preposition is the stressed one ("mit dir" is "con
