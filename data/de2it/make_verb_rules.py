@@ -158,7 +158,8 @@ def passive_rules():
     kinds = (
         ("werden", PAST_OF_WERDEN, BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
         ("sein", 'KWRD("sein")', BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
-        ("werden", PAST_OF_WERDEN, "TYPE(PT)", "venire", "", ""),
+        # A strong participle ("gefunden", "geworfen") is read as a verb form.
+        ("werden", PAST_OF_WERDEN, "TYPE(PT,PI,VT,VI,VR,HT,HI)", "venire", "", ""),
         ("sein", 'KWRD("sein")', WORDEN, "essere", "", ""),
     )
     # "nicht" or "nie" right after the finite verb negates it: "non" before

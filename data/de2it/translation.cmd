@@ -3522,6 +3522,43 @@ KEYWORD("gehen") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $2$3" } #2 { MODE = INFINITIVE } }
   }
 }
+// A participle that is spelt as its infinitive ("vergessen", "bekommen")
+// right after "haben" and before the clause's end is the participle:
+// German has no bare infinitive there ("Ich habe vergessen" is "Ho
+// dimenticato").
+KEYWORD("haben") {
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("haben") + TYPE(VT,VI,VR,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich","du","wir","ihr","es") + TYPE(VT,VI,VR,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + TYPE(VT,VI,VR,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { MODE = PARTICIPLE } }
+  }
+}
+// A bare noun right after a verb of liking, hating or preferring names the
+// thing in general, which Italian says with the article ("Er liebt
+// Kaffee" is "Lui ama il caffè"), and so does a subject one studies ("Sie
+// studiert Medizin" is "Studia la medicina").
+// A subject pronoun is left to the verb's ending, as elsewhere.
+KEYWORD("lieben,hassen,bevorzugen,studieren") {
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("lieben") + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("lieben") + TYPE(AA,XJ,SS) | FUPR(S)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lieben") + WORD("ich","du","wir","ihr") + TYPE(AA,XJ,SS) | FUPR(S)) {
+    ACTION { #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lieben") + TYPE(SS)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lieben") + TYPE(AA,XJ,SS) | FUPR(S)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+}
 // "gerade" right after a simple verb says that it is going on now, which
 // Italian gives with "stare" and the gerund ("Er liest gerade" is "Sta
 // leggendo", "Was machst du gerade?" "Cosa stai facendo?"); "stare" takes

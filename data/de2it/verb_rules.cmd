@@ -370,25 +370,25 @@ KEYWORD("werden") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + WORD("geboren")) {
@@ -412,25 +412,25 @@ KEYWORD("werden") {
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + WORD("geboren")) {
@@ -454,25 +454,25 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #1 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT } #6 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + WORD("geboren")) {
@@ -496,25 +496,25 @@ KEYWORD("werden") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $8 $5 $6 $7" } #3 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $6 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $7 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $7 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + WORD("geboren")) {
@@ -538,25 +538,25 @@ KEYWORD("werden") {
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $7 $4 $5 $6" } #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $5 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $6 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $6 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + WORD("geboren")) {
@@ -580,25 +580,25 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $6 $3 $4 $5" } #1 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT } #6 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $3" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $4 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $5 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $5 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("geboren")) {
@@ -622,25 +622,25 @@ KEYWORD("werden") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("geboren")) {
@@ -664,25 +664,25 @@ KEYWORD("werden") {
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #3 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("geboren")) {
@@ -706,25 +706,25 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT } #5 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #1 { TRANSLATION = "venire" } #2 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = PT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
 }

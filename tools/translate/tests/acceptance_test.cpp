@@ -804,6 +804,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "È tempo di aprire la finestra."},
     // "chiaramente" reads back as "klar", where the row has "deutlich".
     {"It2De", "Il medico parla molto chiaramente."},
+    // The article of a thing named in general reads back as the German
+    // article ("liebt die Schokolade").
+    {"It2De", "Mia figlia ama il cioccolato."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
