@@ -76,7 +76,9 @@ Der ?2 ?3 von ?1?4
 ?1zu ?2?3?4
  (an|auf|ab|aus|ein|mit|vor|weg|zurück|fort|weiter) zu ([a-zß-ÿ]+en)([^a-zA-Zà-ÿÀ-ß]|$)
  ?1, zu ?2?3
- immer noch nicht([^a-zA-Zà-ÿÀ-ß])
- noch nicht?1
  (noch|wirklich) nicht( [^ ,.!?;:]+ [^,.!?;:])
  nicht ?1?2
+ immer noch nicht( \.)
+ nicht immer noch?1
+ noch nicht( \.)
+ nicht noch?1
