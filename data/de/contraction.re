@@ -82,3 +82,81 @@ Der ?2 ?3 von ?1?4
  nicht immer noch?1
  noch nicht( \.)
  nicht noch?1
+([Ii]ch) (glaub|denk)e nicht, dass 
+?1 ?2 nicht, dass 
+(^|[^a-zA-Zà-ÿÀ-ß])bin (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1habe ?2Hunger?3
+^Bin (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Habe ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])bist (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hast ?2Hunger?3
+^Bist (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hast ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])ist (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hat ?2Hunger?3
+^Ist (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hat ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])sind (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1haben ?2Hunger?3
+^Sind (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Haben ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])seid (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1habt ?2Hunger?3
+^Seid (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Habt ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])war (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hatte ?2Hunger?3
+^War (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hatte ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])warst (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hattest ?2Hunger?3
+^Warst (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hattest ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])waren (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hatten ?2Hunger?3
+^Waren (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hatten ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])wart (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hattet ?2Hunger?3
+^Wart (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hattet ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])bin (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1habe ?2Durst?3
+^Bin (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Habe ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])bist (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hast ?2Durst?3
+^Bist (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hast ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])ist (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hat ?2Durst?3
+^Ist (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hat ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])sind (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1haben ?2Durst?3
+^Sind (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Haben ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])seid (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1habt ?2Durst?3
+^Seid (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Habt ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])war (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hatte ?2Durst?3
+^War (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hatte ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])warst (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hattest ?2Durst?3
+^Warst (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hattest ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])waren (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hatten ?2Durst?3
+^Waren (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hatten ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])wart (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hattet ?2Durst?3
+^Wart (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hattet ?1 ?2Durst?3
+ Hunger und durstig([^a-zA-Zà-ÿÀ-ß]|$)
+ Hunger und Durst?1
+ Durst und hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+ Durst und Hunger?1

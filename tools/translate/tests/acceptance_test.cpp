@@ -807,6 +807,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The article of a thing named in general reads back as the German
     // article ("liebt die Schokolade").
     {"It2De", "Mia figlia ama il cioccolato."},
+    // "avere fame" reads back as "Hunger haben", where the row has the
+    // adjective.
+    {"It2De", "I bambini hanno fame."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
