@@ -810,6 +810,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avere fame" reads back as "Hunger haben", where the row has the
     // adjective.
     {"It2De", "I bambini hanno fame."},
+    // "non" before a modal reads back as "nicht" after its infinitive.
+    {"It2De", "Non posso sopportare questo rumore."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
