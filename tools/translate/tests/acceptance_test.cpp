@@ -812,6 +812,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "I bambini hanno fame."},
     // "non" before a modal reads back as "nicht" after its infinitive.
     {"It2De", "Non posso sopportare questo rumore."},
+    // "c'è" reads back as the full "gibt es", where the row has "gibt's".
+    {"It2De", "C'è qui un albergo?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
