@@ -164,3 +164,15 @@ Hattet ?1 ?2Durst?3
 ?1 ?2 nicht ?5 ?3?6
 (^|[^a-zA-Zà-ÿÀ-ß])([Gg]eht|[Gg]ibt|[Ii]st|[Ww]ar|[Hh]at|[Tt]ut|[Kk]lappt|[Mm]acht|[Ll]äuft|[Gg]ing|[Gg]ab)['’]s([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 es?3
+(^|[^a-zA-Zà-ÿÀ-ß])Mir ist kalt([^a-zA-Zà-ÿÀ-ß]|$)
+?1Ich friere?2
+(^|[^a-zA-Zà-ÿÀ-ß])mir ist kalt([^a-zA-Zà-ÿÀ-ß]|$)
+?1ich friere?2
+(^|[^a-zA-Zà-ÿÀ-ß])mir kalt ist([^a-zA-Zà-ÿÀ-ß]|$)
+?1ich friere?2
+(^|[^a-zA-Zà-ÿÀ-ß])Ist dir kalt([^a-zA-Zà-ÿÀ-ß]|$)
+?1Frierst du?2
+(^|[^a-zA-Zà-ÿÀ-ß])dir kalt ist([^a-zA-Zà-ÿÀ-ß]|$)
+?1du frierst?2
+(^|[^a-zA-Zà-ÿÀ-ß])ist mir kalt([^a-zA-Zà-ÿÀ-ß]|$)
+?1friere ich?2

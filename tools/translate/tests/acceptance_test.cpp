@@ -814,6 +814,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non posso sopportare questo rumore."},
     // "c'è" reads back as the full "gibt es", where the row has "gibt's".
     {"It2De", "C'è qui un albergo?"},
+    // "avere freddo" reads back as "frieren", where the row has "mir ist
+    // kalt".
+    {"It2De", "Oggi ho freddo."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
