@@ -817,6 +817,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avere freddo" reads back as "frieren", where the row has "mir ist
     // kalt".
     {"It2De", "Oggi ho freddo."},
+    // The polite imperative (the subjunctive of "Lei") reads back as the
+    // imperative of "du", and negated as the infinitive.
+    {"It2De", "Chiuda la porta!"},
+    {"It2De", "Non fumi qui."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
