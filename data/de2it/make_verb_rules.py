@@ -235,8 +235,10 @@ def zu_rules():
             first = 2 + len(mark)
             agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (first + a, first + b, first + b)
                                 for a, b in agree)
-            zu.append(phrase(items, "per $%d%s" % (last, "".join(" $%d" % (first + i) for i in order)),
-                             INFINITIVE_MOOD % last + agreement))
+            rule = phrase(items, "per $%d%s" % (last, "".join(" $%d" % (first + i) for i in order)),
+                          INFINITIVE_MOOD % last + agreement)
+            # With its mark the phrase is no verb a clause rule may move.
+            zu.append(rule.replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1) if mark else rule)
     # A clause of its own after a comma: "di" and the infinitive before its
     # objects, the comma left out ("Er fing an, Englisch zu lernen" is "Lui
     # cominci\xf2 di imparare inglese"); a pronoun alone is one of the
@@ -266,7 +268,7 @@ def zu_rules():
     # A pronoun alone after the comma: the comma goes, as above.
     for german, italian in CLITICS:
         zu.append(phrase([MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE], "$3 $4 " + italian,
-                         INFINITIVE_MOOD % 4))
+                         INFINITIVE_MOOD % 4).replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1))
     for german, italian in CLITICS:
         zu.append(phrase(['WORD("%s")' % german, 'KWRD("zu")', INFINITIVE], "$2 $3 " + italian,
                          INFINITIVE_MOOD % 3))

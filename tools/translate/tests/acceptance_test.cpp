@@ -821,6 +821,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // imperative of "du", and negated as the infinitive.
     {"It2De", "Chiuda la porta!"},
     {"It2De", "Non fumi qui."},
+    // "il migliore" reads back as the positive ("der gute Ort"), and "per"
+    // with its infinitive without the comma.
+    {"It2De", "È il migliore luogo per imparare."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
