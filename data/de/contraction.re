@@ -176,3 +176,5 @@ Hattet ?1 ?2Durst?3
 ?1du frierst?2
 (^|[^a-zA-Zà-ÿÀ-ß])ist mir kalt([^a-zA-Zà-ÿÀ-ß]|$)
 ?1friere ich?2
+([Ii]ch bin|[Dd]u bist|[Ee]r ist|[Ss]ie ist|[Ww]ir sind|[Ii]hr seid|[Ii]ch war|[Ee]r war|[Ss]ie war|[Bb]ist du|[Ii]st er|[Ii]st sie) (ungefähr |fast |erst |schon |über )?([0-9][0-9]*|zehn|elf|zwölf|zwanzig|dreißig|vierzig|fünfzig|sechzig|siebzig|achtzig|neunzig)( \.|[?!,])
+?1 ?2?3 Jahre alt?4

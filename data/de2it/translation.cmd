@@ -3285,8 +3285,21 @@ KEYWORD("alt") {
   MATCH(WORD("wir") + TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
   }
-  MATCH(TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
+  MATCH(WORD("wir") + TYPE(BE) + TYPE(NN,NU) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(BE) + TYPE(NN,NU) + WORD("Jahre") + KWRD("alt")) {
     ACTION { #1 { TRANSLATION = "avere" } #4 { DELETE = TRUE } }
+  }
+  // A question puts the subject pronoun after the verb ("Bist du zwanzig
+  // Jahre alt?" is "Hai venti anni?").
+  MATCH(TYPE(BE) + WORD("du","ihr","er","sie","Sie") + TYPE(NN,NU) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  // An adverb may stand before the number ("Sie ist fast vierzig Jahre
+  // alt" is "Ha quasi quaranta anni").
+  MATCH(TYPE(BE) + TYPE(DD) + TYPE(NN,NU) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #5 { DELETE = TRUE } }
   }
 }
 // "Uhr" after a number tells the hour, which Italian leaves to the

@@ -824,6 +824,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
+    // An age with "avere" and a number in digits reads back word by word
+    // ("hat 25 Jahre").
+    {"It2De", "Mio fratello ha 25 anni."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
