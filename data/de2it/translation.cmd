@@ -3303,9 +3303,20 @@ KEYWORD("alt") {
   }
 }
 // "Uhr" after a number tells the hour, which Italian leaves to the
-// article: "um neun Uhr" is "alle nove".
+// article: "um neun Uhr" is "alle nove"; the minutes after it follow "e",
+// and "es ist" before an hour in digits is "sono le" ("Es ist 7 Uhr 50" is
+// "Sono le 7 e 50").
 KEYWORD("Uhr") {
-  MATCH(TYPE(NN) + KWRD("Uhr")) {
+  MATCH(WORD("es","Es") + WORD("ist") + TYPE(NN,NU) + KWRD("Uhr") + TYPE(NN,NU)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "sono le" } #4 { TRANSLATION = "e" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + TYPE(NN,NU) + KWRD("Uhr")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "sono le" } #4 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(NN,NU) + KWRD("Uhr") + TYPE(NN,NU)) {
+    ACTION { #2 { TRANSLATION = "e" } }
+  }
+  MATCH(TYPE(NN,NU) + KWRD("Uhr")) {
     ACTION { #2 { DELETE = TRUE } }
   }
 }

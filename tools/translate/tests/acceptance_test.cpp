@@ -827,6 +827,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An age with "avere" and a number in digits reads back word by word
     // ("hat 25 Jahre").
     {"It2De", "Mio fratello ha 25 anni."},
+    // An hour in digits reads back word by word ("Sie sind die 9 und 15",
+    // "zu die 7").
+    {"It2De", "Sono le 9 e 15."},
+    {"It2De", "Mangiamo alle 7."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
