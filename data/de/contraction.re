@@ -72,3 +72,109 @@ Der ?2 ?3 von ?1?4
 ?1 ?2
 ([^ ])([”“])
 ?1 ?2
+( )(ab|an|auf|aus|bei|ein|fern|fest|fort|frei|heim|hoch|kennen|los|mit|nach|statt|teil|um|vor|vorbei|weg|weiter|wieder|zu|zurück|zusammen)zu([a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]*en)([^a-zA-Zà-ÿÀ-ß]|$)
+?1zu ?2?3?4
+ (an|auf|ab|aus|ein|mit|vor|weg|zurück|fort|weiter) zu ([a-zß-ÿ]+en)([^a-zA-Zà-ÿÀ-ß]|$)
+ ?1, zu ?2?3
+ (noch|wirklich) nicht( [^ ,.!?;:]+ [^,.!?;:])
+ nicht ?1?2
+ immer noch nicht( \.)
+ nicht immer noch?1
+ noch nicht( \.)
+ nicht noch?1
+([Ii]ch) (glaub|denk)e nicht, dass 
+?1 ?2 nicht, dass 
+(^|[^a-zA-Zà-ÿÀ-ß])bin (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1habe ?2Hunger?3
+^Bin (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Habe ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])bist (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hast ?2Hunger?3
+^Bist (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hast ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])ist (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hat ?2Hunger?3
+^Ist (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hat ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])sind (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1haben ?2Hunger?3
+^Sind (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Haben ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])seid (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1habt ?2Hunger?3
+^Seid (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Habt ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])war (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hatte ?2Hunger?3
+^War (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hatte ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])warst (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hattest ?2Hunger?3
+^Warst (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hattest ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])waren (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hatten ?2Hunger?3
+^Waren (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hatten ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])wart (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hattet ?2Hunger?3
+^Wart (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+Hattet ?1 ?2Hunger?3
+(^|[^a-zA-Zà-ÿÀ-ß])bin (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1habe ?2Durst?3
+^Bin (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Habe ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])bist (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hast ?2Durst?3
+^Bist (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hast ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])ist (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hat ?2Durst?3
+^Ist (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hat ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])sind (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1haben ?2Durst?3
+^Sind (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Haben ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])seid (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1habt ?2Durst?3
+^Seid (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Habt ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])war (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hatte ?2Durst?3
+^War (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hatte ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])warst (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hattest ?2Durst?3
+^Warst (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hattest ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])waren (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hatten ?2Durst?3
+^Waren (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hatten ?1 ?2Durst?3
+(^|[^a-zA-Zà-ÿÀ-ß])wart (sehr |so |nicht |auch |immer )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+?1hattet ?2Durst?3
+^Wart (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
+Hattet ?1 ?2Durst?3
+ Hunger und durstig([^a-zA-Zà-ÿÀ-ß]|$)
+ Hunger und Durst?1
+ Durst und hungrig([^a-zA-Zà-ÿÀ-ß]|$)
+ Durst und Hunger?1
+^(Ich|Du|Er|Sie|Wir|Ihr|Man) (kann|kannst|können|könnt|konnte|konntest|konnten|könnte|könntest|könnten|muss|musst|müssen|müsst|musste|mussten|müsste|müssten|will|willst|wollen|wollt|wollte|wollten|darf|darfst|dürfen|dürft|durfte|durften|soll|sollst|sollen|sollt|sollte|sollten|möchte|möchtest|möchten|werde|wirst|wird|werden|werdet|würde|würdest|würden) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|unser|unsere|unseren|unserem|eure|euren|diese|diesen|dieses|diesem|dieser|kein|keine|keinen|alle|so) [^,.!?;:"]+|[A-ZÄÖÜ][^,.!?;:"]*) nicht ([a-zß-ÿ]+en)( ?[.!?])
+?1 ?2 nicht ?5 ?3?6
+(^|[^a-zA-Zà-ÿÀ-ß])([Gg]eht|[Gg]ibt|[Ii]st|[Ww]ar|[Hh]at|[Tt]ut|[Kk]lappt|[Mm]acht|[Ll]äuft|[Gg]ing|[Gg]ab)['’]s([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 es?3
+(^|[^a-zA-Zà-ÿÀ-ß])Mir ist kalt([^a-zA-Zà-ÿÀ-ß]|$)
+?1Ich friere?2
+(^|[^a-zA-Zà-ÿÀ-ß])mir ist kalt([^a-zA-Zà-ÿÀ-ß]|$)
+?1ich friere?2
+(^|[^a-zA-Zà-ÿÀ-ß])mir kalt ist([^a-zA-Zà-ÿÀ-ß]|$)
+?1ich friere?2
+(^|[^a-zA-Zà-ÿÀ-ß])Ist dir kalt([^a-zA-Zà-ÿÀ-ß]|$)
+?1Frierst du?2
+(^|[^a-zA-Zà-ÿÀ-ß])dir kalt ist([^a-zA-Zà-ÿÀ-ß]|$)
+?1du frierst?2
+(^|[^a-zA-Zà-ÿÀ-ß])ist mir kalt([^a-zA-Zà-ÿÀ-ß]|$)
+?1friere ich?2
+([Ii]ch bin|[Dd]u bist|[Ee]r ist|[Ss]ie ist|[Ww]ir sind|[Ii]hr seid|[Ii]ch war|[Ee]r war|[Ss]ie war|[Bb]ist du|[Ii]st er|[Ii]st sie) (ungefähr |fast |erst |schon |über )?([0-9][0-9]*|zehn|elf|zwölf|zwanzig|dreißig|vierzig|fünfzig|sechzig|siebzig|achtzig|neunzig)( \.|[?!,])
+?1 ?2?3 Jahre alt?4

@@ -28,7 +28,9 @@ Florenz kennengelernt").
 
 3. The zu-infinitive: "zu" before a verb (the type change of the source
    language types it ZV there) is "di" ("Ich habe keine Lust zu arbeiten"
-   is "Non ho voglia di lavorare"), "da" after "etwas", "nichts" or an
+   is "Non ho voglia di lavorare"), or "a" after a verb that Italian
+   joins with "a" ("versuchen", "anfangen", "helfen": the type change
+   gives "zu" that word, which the rules keep), "da" after "etwas", "nichts" or an
    adjective ("qualcosa da mangiare"), nothing after "es ist schoen,"
    ("E' bello vederti"); "um ... zu" is "per" before the infinitive. An
    object pronoun follows the infinitive, which the Italian text rules join
@@ -156,7 +158,8 @@ def passive_rules():
     kinds = (
         ("werden", PAST_OF_WERDEN, BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
         ("sein", 'KWRD("sein")', BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
-        ("werden", PAST_OF_WERDEN, "TYPE(PT)", "venire", "", ""),
+        # A strong participle ("gefunden", "geworfen") is read as a verb form.
+        ("werden", PAST_OF_WERDEN, "TYPE(PT,PI,VT,VI,VR,HT,HI)", "venire", "", ""),
         ("sein", 'KWRD("sein")', WORDEN, "essere", "", ""),
     )
     # "nicht" or "nie" right after the finite verb negates it: "non" before
@@ -222,13 +225,20 @@ def zu_rules():
     zu = []
     zu.append(phrase(['WORD("etwas","nichts","viel","genug")', 'KWRD("zu")', INFINITIVE], "$1 da $3",
                      INFINITIVE_MOOD % 3))
-    # "um ... zu": the words between follow the infinitive.
-    for between, order, agree in shapes_between(WORD_BETWEEN):
-        items = ['WORD("um")'] + between + ['KWRD("zu")', INFINITIVE]
-        last = len(items)
-        agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a, 2 + b, 2 + b) for a, b in agree)
-        zu.append(phrase(items, "per $%d%s" % (last, "".join(" $%d" % (2 + i) for i in order)),
-                         INFINITIVE_MOOD % last + agreement))
+    # "um ... zu": the words between follow the infinitive. Italian writes
+    # no comma before "per" ("Ich bin gekommen, um zu helfen" is "Sono
+    # venuto per aiutare"), so a mark before "um" goes with the phrase.
+    for mark in ([MARK], []):
+        for between, order, agree in shapes_between(WORD_BETWEEN):
+            items = mark + ['WORD("um")'] + between + ['KWRD("zu")', INFINITIVE]
+            last = len(items)
+            first = 2 + len(mark)
+            agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (first + a, first + b, first + b)
+                                for a, b in agree)
+            rule = phrase(items, "per $%d%s" % (last, "".join(" $%d" % (first + i) for i in order)),
+                          INFINITIVE_MOOD % last + agreement)
+            # With its mark the phrase is no verb a clause rule may move.
+            zu.append(rule.replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1) if mark else rule)
     # A clause of its own after a comma: "di" and the infinitive before its
     # objects, the comma left out ("Er fing an, Englisch zu lernen" is "Lui
     # cominci\xf2 di imparare inglese"); a pronoun alone is one of the
@@ -247,7 +257,7 @@ def zu_rules():
             order = [i + len(first) for i in order]
             agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a + len(first), 2 + b + len(first),
                                                                     2 + b + len(first)) for a, b in agree)
-            said = "di non" if nicht else "di"
+            said = "$%d non" % (last - 1) if nicht else "$%d" % (last - 1)
             # Not a verb phrase: a clause rule must not take it for the verb
             # that ends its clause.
             zu.append(phrase(items, "%s $%d%s" % (said, last, "".join(" $%d" % (2 + i) for i in order)),
@@ -255,12 +265,19 @@ def zu_rules():
     for german, italian in CLITICS:
         zu.append(phrase(["TYPE(AA,XM)", MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE],
                          "$1 $2 $5 " + italian, INFINITIVE_MOOD % 5))
+    # A pronoun alone after the comma: the comma goes, as above.
     for german, italian in CLITICS:
-        zu.append(phrase(['WORD("%s")' % german, 'KWRD("zu")', INFINITIVE], "di $3 " + italian,
+        zu.append(phrase([MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE], "$3 $4 " + italian,
+                         INFINITIVE_MOOD % 4).replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1))
+    for german, italian in CLITICS:
+        zu.append(phrase(['WORD("%s")' % german, 'KWRD("zu")', INFINITIVE], "$2 $3 " + italian,
                          INFINITIVE_MOOD % 3))
     zu.append(phrase(["TYPE(AA,XM)", MARK, 'KWRD("zu")', INFINITIVE], "$1 $2 $4", INFINITIVE_MOOD % 4))
+    # The infinitive alone after the comma ("Ich fange an, zu lesen").
+    zu.append(phrase([MARK, 'KWRD("zu")', INFINITIVE], "$2 $3", INFINITIVE_MOOD % 3)
+              .replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1))
     zu.append(phrase(["TYPE(AA,XM)", 'KWRD("zu")', INFINITIVE], "$1 da $3", INFINITIVE_MOOD % 3))
-    zu.append(phrase(['KWRD("zu")', INFINITIVE], "di $2", INFINITIVE_MOOD % 2))
+    zu.append(phrase(['KWRD("zu")', INFINITIVE], "$1 $2", INFINITIVE_MOOD % 2))
     out = {"zu": zu}
     # The mark after the pronoun goes with it, so that the Italian text
     # rules see the pronoun at the end of the clause and join it.
@@ -269,7 +286,7 @@ def zu_rules():
             phrase(["TYPE(AA,XM)", MARK, 'KWRD("%s")' % german, INFINITIVE, MARK],
                    "$1 $2 $4 %s$5" % italian, INFINITIVE_MOOD % 4),
             phrase([MARK, 'KWRD("%s")' % german, INFINITIVE, MARK],
-                   "$1 di $3 %s$4" % italian, INFINITIVE_MOOD % 3),
+                   "di $3 %s$4" % italian, INFINITIVE_MOOD % 3),
         ]
     return out
 

@@ -47,6 +47,16 @@ KEYWORD("$AA$") {
       #2 { NEWPOS = 2 }
     }
   }
+  // "es gibt" is no adverb of the adjective: it stays before the noun
+  // ("Es gibt billige Hotels" is "Ci sono alberghi economici").
+  MATCH(WORD("es gibt","gibt es","es gab","gab es","Es gibt","Gibt es","Es gab","Gab es") + KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 2 }
+    }
+  }
   MATCH(TYPE(DD) + KWRD("$AA$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
@@ -512,7 +522,49 @@ KEYWORD("nicht mehr") {
 // aiutare". The polite "Sie" after its verb is left to the verb's ending
 // as well, the verb taking the third person singular ("Sprechen Sie
 // Englisch?" is "Parla inglese?").
+// A verb that opens a statement ending in "!" or "." with "Sie" after it
+// asks the listener politely, which Italian says with the present
+// subjunctive ("Öffnen Sie das Fenster!" is "Apra la finestra!"), "nicht"
+// before the mark as "non" before it ("Öffnen Sie das Fenster nicht." is
+// "Non apra la finestra."); a question keeps the indicative. These come
+// first in the blocks of the verb types.
 KEYWORD("$VT$") {
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #6 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #7 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$VT$") | WORD("waren","hatten") + WORD("wir")) {
     ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
   }
@@ -542,6 +594,42 @@ KEYWORD("$VT$") {
   }
 }
 KEYWORD("$VI$") {
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #6 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #7 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$VI$") | WORD("waren","hatten") + WORD("wir")) {
     ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
   }
@@ -571,6 +659,42 @@ KEYWORD("$VI$") {
   }
 }
 KEYWORD("$VR$") {
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #6 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #7 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VR$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$VR$") | WORD("waren","hatten") + WORD("wir")) {
     ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
   }
@@ -600,6 +724,42 @@ KEYWORD("$VR$") {
   }
 }
 KEYWORD("$VA$") {
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #6 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #7 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VA$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$VA$") | WORD("waren","hatten") + WORD("wir")) {
     ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
   }
@@ -629,6 +789,42 @@ KEYWORD("$VA$") {
   }
 }
 KEYWORD("$HT$") {
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #6 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #7 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$HT$") | WORD("waren","hatten") + WORD("wir")) {
     ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
   }
@@ -658,6 +854,42 @@ KEYWORD("$HT$") {
   }
 }
 KEYWORD("$HI$") {
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #6 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #7 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$HI$") | WORD("waren","hatten") + WORD("wir")) {
     ACTION { #1 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #2 { DELETE = TRUE } }
   }
@@ -3053,14 +3285,38 @@ KEYWORD("alt") {
   MATCH(WORD("wir") + TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
   }
-  MATCH(TYPE(BE) + TYPE(NN) + WORD("Jahre") + KWRD("alt")) {
+  MATCH(WORD("wir") + TYPE(BE) + TYPE(NN,NU) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "avere" MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(BE) + TYPE(NN,NU) + WORD("Jahre") + KWRD("alt")) {
     ACTION { #1 { TRANSLATION = "avere" } #4 { DELETE = TRUE } }
+  }
+  // A question puts the subject pronoun after the verb ("Bist du zwanzig
+  // Jahre alt?" is "Hai venti anni?").
+  MATCH(TYPE(BE) + WORD("du","ihr","er","sie","Sie") + TYPE(NN,NU) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  // An adverb may stand before the number ("Sie ist fast vierzig Jahre
+  // alt" is "Ha quasi quaranta anni").
+  MATCH(TYPE(BE) + TYPE(DD) + TYPE(NN,NU) + WORD("Jahre") + KWRD("alt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #5 { DELETE = TRUE } }
   }
 }
 // "Uhr" after a number tells the hour, which Italian leaves to the
-// article: "um neun Uhr" is "alle nove".
+// article: "um neun Uhr" is "alle nove"; the minutes after it follow "e",
+// and "es ist" before an hour in digits is "sono le" ("Es ist 7 Uhr 50" is
+// "Sono le 7 e 50").
 KEYWORD("Uhr") {
-  MATCH(TYPE(NN) + KWRD("Uhr")) {
+  MATCH(WORD("es","Es") + WORD("ist") + TYPE(NN,NU) + KWRD("Uhr") + TYPE(NN,NU)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "sono le" } #4 { TRANSLATION = "e" } }
+  }
+  MATCH(WORD("es","Es") + WORD("ist") + TYPE(NN,NU) + KWRD("Uhr")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "sono le" } #4 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(NN,NU) + KWRD("Uhr") + TYPE(NN,NU)) {
+    ACTION { #2 { TRANSLATION = "e" } }
+  }
+  MATCH(TYPE(NN,NU) + KWRD("Uhr")) {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
@@ -3510,6 +3766,57 @@ KEYWORD("gehen") {
   }
   MATCH(KWRD("gehen") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $2$3" } #2 { MODE = INFINITIVE } }
+  }
+}
+// A participle that is spelt as its infinitive ("vergessen", "bekommen")
+// right after "haben" and before the clause's end is the participle:
+// German has no bare infinitive there ("Ich habe vergessen" is "Ho
+// dimenticato").
+KEYWORD("haben") {
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("haben") + TYPE(VT,VI,VR,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich","du","wir","ihr","es") + TYPE(VT,VI,VR,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("haben") + TYPE(VT,VI,VR,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { MODE = PARTICIPLE } }
+  }
+}
+// A bare noun right after a verb of liking, hating or preferring names the
+// thing in general, which Italian says with the article ("Er liebt
+// Kaffee" is "Lui ama il caffè"), and so does a subject one studies ("Sie
+// studiert Medizin" is "Studia la medicina").
+// A subject pronoun is left to the verb's ending, as elsewhere.
+KEYWORD("lieben,hassen,bevorzugen,studieren") {
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("lieben") + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("lieben") + TYPE(AA,XJ,SS) | FUPR(S)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lieben") + WORD("ich","du","wir","ihr") + TYPE(AA,XJ,SS) | FUPR(S)) {
+    ACTION { #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lieben") + TYPE(SS)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lieben") + TYPE(AA,XJ,SS) | FUPR(S)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+}
+// "gerade" right after a simple verb says that it is going on now, which
+// Italian gives with "stare" and the gerund ("Er liest gerade" is "Sta
+// leggendo", "Was machst du gerade?" "Cosa stai facendo?"); "stare" takes
+// the verb's person and tense, and a subject pronoun after the verb is left
+// to its ending. The present's endings tell it from the simple past of a
+// strong verb ("Sie schwamm gerade"), which keeps "proprio".
+KEYWORD("gerade") {
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | SUFFIX("e","st","t","en") + WORD("ich","du","wir","ihr","Sie") + KWRD("gerade")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1" } #3 { GRAMTYPE = VT TRANSLATION = "stare" MODE = INDICATIVE TIME = 1 PERSON = 1 NUMBER = 1 } #1 { MODE = GERUND } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | SUFFIX("e","st","t","en") + KWRD("gerade")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1" } #2 { GRAMTYPE = VT TRANSLATION = "stare" MODE = INDICATIVE TIME = 1 PERSON = 1 NUMBER = 1 } #1 { MODE = GERUND } }
   }
 }
 // A pronoun after a preposition is the stressed one ("mit dir" is "con

@@ -187,7 +187,7 @@ KEYWORD("mich") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 mi$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("mich") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 mi$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 mi$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("dich") {
@@ -219,7 +219,7 @@ KEYWORD("dich") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 ti$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dich") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 ti$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 ti$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("uns") {
@@ -251,7 +251,7 @@ KEYWORD("uns") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 ci$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("uns") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 ci$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 ci$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("euch") {
@@ -283,7 +283,7 @@ KEYWORD("euch") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 vi$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("euch") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 vi$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 vi$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("sich") {
@@ -370,25 +370,25 @@ KEYWORD("werden") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + WORD("geboren")) {
@@ -412,25 +412,25 @@ KEYWORD("werden") {
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $6 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + WORD("geboren")) {
@@ -454,25 +454,25 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #1 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT } #6 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $3" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + WORD("geboren")) {
@@ -496,25 +496,25 @@ KEYWORD("werden") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $8 $5 $6 $7" } #3 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $6 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $7 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $7 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 mai $8 $5 $6 $7" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + WORD("geboren")) {
@@ -538,25 +538,25 @@ KEYWORD("werden") {
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $7 $4 $5 $6" } #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $5 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $6 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $6 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai $7 $4 $5 $6" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + WORD("geboren")) {
@@ -580,25 +580,25 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $6 $3 $4 $5" } #1 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT } #6 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $3" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $4 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $5 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $5 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 mai $6 $3 $4 $5" } #1 { TRANSLATION = "venire" } #6 { GRAMTYPE = PT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("geboren")) {
@@ -622,25 +622,25 @@ KEYWORD("werden") {
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #3 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 2 } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + WORD("geboren")) {
@@ -664,25 +664,25 @@ KEYWORD("werden") {
   MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #3 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(TYPE(SS) + KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #2 { TRANSLATION = "venire" PERSON = THIRD NUMBER = 1 } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wur") + WORD("geboren")) {
@@ -706,25 +706,25 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("geboren")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "essere" MODE = INDICATIVE TIME = PRESENT } #5 { GRAMTYPE = PT MODE = PARTICIPLE TRANSLATION = "nascere" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #1 { TRANSLATION = "venire" } #2 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" } #1 { TRANSLATION = "venire" } #3 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #1 { TRANSLATION = "venire" } #4 { GRAMTYPE = PT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT)) {
+  MATCH(KWRD("werden") | PREFFIX("wur") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #1 { TRANSLATION = "venire" } #5 { GRAMTYPE = PT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
 }
@@ -1112,6 +1112,27 @@ KEYWORD("zu") {
   MATCH(WORD("etwas","nichts","viel","genug") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 da $3" } #3 { MODE = INFINITIVE } }
   }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("um") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "per $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("um") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "per $5 $3" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("um") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "per $6 $3 $4" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("um") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "per $7 $3 $4 $5" } #7 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("um") + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "per $6 $3 $4" } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("um") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "per $7 $3 $4 $5" } #7 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("um") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD,OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "per $7 $3 $4 $5" } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("um") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $3" } #3 { MODE = INFINITIVE } }
   }
@@ -1134,88 +1155,88 @@ KEYWORD("zu") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per $6 $2 $3 $4" } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $5 $3" } #5 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 non $5 $3" } #5 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $6 $3 $4" } #6 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 non $6 $3 $4" } #6 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $7 $3 $4 $5" } #7 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $6 $3 $4" } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 non $6 $3 $4" } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $7 $3 $4 $5" } #7 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $7 $3 $4 $5" } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $9 $3 $4 $5 $6 $7" } #9 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$8 non $9 $3 $4 $5 $6 $7" } #9 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $4" } #4 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 non $4" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $5 $2" } #5 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 non $5 $2" } #5 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $6 $2 $3" } #6 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 non $6 $2 $3" } #6 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $7 $2 $3 $4" } #7 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 non $7 $2 $3 $4" } #7 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $6 $2 $3" } #6 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 non $6 $2 $3" } #6 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $7 $2 $3 $4" } #7 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 non $7 $2 $3 $4" } #7 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $7 $2 $3 $4" } #7 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 non $7 $2 $3 $4" } #7 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $8 $2 $3 $4 $5" } #8 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 non $8 $2 $3 $4 $5" } #8 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $8 $2 $3 $4 $5" } #8 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 non $8 $2 $3 $4 $5" } #8 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di non $9 $2 $3 $4 $5 $6" } #9 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$8 non $9 $2 $3 $4 $5 $6" } #9 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $4 $2" } #4 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $2" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $5 $2 $3" } #5 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 $3" } #5 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $6 $2 $3 $4" } #6 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 $3 $4" } #6 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $5 $2 $3" } #5 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 $3" } #5 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $6 $2 $3 $4" } #6 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 $3 $4" } #6 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $6 $2 $3 $4" } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 $3 $4" } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $7 $2 $3 $4 $5" } #7 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 $3 $4 $5" } #7 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $7 $2 $3 $4 $5" } #7 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 $3 $4 $5" } #7 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "di $8 $2 $3 $4 $5 $6" } #8 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $2 $3 $4 $5 $6" } #8 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("dich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 ti" } #5 { MODE = INFINITIVE } }
@@ -1247,44 +1268,77 @@ KEYWORD("zu") {
   MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("Sie") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 la" } #5 { MODE = INFINITIVE } }
   }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("dich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 ti" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("mich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 mi" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("uns") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 ci" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("euch") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 vi" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ihn") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 lo" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("es") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 lo" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("dir") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 ti" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("mir") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 mi" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ihm") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 gli" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("Sie") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 la" } #4 { MODE = INFINITIVE } }
+  }
   MATCH(WORD("dich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 ti" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 ti" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("mich") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 mi" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 mi" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("uns") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 ci" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 ci" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("euch") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 vi" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 vi" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("ihn") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 lo" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 lo" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("es") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 lo" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 lo" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("dir") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 ti" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 ti" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("mir") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 mi" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 mi" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("ihm") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 gli" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 gli" } #3 { MODE = INFINITIVE } }
   }
   MATCH(WORD("Sie") + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 la" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 la" } #3 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(AA,XM) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3" } #3 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(AA,XM) + KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 da $3" } #3 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("zu") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $2" } #2 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("ihn") {
@@ -1292,7 +1346,7 @@ KEYWORD("ihn") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 lo$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("ihn") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 lo$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 lo$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("es") {
@@ -1300,7 +1354,7 @@ KEYWORD("es") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 lo$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("es") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 lo$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 lo$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("dir") {
@@ -1308,7 +1362,7 @@ KEYWORD("dir") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 ti$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dir") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 ti$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 ti$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("mir") {
@@ -1316,7 +1370,7 @@ KEYWORD("mir") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 mi$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("mir") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 mi$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 mi$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("ihm") {
@@ -1324,7 +1378,7 @@ KEYWORD("ihm") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 gli$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("ihm") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 gli$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 gli$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("Sie") {
@@ -1332,7 +1386,7 @@ KEYWORD("Sie") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 la$5" } #4 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("Sie") + TYPE(VT,VI,VR,BE,HA,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 di $3 la$4" } #3 { MODE = INFINITIVE } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 la$4" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("gern") {

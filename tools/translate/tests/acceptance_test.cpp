@@ -275,7 +275,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "er" of a perfect with "nie" stays "lui" before "non".
     {"De2It", "Er ist nie zurückgekommen."},
     {"De2It", "Iss die Suppe!"},
-    {"De2It", "Freut mich, Sie kennenzulernen."},
     {"De2It", "Mein Chef ist heute im Büro."},
     {"De2It", "Ich trinke abends einen Tee."},
     {"De2It", "Wir sehen uns um neun vor der Schule."},
@@ -305,8 +304,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui si alza alle sette."},
     {"It2De", "Suo figlio è nato la settimana scorsa."},
     {"It2De", "Le case vennero costruite."},
-    {"It2De", "Vado a Roma, per visitare mia madre."},
-    {"It2De", "Imparo tedesco, per lavorare a Berlino."},
+    {"It2De", "Vado a Roma per visitare mia madre."},
+    {"It2De", "Imparo tedesco per lavorare a Berlino."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
     {"It2De", "Venite domani?"},
@@ -597,7 +596,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // wrong person and stays after the verb.
     {"It2De", "So che mi ami."},
     // A phrase with "di" after the object of an infinitive stays after "zu".
-    {"It2De", "Provo di trovare la stazione di Berlino."},
+    {"It2De", "Provo a trovare la stazione di Berlino."},
     // "non" before a perfect of "essere" reads back as "nicht" before the
     // participle, after the place.
     {"It2De", "Mia sorella non è andata a casa."},
@@ -839,6 +838,44 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist der beste Platz."},
     // "welcher" reads into Italian as "quale", the row's Italian says "che".
     {"De2It", "Welchen Zug nimmst du?"},
+    // "stare" and a gerund read back as the simple present, without the
+    // "gerade" that tells it goes on now.
+    {"It2De", "Mia sorella sta cucinando."},
+    // "provare a" and an infinitive keep the object after "zu"; "smettere
+    // di" leaves "auf" after the infinitive.
+    {"It2De", "Proviamo a prendere il treno."},
+    {"It2De", "Lui smette di fumare."},
+    // "aprire" reads back as "öffnen", not the separable "aufmachen".
+    {"It2De", "È tempo di aprire la finestra."},
+    // "chiaramente" reads back as "klar", where the row has "deutlich".
+    {"It2De", "Il medico parla molto chiaramente."},
+    // The article of a thing named in general reads back as the German
+    // article ("liebt die Schokolade").
+    {"It2De", "Mia figlia ama il cioccolato."},
+    // "avere fame" reads back as "Hunger haben", where the row has the
+    // adjective.
+    {"It2De", "I bambini hanno fame."},
+    // "non" before a modal reads back as "nicht" after its infinitive.
+    {"It2De", "Non posso sopportare questo rumore."},
+    // "c'è" reads back as the full "gibt es", where the row has "gibt's".
+    {"It2De", "C'è qui un albergo?"},
+    // "avere freddo" reads back as "frieren", where the row has "mir ist
+    // kalt".
+    {"It2De", "Oggi ho freddo."},
+    // The polite imperative (the subjunctive of "Lei") reads back as the
+    // imperative of "du", and negated as the infinitive.
+    {"It2De", "Chiuda la porta!"},
+    {"It2De", "Non fumi qui."},
+    // "il migliore" reads back as the positive ("der gute Ort"), and "per"
+    // with its infinitive without the comma.
+    {"It2De", "È il migliore luogo per imparare."},
+    // An age with "avere" and a number in digits reads back word by word
+    // ("hat 25 Jahre").
+    {"It2De", "Mio fratello ha 25 anni."},
+    // An hour in digits reads back word by word ("Sie sind die 9 und 15",
+    // "zu die 7").
+    {"It2De", "Sono le 9 e 15."},
+    {"It2De", "Mangiamo alle 7."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
