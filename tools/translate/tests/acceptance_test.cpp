@@ -793,9 +793,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "avoir été" reads into Spanish as "haber sido" ("He sido en
     // París"), where a place asks for "estar".
     {"Fr2Es", "J'ai été à Paris."},
-    // The comma before a German "zu" infinitive reads into Italian before
-    // "di", and "versuchen" reads back as "provare".
-    {"De2It", "Wir haben entschieden, zu bleiben."},
+    // "versuchen" reads back as "provare a", the row's Italian says
+    // "cercare di".
     {"De2It", "Ich versuche, zu schlafen."},
     // A "dass" clause with its verb last and "kein" reads into Italian word
     // by word ("Credo che noi avere nessuno macchina").
