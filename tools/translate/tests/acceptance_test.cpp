@@ -332,8 +332,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "a casa" and "à la maison" after a verb of motion are not yet "home".
     {"It2En", "Siamo andati a casa."},
     {"Fr2En", "Nous sommes rentrés à la maison."},
-    // "laisser" with an object reads back as "let", not "leave".
-    {"Fr2En", "Elle a laissé les clés sur la table."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
@@ -507,7 +505,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English negative imperative reads into Italian as the polite
     // present ("Non tocchi"), into French with "pas" before "rien".
     {"En2It", "Do not touch anything."},
-    {"En2Fr", "Do not touch anything."},
+    {"En2Fr", "Don't touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
     {"En2It", "I bought some books."},
     // English "nothing" after a verb reads into Italian without "non" before
@@ -794,6 +792,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "avoir été" reads into Spanish as "haber sido" ("He sido en
     // París"), where a place asks for "estar".
     {"Fr2Es", "J'ai été à Paris."},
+    // The French compound past of a verb of motion reads back as the
+    // English present perfect ("has gone"), not the simple past.
+    {"Fr2En", "Elle est allée à la gare."},
+    // English "remember" with a noun object is "se rappeler", not
+    // "se souvenir de".
+    {"En2Fr", "I remember this song."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
