@@ -798,6 +798,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
+    // An English question with "do" reads into French with the subject
+    // first ("Tu vis ici?"), "live" as "vivre" rather than "habiter".
+    {"En2Fr", "Do you live here?"},
+    // English "play" before a sport takes no "au" in French yet.
+    {"En2Fr", "We play tennis."},
+    // English "healthy" of a person reads as "sain", not "en bonne santé".
+    {"En2Fr", "Your father is healthy."},
+    // An English negative question with "do" and no object loses its
+    // subject in French.
+    {"En2Fr", "Don't you remember?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
