@@ -228,6 +228,52 @@ KEYWORD("us") {
     }
   }
 }
+// "him", "her", "it" and "them" after such a verb follow it joined by a
+// hyphen as well, after a verb of giving or telling as "lui" or "leur"
+// ("Give her a hug" is "Donne-lui un câlin", "Call him now"
+// "Appelle-le maintenant"); "her" after another verb is the possessive.
+DEFINE(GIVINGVERB, "Give,Tell,Show,Bring,Send,Pass,Hand,Lend,Teach,Ask,Write,Promise,Pay,Read,Sing,Buy,Remind")
+KEYWORD("him") {
+  MATCH(WORD(GIVINGVERB) + KWRD("him")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("him")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("her") {
+  MATCH(WORD(GIVINGVERB) + KWRD("her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("them") {
+  MATCH(WORD(GIVINGVERB) + KWRD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - leur" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
 // The progressive: "be" and a gerund is the French simple tense of the
 // verb, in the person and number of "be" ("He is cleaning his rifle" is
 // "Il nettoie son fusil"); in the past "be" keeps its own form.

@@ -808,6 +808,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English negative question with "do" and no object loses its
     // subject in French.
     {"En2Fr", "Don't you remember?"},
+    // A negated French compound past reads into English as the simple past
+    // ("I didn't read it"), not the present perfect.
+    {"Fr2En", "Je ne l'ai pas lu."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
