@@ -485,10 +485,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ouvrons la fenêtre."},
     // An Italian or French question tag reads back word by word ("true?",
     // "is-this not?"), not as the English tag.
-    // A clause after an Italian or French verb of knowing or thinking reads back
+    // A clause after an Italian verb of knowing or thinking reads back
     // without its subject pronoun or with "that" ("I know that are tired").
     {"It2En", "So che sei stanco."},
-    {"Fr2En", "Je sais que tu es fatigué."},
     // English "at" before an hour reads into Italian without its article ("a sette").
     {"En2It", "We eat at seven."},
     // The French present reads back as the English simple present ("He cleans
@@ -657,9 +656,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "c'est" before a noun phrase reads back as "this is"; whether it
     // names a person ("she is") the sentence does not say.
     {"Fr2En", "C'est un bon médecin."},
-    // French "que" after a verb of saying reads back as "that", which
-    // English may leave out ("Tom says that the train is late").
-    {"Fr2En", "Tom dit que le train est en retard."},
     // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
     // where the row asks the listener with the polite third person.
     {"En2It", "Have you written the letter?"},
@@ -696,9 +692,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect reads back as the simple past ("We sang"), not
     // the past progressive.
     {"Fr2En", "Nous chantions."},
-    // English "some" before a plural reads into French as "quelques", not
-    // the partitive "des".
-    {"En2Fr", "There are some cats in the garden."},
     // A French question inverted after "y a" reads back word by word ("Had
     // there he a problem?").
     {"Fr2En", "Y avait-il un problème?"},
