@@ -258,6 +258,10 @@
 ?1?4 ?2?5
 (^|[.!?] |¿)(Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Va|Allez|Allons|Vont) (nous|vous) ([a-zà-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ])
 ?1?2¤?3 ?4?6
+(^|[.!?] )(A|Avait|Aura) (peur|faim|soif|sommeil|froid|chaud|raison|tort|besoin) (il|elle|on)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2-t-?4 ?3?5
+(^|[.!?] )(As|Avez|Avons|Ont|Avais|Aviez|Avions|Avaient|Auras|Aurez) (peur|faim|soif|sommeil|froid|chaud|raison|tort|besoin) (tu|vous|nous|ils|elles)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2-?4 ?3?5
 (^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2-?3?4
 ([a-zA-ZÀ-ÖØ-öø-ÿ])¤

@@ -660,11 +660,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // where the row asks the listener with the polite third person.
     {"En2It", "Have you written the letter?"},
     // An English question asked with "do" reads into French as a statement
-    // with the question mark ("Tu as un vélo?"), and "be afraid of" as the
-    // adjective ("Es-tu effrayé du chien?"), not "avoir peur".
+    // with the question mark ("Tu as un vélo?").
     {"En2Fr", "Do you have a bicycle?"},
     {"En2Fr", "Do you want to come?"},
-    {"En2Fr", "Are you afraid of the dog?"},
     // A negated Italian compound past reads back as the simple past, and an
     // elided pronoun as "it" ("I did not call it").
     {"It2En", "Non l'ho chiamato."},
@@ -792,8 +790,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
     // An English question with "do" reads into French with the subject
-    // first ("Tu vis ici?"), "live" as "vivre" rather than "habiter".
-    {"En2Fr", "Do you live here?"},
+    // first ("Tu travailles demain?"), not inverted.
+    {"En2Fr", "Do you work tomorrow?"},
     // English "play" before a sport takes no "au" in French yet.
     {"En2Fr", "We play tennis."},
     // English "healthy" of a person reads as "sain", not "en bonne santé".
