@@ -204,6 +204,18 @@
 ?1?2 ?6e?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lles (ne |n')?(sont|étaient|seront|seraient|soient|furent|ont été|avaient été|auront été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)s?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?6es?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e (ne |n')?(peux|dois|veux|vais|voudrais|pourrais|devrais|sais|aimerais|préfère|préférerais|dois)( pas| jamais| plus| vraiment| encore| toujours)? )se 
+?1?2me 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e (ne |n')?(peux|dois|veux|vais|voudrais|pourrais|devrais|sais|aimerais|préfère|préférerais|dois)( pas| jamais| plus| vraiment| encore| toujours)? )s'
+?1?2m'
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([tT]u (ne |n')?(peux|dois|veux|vas|voudrais|pourrais|devrais|sais|aimerais|préfères)( pas| jamais| plus| vraiment| encore| toujours)? )se 
+?1?2te 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([tT]u (ne |n')?(peux|dois|veux|vas|voudrais|pourrais|devrais|sais|aimerais|préfères)( pas| jamais| plus| vraiment| encore| toujours)? )s'
+?1?2t'
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]ous (ne |n')?(pouvons|devons|voulons|allons|voudrions|pourrions|devrions|savons)( pas| jamais| plus| vraiment| encore| toujours)? )(se |s')
+?1?2nous 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([vV]ous (ne |n')?(pouvez|devez|voulez|allez|voudriez|pourriez|devriez|savez)( pas| jamais| plus| vraiment| encore| toujours)? )(se |s')
+?1?2vous 
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les) me([.!]|$)
 ?1-?2-moi?3
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les) te([.!]|$)
