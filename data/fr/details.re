@@ -174,7 +174,7 @@
 ?1?2 se sont ?3es?4
 (^|[^a-zA-Zа-яА-Я])(L)[EA] ([AEIOUHАВЙИКЛОПФЫ])
 ?1?2'?3
-(^|[^a-zA-Zа-яА-Я])([lL])[ea] ([aeiouhавйиклопфыAEIOUHЙ])
+(^|[^a-zA-Zа-яА-Я-])([lL])[ea] ([aeiouhавйиклопфыAEIOUHЙ])
 ?1?2'?3
 (^|[^a-zA-Zа-яА-Я])([dDjJcCnNsSmMtT])e ([aeiouhавйиклопфыAEIOUHЙ])
 ?1?2'?3
