@@ -232,3 +232,21 @@ Has
 
 (^|[^a-zA-Z])([Tt]wenty|[Tt]hirty|[Ff]orty|[Ff]ifty|[Ss]ixty|[Ss]eventy|[Ee]ighty|[Nn]inety) and (one|two|three|four|five|six|seven|eight|nine)([^a-zA-Z]|$)
 ?1?2-?3?4
+(^|[^a-zA-Z])([Cc]a)n n't([^a-zA-Z]|$)
+?1?2n't?3
+(^|[^a-zA-Z])([Ww])ill n't([^a-zA-Z]|$)
+?1?2on't?3
+(^|[^a-zA-Z])I am n't([^a-zA-Z]|$)
+?1I'm not?2
+([a-zA-Z]) n't([^a-zA-Z]|$)
+?1n't?2
+(^|[.!?] )You (don't|didn't) ([^.!?]*\?)
+?1§?2 you ?3
+(^|[.!?] )We (don't|didn't) ([^.!?]*\?)
+?1§?2 we ?3
+(^|[.!?] )They (don't|didn't) ([^.!?]*\?)
+?1§?2 they ?3
+§don't 
+Don't 
+§didn't 
+Didn't 

@@ -209,7 +209,7 @@ KEYWORD("let") {
 // hug" is "Donne-moi un câlin", not "Donne m'un câlin"). "Let" is not one:
 // its word entries move the object pronoun of the verb after it ("Let me
 // give you a hint" is "Laisse-moi te donner une piste").
-DEFINE(IMPERATIVEVERB, "Give,Tell,Show,Help,Call,Bring,Send,Pass,Leave,Hand,Wait,Follow,Excuse,Forgive,Teach,Ask,Take,Lend,Buy,Get,Find,Write,Remind,Trust,Believe,Kiss,Hold,Hug,Answer,Wake,Save,Protect,Meet,Watch,Promise,Pay,Read,Sing,Make,Fetch,Hear,Warn,Accompany,Phone,Visit,Understand,Forget,Prepare,Cook,Serve,Introduce")
+DEFINE(IMPERATIVEVERB, "Give,Tell,Show,Help,Call,Bring,Send,Pass,Leave,Hand,Wait,Follow,Excuse,Forgive,Teach,Ask,Take,Lend,Buy,Get,Find,Write,Remind,Trust,Believe,Kiss,Hold,Hug,Answer,Wake,Save,Protect,Meet,Watch,Promise,Pay,Read,Sing,Make,Fetch,Hear,Warn,Accompany,Phone,Visit,Understand,Forget,Prepare,Cook,Serve,Introduce,Say,Do,Put,Open,Close,Eat,Drink,Try,Keep,Wash,Use,Finish,Repeat,Explain,Sell,Throw,Catch,Stop,Fix,Check")
 KEYWORD("me") {
   MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
@@ -224,6 +224,61 @@ KEYWORD("us") {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+// "him", "her", "it" and "them" after such a verb follow it joined by a
+// hyphen as well, after a verb of giving or telling as "lui" or "leur"
+// ("Give her a hug" is "Donne-lui un câlin", "Call him now"
+// "Appelle-le maintenant"); "her" after another verb is the possessive.
+DEFINE(GIVINGVERB, "Give,Tell,Show,Bring,Send,Pass,Hand,Lend,Teach,Ask,Write,Promise,Pay,Read,Sing,Buy,Remind")
+KEYWORD("him") {
+  MATCH(WORD(GIVINGVERB) + KWRD("him")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("him")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("her") {
+  MATCH(WORD(GIVINGVERB) + KWRD("her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("it") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("them") {
+  MATCH(WORD(GIVINGVERB) + KWRD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - leur" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les" }
       #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }

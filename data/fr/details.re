@@ -174,7 +174,7 @@
 ?1?2 se sont ?3es?4
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[EA] ([AEIOUHÀÂÉÈÊËÎÏÔÛ])
 ?1?2'?3
-(^|[^a-zA-Zà-ÿÀ-ß])([lL])[ea] ([aeiouhàâéèêëîïôûAEIOUHÉ])
+(^|[^a-zA-Zà-ÿÀ-ß-])([lL])[ea] ([aeiouhàâéèêëîïôûAEIOUHÉ])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])([dDjJcCnNsSmMtT])e ([aeiouhàâéèêëîïôûAEIOUHÉ])
 ?1?2'?3
@@ -200,6 +200,22 @@
 ?1?2?3 jamais ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e )((me|te|se|nous|vous|le|la|les|lui|leur) |[mtsl]')(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3?5 pas ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lle (ne |n')?(est|était|sera|serait|soit|fut|a été|avait été|aura été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?6e?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lles (ne |n')?(sont|étaient|seront|seraient|soient|furent|ont été|avaient été|auront été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)s?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?6es?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e (ne |n')?(peux|dois|veux|vais|voudrais|pourrais|devrais|sais|aimerais|préfère|préférerais|dois)( pas| jamais| plus| vraiment| encore| toujours)? )se 
+?1?2me 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e (ne |n')?(peux|dois|veux|vais|voudrais|pourrais|devrais|sais|aimerais|préfère|préférerais|dois)( pas| jamais| plus| vraiment| encore| toujours)? )s'
+?1?2m'
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([tT]u (ne |n')?(peux|dois|veux|vas|voudrais|pourrais|devrais|sais|aimerais|préfères)( pas| jamais| plus| vraiment| encore| toujours)? )se 
+?1?2te 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([tT]u (ne |n')?(peux|dois|veux|vas|voudrais|pourrais|devrais|sais|aimerais|préfères)( pas| jamais| plus| vraiment| encore| toujours)? )s'
+?1?2t'
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]ous (ne |n')?(pouvons|devons|voulons|allons|voudrions|pourrions|devrions|savons)( pas| jamais| plus| vraiment| encore| toujours)? )(se |s')
+?1?2nous 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([vV]ous (ne |n')?(pouvez|devez|voulez|allez|voudriez|pourriez|devriez|savez)( pas| jamais| plus| vraiment| encore| toujours)? )(se |s')
+?1?2vous 
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les) me([.!]|$)
 ?1-?2-moi?3
 ^([A-ZÀ-Ş][a-zA-ZÀ-ÖØ-öø-ÿ]+) (le|la|les) te([.!]|$)
@@ -254,6 +270,10 @@
 ?1?4 ?2?5
 (^|[.!?] |¿)(Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Va|Allez|Allons|Vont) (nous|vous) ([a-zà-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ])
 ?1?2¤?3 ?4?6
+(^|[.!?] )(A|Avait|Aura) (peur|faim|soif|sommeil|froid|chaud|raison|tort|besoin) (il|elle|on)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2-t-?4 ?3?5
+(^|[.!?] )(As|Avez|Avons|Ont|Avais|Aviez|Avions|Avaient|Auras|Aurez) (peur|faim|soif|sommeil|froid|chaud|raison|tort|besoin) (tu|vous|nous|ils|elles)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2-?4 ?3?5
 (^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2-?3?4
 ([a-zA-ZÀ-ÖØ-öø-ÿ])¤

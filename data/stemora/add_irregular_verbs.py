@@ -2,7 +2,8 @@
 """Adds to a language's irregular verb forms every form its endings miss.
 
 Each verb of the pair dictionaries whose source is the language (the keys
-typed as verbs), each infinitive the file already names and, for German,
+typed as verbs, or as a noun or an intransitive verb: French "souvenir"),
+each infinitive the file already names and, for German,
 each verb its conjugation tables name (the "verb" and "like" lines: German
 endings lead back every weak verb, so the tables' verbs add only the strong
 and mixed ones), is conjugated
@@ -40,11 +41,11 @@ DATA = pathlib.Path(__file__).resolve().parent.parent
 LANGUAGES = {
     "es": ("0", ["es2en", "es2it", "es2fr"], True),
     "en": ("1", ["en2es"], True),
-    "fr": ("4", ["fr2es"], False),
+    "fr": ("4", ["fr2es", "fr2en"], False),
     "it": ("2", ["it2es", "it2de"], False),
     "de": ("3", ["de2it"], True),
 }
-VERB_TYPES = ("VT", "VI", "VR", "VA", "VV", "BE", "HA", "HT", "HI")
+VERB_TYPES = ("VT", "VI", "VR", "VA", "VV", "BE", "HA", "HT", "HI", "XG")
 NOT_ENUMERATED = 1
 NON_PERSONAL = (0, 5, 6)
 PARTICIPLE = 6

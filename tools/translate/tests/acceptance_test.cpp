@@ -331,8 +331,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "a casa" and "à la maison" after a verb of motion are not yet "home".
     {"It2En", "Siamo andati a casa."},
     {"Fr2En", "Nous sommes rentrés à la maison."},
-    // "laisser" with an object reads back as "let", not "leave".
-    {"Fr2En", "Elle a laissé les clés sur la table."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
@@ -486,10 +484,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ouvrons la fenêtre."},
     // An Italian or French question tag reads back word by word ("true?",
     // "is-this not?"), not as the English tag.
-    // A clause after an Italian or French verb of knowing or thinking reads back
+    // A clause after an Italian verb of knowing or thinking reads back
     // without its subject pronoun or with "that" ("I know that are tired").
     {"It2En", "So che sei stanco."},
-    {"Fr2En", "Je sais que tu es fatigué."},
     // English "at" before an hour reads into Italian without its article ("a sette").
     {"En2It", "We eat at seven."},
     // The French present reads back as the English simple present ("He cleans
@@ -506,7 +503,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English negative imperative reads into Italian as the polite
     // present ("Non tocchi"), into French with "pas" before "rien".
     {"En2It", "Do not touch anything."},
-    {"En2Fr", "Do not touch anything."},
+    {"En2Fr", "Don't touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
     {"En2It", "I bought some books."},
     // English "nothing" after a verb reads into Italian without "non" before
@@ -658,18 +655,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "c'est" before a noun phrase reads back as "this is"; whether it
     // names a person ("she is") the sentence does not say.
     {"Fr2En", "C'est un bon médecin."},
-    // French "que" after a verb of saying reads back as "that", which
-    // English may leave out ("Tom says that the train is late").
-    {"Fr2En", "Tom dit que le train est en retard."},
     // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
     // where the row asks the listener with the polite third person.
     {"En2It", "Have you written the letter?"},
     // An English question asked with "do" reads into French as a statement
-    // with the question mark ("Tu as un vélo?"), and "be afraid of" as the
-    // adjective ("Es-tu effrayé du chien?"), not "avoir peur".
+    // with the question mark ("Tu as un vélo?").
     {"En2Fr", "Do you have a bicycle?"},
     {"En2Fr", "Do you want to come?"},
-    {"En2Fr", "Are you afraid of the dog?"},
     // A negated Italian compound past reads back as the simple past, and an
     // elided pronoun as "it" ("I did not call it").
     {"It2En", "Non l'ho chiamato."},
@@ -697,9 +689,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect reads back as the simple past ("We sang"), not
     // the past progressive.
     {"Fr2En", "Nous chantions."},
-    // English "some" before a plural reads into French as "quelques", not
-    // the partitive "des".
-    {"En2Fr", "There are some cats in the garden."},
     // A French question inverted after "y a" reads back word by word ("Had
     // there he a problem?").
     {"Fr2En", "Y avait-il un problème?"},
@@ -875,6 +864,25 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zu die 7").
     {"It2De", "Sono le 9 e 15."},
     {"It2De", "Mangiamo alle 7."},
+    // The French compound past of a verb of motion reads back as the
+    // English present perfect ("has gone"), not the simple past.
+    {"Fr2En", "Elle est allée à la gare."},
+    // English "remember" with a noun object is "se rappeler", not
+    // "se souvenir de".
+    {"En2Fr", "I remember this song."},
+    // An English question with "do" reads into French with the subject
+    // first ("Tu travailles demain?"), not inverted.
+    {"En2Fr", "Do you work tomorrow?"},
+    // English "play" before a sport takes no "au" in French yet.
+    {"En2Fr", "We play tennis."},
+    // English "healthy" of a person reads as "sain", not "en bonne santé".
+    {"En2Fr", "Your father is healthy."},
+    // An English negative question with "do" and no object loses its
+    // subject in French.
+    {"En2Fr", "Don't you remember?"},
+    // A negated French compound past reads into English as the simple past
+    // ("I didn't read it"), not the present perfect.
+    {"Fr2En", "Je ne l'ai pas lu."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

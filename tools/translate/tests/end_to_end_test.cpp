@@ -632,9 +632,9 @@ const Case kCases[] = {
     {"It2En", "Non ho mangiato.", "I did not eat.", "", ""},
     {"It2Fr", "Non capisco.", "Je ne comprends pas.", "", ""},
     {"It2De", "Non capisco.", "Ich verstehe nicht.", "", ""},
-    {"Fr2En", "Je ne mange pas.", "I do not eat.", "", ""},
-    {"Fr2En", "Il ne peut pas venir.", "He can not come.", "", ""},
-    {"Fr2En", "Mon fr\xE8re ne mange pas de viande.", "My brother does not eat meat.", "", ""},
+    {"Fr2En", "Je ne mange pas.", "I don't eat.", "", ""},
+    {"Fr2En", "Il ne peut pas venir.", "He can't come.", "", ""},
+    {"Fr2En", "Mon fr\xE8re ne mange pas de viande.", "My brother doesn't eat meat.", "", ""},
     // French: "pas" stands before the participle, a bare noun after a
     // negated verb takes "de", and "ne ... rien" wants no "pas".
     {"En2Fr", "I did not eat.", "Je n'ai pas mang\xE9.", "", ""},
