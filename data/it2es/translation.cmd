@@ -5310,3 +5310,101 @@ KEYWORD("di") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// "sediamo" is a form of both "sedere" and the rare "sedare": everyday
+// text means sitting down ("Sediamoci qui" is "Sentémonos aquí").
+KEYWORD("sedare") {
+  MATCH(KWRD("sedare") | WORD("sediamo","sediamoci")) {
+    ACTION { #1 { TRANSLATION = "sentar" } }
+  }
+}
+// Italian "ora" is the noun "hora" after a determiner, a number or
+// "che" and before "di" ("Che ora è?", "un'ora", "è ora di partire");
+// elsewhere it is the adverb "ahora" ("Ora devo andare" is "Ahora debo
+// irme").
+KEYWORD("ora") {
+  MATCH(TYPE(RD,RI,NN,AI,AP) + KWRD("ora")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("che","quale","ogni","mezza","prima","ultima","stessa","buona","dopo","fra","tra") + KWRD("ora")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("ora") + WORD("di","e")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("ora")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "ahora" } }
+  }
+}
+// "a casa" after a verb of going, coming or taking someone is the
+// destination, Spanish "a casa"; elsewhere it is where one is, "en casa"
+// ("Andiamo a casa" is "Vamos a casa", "Resto a casa" "Me quedo en
+// casa").
+DEFINE(HOMEWARDFORMS, "andai,andò,andammo,andarono,andando,tornai,tornò,tornammo,tornarono,tornando,torna,tornate,vai,andate,vengo,vieni,viene,veniamo,venite,vengono,venivo,veniva,venne,vennero,venni,verrò,verrai,verrà,verremo,verranno,venire,venuto,venuta,venuti,venute,arrivo,arrivi,arriva,arriviamo,arrivate,arrivano,arrivai,arrivò,arrivare,arrivato,arrivata,arrivati,arrivate,arriverò,arriverà,rientro,rientra,rientrare,rientrato,rientrata,corro,corri,corre,correre,corsi,corse,accompagno,accompagna,accompagnare,accompagnato,porto,porta,portare,portato,riporto,riporta,riportare")
+KEYWORD("a casa") {
+  MATCH(WORD(GOINGFORMS) + KWRD("a casa")) {
+    ACTION { #2 { TRANSLATION = "a casa" } }
+  }
+  MATCH(WORD(HOMEWARDFORMS) + KWRD("a casa")) {
+    ACTION { #2 { TRANSLATION = "a casa" } }
+  }
+  MATCH(WORD(GOINGFORMS) + TYPE(DD) + KWRD("a casa")) {
+    ACTION { #3 { TRANSLATION = "a casa" } }
+  }
+  MATCH(WORD(HOMEWARDFORMS) + TYPE(DD) + KWRD("a casa")) {
+    ACTION { #3 { TRANSLATION = "a casa" } }
+  }
+  MATCH(WORD(HOMEWARDFORMS) + TYPE(OD,OI,OO) + KWRD("a casa")) {
+    ACTION { #3 { TRANSLATION = "a casa" } }
+  }
+}
+// An Italian noun ending in a stressed vowel ("città", "difficoltà",
+// "virtù") has one form for both numbers: after a plural determiner it
+// is the Spanish plural ("molte città" is "muchas ciudades", "le mie
+// difficoltà" "mis dificultades").
+DEFINE(PLURALDETS, "le,i,gli,molte,molti,poche,pochi,alcune,alcuni,tante,tanti,troppe,troppi,queste,questi,quelle,quei,quegli,due,tre,quattro,cinque,sei,sette,otto,dieci,cento,mille,varie,vari,diverse,diversi,tutte,altre,altri,certe,certi,parecchie,parecchi,quante,quanti,delle,dei,degli,nuove,vecchie,grandi,piccole")
+DEFINE(PLURALPOSS, "mie,miei,tue,tuoi,sue,suoi,nostre,nostri,vostre,vostri,loro")
+KEYWORD("$SS$") {
+  MATCH(WORD(PLURALDETS) + KWRD("$SS$") | SUFFIX("à","ù")) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD(PLURALDETS) + WORD(PLURALPOSS) + KWRD("$SS$") | SUFFIX("à","ù")) {
+    ACTION { #3 { NUMBER = PLURAL } }
+  }
+}
+// A compound past that tells what a third person did, with the
+// participle right after the auxiliary, reports a finished event, which
+// everyday Spanish gives in the simple past ("Ha vinto la partita" is
+// "Ganó el partido", "Hanno venduto la casa" "Vendieron la casa", "Si è
+// sposata" "Se casó"); the first and second persons keep "haber" and
+// the participle, which speaks of the past as it bears on the speaker
+// now ("Ho perso le chiavi" is "He perdido las llaves").
+KEYWORD("avere") {
+  MATCH(KWRD("avere") | WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("avere") | WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+KEYWORD("si") {
+  MATCH(KWRD("si") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("si") + WORD("sono") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+// "è stato" before what the subject was (an adjective, a noun with its
+// article) is the simple past of "ser" in the same way ("La festa è
+// stata bellissima" is "La fiesta fue muy bonita").
+KEYWORD("essere") {
+  MATCH(KWRD("essere") | WORD("è") + WORD("stato","stata") + TYPE(AA) | SUFFIX("issimo","issima")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } #3 { INSERT = "molto" } }
+  }
+  MATCH(KWRD("essere") | WORD("è") + WORD("stato","stata") + TYPE(AA,RI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("essere") | WORD("sono") + WORD("stati","state") + TYPE(AA,RI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}

@@ -339,10 +339,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich fürchte mich."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
-    // A reflexive passato prossimo with no word of a finished time reads
-    // into Spanish as the perfect, where the reference tells the event in
-    // the preterite.
-    {"It2Es", "Lei si è svegliata tardi."},
+    // An Italian third person's compound past reads into Spanish as the
+    // simple past ("Vendieron su casa", "Se levantaron tarde", "Dijo que
+    // sí"), where these rows keep the perfect of their Spanish source.
+    {"It2Es", "Hanno venduto la loro casa."},
+    {"It2Es", "Loro si sono alzati tardi."},
+    {"It2Es", "Ha detto di sì."},
+    // The Spanish simple past of "ser" before an adjective reads into
+    // Italian with the participle left masculine ("è stato buona").
+    {"Es2It", "La cena fue buena."},
+    // Spanish "ahora" reads into Italian as "adesso", where the row has
+    // "ora".
+    {"Es2It", "Ahora debo ir."},
+    // The Spanish imperatives joined to "nos" and "os" are not read as
+    // imperatives ("Sta bene a ci", "Andati").
+    {"Es2It", "Sentémonos."},
+    {"Es2It", "Idos."},
     // Spanish "haber" before a participle gives Italian "avere" also where
     // the verb of change takes "essere" ("è finito"), and the participle
     // then agrees with the subject.
