@@ -5408,3 +5408,15 @@ KEYWORD("essere") {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
+// An Italian "noi" opening the sentence right before its verb only
+// names the person the Spanish verb already shows; Spanish leaves it out
+// unless it contrasts ("Noi abbiamo fretta" is "Tenemos prisa", "Noi
+// tutti ridiamo" "Todos reímos").
+KEYWORD("noi") {
+  MATCH(KWRD("noi") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("noi") | FUPR(X) + WORD("tutti","tutte")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}

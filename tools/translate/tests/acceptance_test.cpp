@@ -351,6 +351,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "ahora" reads into Italian as "adesso", where the row has
     // "ora".
     {"Es2It", "Ahora debo ir."},
+    // A Spanish verb without its subject reads into Italian without one
+    // ("Abbiamo fretta"), where the row names "noi".
+    {"Es2It", "Tenemos prisa."},
     // The Spanish imperatives joined to "nos" and "os" are not read as
     // imperatives ("Sta bene a ci", "Andati").
     {"Es2It", "Sentémonos."},
