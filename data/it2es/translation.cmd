@@ -5394,10 +5394,23 @@ KEYWORD("si") {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
+// The participles of the verbs that take "essere" for an event (going,
+// coming, becoming, happening): after "è", or after "sono" in the plural,
+// the third person's compound past is the simple past as well ("È
+// partita ieri sera" is "Partió anoche", "Sono arrivati tardi"
+// "Llegaron tarde").
+DEFINE(EVENTPARTS, "andato,andata,venuto,venuta,arrivato,arrivata,partito,partita,tornato,tornata,uscito,uscita,entrato,entrata,caduto,caduta,salito,salita,sceso,scesa,rimasto,rimasta,successo,successa,accaduto,accaduta,riuscito,riuscita,scappato,scappata,fuggito,fuggita,cresciuto,cresciuta,ritornato,ritornata,rientrato,rientrata,scomparso,scomparsa,sparito,sparita,passato,passata,cominciato,cominciata,iniziato,iniziata,finito,finita,terminato,terminata,sembrato,sembrata,piaciuto,piaciuta,costato,costata,durato,durata")
+DEFINE(EVENTPARTSPL, "andati,andate,venuti,venute,arrivati,arrivate,partiti,partite,tornati,tornate,usciti,uscite,entrati,entrate,caduti,cadute,saliti,salite,scesi,scese,rimasti,rimaste,successi,successe,accaduti,accadute,riusciti,riuscite,scappati,scappate,fuggiti,fuggite,cresciuti,cresciute,ritornati,ritornate,rientrati,rientrate,scomparsi,scomparse,spariti,sparite,passati,passate,cominciati,cominciate,iniziati,iniziate,finiti,finite,terminati,terminate,sembrati,sembrate,piaciuti,piaciute,costati,costate,durati,durate")
 // "è stato" before what the subject was (an adjective, a noun with its
 // article) is the simple past of "ser" in the same way ("La festa è
 // stata bellissima" is "La fiesta fue muy bonita").
 KEYWORD("essere") {
+  MATCH(KWRD("essere") | WORD("è") + WORD(EVENTPARTS)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VI MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("essere") | WORD("sono") + WORD(EVENTPARTSPL)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VI MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("essere") | WORD("è") + WORD("stato","stata") + TYPE(AA) | SUFFIX("issimo","issima")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } #3 { INSERT = "molto" } }
   }

@@ -345,6 +345,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2Es", "Hanno venduto la loro casa."},
     {"It2Es", "Loro si sono alzati tardi."},
     {"It2Es", "Ha detto di sì."},
+    {"It2Es", "È arrivato all'improvviso."},
+    {"It2Es", "Il concerto è finito."},
+    // Spanish "llegar tarde" reads into Italian as "fare tardi".
+    {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
     // Italian with the participle left masculine ("è stato buona").
     {"Es2It", "La cena fue buena."},
