@@ -5331,7 +5331,7 @@ KEYWORD("ora") {
   MATCH(KWRD("ora") + WORD("di","e")) {
     ACTION { #1 { NUMBER = 1 } }
   }
-  MATCH(KWRD("ora")) {
+  MATCH(KWRD("ora") | WORD("ora")) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "ahora" } }
   }
 }
@@ -5431,5 +5431,26 @@ KEYWORD("noi") {
   }
   MATCH(KWRD("noi") | FUPR(X) + WORD("tutti","tutte")) {
     ACTION { #1 { DELETE = TRUE } }
+  }
+}
+// "sei" before a plural noun, or after the article of an hour, is the
+// number six, not the verb ("Ha sei anni" is "Tiene seis años", "alle
+// sei" "a las seis").
+KEYWORD("essere") {
+  MATCH(KWRD("essere") | WORD("sei") + TYPE(SS) | SUFFIX("i")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "seis" } }
+  }
+  MATCH(KWRD("essere") | WORD("sei") + WORD("ore","volte","persone","settimane","case","lingue","sorelle","figlie","uova")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "seis" } }
+  }
+  MATCH(WORD("le","alle","dalle","verso","entro","delle") + KWRD("essere") | WORD("sei")) {
+    ACTION { #2 { GRAMTYPE = NN TRANSLATION = "seis" } }
+  }
+}
+// "ciò che" is Spanish "lo que" ("Fai ciò che vuoi" is "Haz lo que
+// quieres").
+KEYWORD("ciò") {
+  MATCH(KWRD("ciò") + WORD("che")) {
+    ACTION { #1 { TRANSLATION = "lo" } }
   }
 }

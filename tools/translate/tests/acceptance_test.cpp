@@ -347,6 +347,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2Es", "Ha detto di sì."},
     {"It2Es", "È arrivato all'improvviso."},
     {"It2Es", "Il concerto è finito."},
+    // Spanish "lo que" reads into Italian as "quello che" and the
+    // imperative of "hacer" as "fa", where the row has "ciò che" and "fai".
+    {"Es2It", "Haz lo que quieres."},
     // Spanish "llegar tarde" reads into Italian as "fare tardi".
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
