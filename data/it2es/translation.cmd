@@ -5454,3 +5454,14 @@ KEYWORD("ciò") {
     ACTION { #1 { TRANSLATION = "lo" } }
   }
 }
+// "tanto" before an adjective or an adverb is Spanish "tan" ("È tanto
+// bella" is "Es tan bonita"); "così tanto" is "tanto" ("Ride così
+// tanto" is "Ríe tanto").
+KEYWORD("tanto") {
+  MATCH(WORD("così") + KWRD("tanto")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "tanto" } }
+  }
+  MATCH(KWRD("tanto") | WORD("tanto") + TYPE(AA)) {
+    ACTION { #1 { TRANSLATION = "tan" } }
+  }
+}

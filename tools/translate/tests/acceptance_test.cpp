@@ -350,6 +350,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "lo que" reads into Italian as "quello che" and the
     // imperative of "hacer" as "fa", where the row has "ciò che" and "fai".
     {"Es2It", "Haz lo que quieres."},
+    // Spanish "tan" reads into Italian as "così", where the row has "tanto".
+    {"Es2It", "Es tan bonita."},
     // Spanish "llegar tarde" reads into Italian as "fare tardi".
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
