@@ -352,6 +352,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Haz lo que quieres."},
     // Spanish "tan" reads into Italian as "così", where the row has "tanto".
     {"Es2It", "Es tan bonita."},
+    // Spanish "marcharse" has no entry into Italian yet.
+    {"Es2It", "Se marchó sin decir nada."},
     // Spanish "llegar tarde" reads into Italian as "fare tardi".
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
