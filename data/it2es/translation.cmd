@@ -5465,3 +5465,50 @@ KEYWORD("tanto") {
     ACTION { #1 { TRANSLATION = "tan" } }
   }
 }
+// A second person plural opening a short sentence that is no question
+// gives an order ("Venite con me." is "Venid conmigo.", "Smettete di
+// leggere." "Dejad de leer."); asked, it stays the present.
+KEYWORD("$VI$","$VT$") {
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(PP) + TYPE(OO,SS,NP) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(PP,DD) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(RD,RI,AP) + TYPE(SS) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(DD,OO) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("di") + TYPE(VT,VI) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("e") + TYPE(VT,VI) | SUFFIX("ate","ete","ite") + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(PP) + TYPE(OO,SS,NP) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(PP,DD) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(RD,RI,AP) + TYPE(SS) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(DD,OO) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("di") + TYPE(VT,VI) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("e") + TYPE(VT,VI) | SUFFIX("ate","ete","ite") + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+}

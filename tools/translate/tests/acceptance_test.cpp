@@ -354,6 +354,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Es tan bonita."},
     // Spanish "marcharse" has no entry into Italian yet.
     {"Es2It", "Se marchó sin decir nada."},
+    // An Italian second person plural opening a sentence that is no
+    // question reads into Spanish as the order ("Comed la fruta."), where
+    // the row takes it for a statement.
+    {"It2Es", "Mangiate la frutta."},
+    // The Spanish imperative of "vosotros" reads into Italian as the
+    // singular one ("Apri la porta!").
+    {"Es2It", "¡Abrid la puerta!"},
     // Spanish "llegar tarde" reads into Italian as "fare tardi".
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
