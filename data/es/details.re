@@ -354,6 +354,46 @@
 ?1?2 ?3 más que ?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]o )((me |te |se |lo |la |le |nos |os |los |las |les )?[a-záéíóúñ]+) nada ([a-záéíóúñ]+(ar|er|ir))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 ?5 nada?7
+^([¡¿]?)Él llovió([ .,;:!?]|$)
+?1Llovió?2
+^([¡¿]?)Él llueve([ .,;:!?]|$)
+?1Llueve?2
+^([¡¿]?)Él llovía([ .,;:!?]|$)
+?1Llovía?2
+^([¡¿]?)Él lloverá([ .,;:!?]|$)
+?1Lloverá?2
+^([¡¿]?)Él nevó([ .,;:!?]|$)
+?1Nevó?2
+^([¡¿]?)Él nieva([ .,;:!?]|$)
+?1Nieva?2
+^([¡¿]?)Él nevaba([ .,;:!?]|$)
+?1Nevaba?2
+^([¡¿]?)Él nevará([ .,;:!?]|$)
+?1Nevará?2
+^([¡¿]?)Él ha llovido([ .,;:!?]|$)
+?1Ha llovido?2
+^([¡¿]?)Él ha nevado([ .,;:!?]|$)
+?1Ha nevado?2
+^([¡¿]?)Él empezó (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Empezó ?2 ?3?4
+^([¡¿]?)Él comenzó (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Comenzó ?2 ?3?4
+^([¡¿]?)Él dejó (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Dejó ?2 ?3?4
+^([¡¿]?)Él empieza (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Empieza ?2 ?3?4
+^([¡¿]?)Él deja (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Deja ?2 ?3?4
+^([¡¿]?)Él sigue (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Sigue ?2 ?3?4
+^([¡¿]?)Él va (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Va ?2 ?3?4
+^([¡¿]?)Él está (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Está ?2 ?3?4
+^([¡¿]?)Él ha empezado (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Ha empezado ?2 ?3?4
+^([¡¿]?)Él ha dejado (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Ha dejado ?2 ?3?4
 ^([¡¿]?)Id os([ .,;:!?]|$)
 ?1Idos?2
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ad os([ .,;:!?]|$)

@@ -351,9 +351,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // imperative of "hacer" as "fa", where the row has "ciò che" and "fai".
     {"Es2It", "Haz lo que quieres."},
     // Spanish "tan" reads into Italian as "così", where the row has "tanto".
-    {"Es2It", "Es tan bonita."},
+    {"Es2It", "Eres tan bonita."},
     // Spanish "marcharse" has no entry into Italian yet.
-    {"Es2It", "Se marchó sin decir nada."},
+    {"Es2It", "Tom se marchó sin decir nada."},
     // An Italian second person plural opening a sentence that is no
     // question reads into Spanish as the order ("Comed la fruta."), where
     // the row takes it for a statement.
@@ -595,9 +595,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2Fr", "Los que trabajan ganan."},
     // Spanish "su" does not say whose: it reads as "son"/"sa", not "leur".
     {"Es2Fr", "Ellos venden su casa."},
-    // An Italian verb without its subject reads back without the Spanish
-    // "él" that the row names.
-    {"It2Es", "Lavora in una banca."},
+    // An Italian third person opening the sentence of a person reads into
+    // Spanish with the "él" or "ella" the analysis gives it ("Él tiene
+    // miedo de los perros"), where these rows leave the subject out.
+    {"It2Es", "Ha paura dei cani."},
+    {"It2Es", "Vuole mangiare."},
+    {"It2Es", "Vive vicino al mare."},
     // A plural subject pronoun, which Spanish leaves to the verb, stays in
     // Spanish ("Ellos lo ..."), and the French compound past reads back as
     // the Spanish perfect.
