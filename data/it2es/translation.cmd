@@ -5512,3 +5512,19 @@ KEYWORD("$VI$","$VT$") {
     ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
   }
 }
+// "di" and the article right after a transitive verb make the
+// partitive, "some": Spanish keeps the article alone ("Compra del pane"
+// is "Compra el pan", "Preparare delle lezioni" "Preparar las
+// lecciones"); after an article the verb is a noun ("il potere
+// dell'amore").
+KEYWORD("di") {
+  MATCH(TYPE(RD,AP,RI) + TYPE(VT) + KWRD("di")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT) + KWRD("di") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(VT) + KWRD("di") + TYPE(RD) + TYPE(AA) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}

@@ -361,6 +361,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish imperative of "vosotros" reads into Italian as the
     // singular one ("Apri la porta!").
     {"Es2It", "¡Abrid la puerta!"},
+    // A Spanish object with the article reads into Italian with the
+    // article ("Compro il pane"), where the row has the partitive.
+    {"Es2It", "Compro el pan."},
     // Spanish "llegar tarde" reads into Italian as "fare tardi".
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
