@@ -5528,3 +5528,22 @@ KEYWORD("di") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// A person after "un", "una" or a demonstrative as the direct object
+// takes the Spanish "a" as well ("Ho visto un uomo" is "He visto a un
+// hombre", "Conosco quel ragazzo" "Conozco a aquel chico"); what one
+// has takes none ("Ho un amico" is "Tengo un amigo").
+DEFINE(HAVEFORMS, "ho,hai,ha,abbiamo,avete,hanno,avevo,avevi,aveva,avevamo,avevano,avrò,avrà,avere,avuto,ebbe,ebbi,abbia,c'è,ci sono,cerco,cerca,cercano,cercare,cercato")
+KEYWORD("$RI$","$AI$") {
+  MATCH(WORD(HAVEFORMS) + KWRD("$RI$")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(HAVEFORMS) + KWRD("$AI$")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(TYPE(VT,PT) + KWRD("$RI$") + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "ad" } }
+  }
+  MATCH(TYPE(VT,PT) + KWRD("$AI$") | WORD("quel","quella","quello","questo","questa","quei","quelle","questi","queste","quegli") + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "ad" } }
+  }
+}

@@ -364,6 +364,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A Spanish object with the article reads into Italian with the
     // article ("Compro il pane"), where the row has the partitive.
     {"Es2It", "Compro el pan."},
+    // The Spanish "a" before a person after a demonstrative stays in
+    // Italian ("Conosco a quel ragazzo").
+    {"Es2It", "Conozco a aquel chico."},
     // Spanish "llegar tarde" reads into Italian as "fare tardi".
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
