@@ -5547,3 +5547,24 @@ KEYWORD("$RI$","$AI$") {
     ACTION { #2 { INSERT = "ad" } }
   }
 }
+// "avere paura di" before a noun is Spanish "tener miedo a" ("Ho paura
+// dei cani" is "Tengo miedo a los perros"); before a verb it keeps "de".
+KEYWORD("avere paura") {
+  MATCH(KWRD("avere paura") + WORD("di") + TYPE(RD,AP,AI,RI,NP,SS)) {
+    ACTION { #2 { TRANSLATION = "a" } }
+  }
+}
+// "così" before an adjective or an adverb is Spanish "tan" ("È così
+// bello" is "Es tan bonito"); elsewhere it is "así" ("Non guardarmi
+// così" is "No me mires así").
+KEYWORD("così") {
+  MATCH(KWRD("così") + WORD("tanto")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "tanto" } }
+  }
+  MATCH(KWRD("così") + TYPE(AA,DD)) {
+    ACTION { #1 { TRANSLATION = "tan" } }
+  }
+  MATCH(KWRD("così")) {
+    ACTION { #1 { TRANSLATION = "así" } }
+  }
+}

@@ -367,6 +367,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish "a" before a person after a demonstrative stays in
     // Italian ("Conosco a quel ragazzo").
     {"Es2It", "Conozco a aquel chico."},
+    // Italian "avere paura di" before a noun reads into Spanish as "tener
+    // miedo a", where the row has "de".
+    {"It2Es", "La ragazza ha paura del ragno."},
+    // Spanish "tener miedo a" reads into Italian word for word ("paura ai
+    // cani").
+    {"Es2It", "Tengo miedo a los perros."},
+    // A Spanish negative imperative reads into Italian with the pronoun
+    // before the infinitive ("Non mi guardare così").
+    {"Es2It", "No me mires así."},
     // Spanish "llegar tarde" reads into Italian as "fare tardi".
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
