@@ -5568,3 +5568,11 @@ KEYWORD("così") {
     ACTION { #1 { TRANSLATION = "así" } }
   }
 }
+// "provare a" before an infinitive is Spanish "intentar" with the bare
+// infinitive ("Ho provato a chiamarti" is "He intentado llamarte").
+DEFINE(TRYFORMS, "provo,provi,prova,proviamo,provate,provano,provai,provò,provammo,provarono,provato,provata,provati,provate,provare,proverò,proverai,proverà,proveremo,proveranno,proverei,proveresti,proverebbe,provavo,provavi,provava,provavamo,provavano,provando")
+KEYWORD("a") {
+  MATCH(WORD(TRYFORMS) + KWRD("a") + SUFFIX("re","rsi","rlo","rla","rli","rle","rmi","rti","rci","rvi","rne")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
