@@ -5576,3 +5576,10 @@ KEYWORD("a") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// "amare" with a person as its object is everyday Spanish "querer"
+// ("Ti amo" is "Te quiero", "Non ti amo più" "Ya no te quiero").
+KEYWORD("amare") {
+  MATCH(WORD("ti","vi","mi","ci","la","lo","li","le") + KWRD("amare")) {
+    ACTION { #2 { TRANSLATION = "querer" } }
+  }
+}

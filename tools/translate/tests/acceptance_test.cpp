@@ -376,6 +376,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A Spanish negative imperative reads into Italian with the pronoun
     // before the infinitive ("Non mi guardare così").
     {"Es2It", "No me mires así."},
+    // Spanish "querer" with a person as its object reads into Italian as
+    // "volere" ("Ti voglio"), where the row has "amare".
+    {"Es2It", "Te quiero."},
     // Spanish "llegar tarde" reads into Italian as "fare tardi".
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
