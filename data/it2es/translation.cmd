@@ -4,6 +4,17 @@
 // mangiato" "Todavía no he comido"). An object pronoun stays before the
 // verb.
 KEYWORD("non") {
+  // "sono" right after a "non" that opens the sentence is the first
+  // person ("Non sono mai a casa" is "Nunca estoy en casa").
+  MATCH(KWRD("non") | FUPR(X) + WORD("sono") + WORD("mai")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "nunca $2" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + WORD("sono") + WORD("più")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ya no $2" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + WORD("sono") + WORD("ancora")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "todavía no $2" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("non") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) + WORD("mai")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "nunca $2 $3" } }
   }
