@@ -5594,3 +5594,39 @@ KEYWORD("amare") {
     ACTION { #2 { TRANSLATION = "querer" } }
   }
 }
+// A first person plural opening an exclamation calls on the speakers
+// to act: Spanish gives it the present subjunctive ("Balliamo!" is
+// "¡Bailemos!", "Proviamo ancora!" "¡Intentemos otra vez!"); "andiamo",
+// "vediamo" and "sentiamo" keep their everyday "vamos", "veamos" forms.
+KEYWORD("$VI$","$VT$") {
+  MATCH(KWRD("$VI$") | FUPR(X) | WORD("andiamo","vediamo","sentiamo")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | WORD("andiamo","vediamo","sentiamo")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("iamo") + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("iamo") + TYPE(DD,OO,SS,NP) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("iamo") + TYPE(PP) + TYPE(OO,SS,NP) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("iamo") + TYPE(RD,RI,AP) + TYPE(SS) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("iamo") + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("iamo") + TYPE(DD,OO,SS,NP) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("iamo") + TYPE(PP) + TYPE(OO,SS,NP) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("iamo") + TYPE(RD,RI,AP) + TYPE(SS) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
