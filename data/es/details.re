@@ -152,6 +152,22 @@
 ?1?2 ?4?3?5
 §
 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])la (agua|alma|águila|área|aula|ave|hacha|hada|hambre|ala|haba|alba|asma|arca|alga|arpa|álgebra|aria)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1el ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])La (agua|alma|águila|área|aula|ave|hacha|hada|hambre|ala|haba|alba|asma|arca|alga|arpa|álgebra|aria)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1El ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])una (agua|alma|águila|área|aula|ave|hacha|hada|hambre|ala|haba|alba|asma|arca|alga|arpa|álgebra|aria)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1un ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Una (agua|alma|águila|área|aula|ave|hacha|hada|hambre|ala|haba|alba|asma|arca|alga|arpa|álgebra|aria)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Un ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])alguna (agua|alma|águila|área|aula|ave|hacha|hada|hambre|ala|haba|alba|asma|arca|alga|arpa|álgebra|aria)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1algún ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Alguna (agua|alma|águila|área|aula|ave|hacha|hada|hambre|ala|haba|alba|asma|arca|alga|arpa|álgebra|aria)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Algún ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ninguna (agua|alma|águila|área|aula|ave|hacha|hada|hambre|ala|haba|alba|asma|arca|alga|arpa|álgebra|aria)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1ningún ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Ninguna (agua|alma|águila|área|aula|ave|hacha|hada|hambre|ala|haba|alba|asma|arca|alga|arpa|álgebra|aria)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Ningún ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])de el([^a-zA-Zà-ÿÀ-ß]|$)
 ?1del?2
 (^|[^a-zA-Zà-ÿÀ-ß])De el([^a-zA-Zà-ÿÀ-ß]|$)
@@ -338,6 +354,54 @@
 ?1?2 ?3 más que ?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]o )((me |te |se |lo |la |le |nos |os |los |las |les )?[a-záéíóúñ]+) nada ([a-záéíóúñ]+(ar|er|ir))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 ?5 nada?7
+^([¡¿]?)Él llovió([ .,;:!?]|$)
+?1Llovió?2
+^([¡¿]?)Él llueve([ .,;:!?]|$)
+?1Llueve?2
+^([¡¿]?)Él llovía([ .,;:!?]|$)
+?1Llovía?2
+^([¡¿]?)Él lloverá([ .,;:!?]|$)
+?1Lloverá?2
+^([¡¿]?)Él nevó([ .,;:!?]|$)
+?1Nevó?2
+^([¡¿]?)Él nieva([ .,;:!?]|$)
+?1Nieva?2
+^([¡¿]?)Él nevaba([ .,;:!?]|$)
+?1Nevaba?2
+^([¡¿]?)Él nevará([ .,;:!?]|$)
+?1Nevará?2
+^([¡¿]?)Él ha llovido([ .,;:!?]|$)
+?1Ha llovido?2
+^([¡¿]?)Él ha nevado([ .,;:!?]|$)
+?1Ha nevado?2
+^([¡¿]?)Él empezó (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Empezó ?2 ?3?4
+^([¡¿]?)Él comenzó (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Comenzó ?2 ?3?4
+^([¡¿]?)Él dejó (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Dejó ?2 ?3?4
+^([¡¿]?)Él empieza (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Empieza ?2 ?3?4
+^([¡¿]?)Él deja (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Deja ?2 ?3?4
+^([¡¿]?)Él sigue (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Sigue ?2 ?3?4
+^([¡¿]?)Él va (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Va ?2 ?3?4
+^([¡¿]?)Él está (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Está ?2 ?3?4
+^([¡¿]?)Él ha empezado (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Ha empezado ?2 ?3?4
+^([¡¿]?)Él ha dejado (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
+?1Ha dejado ?2 ?3?4
+^([¡¿]?)Id os([ .,;:!?]|$)
+?1Idos?2
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ad os([ .,;:!?]|$)
+?1aos?2
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ed os([ .,;:!?]|$)
+?1eos?2
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)id os([ .,;:!?]|$)
+?1íos?2
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)amos nos([ .,;:!?]|$)
 ?1ámonos?2
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)emos nos([ .,;:!?]|$)

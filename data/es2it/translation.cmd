@@ -225,3 +225,10 @@ KEYWORD("a") {
     ACTION { #1 { TRANSLATION = "andare" } }
   }
 }
+// Spanish "intentar" before an infinitive is Italian "provare a" ("He
+// intentado llamarte" is "Ho provato a chiamarti").
+KEYWORD("intentar") {
+  MATCH(KWRD("intentar") + SUFFIX("ar","er","ir","arte","erte","irte","arlo","erlo","irlo","arla","erla","irla","arme","erme","irme","arnos","ernos","irnos","arse","erse","irse","arle","erle","irle")) {
+    ACTION { #2 { INSERT = "a" } }
+  }
+}

@@ -4,6 +4,17 @@
 // mangiato" "Todavía no he comido"). An object pronoun stays before the
 // verb.
 KEYWORD("non") {
+  // "sono" right after a "non" that opens the sentence is the first
+  // person ("Non sono mai a casa" is "Nunca estoy en casa").
+  MATCH(KWRD("non") | FUPR(X) + WORD("sono") + WORD("mai")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "nunca $2" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + WORD("sono") + WORD("più")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ya no $2" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + WORD("sono") + WORD("ancora")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "todavía no $2" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("non") + TYPE(OD,OI) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA) + WORD("mai")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "nunca $2 $3" } }
   }
@@ -5308,5 +5319,314 @@ KEYWORD("$AA$") {
 KEYWORD("di") {
   MATCH(WORD("niente","nulla","qualcosa","qualche cosa") + KWRD("di") + TYPE(AA)) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+}
+// "sediamo" is a form of both "sedere" and the rare "sedare": everyday
+// text means sitting down ("Sediamoci qui" is "Sentémonos aquí").
+KEYWORD("sedare") {
+  MATCH(KWRD("sedare") | WORD("sediamo","sediamoci")) {
+    ACTION { #1 { TRANSLATION = "sentar" } }
+  }
+}
+// Italian "ora" is the noun "hora" after a determiner, a number or
+// "che" and before "di" ("Che ora è?", "un'ora", "è ora di partire");
+// elsewhere it is the adverb "ahora" ("Ora devo andare" is "Ahora debo
+// irme").
+KEYWORD("ora") {
+  MATCH(TYPE(RD,RI,NN,AI,AP) + KWRD("ora")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("che","quale","ogni","mezza","prima","ultima","stessa","buona","dopo","fra","tra") + KWRD("ora")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("ora") + WORD("di","e")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("ora") | WORD("ora")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "ahora" } }
+  }
+}
+// "a casa" after a verb of going, coming or taking someone is the
+// destination, Spanish "a casa"; elsewhere it is where one is, "en casa"
+// ("Andiamo a casa" is "Vamos a casa", "Resto a casa" "Me quedo en
+// casa").
+DEFINE(HOMEWARDFORMS, "andai,andò,andammo,andarono,andando,tornai,tornò,tornammo,tornarono,tornando,torna,tornate,vai,andate,vengo,vieni,viene,veniamo,venite,vengono,venivo,veniva,venne,vennero,venni,verrò,verrai,verrà,verremo,verranno,venire,venuto,venuta,venuti,venute,arrivo,arrivi,arriva,arriviamo,arrivate,arrivano,arrivai,arrivò,arrivare,arrivato,arrivata,arrivati,arrivate,arriverò,arriverà,rientro,rientra,rientrare,rientrato,rientrata,corro,corri,corre,correre,corsi,corse,accompagno,accompagna,accompagnare,accompagnato,porto,porta,portare,portato,riporto,riporta,riportare")
+KEYWORD("a casa") {
+  MATCH(WORD(GOINGFORMS) + KWRD("a casa")) {
+    ACTION { #2 { TRANSLATION = "a casa" } }
+  }
+  MATCH(WORD(HOMEWARDFORMS) + KWRD("a casa")) {
+    ACTION { #2 { TRANSLATION = "a casa" } }
+  }
+  MATCH(WORD(GOINGFORMS) + TYPE(DD) + KWRD("a casa")) {
+    ACTION { #3 { TRANSLATION = "a casa" } }
+  }
+  MATCH(WORD(HOMEWARDFORMS) + TYPE(DD) + KWRD("a casa")) {
+    ACTION { #3 { TRANSLATION = "a casa" } }
+  }
+  MATCH(WORD(HOMEWARDFORMS) + TYPE(OD,OI,OO) + KWRD("a casa")) {
+    ACTION { #3 { TRANSLATION = "a casa" } }
+  }
+}
+// An Italian noun ending in a stressed vowel ("città", "difficoltà",
+// "virtù") has one form for both numbers: after a plural determiner it
+// is the Spanish plural ("molte città" is "muchas ciudades", "le mie
+// difficoltà" "mis dificultades").
+DEFINE(PLURALDETS, "le,i,gli,molte,molti,poche,pochi,alcune,alcuni,tante,tanti,troppe,troppi,queste,questi,quelle,quei,quegli,due,tre,quattro,cinque,sei,sette,otto,dieci,cento,mille,varie,vari,diverse,diversi,tutte,altre,altri,certe,certi,parecchie,parecchi,quante,quanti,delle,dei,degli,nuove,vecchie,grandi,piccole")
+DEFINE(PLURALPOSS, "mie,miei,tue,tuoi,sue,suoi,nostre,nostri,vostre,vostri,loro")
+KEYWORD("$SS$") {
+  MATCH(WORD(PLURALDETS) + KWRD("$SS$") | SUFFIX("à","ù")) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD(PLURALDETS) + WORD(PLURALPOSS) + KWRD("$SS$") | SUFFIX("à","ù")) {
+    ACTION { #3 { NUMBER = PLURAL } }
+  }
+}
+// A compound past that tells what a third person did, with the
+// participle right after the auxiliary, reports a finished event, which
+// everyday Spanish gives in the simple past ("Ha vinto la partita" is
+// "Ganó el partido", "Hanno venduto la casa" "Vendieron la casa", "Si è
+// sposata" "Se casó"); the first and second persons keep "haber" and
+// the participle, which speaks of the past as it bears on the speaker
+// now ("Ho perso le chiavi" is "He perdido las llaves").
+KEYWORD("avere") {
+  MATCH(KWRD("avere") | WORD("ha") + TYPE(PT,PI)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("avere") | WORD("hanno") + TYPE(PT,PI)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+KEYWORD("si") {
+  MATCH(KWRD("si") + WORD("è") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("si") + WORD("sono") + TYPE(PT,PI)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+// The participles of the verbs that take "essere" for an event (going,
+// coming, becoming, happening): after "è", or after "sono" in the plural,
+// the third person's compound past is the simple past as well ("È
+// partita ieri sera" is "Partió anoche", "Sono arrivati tardi"
+// "Llegaron tarde").
+DEFINE(EVENTPARTS, "andato,andata,venuto,venuta,arrivato,arrivata,partito,partita,tornato,tornata,uscito,uscita,entrato,entrata,caduto,caduta,salito,salita,sceso,scesa,rimasto,rimasta,successo,successa,accaduto,accaduta,riuscito,riuscita,scappato,scappata,fuggito,fuggita,cresciuto,cresciuta,ritornato,ritornata,rientrato,rientrata,scomparso,scomparsa,sparito,sparita,passato,passata,cominciato,cominciata,iniziato,iniziata,finito,finita,terminato,terminata,sembrato,sembrata,piaciuto,piaciuta,costato,costata,durato,durata")
+DEFINE(EVENTPARTSPL, "andati,andate,venuti,venute,arrivati,arrivate,partiti,partite,tornati,tornate,usciti,uscite,entrati,entrate,caduti,cadute,saliti,salite,scesi,scese,rimasti,rimaste,successi,successe,accaduti,accadute,riusciti,riuscite,scappati,scappate,fuggiti,fuggite,cresciuti,cresciute,ritornati,ritornate,rientrati,rientrate,scomparsi,scomparse,spariti,sparite,passati,passate,cominciati,cominciate,iniziati,iniziate,finiti,finite,terminati,terminate,sembrati,sembrate,piaciuti,piaciute,costati,costate,durati,durate")
+// "è stato" before what the subject was (an adjective, a noun with its
+// article) is the simple past of "ser" in the same way ("La festa è
+// stata bellissima" is "La fiesta fue muy bonita").
+KEYWORD("essere") {
+  MATCH(KWRD("essere") | WORD("è") + WORD(EVENTPARTS)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VI MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("essere") | WORD("sono") + WORD(EVENTPARTSPL)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VI MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("essere") | WORD("è") + WORD("stato","stata") + TYPE(AA) | SUFFIX("issimo","issima")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } #3 { INSERT = "molto" } }
+  }
+  MATCH(KWRD("essere") | WORD("è") + WORD("stato","stata") + TYPE(AA,RI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("essere") | WORD("sono") + WORD("stati","state") + TYPE(AA,RI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+// An Italian "noi" opening the sentence right before its verb only
+// names the person the Spanish verb already shows; Spanish leaves it out
+// unless it contrasts ("Noi abbiamo fretta" is "Tenemos prisa", "Noi
+// tutti ridiamo" "Todos reímos").
+KEYWORD("noi") {
+  MATCH(KWRD("noi") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,BE,HA)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("noi") | FUPR(X) + WORD("tutti","tutte")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
+// "sei" before a plural noun, or after the article of an hour, is the
+// number six, not the verb ("Ha sei anni" is "Tiene seis años", "alle
+// sei" "a las seis").
+KEYWORD("essere") {
+  MATCH(KWRD("essere") | WORD("sei") + TYPE(SS) | SUFFIX("i")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "seis" } }
+  }
+  MATCH(KWRD("essere") | WORD("sei") + WORD("ore","volte","persone","settimane","case","lingue","sorelle","figlie","uova")) {
+    ACTION { #1 { GRAMTYPE = NN TRANSLATION = "seis" } }
+  }
+  MATCH(WORD("le","alle","dalle","verso","entro","delle") + KWRD("essere") | WORD("sei")) {
+    ACTION { #2 { GRAMTYPE = NN TRANSLATION = "seis" } }
+  }
+}
+// "ciò che" is Spanish "lo que" ("Fai ciò che vuoi" is "Haz lo que
+// quieres").
+KEYWORD("ciò") {
+  MATCH(KWRD("ciò") + WORD("che")) {
+    ACTION { #1 { TRANSLATION = "lo" } }
+  }
+}
+// "tanto" before an adjective or an adverb is Spanish "tan" ("È tanto
+// bella" is "Es tan bonita"); "così tanto" is "tanto" ("Ride così
+// tanto" is "Ríe tanto").
+KEYWORD("tanto") {
+  MATCH(WORD("così") + KWRD("tanto")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "tanto" } }
+  }
+  MATCH(KWRD("tanto") | WORD("tanto") + TYPE(AA)) {
+    ACTION { #1 { TRANSLATION = "tan" } }
+  }
+}
+// A second person plural opening a short sentence that is no question
+// gives an order ("Venite con me." is "Venid conmigo.", "Smettete di
+// leggere." "Dejad de leer."); asked, it stays the present.
+KEYWORD("$VI$","$VT$") {
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(PP) + TYPE(OO,SS,NP) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(PP,DD) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(RD,RI,AP) + TYPE(SS) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(DD,OO) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("di") + TYPE(VT,VI) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("e") + TYPE(VT,VI) | SUFFIX("ate","ete","ite") + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(PP) + TYPE(OO,SS,NP) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(PP,DD) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(RD,RI,AP) + TYPE(SS) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + TYPE(DD,OO) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("di") + TYPE(VT,VI) + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("ate","ete","ite") + WORD("e") + TYPE(VT,VI) | SUFFIX("ate","ete","ite") + WORD("!",".")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
+// "di" and the article right after a transitive verb make the
+// partitive, "some": Spanish keeps the article alone ("Compra del pane"
+// is "Compra el pan", "Preparare delle lezioni" "Preparar las
+// lecciones"); after an article the verb is a noun ("il potere
+// dell'amore").
+KEYWORD("di") {
+  MATCH(TYPE(RD,AP,RI) + TYPE(VT) + KWRD("di")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT) + KWRD("di") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(VT) + KWRD("di") + TYPE(RD) + TYPE(AA) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+// A person after "un", "una" or a demonstrative as the direct object
+// takes the Spanish "a" as well ("Ho visto un uomo" is "He visto a un
+// hombre", "Conosco quel ragazzo" "Conozco a aquel chico"); what one
+// has takes none ("Ho un amico" is "Tengo un amigo").
+DEFINE(HAVEFORMS, "ho,hai,ha,abbiamo,avete,hanno,avevo,avevi,aveva,avevamo,avevano,avrò,avrà,avere,avuto,ebbe,ebbi,abbia,c'è,ci sono,cerco,cerca,cercano,cercare,cercato")
+KEYWORD("$RI$","$AI$") {
+  MATCH(WORD(HAVEFORMS) + KWRD("$RI$")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(HAVEFORMS) + KWRD("$AI$")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(TYPE(VT,PT) + KWRD("$RI$") + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "ad" } }
+  }
+  MATCH(TYPE(VT,PT) + KWRD("$AI$") | WORD("quel","quella","quello","questo","questa","quei","quelle","questi","queste","quegli") + WORD(PERSONS)) {
+    ACTION { #2 { INSERT = "ad" } }
+  }
+}
+// "avere paura di" before a noun is Spanish "tener miedo a" ("Ho paura
+// dei cani" is "Tengo miedo a los perros"); before a verb it keeps "de".
+KEYWORD("avere paura") {
+  MATCH(KWRD("avere paura") + WORD("di") + TYPE(RD,AP,AI,RI,NP,SS)) {
+    ACTION { #2 { TRANSLATION = "a" } }
+  }
+}
+// "così" before an adjective or an adverb is Spanish "tan" ("È così
+// bello" is "Es tan bonito"); elsewhere it is "así" ("Non guardarmi
+// così" is "No me mires así").
+KEYWORD("così") {
+  MATCH(KWRD("così") + WORD("tanto")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "tanto" } }
+  }
+  MATCH(KWRD("così") + TYPE(AA,DD)) {
+    ACTION { #1 { TRANSLATION = "tan" } }
+  }
+  MATCH(KWRD("così")) {
+    ACTION { #1 { TRANSLATION = "así" } }
+  }
+}
+// "provare a" before an infinitive is Spanish "intentar" with the bare
+// infinitive ("Ho provato a chiamarti" is "He intentado llamarte").
+DEFINE(TRYFORMS, "provo,provi,prova,proviamo,provate,provano,provai,provò,provammo,provarono,provato,provata,provati,provate,provare,proverò,proverai,proverà,proveremo,proveranno,proverei,proveresti,proverebbe,provavo,provavi,provava,provavamo,provavano,provando")
+KEYWORD("a") {
+  MATCH(WORD(TRYFORMS) + KWRD("a") + SUFFIX("re","rsi","rlo","rla","rli","rle","rmi","rti","rci","rvi","rne")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
+// "amare" with a person as its object is everyday Spanish "querer"
+// ("Ti amo" is "Te quiero", "Non ti amo più" "Ya no te quiero").
+KEYWORD("amare") {
+  MATCH(WORD("ti","vi","mi","ci","la","lo","li","le") + KWRD("amare")) {
+    ACTION { #2 { TRANSLATION = "querer" } }
+  }
+}
+// A first person plural opening an exclamation calls on the speakers
+// to act: Spanish gives it the present subjunctive ("Balliamo!" is
+// "¡Bailemos!", "Proviamo ancora!" "¡Intentemos otra vez!"); "andiamo",
+// "vediamo" and "sentiamo" keep their everyday "vamos", "veamos" forms.
+KEYWORD("$VI$","$VT$") {
+  MATCH(KWRD("$VI$") | FUPR(X) | WORD("andiamo","vediamo","sentiamo")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | WORD("andiamo","vediamo","sentiamo")) {
+    ACTION { #1 { NUMBER = 1 } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("iamo") + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("iamo") + TYPE(DD,OO,SS,NP) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("iamo") + TYPE(PP) + TYPE(OO,SS,NP) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(X) | SUFFIX("iamo") + TYPE(RD,RI,AP) + TYPE(SS) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("iamo") + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("iamo") + TYPE(DD,OO,SS,NP) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("iamo") + TYPE(PP) + TYPE(OO,SS,NP) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(X) | SUFFIX("iamo") + TYPE(RD,RI,AP) + TYPE(SS) + WORD("!")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
 }

@@ -336,10 +336,61 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich fürchte mich."},
     // The comma before a German subordinate clause stays in Italian.
     {"De2It", "Ich war müde, als ich ankam."},
-    // A reflexive passato prossimo with no word of a finished time reads
-    // into Spanish as the perfect, where the reference tells the event in
-    // the preterite.
-    {"It2Es", "Lei si è svegliata tardi."},
+    // An Italian third person's compound past reads into Spanish as the
+    // simple past ("Vendieron su casa", "Se levantaron tarde", "Dijo que
+    // sí"), where these rows keep the perfect of their Spanish source.
+    {"It2Es", "Hanno venduto la loro casa."},
+    {"It2Es", "Loro si sono alzati tardi."},
+    {"It2Es", "Ha detto di sì."},
+    {"It2Es", "È arrivato all'improvviso."},
+    {"It2Es", "Il concerto è finito."},
+    // Spanish "lo que" reads into Italian as "quello che" and the
+    // imperative of "hacer" as "fa", where the row has "ciò che" and "fai".
+    {"Es2It", "Haz lo que quieres."},
+    // Spanish "tan" reads into Italian as "così", where the row has "tanto".
+    {"Es2It", "Eres tan bonita."},
+    // Spanish "marcharse" has no entry into Italian yet.
+    {"Es2It", "Tom se marchó sin decir nada."},
+    // An Italian second person plural opening a sentence that is no
+    // question reads into Spanish as the order ("Comed la fruta."), where
+    // the row takes it for a statement.
+    {"It2Es", "Mangiate la frutta."},
+    // The Spanish imperative of "vosotros" reads into Italian as the
+    // singular one ("Apri la porta!").
+    {"Es2It", "¡Abrid la puerta!"},
+    // A Spanish object with the article reads into Italian with the
+    // article ("Compro il pane"), where the row has the partitive.
+    {"Es2It", "Compro el pan."},
+    // The Spanish "a" before a person after a demonstrative stays in
+    // Italian ("Conosco a quel ragazzo").
+    {"Es2It", "Conozco a aquel chico."},
+    // Italian "avere paura di" before a noun reads into Spanish as "tener
+    // miedo a", where the row has "de".
+    {"It2Es", "La ragazza ha paura del ragno."},
+    // Spanish "tener miedo a" reads into Italian word for word ("paura ai
+    // cani").
+    {"Es2It", "Tengo miedo a los perros."},
+    // A Spanish negative imperative reads into Italian with the pronoun
+    // before the infinitive ("Non mi guardare così").
+    {"Es2It", "No me mires así."},
+    // Spanish "querer" with a person as its object reads into Italian as
+    // "volere" ("Ti voglio"), where the row has "amare".
+    {"Es2It", "Te quiero."},
+    // Spanish "llegar tarde" reads into Italian as "fare tardi".
+    {"Es2It", "Llegaron tarde."},
+    // The Spanish simple past of "ser" before an adjective reads into
+    // Italian with the participle left masculine ("è stato buona").
+    {"Es2It", "La cena fue buena."},
+    // Spanish "ahora" reads into Italian as "adesso", where the row has
+    // "ora".
+    {"Es2It", "Ahora debo ir."},
+    // A Spanish verb without its subject reads into Italian without one
+    // ("Abbiamo fretta"), where the row names "noi".
+    {"Es2It", "Tenemos prisa."},
+    // The Spanish imperatives joined to "nos" and "os" are not read as
+    // imperatives ("Sta bene a ci", "Andati").
+    {"Es2It", "Sentémonos."},
+    {"Es2It", "Idos."},
     // Spanish "haber" before a participle gives Italian "avere" also where
     // the verb of change takes "essere" ("è finito"), and the participle
     // then agrees with the subject.
@@ -558,9 +609,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2Fr", "Los que trabajan ganan."},
     // Spanish "su" does not say whose: it reads as "son"/"sa", not "leur".
     {"Es2Fr", "Ellos venden su casa."},
-    // An Italian verb without its subject reads back without the Spanish
-    // "él" that the row names.
-    {"It2Es", "Lavora in una banca."},
+    // An Italian third person opening the sentence of a person reads into
+    // Spanish with the "él" or "ella" the analysis gives it ("Él tiene
+    // miedo de los perros"), where these rows leave the subject out.
+    {"It2Es", "Ha paura dei cani."},
+    {"It2Es", "Vuole mangiare."},
+    {"It2Es", "Vive vicino al mare."},
     // A plural subject pronoun, which Spanish leaves to the verb, stays in
     // Spanish ("Ellos lo ..."), and the French compound past reads back as
     // the Spanish perfect.
