@@ -1,6 +1,12 @@
 #include "qob/sentence.h"
 
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <string>
+#include <typeinfo>
 
 namespace qob {
 namespace {
@@ -9,15 +15,155 @@ bool IsBoundaryWord(const CWord* w) {
   return w && w->Type == "XX" && (w->Text == "XXXX" || w->Key == "xxxx");
 }
 
+// `text` := `value`; writes nothing when they are equal (the usual case,
+// compared at the cost of a number: the length is known here).
+template <size_t N>
+void AssignText(std::string& text, const char (&value)[N]) {
+  constexpr size_t kLength = N - 1;
+  if (text.size() == kLength && std::memcmp(text.data(), value, kLength) == 0) return;
+  text.assign(value, kLength);
+}
+
+// The fields that tell a boundary word from a word of default fields.
+void MarkBoundaryWord(CWord& word) {
+  AssignText(word.Text, "XXXX");
+  AssignText(word.Key, "xxxx");
+  AssignText(word.Root, "xxxx");
+  AssignText(word.Type, "XX");
+  word.NoLookup = true;
+  word.LookedUp = true;
+  word.Resolved = true;
+}
+
 std::unique_ptr<CWord> MakeBoundaryWord() {
-  auto w = std::make_unique<CWord>("XXXX");
-  w->Key = "xxxx";
-  w->Root = "xxxx";
-  w->Type = "XX";
-  w->NoLookup = true;
-  w->LookedUp = true;
-  w->Resolved = true;
-  return w;
+  auto word = std::make_unique<CWord>();
+  MarkBoundaryWord(*word);
+  return word;
+}
+
+// A field added to the word must be reset below, or a boundary word taken
+// again would keep what a pass wrote there.
+static_assert(sizeof(CWordFields) == 1392, "reset every field in ResetBoundaryWord");
+
+// Makes a word that was a boundary word (a plain CWord, which a pass may
+// have changed) equal in every field to a new one, field by field: far
+// cheaper than freeing it and making another.
+void ResetBoundaryWord(CWord& word) {
+  static const CWordFields kDefault;
+  word.Components.clear();
+  word.Readings.clear();
+  word.ProperNounText.clear();
+  word.Translation.clear();
+  word.EntryData.clear();
+  word.ReservedText1.clear();
+  word.EntryC.clear();
+  word.SecondType.clear();
+  word.ReservedText2.clear();
+  word.ReservedText3.clear();
+  word.PrefixTranslation.clear();
+  word.SuffixTranslation.clear();
+  word.Prefix.clear();
+  word.Suffix.clear();
+  word.OfText.clear();
+  word.LastPrepText.clear();
+  word.AttachedText.clear();
+  word.InsertText.clear();
+  word.AddText.clear();
+  word.Particle.clear();
+  word.Category.clear();
+  word.AddKey.clear();
+  word.AddData.clear();
+  word.ReservedText4.clear();
+  word.LeadingText.clear();
+  word.TrailingText.clear();
+  word.OrdinalEnding.clear();
+  word.OriginalTranslation.clear();
+  word.EntryI.clear();
+  word.ReservedText5.clear();
+  word.ReservedText6.clear();
+  word.SavedType.clear();
+  word.SavedTranslation.clear();
+  word.PendingText.clear();
+  word.TypeBeforeTranslation.clear();
+  word.Speciality.clear();
+  word.ReservedText7.clear();
+  word.ParticleIsWord = kDefault.ParticleIsWord;
+  word.AttachedKind = kDefault.AttachedKind;
+  word.ChosenMeaning = kDefault.ChosenMeaning;
+  word.Mood = kDefault.Mood;
+  word.CaseClass = kDefault.CaseClass;
+  word.Gender = kDefault.Gender;
+  word.Number = kDefault.Number;
+  word.Person = kDefault.Person;
+  word.Tense = kDefault.Tense;
+  word.TokenClass = kDefault.TokenClass;
+  word.ReservedInt1 = kDefault.ReservedInt1;
+  word.SentenceFunction = kDefault.SentenceFunction;
+  word.Declension = kDefault.Declension;
+  word.Article = kDefault.Article;
+  word.Grade = kDefault.Grade;
+  word.InsertNumber = kDefault.InsertNumber;
+  word.AddNumber = kDefault.AddNumber;
+  word.ByRule = kDefault.ByRule;
+  word.Deleted = kDefault.Deleted;
+  word.PluralMark = kDefault.PluralMark;
+  word.RomanNumeral = kDefault.RomanNumeral;
+  word.Quoted = kDefault.Quoted;
+  word.QuoteMark = kDefault.QuoteMark;
+  word.Ordinal = kDefault.Ordinal;
+  word.TypeChanged = kDefault.TypeChanged;
+  word.Reflexive = kDefault.Reflexive;
+  word.PrepWithoutArticle = kDefault.PrepWithoutArticle;
+  word.FeminineMark = kDefault.FeminineMark;
+  word.Abbreviation = kDefault.Abbreviation;
+  word.OfNotArticle = kDefault.OfNotArticle;
+  word.FirstNotArticle = kDefault.FirstNotArticle;
+  word.Negative = kDefault.Negative;
+  word.Complex = kDefault.Complex;
+  word.NotToPhrase = kDefault.NotToPhrase;
+  word.Agreed = kDefault.Agreed;
+  word.NotFound = kDefault.NotFound;
+  word.NewPosition = kDefault.NewPosition;
+  word.ReservedShort1 = kDefault.ReservedShort1;
+  word.MoodSet = kDefault.MoodSet;
+  word.ReservedShort2 = kDefault.ReservedShort2;
+  word.ReservedShort3 = kDefault.ReservedShort3;
+  word.ReservedShort4 = kDefault.ReservedShort4;
+  word.EntryState = kDefault.EntryState;
+  word.ReservedInt2 = kDefault.ReservedInt2;
+  word.Reference = kDefault.Reference;
+  word.Pattern = kDefault.Pattern;
+  word.ReservedInt3 = kDefault.ReservedInt3;
+  word.Inserted = kDefault.Inserted;
+  MarkBoundaryWord(word);
+}
+
+// The boundary words the last passes of this thread removed, kept for the
+// next ones: every pass brackets its sentence anew, dozens of times a
+// sentence.
+struct SpareBoundaryWords {
+  std::array<std::unique_ptr<CWord>, 2> words;
+};
+thread_local SpareBoundaryWords t_spare_boundary_words;
+
+std::unique_ptr<CWord> TakeBoundaryWord() {
+  for (std::unique_ptr<CWord>& spare : t_spare_boundary_words.words) {
+    if (spare) {
+      ResetBoundaryWord(*spare);
+      return std::move(spare);
+    }
+  }
+  return MakeBoundaryWord();
+}
+
+void KeepBoundaryWord(std::unique_ptr<CWord> word) {
+  if (!word || typeid(*word) != typeid(CWord)) return;
+  for (std::unique_ptr<CWord>& spare : t_spare_boundary_words.words) {
+    if (!spare) {
+      spare = std::move(word);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -64,8 +210,8 @@ void COracion::Serialize(platform::archive::Archive& ar) {
 
 bool COracion::AddBoundaryWords() {
   try {
-    auto head = MakeBoundaryWord();
-    auto tail = MakeBoundaryWord();
+    auto head = TakeBoundaryWord();
+    auto tail = TakeBoundaryWord();
     Words.AddHead(std::move(head));
     try {
       Words.AddTail(std::move(tail));
@@ -80,8 +226,12 @@ bool COracion::AddBoundaryWords() {
 }
 
 void COracion::RemoveBoundaryWords() {
-  if (Words.Head() && IsBoundaryWord(Words.Head()->Word())) Words.Remove(Words.Head());
-  if (Words.Tail() && IsBoundaryWord(Words.Tail()->Word())) Words.Remove(Words.Tail());
+  if (Words.Head() && IsBoundaryWord(Words.Head()->Word())) {
+    KeepBoundaryWord(Words.Remove(Words.Head()));
+  }
+  if (Words.Tail() && IsBoundaryWord(Words.Tail()->Word())) {
+    KeepBoundaryWord(Words.Remove(Words.Tail()));
+  }
 }
 
 void COracion::ExpandPhrases() {

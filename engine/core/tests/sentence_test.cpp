@@ -184,6 +184,53 @@ TEST(Sentence, BoundaryWordsComeAndGo) {
   EXPECT_EQ(Texts(s), "a b ");
 }
 
+// Boundary words come back as new at the next bracketing, whatever a pass
+// changed in the ones it removed.
+TEST(Sentence, BoundaryWordsComeBackNew) {
+  struct Case {
+    const char* name;
+    std::function<void(CWord&)> change;
+    std::function<bool(const CWord&)> is_new;
+  };
+  const Case cases[] = {
+      {"translation", [](CWord& w) { w.Translation = "y"; },
+       [](const CWord& w) { return w.Translation.empty(); }},
+      {"long entry", [](CWord& w) { w.EntryData.assign(200, 'e'); },
+       [](const CWord& w) { return w.EntryData.empty(); }},
+      {"text", [](CWord& w) { w.Text = "XXXY"; }, [](const CWord& w) { return w.Text == "XXXX"; }},
+      {"flags",
+       [](CWord& w) {
+         w.Deleted = w.NotToPhrase = true;
+         w.Resolved = false;
+       },
+       [](const CWord& w) { return !w.Deleted && !w.NotToPhrase && w.Resolved; }},
+      {"features",
+       [](CWord& w) {
+         w.Person = 0;
+         w.CaseClass = 1;
+         w.ChosenMeaning = 4;
+       },
+       [](const CWord& w) { return w.Person == 2 && w.CaseClass == 3 && w.ChosenMeaning == -1; }},
+      {"readings", [](CWord& w) { w.Readings.push_back(std::make_unique<CWordEsp>()); },
+       [](const CWord& w) { return w.Readings.empty(); }},
+      {"components", [](CWord& w) { w.Components.push_back(Word("c")); },
+       [](const CWord& w) { return w.Components.empty(); }},
+  };
+  for (const Case& c : cases) {
+    COracion s("a");
+    s.Words.AddTail(Word("a"));
+    ASSERT_TRUE(s.AddBoundaryWords());
+    c.change(*s.Words.Head()->Word());
+    c.change(*s.Words.Tail()->Word());
+    s.RemoveBoundaryWords();
+    EXPECT_EQ(Texts(s), "a ") << c.name;
+    ASSERT_TRUE(s.AddBoundaryWords());
+    EXPECT_TRUE(c.is_new(*s.Words.Head()->Word())) << c.name;
+    EXPECT_TRUE(c.is_new(*s.Words.Tail()->Word())) << c.name;
+    s.RemoveBoundaryWords();
+  }
+}
+
 TEST(Sentence, OnlyRealBoundaryWordsAreRemoved) {
   COracion s("x");
   s.Words.AddTail(Word("YY", "XX"));  // type XX, but neither text nor key match

@@ -196,7 +196,9 @@ LEXIBASE_API int32_t LbFlush(LbHandle handle, const char* path) {
     // A read-only handle writes no file of its own; with nothing awaiting
     // there is nothing to write, which succeeds as it does for any handle.
     if (h->read_only) return store.modified.load() ? Fail(LB_ERR_READ_ONLY, 0) : 1;
+    // A flush may take in what other writers of the file wrote.
     const int error = FlushOwnFile(store);
+    Library::Get().NoteChange();
     return error == LB_OK ? 1 : Fail(error, 0);
   });
 }

@@ -58,6 +58,10 @@ T Changing(LbHandle handle, T failure, bool check_owner, Body&& body) noexcept {
     std::unique_lock lock(h->store->lock);
     const Handle* owner = h->store->lock_owner;
     if (check_owner && owner != nullptr && owner != h.get()) return Fail(LB_ERR_LOCKED, failure);
+    // Counted once the change is over, also when it failed half-way.
+    struct Noted {
+      ~Noted() { Library::Get().NoteChange(); }
+    } noted;
     return body(*h);
   });
 }

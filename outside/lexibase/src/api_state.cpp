@@ -13,6 +13,8 @@ extern "C" {
 
 LEXIBASE_API int32_t LbGetLastError(void) { return Library::Get().LastError(); }
 
+LEXIBASE_API int64_t LbChangeCount(void) { return static_cast<int64_t>(Library::Get().Changes()); }
+
 LEXIBASE_API void LbResetError(void) { Library::Get().SetError(LB_OK); }
 
 LEXIBASE_API int32_t LbIsModified(LbHandle handle) {

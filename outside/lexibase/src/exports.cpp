@@ -29,6 +29,7 @@
   X(123, LbPrevious, nullptr)       \
   X(132, LbLock, nullptr)           \
   X(133, LbGetProperty, nullptr)    \
-  X(134, LbSetProperty, nullptr)
+  X(134, LbSetProperty, nullptr)    \
+  X(140, LbChangeCount, nullptr)
 
 PLATFORM_DEFINE_EXPORT_TABLE(Lexibase, LEXIBASE_EXPORTS)

@@ -47,6 +47,7 @@ LbHandle Library::Open(std::shared_ptr<Store> store, bool read_only) {
   slot.owner = std::move(handle);
   const LbHandle h = static_cast<LbHandle>((slot.generation << kSlotBits) | (index + 1));
   slot.value.store(h);
+  NoteChange();
   return h;
 }
 
@@ -57,6 +58,7 @@ std::shared_ptr<Handle> Library::Remove(LbHandle h) {
   slot->value.store(0);  // first: readers that enter from now on turn back
   std::shared_ptr<Handle> handle = std::move(slot->owner);
   free_slots_.push_back(static_cast<uint32_t>((static_cast<uint64_t>(h) & kSlotMask) - 1));
+  NoteChange();
   return handle;
 }
 

@@ -117,6 +117,12 @@ class Library {
   void SetError(int code) { last_error_.store(code, std::memory_order_relaxed); }
   int LastError() const { return last_error_.load(std::memory_order_relaxed); }
 
+  // Counts what may change an answer (LbChangeCount): called once a change
+  // is complete, so a count read before a series of reads that is still
+  // the count after them vouches for every answer in between.
+  void NoteChange() { changes_.fetch_add(1, std::memory_order_acq_rel); }
+  uint64_t Changes() const { return changes_.load(std::memory_order_acquire); }
+
  private:
   struct Slot {
     // Read by readers without table_lock; written under it alone. `value`
@@ -144,6 +150,7 @@ class Library {
   std::unordered_map<std::string, std::weak_ptr<Store>> registry_;
   std::unordered_map<std::string, std::weak_ptr<Store>> aliases_;
   std::atomic<int> last_error_{LB_OK};
+  std::atomic<uint64_t> changes_{0};
 };
 
 // Inline: every read of an entry goes through these.

@@ -296,6 +296,38 @@ TEST_F(ApiTable, ModifiedStateAndLock) {
   EXPECT_EQ(AddText(h_, "k3", "v"), 1);
 }
 
+TEST_F(ApiTable, TheChangeCountGrowsWithEveryChangeAndNoRead) {
+  const std::string path = dir_.File("table.dic");
+  LbHandle other = 0;
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"find", [&] { LbFind(h_, "ab", nullptr, 0); }, false},
+      {"read", [&] { LbRead(h_, 0, nullptr, 0, nullptr, 0); }, false},
+      {"navigate", [&] { LbNext(h_); }, false},
+      {"get a property", [&] { LbGetProperty(h_, 6); }, false},
+      {"add", [&] { AddText(h_, "new", "x"); }, true},
+      {"put", [&] { LbPut(h_, "new", "y", 2); }, true},
+      {"delete", [&] { LbDelete(h_, 0); }, true},
+      {"set a property", [&] { LbSetProperty(h_, 20, "p"); }, true},
+      {"flush", [&] { LbFlush(h_, nullptr); }, true},
+      {"open", [&] { other = LbOpen(path.c_str(), 2, 0); }, true},
+      {"close", [&] { LbClose(other); }, true},
+  };
+  for (const Case& c : cases) {
+    const int64_t before = LbChangeCount();
+    c.act();
+    if (c.changes) {
+      EXPECT_GT(LbChangeCount(), before) << c.what;
+    } else {
+      EXPECT_EQ(LbChangeCount(), before) << c.what;
+    }
+  }
+}
+
 TEST_F(ApiTable, LongKeysAndLargeDataAreKept) {
   const std::string key(999, 'k');
   const std::string longest(LB_MAX_KEY_SIZE, 'q');

@@ -46,6 +46,7 @@ TEST(LexibaseExports, EveryOrdinalAndNameReachesTheFunction) {
       {132, "LbLock", reinterpret_cast<void*>(&LbLock)},
       {133, "LbGetProperty", reinterpret_cast<void*>(&LbGetProperty)},
       {134, "LbSetProperty", reinterpret_cast<void*>(&LbSetProperty)},
+      {140, "LbChangeCount", reinterpret_cast<void*>(&LbChangeCount)},
   };
   EXPECT_EQ(module.Table()->count, std::size(rows));
   std::set<uint32_t> ordinals;

@@ -3,6 +3,7 @@
 
 #include "qob/analysis/lengdic.h"
 #include "qob/dictionary/huge_dic.h"
+#include "qob/dictionary/kept_lookups.h"
 #include "qob/translation_user.h"
 
 namespace qob {
@@ -19,7 +20,9 @@ WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
   word->SavedType = word->Type;
   CHugeDic* dictionary = GetDictionary();
   std::string data;
-  if (!dictionary || !dictionary->Lookup(key, data) || data.empty()) return node;
+  // Every word asks for the entry of its type: few keys, asked again and
+  // again.
+  if (!dictionary || !KeptLookup(*dictionary, key, data) || data.empty()) return node;
   // The evaluation may clear the flag (a plain meaning does); the change
   // keeps the one the word had.
   const bool reflexive = word->Reflexive;

@@ -3,13 +3,17 @@
 #include "qob/lookup/root_search.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "lexibase/lexibase.h"
 #include "platform/modules/modules.h"
 #include "qob/dictionary/huge_dic.h"
 #include "qob/langdata/outside_libraries.h"
@@ -132,6 +136,158 @@ void JoinSeparableParticle(CHugeDic& dictionary, const CWord& word, RootWord& fi
   }
 }
 
+// What one search did: the result, and whether the word took the fields
+// and the pronouns the search left (a prefix the pair cannot translate
+// leaves both untouched).
+struct RootOutcome {
+  bool found = false;
+  bool applied = false;
+  RootWord fields;
+  RootPronouns pronouns;
+};
+
+// Everything a search reads besides the word: a search of the same word in
+// an equal context gives the same outcome. Dictionaries are told apart by
+// their parts (attaching and removing parts changes no stored entry) and
+// their entries by Lexibase's change count.
+struct SearchContext {
+  int64_t changes = -1;
+  const CHugeDic* dictionary = nullptr;
+  std::array<LbHandle, CHugeDic::kMaxParts> parts{};
+  int32_t part_count = 0;
+  const CHugeDic* affixes = nullptr;
+  std::array<LbHandle, CHugeDic::kMaxParts> affix_parts{};
+  int32_t affix_part_count = 0;
+  const RootTables* tables = nullptr;
+  int slot = -1;
+
+  bool operator==(const SearchContext&) const = default;
+};
+
+SearchContext ContextOf(CTranslationUser& user, const RootTables* tables, int slot) {
+  SearchContext context;
+  // Read first: a change made while the search runs leaves a later count,
+  // so what the search saw of it is never taken for the new contents.
+  context.changes = LbChangeCount();
+  const CHugeDic& dictionary = user.UserDictionary();
+  context.dictionary = &dictionary;
+  context.parts = dictionary.Parts;
+  context.part_count = dictionary.PartCount;
+  if (const CHugeDic* affixes = user.PairData().PairDictionary(3)) {
+    context.affixes = affixes;
+    context.affix_parts = affixes->Parts;
+    context.affix_part_count = affixes->PartCount;
+  }
+  context.tables = tables;
+  context.slot = slot;
+  return context;
+}
+
+// The outcomes of the searches one thread made in one context, by the
+// word's fields that a search reads. Words of a text come back again and
+// again, and a reduction costs tens of thousands of instructions; a
+// different context (another user or pair, a changed dictionary) starts
+// afresh. Bounded: when kMaxKept are kept, the next one kept starts afresh.
+class KeptOutcomes {
+ public:
+  static constexpr size_t kMaxKept = 8192;
+
+  // The outcome kept for `key` in `context`, or null (forgetting every
+  // outcome when the context is another).
+  const RootOutcome* Find(const SearchContext& context, const std::string& key) {
+    if (!(context == context_)) {
+      outcomes_.clear();
+      context_ = context;
+      return nullptr;
+    }
+    const auto it = outcomes_.find(key);
+    return it == outcomes_.end() ? nullptr : &it->second;
+  }
+  void Keep(std::string key, const RootOutcome& outcome) {
+    if (outcomes_.size() >= kMaxKept) outcomes_.clear();
+    outcomes_.emplace(std::move(key), outcome);
+  }
+
+ private:
+  SearchContext context_;
+  std::unordered_map<std::string, RootOutcome> outcomes_;
+};
+
+// The word's fields a search reads, each text behind its length.
+std::string OutcomeKey(const CWord& word) {
+  std::string key;
+  auto add_text = [&key](const std::string& text) {
+    key += std::to_string(text.size());
+    key += ':';
+    key += text;
+  };
+  add_text(word.Text);
+  add_text(word.Key);
+  add_text(word.Root);
+  add_text(word.EntryData);
+  add_text(word.Type);
+  for (int32_t number : {word.Gender, word.Number, word.Person, word.Tense, word.Mood,
+                         static_cast<int32_t>(word.PluralMark)}) {
+    key += std::to_string(number);
+    key += ',';
+  }
+  return key;
+}
+
+RootOutcome Search(CTranslationUser& user, const StemoraFunctions& functions,
+                   const RootTables& tables, int slot, const CWord& word) {
+  RootOutcome outcome;
+  // The root lists work on a copy of the fields they read and write.
+  RootWord& fields = outcome.fields;
+  fields.Text = word.Text;
+  fields.Key = word.Key;
+  fields.Root = word.Root;
+  fields.EntryData = word.EntryData;
+  fields.Type = word.Type;
+  fields.Gender = word.Gender;
+  fields.Number = word.Number;
+  fields.Person = word.Person;
+  fields.Tense = word.Tense;
+  fields.Mood = word.Mood;
+  fields.PluralMark = word.PluralMark;
+
+  CFindRootWordInDic finder(functions, tables, &user.UserDictionary(), slot, fields);
+  outcome.found = finder.FindRoots();
+  if (outcome.found && slot == kGermanSlot) {
+    JoinSeparableParticle(user.UserDictionary(), word, fields);
+  }
+  if (outcome.found && !fields.Prefix.empty() && !PairTranslatesPrefix(&user, fields.Prefix)) {
+    outcome.found = false;
+    return outcome;
+  }
+  outcome.applied = true;
+  outcome.pronouns.Direct = finder.DirectPronoun;
+  outcome.pronouns.Indirect = finder.IndirectPronoun;
+  return outcome;
+}
+
+bool Apply(const RootOutcome& outcome, CWord& word, RootPronouns& pronouns) {
+  if (!outcome.applied) return false;
+  const RootWord& fields = outcome.fields;
+  pronouns = outcome.pronouns;
+  // Copied back whatever the result: a failed choice may already have set
+  // the features, and a compound leaves its parts in Root.
+  word.Root = fields.Root;
+  word.EntryData = fields.EntryData;
+  word.Type = fields.Type;
+  word.Gender = fields.Gender;
+  word.Number = fields.Number;
+  word.Person = fields.Person;
+  word.Tense = fields.Tense;
+  word.Mood = fields.Mood;
+  word.PluralMark = fields.PluralMark;
+  if (fields.FeminineMark) word.FeminineMark = true;
+  // The prefix goes to the prefix translation: the root's translation
+  // alone would drop it.
+  if (outcome.found && !fields.Prefix.empty()) word.Prefix = fields.Prefix;
+  return outcome.found;
+}
+
 }  // namespace
 
 RootSearch::~RootSearch() = default;
@@ -147,44 +303,17 @@ bool StemoraRootSearch::FindRoots(CTranslationUser* user, CWord& word, RootProno
   const RootTables* tables =
       resources.TablesAt(source.BuildPath(kRootTablesName, false, false, ".txt"));
   if (!tables) return false;
+  if (!keep_outcomes_) return Apply(Search(*user, functions, *tables, slot, word), word, pronouns);
 
-  // The root lists work on a copy of the fields they read and write.
-  RootWord fields;
-  fields.Text = word.Text;
-  fields.Key = word.Key;
-  fields.Root = word.Root;
-  fields.EntryData = word.EntryData;
-  fields.Type = word.Type;
-  fields.Gender = word.Gender;
-  fields.Number = word.Number;
-  fields.Person = word.Person;
-  fields.Tense = word.Tense;
-  fields.Mood = word.Mood;
-  fields.PluralMark = word.PluralMark;
-
-  CFindRootWordInDic finder(functions, *tables, &user->UserDictionary(), slot, fields);
-  const bool found = finder.FindRoots();
-  if (found && slot == kGermanSlot) JoinSeparableParticle(user->UserDictionary(), word, fields);
-  if (found && !fields.Prefix.empty() && !PairTranslatesPrefix(user, fields.Prefix)) return false;
-  pronouns.Direct = finder.DirectPronoun;
-  pronouns.Indirect = finder.IndirectPronoun;
-
-  // Copied back whatever the result: a failed choice may already have set
-  // the features, and a compound leaves its parts in Root.
-  word.Root = std::move(fields.Root);
-  word.EntryData = std::move(fields.EntryData);
-  word.Type = std::move(fields.Type);
-  word.Gender = fields.Gender;
-  word.Number = fields.Number;
-  word.Person = fields.Person;
-  word.Tense = fields.Tense;
-  word.Mood = fields.Mood;
-  word.PluralMark = fields.PluralMark;
-  if (fields.FeminineMark) word.FeminineMark = true;
-  // The prefix goes to the prefix translation: the root's translation
-  // alone would drop it.
-  if (found && !fields.Prefix.empty()) word.Prefix = std::move(fields.Prefix);
-  return found;
+  // A user belongs to one thread at a time, and a thread's outcomes are
+  // those of the context it last searched in.
+  thread_local KeptOutcomes kept;
+  const SearchContext context = ContextOf(*user, tables, slot);
+  std::string key = OutcomeKey(word);
+  if (const RootOutcome* outcome = kept.Find(context, key)) return Apply(*outcome, word, pronouns);
+  const RootOutcome outcome = Search(*user, functions, *tables, slot, word);
+  kept.Keep(std::move(key), outcome);
+  return Apply(outcome, word, pronouns);
 }
 
 bool PairTranslatesPrefix(CTranslationUser* user, const std::string& prefix) {

@@ -6,9 +6,14 @@
 // translation.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "qob/lookup/root_search.h"
 #include "qob/pair_opening.h"
 #include "qob/qob.h"
 #include "qob/stages/translation_modes.h"
@@ -137,6 +142,63 @@ TEST_F(BundledLookupTest, InflectedFormReducedToItsRoot) {
   EXPECT_EQ(houses->Number, 1);
   EXPECT_EQ(houses->EntryData, "\"casa\"*");
   EXPECT_TRUE(user_->NotFoundWords.empty()) << user_->NotFoundWords;
+}
+
+// The engine's search keeps what it did to a word: the same word searched
+// again comes out as a search that keeps nothing leaves it, also after the
+// user's dictionary changed in between (a user part attached, a root added
+// to it and deleted, the part removed).
+TEST_F(BundledLookupTest, KeptRootSearchesEqualNewOnes) {
+  namespace fs = std::filesystem;
+  CTranslationUser* user = spanish_->DefaultUser();
+  ASSERT_NE(user, nullptr);
+  CHugeDic& dictionary = user->UserDictionary();
+  StemoraRootSearch keeping;
+  StemoraRootSearch searching(false);
+  auto search = [user](RootSearch& search, const char* text) {
+    CWord word(text);
+    word.Key = text;
+    word.Root = text;
+    RootPronouns pronouns;
+    const bool found = search.FindRoots(user, word, pronouns);
+    return std::make_tuple(found, word.Root, word.EntryData, word.Type, word.Prefix, word.Gender,
+                           word.Number, word.Person, word.Tense, word.Mood, word.PluralMark,
+                           word.FeminineMark, pronouns.Direct, pronouns.Indirect);
+  };
+  // Regular and irregular forms, a prefix, enclitic pronouns, a made-up
+  // root ("zorgo") and a word that reduces to nothing.
+  const char* words[] = {"casas",          "comemos", "fuimos", "rehacemos", "d\xE1melo",
+                         "comi\xE9ndolas", "zorgos",  "zorgo",  "xqztw"};
+  auto expect_equal = [&](const char* when) {
+    for (const char* text : words) {
+      SCOPED_TRACE(std::string(when) + ": " + text);
+      const auto expected = search(searching, text);
+      EXPECT_EQ(search(keeping, text), expected);
+      EXPECT_EQ(search(keeping, text), expected);
+    }
+  };
+  auto zorgos_found = [&] { return std::get<0>(search(searching, "zorgos")); };
+
+  expect_equal("bundled");
+  EXPECT_TRUE(std::get<0>(search(searching, "casas")));
+  const fs::path part =
+      fs::temp_directory_path() / ("qob_kept_roots_" + std::to_string(getpid()) + ".dic");
+  fs::remove(part);
+  ASSERT_EQ(dictionary.SetUserDictionary(part.string(), CTranslationUser::kWorkDictionaryMode), 1);
+  expect_equal("user part attached");
+  ASSERT_EQ(dictionary.AddEntry("zorgo", "#TSS#E\"zorg\""), 1);
+  EXPECT_TRUE(zorgos_found());
+  expect_equal("root added");
+  ASSERT_EQ(dictionary.Find("zorgo"), 1);
+  ASSERT_EQ(dictionary.DeleteCurrent(), 1);
+  EXPECT_FALSE(zorgos_found());
+  expect_equal("root deleted");
+  ASSERT_EQ(dictionary.AddEntry("zorgo", "#TSS#E\"zorg\""), 1);
+  expect_equal("root added again");
+  ASSERT_EQ(dictionary.SetUserDictionary("", 0), 1);
+  EXPECT_FALSE(zorgos_found());
+  expect_equal("user part removed");
+  fs::remove(part);
 }
 
 // Spanish verbs with enclitic pronouns: the pronouns become words of their

@@ -4,6 +4,7 @@
 
 #include "qob/analysis/lengdic.h"
 #include "qob/dictionary/huge_dic.h"
+#include "qob/dictionary/kept_lookups.h"
 #include "qob/translation_user.h"
 #include "qob/word.h"
 #include "qob/wordtypes/wordtype_stages.h"
@@ -66,6 +67,7 @@ CHugeDic* CFindWordTypeByLanguage::GetWordTypeDictionary() const {
 }
 
 WordNode* CFindWordTypeByLanguage::Step(WordNode* node, CWord* word) {
+  // Both dictionaries are asked by type: few keys, asked for every word.
   if (CHugeDic* rules = GetTypeRuleDictionary()) {
     // Each rule sees the type the one before left: "P0SS" may give VT, then
     // "P1VT" is tried, and so on.
@@ -74,7 +76,7 @@ WordNode* CFindWordTypeByLanguage::Step(WordNode* node, CWord* word) {
       std::string key(1, 'P');
       key += static_cast<char>('0' + i);
       key += word->Type;
-      if (!rules->Lookup(key, data) || data.empty()) continue;
+      if (!KeptLookup(*rules, key, data) || data.empty()) continue;
       CLengDic evaluator(User, Sentence);
       evaluator.Evaluate(node, data, 0, false);
       word->Type = data;
@@ -83,7 +85,7 @@ WordNode* CFindWordTypeByLanguage::Step(WordNode* node, CWord* word) {
   }
   if (CHugeDic* types = GetWordTypeDictionary()) {
     std::string data;
-    if (!word->Type.empty() && types->Lookup(word->Type, data) && !data.empty()) {
+    if (!word->Type.empty() && KeptLookup(*types, word->Type, data) && !data.empty()) {
       word->Pattern = data[0];
     }
   }

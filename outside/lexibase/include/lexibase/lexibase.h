@@ -252,6 +252,14 @@ LEXIBASE_API const char* LbGetProperty(LbHandle handle, int32_t selector);
 // the dictionary, is saved in its file and marks it changed. 1 / 0.
 LEXIBASE_API int32_t LbSetProperty(LbHandle handle, int32_t selector, const char* text);
 
+// [140] A count of the changes of every dictionary of the process: it grows
+// once an entry was added, replaced or deleted, a property set, a handle
+// opened or closed, or a flush ran, through any handle. A count read before
+// a series of reads that is still the count after them says that no
+// dictionary changed in between: keepers of answers compare counts rather
+// than watch each dictionary. Never fails.
+LEXIBASE_API int64_t LbChangeCount(void);
+
 #ifdef __cplusplus
 }  // extern "C"
 #endif

@@ -44,9 +44,21 @@ class RootSearch {
 // The engine's search. Without the word reduction library, or without the
 // root-list tables in the source language's data folder (RootTables.txt),
 // nothing is found.
+//
+// The words of a text come back again and again: each thread keeps what
+// its searches did to a word, for the user, pair and dictionary contents it
+// last searched with, and does the same to the same word again without
+// searching. Any change of a dictionary (Lexibase's change count), of the
+// parts of the user's dictionary or its pair's affix dictionary, or of the
+// user or pair, forgets what was kept.
 class StemoraRootSearch : public RootSearch {
  public:
+  // Without `keep_outcomes`, every word is searched.
+  explicit StemoraRootSearch(bool keep_outcomes = true) : keep_outcomes_(keep_outcomes) {}
   bool FindRoots(CTranslationUser* user, CWord& word, RootPronouns& pronouns) override;
+
+ private:
+  bool keep_outcomes_;
 };
 
 // The search new look-up stages take; never null.

@@ -1,0 +1,37 @@
+// KeptLookup: CHugeDic::Lookup for dictionaries asked the same keys again
+// and again (the type and type-change entries every word of every sentence
+// asks for), answered from what the thread was told before.
+//
+// Each thread keeps the answers it was given, per dictionary object: the
+// result and the data of every key asked. It forgets them all as soon as
+// any Lexibase dictionary of the process changes (LbChangeCount), and the
+// answers of one dictionary when its parts are no longer those it had, so
+// an answer kept is always the one the dictionary would give now. Bounded:
+// when kMaxKept answers are kept, the next one kept starts afresh.
+//
+// Unlike Lookup, an answer kept leaves the dictionary's current part and
+// positions where they were: callers that navigate from a look-up's
+// position use Lookup.
+//
+// Thread safety: any thread; each reads and writes only its own answers,
+// and asks the dictionary (which it must own for the call, as for Lookup)
+// only for a key it has no answer for.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "qob/dictionary/api.h"
+
+namespace qob {
+
+class CHugeDic;
+
+// What dictionary.Lookup(key, data) gives: 1 with the entry's data, or 0
+// with `data` unchanged.
+QOB_DICTIONARY_API int KeptLookup(CHugeDic& dictionary, const std::string& key, std::string& data);
+
+// The most answers a thread keeps.
+inline constexpr size_t kMaxKeptLookups = 16384;
+
+}  // namespace qob

@@ -1,0 +1,60 @@
+// KeptLookup gives what Lookup gives, also when the dictionary changed
+// between two look-ups of the same keys.
+#include "qob/dictionary/kept_lookups.h"
+
+#include <functional>
+#include <string>
+
+#include "test_util.h"
+
+namespace qob::testing {
+namespace {
+
+using KeptLookupTest = DictionaryTest;
+
+TEST_F(KeptLookupTest, AnswersEqualLookupsAfterEveryChange) {
+  CHugeDic dic(Path("main.dic"), 2, CHugeDic::kDefaultPartSize);
+  ASSERT_EQ(dic.AddEntry("TSS", "VT"), 1);
+  ASSERT_EQ(dic.AddEntry("TVT", "(W=SS)?{SS}"), 1);
+  CHugeDic other(Path("other.dic"), 2, CHugeDic::kDefaultPartSize);
+  ASSERT_EQ(other.AddEntry("TSS", "other"), 1);
+  const LbHandle user_part = MakeStore("user.dic", {{"TSS", "user"}, {"TAA", "AV"}});
+  ASSERT_NE(user_part, 0);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"as made", [] {}},
+      {"an entry added", [&] { ASSERT_EQ(dic.AddEntry("TAA", "SS"), 1); }},
+      {"an entry replaced", [&] { ASSERT_EQ(dic.PutEntry("TSS", "VI"), 1); }},
+      {"an entry deleted",
+       [&] {
+         ASSERT_EQ(dic.Find("TVT"), 1);
+         ASSERT_EQ(dic.DeleteCurrent(), 1);
+       }},
+      {"a user part attached", [&] { ASSERT_EQ(dic.AttachUserHandle(user_part, true), 1); }},
+      {"the user part removed", [&] { ASSERT_EQ(dic.RemovePart(0), 1); }},
+  };
+  const char* keys[] = {"TSS", "TVT", "TAA", "T", "TSSX", ""};
+  for (const Step& step : steps) {
+    step.change();
+    for (CHugeDic* asked : {&dic, &other}) {
+      for (const char* key : keys) {
+        // Twice: the second answer is the kept one.
+        for (int round = 0; round < 2; ++round) {
+          std::string expected = "before";
+          std::string data = "before";
+          const int expected_result = asked->Lookup(key, expected);
+          EXPECT_EQ(KeptLookup(*asked, key, data), expected_result) << step.what << ": " << key;
+          EXPECT_EQ(data, expected) << step.what << ": " << key;
+        }
+      }
+    }
+  }
+  LbClose(user_part);
+}
+
+}  // namespace
+}  // namespace qob::testing
