@@ -487,9 +487,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ouvrons la fenêtre."},
     // An Italian or French question tag reads back word by word ("true?",
     // "is-this not?"), not as the English tag.
-    // A clause after an Italian or French verb of knowing or thinking reads back
-    // without its subject pronoun or with "that" ("I know that are tired").
-    {"It2En", "So che sei stanco."},
+    // A clause after a French verb of knowing or thinking reads back with
+    // "that".
     {"Fr2En", "Je sais que tu es fatigué."},
     // English "at" before an hour reads into Italian without its article ("a sette").
     {"En2It", "We eat at seven."},
