@@ -487,6 +487,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ouvrons la fenêtre."},
     // An Italian or French question tag reads back word by word ("true?",
     // "is-this not?"), not as the English tag.
+    // English "you" asks with the familiar "tu" ("Sei pronto?"), not the
+    // polite "Lei".
+    {"En2It", "Are you ready?"},
     // A clause after a French verb of knowing or thinking reads back with
     // "that".
     {"Fr2En", "Je sais que tu es fatigué."},
