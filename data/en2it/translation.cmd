@@ -509,3 +509,12 @@ KEYWORD("may") {
     }
   }
 }
+// "left" after a verb of moving or turning is the way to go: "a sinistra"
+// ("Turn left" is "Gira a sinistra"); "right" there is "a destra" by its
+// entry.
+DEFINE(WAYVERBS, "turn,Turn,turns,turned,turning,go,Go,goes,went,going,keep,Keep,keeps,kept,keeping,move,Move,moves,moved,moving,look,Look,looks,looked,looking")
+KEYWORD("left") {
+  MATCH(WORD(WAYVERBS) + KWRD("left")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
