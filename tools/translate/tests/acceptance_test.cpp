@@ -741,10 +741,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I am not really tired."},
-    // English "like" in the past reads into Italian as the imperfect of
-    // "piacere" ("Ti piaceva il vino?"), and a clause after "think" keeps
-    // the indicative ("Penso che Maria è stanco"), not the subjunctive.
-    {"En2It", "Did you like the wine?"},
+    // A clause after "think" keeps the indicative ("Penso che Maria è
+    // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},
     // English "to" of purpose after a verb of motion reads into Italian as
     // "a" ("Sono venuto ad aiutarti"), where the row has "per"; "apologize"
