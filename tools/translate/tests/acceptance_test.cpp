@@ -490,6 +490,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you" asks with the familiar "tu" ("Sei pronto?"), not the
     // polite "Lei".
     {"En2It", "Are you ready?"},
+    // An English subject pronoun opening a sentence stays in Italian ("Loro
+    // mi conoscono bene").
+    {"En2It", "They know me well."},
     // A clause after a French verb of knowing or thinking reads back with
     // "that".
     {"Fr2En", "Je sais que tu es fatigué."},
