@@ -493,6 +493,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English subject pronoun opening a sentence stays in Italian ("Loro
     // mi conoscono bene").
     {"En2It", "They know me well."},
+    // English "there" after a verb of going reads into Italian as "lì"
+    // ("Vado lì domani"), not as "ci" before the verb.
+    {"En2It", "I go there tomorrow."},
     // A clause after a French verb of knowing or thinking reads back with
     // "that".
     {"Fr2En", "Je sais que tu es fatigué."},
