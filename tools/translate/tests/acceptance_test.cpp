@@ -496,6 +496,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there" after a verb of going reads into Italian as "lì"
     // ("Vado lì domani"), not as "ci" before the verb.
     {"En2It", "I go there tomorrow."},
+    // Italian "non c'è" reads back as "there is no" ("There is no milk").
+    {"It2En", "Non c'è latte."},
     // A clause after a French verb of knowing or thinking reads back with
     // "that".
     {"Fr2En", "Je sais que tu es fatigué."},
