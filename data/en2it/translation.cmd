@@ -4,8 +4,8 @@
 // translated), and the phrase is a noun of that gender and number, so that
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
-// and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno").
-DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,nice,big,small,little,new,old,young,long,short")
+// and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno", "the other day" "l'altro giorno").
+DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,nice,big,small,little,new,old,young,long,short")
 KEYWORD("$AA$") {
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {
