@@ -2,6 +2,13 @@
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // A noun with its definite article before "di" and a name is the name's
+  // ("la madre di Tom" is "Tom's mother").
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("di") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = 2 TRANSLATION = "$4's $2" }
+    }
+  }
   // An adverb of degree before the adjective goes with it ("una persona
   // molto timida" is "a very shy person").
   MATCH(KWRD("$SS$") + WORD("molto,troppo,così,piuttosto,abbastanza,davvero") + TYPE(AA)) {
