@@ -26,8 +26,12 @@ KEYWORD("$SS$") {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
 }
-// A predicate adjective after a pronoun takes its gender and number too.
+// A predicate adjective after a pronoun takes its gender and number too,
+// also where a question puts the verb before the pronoun.
 KEYWORD("$OO$") {
+  MATCH(TYPE(BE) + KWRD("$OO$") + TYPE(AA)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
