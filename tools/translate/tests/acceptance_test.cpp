@@ -497,6 +497,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "I go there tomorrow."},
     // Italian "non c'è" reads back as "there is no" ("There is no milk").
     {"It2En", "Non c'è latte."},
+    // The Italian future reads back as "will" ("It will rain").
+    {"It2En", "Pioverà."},
     // A clause after a French verb of knowing or thinking reads back with
     // "that".
     {"Fr2En", "Je sais que tu es fatigué."},
