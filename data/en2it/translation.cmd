@@ -518,3 +518,71 @@ KEYWORD("left") {
     ACTION { #2 { INSERT = "to" } }
   }
 }
+// An opening "tell" or "give" joins the pronoun of the one told or given
+// to, as Italian writes the familiar imperative ("Tell him" is "Digli",
+// "Give them" "Da' loro"); a clause told takes "che" ("Tell him it is
+// late" is "Digli che è tardi").
+KEYWORD("tell") {
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("him") + WORD("it,he,she,they,I,we,you")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "digli che" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "digli" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("her") + WORD("it,he,she,they,I,we,you")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dille che" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("her")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dille" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("them") + WORD("it,he,she,they,I,we,you")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di' loro che" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di' loro" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("us") + WORD("it,he,she,they,I,we,you")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dicci che" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dicci" }
+    }
+  }
+}
+KEYWORD("give") {
+  MATCH(KWRD("give") | WORD("Give") + WORD("him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dagli" }
+    }
+  }
+  MATCH(KWRD("give") | WORD("Give") + WORD("her")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dalle" }
+    }
+  }
+  MATCH(KWRD("give") | WORD("Give") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "da' loro" }
+    }
+  }
+  MATCH(KWRD("give") | WORD("Give") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dacci" }
+    }
+  }
+}

@@ -499,6 +499,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Non c'è latte."},
     // The Italian future reads back as "will" ("It will rain").
     {"It2En", "Pioverà."},
+    // An Italian imperative with its pronoun joined reads back as "say"
+    // with "that" and no subject ("Say her that are here").
+    {"It2En", "Dille che sono qui."},
     // A clause after a French verb of knowing or thinking reads back with
     // "that".
     {"Fr2En", "Je sais que tu es fatigué."},
