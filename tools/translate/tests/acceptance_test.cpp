@@ -499,8 +499,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Non c'è latte."},
     // The Italian future reads back as "will" ("It will rain").
     {"It2En", "Pioverà."},
-    // An Italian imperative with its pronoun joined reads back as "say"
-    // with "that" and no subject ("Say her that are here").
+    // A verb after "che" that follows an imperative with its pronoun
+    // joined reads back without its subject ("Tell her that are here").
     {"It2En", "Dille che sono qui."},
     // A clause after a French verb of knowing or thinking reads back with
     // "that".
