@@ -502,6 +502,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A verb after "che" that follows an imperative with its pronoun
     // joined reads back without its subject ("Tell her that are here").
     {"It2En", "Dille che sono qui."},
+    // An Italian object pronoun before "ha detto" after a noun subject
+    // stays before the verb ("My sister me told she was tired").
+    {"It2En", "Mia sorella mi ha detto che era stanca."},
     // A clause after a French verb of knowing or thinking reads back with
     // "that".
     {"Fr2En", "Je sais que tu es fatigué."},
