@@ -26,8 +26,12 @@ KEYWORD("$SS$") {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
 }
-// A predicate adjective after a pronoun takes its gender and number too.
+// A predicate adjective after a pronoun takes its gender and number too,
+// also where a question puts the verb before the pronoun.
 KEYWORD("$OO$") {
+  MATCH(TYPE(BE) + KWRD("$OO$") + TYPE(AA)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
@@ -46,5 +50,78 @@ KEYWORD("have") {
   }
   MATCH(TYPE(OO,SS) + KWRD("have") + WORD(MOTIONPARTICIPLES)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+}
+// Inside a sentence Italian leaves a subject pronoun out before its verb,
+// the verb's ending telling the person; the pronoun goes once the words
+// after it have taken its gender and number ("when she is tired" is
+// "quando è stanca", "that they have left" "che sono partiti"). Opening a
+// sentence it stays, as stressing the subject there is as usual.
+// The pronoun after "and" or after the auxiliary of a question opening
+// the sentence (that Italian drops) stays.
+DEFINE(KEEPSUBJECT, "and,Do,Does,Did")
+DEFINE(AUXILIARIES, "will,would,can,could,must,should,might,do,does,did")
+KEYWORD("she") {
+  MATCH(KWRD("she") | FUPR(X)) {
+    ACTION { #1 { GENDER = 1 } }
+  }
+  MATCH(WORD(KEEPSUBJECT) + KWRD("she")) {
+    ACTION { #2 { GENDER = 2 } }
+  }
+  MATCH(KWRD("she") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("she") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("she") + TYPE(BE) + TYPE(UB)) {
+    ACTION { #1 { DELETE = TRUE } #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("she") + WORD("will") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("she") + WORD("have,has,had") + WORD(MOTIONPARTICIPLES)) {
+    ACTION { #1 { DELETE = TRUE } #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("she") + WORD(AUXILIARIES)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("she") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI,JT,JI,UB,UW,YF,XG)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("she") + TYPE(DD) + TYPE(VT,VI,VR,VA,HA,HT,HI,JT,JI,UB,UW,YF,XG)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
+KEYWORD("they") {
+  MATCH(KWRD("they") | FUPR(X)) {
+    ACTION { #1 { GENDER = 1 } }
+  }
+  MATCH(WORD(KEEPSUBJECT) + KWRD("they")) {
+    ACTION { #2 { GENDER = 2 } }
+  }
+  MATCH(KWRD("they") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #3 { GENDER = 1 NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #4 { GENDER = 1 NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + TYPE(BE) + TYPE(UB)) {
+    ACTION { #1 { DELETE = TRUE } #3 { GENDER = 1 NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + WORD("will") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #4 { GENDER = 1 NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + WORD("have,has,had") + WORD(MOTIONPARTICIPLES)) {
+    ACTION { #1 { DELETE = TRUE } #3 { GENDER = 1 NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + WORD(AUXILIARIES)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("they") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI,JT,JI,UB,UW,YF,XG)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("they") + TYPE(DD) + TYPE(VT,VI,VR,VA,HA,HT,HI,JT,JI,UB,UW,YF,XG)) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }

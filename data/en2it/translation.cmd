@@ -4,8 +4,8 @@
 // translated), and the phrase is a noun of that gender and number, so that
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
-// and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno").
-DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,nice,big,small,little,new,old,young,long,short")
+// and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno", "the other day" "l'altro giorno").
+DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,nice,big,small,little,new,old,young,long,short")
 KEYWORD("$AA$") {
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {
@@ -506,6 +506,83 @@ KEYWORD("may") {
     PHRASE {
       #0 { GRAMTYPE = VA CASE = 1 TRANSLATION = "$1 $2" }
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 }
+    }
+  }
+}
+// "left" after a verb of moving or turning is the way to go: "a sinistra"
+// ("Turn left" is "Gira a sinistra"); "right" there is "a destra" by its
+// entry.
+DEFINE(WAYVERBS, "turn,Turn,turns,turned,turning,go,Go,goes,went,going,keep,Keep,keeps,kept,keeping,move,Move,moves,moved,moving,look,Look,looks,looked,looking")
+KEYWORD("left") {
+  MATCH(WORD(WAYVERBS) + KWRD("left")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
+// An opening "tell" or "give" joins the pronoun of the one told or given
+// to, as Italian writes the familiar imperative ("Tell him" is "Digli",
+// "Give them" "Da' loro"); a clause told takes "che" ("Tell him it is
+// late" is "Digli che è tardi").
+KEYWORD("tell") {
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("him") + WORD("it,he,she,they,I,we,you")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "digli che" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "digli" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("her") + WORD("it,he,she,they,I,we,you")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dille che" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("her")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dille" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("them") + WORD("it,he,she,they,I,we,you")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di' loro che" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di' loro" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("us") + WORD("it,he,she,they,I,we,you")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dicci che" }
+    }
+  }
+  MATCH(KWRD("tell") | WORD("Tell") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dicci" }
+    }
+  }
+}
+KEYWORD("give") {
+  MATCH(KWRD("give") | WORD("Give") + WORD("him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dagli" }
+    }
+  }
+  MATCH(KWRD("give") | WORD("Give") + WORD("her")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dalle" }
+    }
+  }
+  MATCH(KWRD("give") | WORD("Give") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "da' loro" }
+    }
+  }
+  MATCH(KWRD("give") | WORD("Give") + WORD("us")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dacci" }
     }
   }
 }

@@ -2,6 +2,19 @@
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // A noun with its definite article before "di" and a name, or a
+  // possessive and its noun, is theirs ("la madre di Tom" is "Tom's
+  // mother", "la casa di mio padre" "my father's house").
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("di") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = 2 TRANSLATION = "$4's $2" }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("$SS$") + WORD("di") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = 2 TRANSLATION = "$4 $5's $2" }
+    }
+  }
   // An adverb of degree before the adjective goes with it ("una persona
   // molto timida" is "a very shy person").
   MATCH(KWRD("$SS$") + WORD("molto,troppo,così,piuttosto,abbastanza,davvero") + TYPE(AA)) {

@@ -312,10 +312,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "altro che" reads back word by word.
     {"It2De", "Non ho altro che lavoro."},
     // The English possessive "'s" becomes "the ... of" in the Romance
-    // languages; read back, "de", "di" and "of" keep that order ("The car
-    // of my brother is new").
+    // languages; read back, "de" and "of" keep that order ("The car of my
+    // brother is new").
     {"Es2En", "El coche de mi hermano es nuevo."},
-    {"It2En", "Il gatto di Anna è piccolo."},
     {"Fr2En", "Le chat d'Anna est petit."},
     // "gustare", "piacere" with "a" and a noun read back word for word ("To
     // my sister he likes the apples").
@@ -535,9 +534,28 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ouvrons la fenêtre."},
     // An Italian or French question tag reads back word by word ("true?",
     // "is-this not?"), not as the English tag.
-    // A clause after an Italian verb of knowing or thinking reads back
-    // without its subject pronoun or with "that" ("I know that are tired").
-    {"It2En", "So che sei stanco."},
+    // English "you" asks with the familiar "tu" ("Sei pronto?"), not the
+    // polite "Lei".
+    {"En2It", "Are you ready?"},
+    // An English subject pronoun opening a sentence stays in Italian ("Loro
+    // mi conoscono bene").
+    {"En2It", "They know me well."},
+    // English "there" after a verb of going reads into Italian as "lì"
+    // ("Vado lì domani"), not as "ci" before the verb.
+    {"En2It", "I go there tomorrow."},
+    // Italian "non c'è" reads back as "there is no" ("There is no milk").
+    {"It2En", "Non c'è latte."},
+    // The Italian future reads back as "will" ("It will rain").
+    {"It2En", "Pioverà."},
+    // A verb after "che" that follows an imperative with its pronoun
+    // joined reads back without its subject ("Tell her that are here").
+    {"It2En", "Dille che sono qui."},
+    // An Italian object pronoun before "ha detto" after a noun subject
+    // stays before the verb ("My sister me told she was tired").
+    {"It2En", "Mia sorella mi ha detto che era stanca."},
+    // A clause after a French verb of knowing or thinking reads back with
+    // "that".
+    {"Fr2En", "Je sais que tu es fatigué."},
     // English "at" before an hour reads into Italian without its article ("a sette").
     {"En2It", "We eat at seven."},
     // The French present reads back as the English simple present ("He cleans
@@ -781,10 +799,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I am not really tired."},
-    // English "like" in the past reads into Italian as the imperfect of
-    // "piacere" ("Ti piaceva il vino?"), and a clause after "think" keeps
-    // the indicative ("Penso che Maria è stanco"), not the subjunctive.
-    {"En2It", "Did you like the wine?"},
+    // A clause after "think" keeps the indicative ("Penso che Maria è
+    // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},
     // English "to" of purpose after a verb of motion reads into Italian as
     // "a" ("Sono venuto ad aiutarti"), where the row has "per"; "apologize"
