@@ -532,8 +532,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // reads as the statement ("We open the window"), not as "let us".
     {"It2En", "Apriamo la finestra."},
     {"Fr2En", "Ouvrons la fenêtre."},
-    // An Italian or French question tag reads back word by word ("true?",
-    // "is-this not?"), not as the English tag.
     // English "you" asks with the familiar "tu" ("Sei pronto?"), not the
     // polite "Lei".
     {"En2It", "Are you ready?"},
@@ -553,9 +551,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian object pronoun before "ha detto" after a noun subject
     // stays before the verb ("My sister me told she was tired").
     {"It2En", "Mia sorella mi ha detto che era stanca."},
-    // A clause after a French verb of knowing or thinking reads back with
-    // "that".
-    {"Fr2En", "Je sais que tu es fatigué."},
     // English "at" before an hour reads into Italian without its article ("a sette").
     {"En2It", "We eat at seven."},
     // The French present reads back as the English simple present ("He cleans
