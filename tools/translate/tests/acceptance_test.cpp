@@ -867,6 +867,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A polite imperative with its pronoun before it reads back as the
     // second person plural ("Ihr tragt mich die Rechnung").
     {"It2De", "Mi porti il conto."},
+    // "per niente" after a negated verb reads back as "überhaupt nicht".
+    {"It2De", "Non ero per niente stanco."},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},
