@@ -869,6 +869,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mi porti il conto."},
     // "per niente" after a negated verb reads back as "überhaupt nicht".
     {"It2De", "Non ero per niente stanco."},
+    // A conditional modal with an infinitive reads back with the modal
+    // before its object ("Ich hätte müssen das Buch lesen").
+    {"It2De", "Avrei dovuto leggere il libro."},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},
