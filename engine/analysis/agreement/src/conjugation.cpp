@@ -53,9 +53,9 @@ bool SplitVerb(const std::string& t, size_t from, MarkedVerb& out) {
 // gives them the imperfect. `root` is the source word's infinitive.
 bool GermanPastIsState(std::string_view root) {
   for (const std::string_view v :
-       {"sein", "haben", "wissen", "k\xF6nnen", "m\xFCssen", "d\xFCrfen", "sollen", "wollen",
-        "m\xF6gen", "kennen", "glauben", "denken", "hoffen", "wohnen", "leben", "hei\xDF" "en",
-        "scheinen", "lieben", "geh\xF6ren", "brauchen"}) {
+       {"sein",   "haben",     "wissen",   "k\xF6nnen", "m\xFCssen",  "d\xFCrfen", "sollen",
+        "wollen", "m\xF6gen",  "kennen",   "glauben",   "denken",     "hoffen",    "wohnen",
+        "leben",  "hei\337en", "scheinen", "lieben",    "geh\xF6ren", "brauchen"}) {
     if (root == v) return true;
   }
   return false;
