@@ -76,6 +76,12 @@ Der ?2 ?3 von ?1?4
 ?1zu ?2?3?4
  (an|auf|ab|aus|ein|mit|vor|weg|zurück|fort|weiter) zu ([a-zß-ÿ]+en)([^a-zA-Zà-ÿÀ-ß]|$)
  ?1, zu ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])([hH]ätte[nst]*)( ich| du| er| sie| es| wir| ihr| Sie| man)?([^,.!?;:]*) ([a-zäöüß]+n) sollen([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 gesollt?4 ?5?6
+(^|[^a-zA-Zà-ÿÀ-ß])([hH]ätte[nst]*)( ich| du| er| sie| es| wir| ihr| Sie| man)?([^,.!?;:]*) ([a-zäöüß]+n) müssen([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 gemusst?4 ?5?6
+(^|[^a-zA-Zà-ÿÀ-ß])([hH]ätte[nst]*)( ich| du| er| sie| es| wir| ihr| Sie| man)?([^,.!?;:]*) ([a-zäöüß]+n) können([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 gekonnt?4 ?5?6
  (noch|wirklich) nicht( [^ ,.!?;:]+ [^,.!?;:])
  nicht ?1?2
  immer noch nicht( \.)

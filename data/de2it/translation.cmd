@@ -527,7 +527,9 @@ KEYWORD("nicht mehr") {
 // subjunctive ("Öffnen Sie das Fenster!" is "Apra la finestra!"), "nicht"
 // before the mark as "non" before it ("Öffnen Sie das Fenster nicht." is
 // "Non apra la finestra."); a question keeps the indicative. These come
-// first in the blocks of the verb types.
+// first in the blocks of the verb types. An object pronoun after "Sie"
+// goes before that verb as its weak form ("Helfen Sie mir!" is "Mi
+// aiuti!", "Nehmen Sie es!" "Lo prenda!").
 KEYWORD("$VT$") {
   MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("nicht") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
@@ -546,6 +548,42 @@ KEYWORD("$VT$") {
   }
   MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
   }
   MATCH(KWRD("$VT$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
@@ -611,6 +649,42 @@ KEYWORD("$VI$") {
   }
   MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
   }
   MATCH(KWRD("$VI$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
@@ -807,6 +881,42 @@ KEYWORD("$HT$") {
   MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
   }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
   MATCH(KWRD("$HT$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
   }
@@ -871,6 +981,42 @@ KEYWORD("$HI$") {
   }
   MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("nicht") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "nicht" } #2 { DELETE = TRUE } #8 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("mir","mich") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "mir" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("ihm","ihnen") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihm" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("ihn","es") + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + TYPE(SS,RD,RI,AP,AI,AA,XM,DD,PP,OD,OO,NP,NN,NU,PT,PI) + WORD("!",".")) {
+    ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR INSERT = "ihn" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
   }
   MATCH(KWRD("$HI$") | FUPR(S) + WORD("Sie") + WORD("!",".")) {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #2 { DELETE = TRUE } }
@@ -3169,6 +3315,12 @@ KEYWORD("uns") {
   }
 }
 KEYWORD("es") {
+  MATCH(KWRD("es") + WORD("ist") + TYPE(NN) + WORD("Uhr") + TYPE(NN,NU)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "sono le" } #4 { TRANSLATION = "e" } }
+  }
+  MATCH(KWRD("es") + WORD("ist") + TYPE(NN) + WORD("Uhr")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "sono le" } #4 { DELETE = TRUE } }
+  }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3304,8 +3456,9 @@ KEYWORD("alt") {
 }
 // "Uhr" after a number tells the hour, which Italian leaves to the
 // article: "um neun Uhr" is "alle nove"; the minutes after it follow "e",
-// and "es ist" before an hour in digits is "sono le" ("Es ist 7 Uhr 50" is
-// "Sono le 7 e 50").
+// and "es ist" before an hour is "sono le" ("Es ist 7 Uhr 50" is "Sono le
+// 7 e 50"); an hour in words is read where "es" opens it, before the
+// rules of "es" take the subject away.
 KEYWORD("Uhr") {
   MATCH(WORD("es","Es") + WORD("ist") + TYPE(NN,NU) + KWRD("Uhr") + TYPE(NN,NU)) {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "sono le" } #4 { TRANSLATION = "e" } }
@@ -3381,6 +3534,38 @@ KEYWORD("niemals") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+// "gar nicht" and "überhaupt nicht" after the verb negate it as "nicht"
+// does: "Ich wusste gar nicht, dass" is "Non sapevo per niente che";
+// after "sein" only with a pronoun subject, so that the predicate after a
+// noun subject keeps its own rules.
+KEYWORD("gar nicht") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("gar nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("gar nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du","er","sie","ihr") + TYPE(BE) + KWRD("gar nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,HA) + KWRD("gar nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
+}
+KEYWORD("überhaupt nicht") {
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("überhaupt nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("überhaupt nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du","er","sie","ihr") + TYPE(BE) + KWRD("überhaupt nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,HA) + KWRD("überhaupt nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
   }
 }

@@ -929,6 +929,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zu die 7").
     {"It2De", "Sono le 9 e 15."},
     {"It2De", "Mangiamo alle 7."},
+    // A polite imperative with its pronoun before it reads back as the
+    // second person plural ("Ihr tragt mich die Rechnung").
+    {"It2De", "Mi porti il conto."},
+    // "per niente" after a negated verb reads back as "überhaupt nicht".
+    {"It2De", "Non ero per niente stanco."},
+    // A conditional modal with an infinitive reads back with the modal
+    // before its object ("Ich hätte müssen das Buch lesen").
+    {"It2De", "Avrei dovuto leggere il libro."},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},

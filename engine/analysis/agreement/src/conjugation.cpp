@@ -52,8 +52,10 @@ bool SplitVerb(const std::string& t, size_t from, MarkedVerb& out) {
 // German verbs whose past names a state rather than an event: Italian
 // gives them the imperfect. `root` is the source word's infinitive.
 bool GermanPastIsState(std::string_view root) {
-  for (const std::string_view v : {"sein", "haben", "wissen", "k\xF6nnen", "m\xFCssen",
-                                   "d\xFCrfen", "sollen", "wollen", "m\xF6gen", "kennen"}) {
+  for (const std::string_view v :
+       {"sein",   "haben",     "wissen",   "k\xF6nnen", "m\xFCssen",  "d\xFCrfen", "sollen",
+        "wollen", "m\xF6gen",  "kennen",   "glauben",   "denken",     "hoffen",    "wohnen",
+        "leben",  "hei\337en", "scheinen", "lieben",    "geh\xF6ren", "brauchen"}) {
     if (root == v) return true;
   }
   return false;
@@ -84,8 +86,9 @@ int TenseToAsk(CWord& word, std::string_view source, std::string_view target) {
   if (source == "De" && target == "It") {
     // The German Präteritum is the written past of every verb; everyday
     // Italian tells the event in the passato prossimo ("er kam" is "è
-    // venuto") and the state of "sein", "haben", "wissen" and the modals in
-    // the imperfect ("ich wusste" is "sapevo", "ich wollte" "volevo").
+    // venuto") and the state of "sein", "haben", "wissen", the modals and the
+    // verbs of believing, living and needing in the imperfect ("ich wusste"
+    // is "sapevo", "ich wollte" "volevo", "ich dachte" "pensavo").
     // The passive's "venire" ("wurde geöffnet" is "venne aperta") keeps
     // its simple past: its compound would need "essere stato" instead.
     if (word.Root == "werden" && word.Translation == "venire") return word.Tense;
