@@ -1102,6 +1102,22 @@ Das ist ?1?2
 ?1Am ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?[:.][0-9][0-9])([^0-9]|$)
 ?1um ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?)([.,;!?]| an| ab| auf| aus| zurück| los| mit| heim| weg| vorbei|$)
+?1um ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])([Jj]etzt|[Ss]chon|[Ee]rst) sind die ([0-9][0-9]?)([.,;!?]|$)
+?1?2 ist es ?3 Uhr?4
+(^|[^a-zA-Zà-ÿÀ-ß])Sie sind die ([0-9][0-9]?) und ([0-9][0-9])([.,;!?]|$)
+?1Es ist ?2 Uhr ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])sie sind die ([0-9][0-9]?) und ([0-9][0-9])([.,;!?]|$)
+?1es ist ?2 Uhr ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])Sie sind die ([0-9][0-9]?)([.,;!?]|$)
+?1Es ist ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])sie sind die ([0-9][0-9]?)([.,;!?]|$)
+?1es ist ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])Das ist ein Uhr([^a-zA-Zà-ÿÀ-ß]|$)
+?1Es ist ein Uhr?2
+(^|[^a-zA-Zà-ÿÀ-ß])zu (ab|an|auf|aus|ein|mit|zurück|weg|los|fern|vor|zu|nach|her|hin|weiter|kennen|spazieren)(kommen|fahren|gehen|rufen|fangen|stehen|hören|machen|nehmen|geben|sehen|steigen|ziehen|kaufen|laden|schlafen|bringen|holen|räumen|passen|ruhen|stellen|schlagen|laufen|halten|legen|setzen|wachen|schalten|treten|reisen|bereiten|schließen|lernen|denken|sagen|füllen|kehren|probieren|wandern|melden|suchen)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2zu?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])(zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn) ([A-ZÄÖÜ][a-zäöüß]+) und halbe?([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2einhalb ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])(einen|einem|den|dem|des|keinen|keinem|meinen|meinem|deinen|deinem|seinen|seinem|ihren|ihrem|unseren|unserem|euren|eurem|diesen|diesem|jeden|jedem)( [a-zäöü]+en)? (Junge|Kollege|Kunde|Neffe|Hase|Affe|Nachbar|Bauer)([^a-zA-Zà-ÿÀ-ß]|$)

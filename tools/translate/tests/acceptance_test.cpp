@@ -798,6 +798,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "di", and "versuchen" reads back as "provare".
     {"De2It", "Wir haben entschieden, zu bleiben."},
     {"De2It", "Ich versuche, zu schlafen."},
+    // A German hour in figures reads into Italian as the noun "orologio"
+    // ("È 8 orologio", "a 9 orologio").
+    {"De2It", "Es ist 8 Uhr."},
+    {"De2It", "Der Zug fährt um 9 Uhr ab."},
+    // The comma before a German "zu" infinitive reads into Italian without
+    // "di".
+    {"De2It", "Wir haben entschieden, zurückzukommen."},
     // A "dass" clause with its verb last and "kein" reads into Italian word
     // by word ("Credo che noi avere nessuno macchina").
     {"De2It", "Ich glaube, dass wir kein Auto haben."},
