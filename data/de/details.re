@@ -254,6 +254,10 @@ Heißt ?1?3
 Macht ?1?3
 ^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) sieht([^?]*\?)$
 Sieht ?1?3
+(^|[^a-zA-Zà-ÿÀ-ß])([Ee])r (regnet|schneit|regnete|schneite)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2s ?3?4
+(regnet|schneit|regnete|schneite) er([^a-zA-Zà-ÿÀ-ß]|$)
+?1 es?2
 ^Regnet([ .,!?])
 Es regnet?1
 ^Schneit([ .,!?])

@@ -2486,6 +2486,61 @@ KEYWORD("cercare di") {
     }
   }
 }
+// "continuare a" before an infinitive is the German verb of that
+// infinitive, of the person and tense of "continuare", and "weiter"
+// ("continua a piovere" is "es regnet weiter"); a negated infinitive is
+// "immer noch nicht" ("continuo a non capire" is "ich verstehe immer noch
+// nicht"). The present singular is also the adjective "continuo".
+KEYWORD("continuare","continuo") {
+  MATCH(KWRD("continuare") | SUFFIX("iamo","ate","ano","avo","avi","ava","avamo","avate","avano","ai","asti","ò","ammo","aste","arono") + WORD("a","ad") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$4 immer noch nicht" }
+      #4 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("uo") + WORD("a","ad") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 immer noch nicht" }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("ui") + WORD("a","ad") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 immer noch nicht" }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("ua") + WORD("a","ad") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 immer noch nicht" }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuare") | SUFFIX("iamo","ate","ano","avo","avi","ava","avamo","avate","avano","ai","asti","ò","ammo","aste","arono") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 weiter" }
+      #3 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("uo") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 weiter" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("ui") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 weiter" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("ua") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 weiter" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
 KEYWORD("da") {
   MATCH(KWRD("da") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
