@@ -16,9 +16,9 @@
 ?1,?2
 ([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1 jetzt?2
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
 ?1 ?3 ?2?4
 ^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2

@@ -805,6 +805,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The comma before a German "zu" infinitive reads into Italian without
     // "di".
     {"De2It", "Wir haben entschieden, zurückzukommen."},
+    // "seit wann" reads into Italian as "da quando", as good a question.
+    {"De2It", "Seit wann wohnst du hier?"},
     // A "dass" clause with its verb last and "kein" reads into Italian word
     // by word ("Credo che noi avere nessuno macchina").
     {"De2It", "Ich glaube, dass wir kein Auto haben."},
