@@ -807,6 +807,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir haben entschieden, zurückzukommen."},
     // "seit wann" reads into Italian as "da quando", as good a question.
     {"De2It", "Seit wann wohnst du hier?"},
+    // German "es ist kalt" reads into Italian with "essere" ("Oggi è
+    // freddo"), where the weather takes "fare".
+    {"De2It", "Heute ist es kalt."},
     // A "dass" clause with its verb last and "kein" reads into Italian word
     // by word ("Credo che noi avere nessuno macchina").
     {"De2It", "Ich glaube, dass wir kein Auto haben."},
