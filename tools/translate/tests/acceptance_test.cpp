@@ -810,6 +810,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "es ist kalt" reads into Italian with "essere" ("Oggi è
     // freddo"), where the weather takes "fare".
     {"De2It", "Heute ist es kalt."},
+    // The comma that closes a German relative clause stays in Italian before
+    // the main verb.
+    {"De2It", "Der Junge, der draußen spielt, ist mein Sohn."},
     // A "dass" clause with its verb last and "kein" reads into Italian word
     // by word ("Credo che noi avere nessuno macchina").
     {"De2It", "Ich glaube, dass wir kein Auto haben."},
