@@ -1770,9 +1770,17 @@ KEYWORD("che") {
       #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  // A relative clause of the subject with its verb and an adverb before
-  // the verb of the main clause ends with its own verb and a comma ("l'uomo
-  // che abita qui è mio zio" is "der Mann, der hier wohnt, ist mein Onkel").
+  // A relative clause of the subject with its verb, alone or before an
+  // adverb or a place, closes with a comma before the verb of the main
+  // clause, its own verb last ("l'uomo che abita qui è mio zio" is "der
+  // Mann, der hier wohnt, ist mein Onkel").
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR) + TYPE(PP) + TYPE(NP) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3 $4 $5," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR) + TYPE(DD) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
     ACTION { #5 { TOPHRASE = FALSE } }
     PHRASE {
