@@ -813,6 +813,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The comma that closes a German relative clause stays in Italian before
     // the main verb.
     {"De2It", "Der Junge, der draußen spielt, ist mein Sohn."},
+    // German "es eilig haben" reads into Italian word by word ("L'abbiamo
+    // urgente").
+    {"De2It", "Wir haben es eilig."},
     // A "dass" clause with its verb last and "kein" reads into Italian word
     // by word ("Credo che noi avere nessuno macchina").
     {"De2It", "Ich glaube, dass wir kein Auto haben."},
