@@ -258,6 +258,12 @@ Sieht ?1?3
 ?1?2s ?3?4
 (regnet|schneit|regnete|schneite) er([^a-zA-Zà-ÿÀ-ß]|$)
 ?1 es?2
+(^|[^a-zA-Zà-ÿÀ-ß])([Gg]ehe|[Gg]ehst|[Gg]eht|[Gg]ehen|[Gg]ing|[Gg]ingst|[Gg]ingen|[Gg]ingt)( ich| du| er| sie| es| wir| ihr| Sie)? spazieren gehen([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 spazieren?4
+^(Wieviel|Wie viel) kostet\?
+?1 kostet es?
+spazieren gehen gegangen
+spazieren gegangen
 ^Regnet([ .,!?])
 Es regnet?1
 ^Schneit([ .,!?])

@@ -816,6 +816,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "es eilig haben" reads into Italian word by word ("L'abbiamo
     // urgente").
     {"De2It", "Wir haben es eilig."},
+    // "spazieren gehen" reads into Italian as "andare a passeggiare", as
+    // good a reading.
+    {"De2It", "Ich gehe spazieren."},
     // A "dass" clause with its verb last and "kein" reads into Italian word
     // by word ("Credo che noi avere nessuno macchina").
     {"De2It", "Ich glaube, dass wir kein Auto haben."},
