@@ -16,9 +16,9 @@
 ?1,?2
 ([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1 jetzt?2
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
 ?1 ?3 ?2?4
 ^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2
@@ -254,6 +254,16 @@ Heißt ?1?3
 Macht ?1?3
 ^([B-CFPQRTUXYZ][a-z]+|A[a-km-z][a-z]*|D[b-hj-np-tv-z][a-z]*|E[a-qu-z][a-z]*|G[a-df-z][a-z]*|H[a-df-hj-z][a-z]*|I[abd-gi-z][a-z]*|J[a-df-z][a-z]*|K[a-df-z][a-z]*|L[a-df-z][a-z]*|M(a[a-mo-z]|[b-np-z])[a-z]*|N[a-hj-tv-z][a-z]*|O[a-eg-z][a-z]*|S[a-hj-np-z][a-z]*|V[a-hj-z][a-z]*) sieht([^?]*\?)$
 Sieht ?1?3
+(^|[^a-zA-Zà-ÿÀ-ß])([Ee])r (regnet|schneit|regnete|schneite)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2s ?3?4
+(regnet|schneit|regnete|schneite) er([^a-zA-Zà-ÿÀ-ß]|$)
+?1 es?2
+(^|[^a-zA-Zà-ÿÀ-ß])([Gg]ehe|[Gg]ehst|[Gg]eht|[Gg]ehen|[Gg]ing|[Gg]ingst|[Gg]ingen|[Gg]ingt)( ich| du| er| sie| es| wir| ihr| Sie)? spazieren gehen([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 spazieren?4
+^(Wieviel|Wie viel) kostet\?
+?1 kostet es?
+spazieren gehen gegangen
+spazieren gegangen
 ^Regnet([ .,!?])
 Es regnet?1
 ^Schneit([ .,!?])
@@ -1102,6 +1112,22 @@ Das ist ?1?2
 ?1Am ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?[:.][0-9][0-9])([^0-9]|$)
 ?1um ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?)([.,;!?]| an| ab| auf| aus| zurück| los| mit| heim| weg| vorbei|$)
+?1um ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])([Jj]etzt|[Ss]chon|[Ee]rst) sind die ([0-9][0-9]?)([.,;!?]|$)
+?1?2 ist es ?3 Uhr?4
+(^|[^a-zA-Zà-ÿÀ-ß])Sie sind die ([0-9][0-9]?) und ([0-9][0-9])([.,;!?]|$)
+?1Es ist ?2 Uhr ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])sie sind die ([0-9][0-9]?) und ([0-9][0-9])([.,;!?]|$)
+?1es ist ?2 Uhr ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])Sie sind die ([0-9][0-9]?)([.,;!?]|$)
+?1Es ist ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])sie sind die ([0-9][0-9]?)([.,;!?]|$)
+?1es ist ?2 Uhr?3
+(^|[^a-zA-Zà-ÿÀ-ß])Das ist ein Uhr([^a-zA-Zà-ÿÀ-ß]|$)
+?1Es ist ein Uhr?2
+(^|[^a-zA-Zà-ÿÀ-ß])zu (ab|an|auf|aus|ein|mit|zurück|weg|los|fern|vor|zu|nach|her|hin|weiter|kennen|spazieren)(kommen|fahren|gehen|rufen|fangen|stehen|hören|machen|nehmen|geben|sehen|steigen|ziehen|kaufen|laden|schlafen|bringen|holen|räumen|passen|ruhen|stellen|schlagen|laufen|halten|legen|setzen|wachen|schalten|treten|reisen|bereiten|schließen|lernen|denken|sagen|füllen|kehren|probieren|wandern|melden|suchen)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2zu?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])(zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn) ([A-ZÄÖÜ][a-zäöüß]+) und halbe?([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2einhalb ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])(einen|einem|den|dem|des|keinen|keinem|meinen|meinem|deinen|deinem|seinen|seinem|ihren|ihrem|unseren|unserem|euren|eurem|diesen|diesem|jeden|jedem)( [a-zäöü]+en)? (Junge|Kollege|Kunde|Neffe|Hase|Affe|Nachbar|Bauer)([^a-zA-Zà-ÿÀ-ß]|$)

@@ -1770,6 +1770,31 @@ KEYWORD("che") {
       #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  // A relative clause of the subject with its verb, alone or before an
+  // adverb or a place, closes with a comma before the verb of the main
+  // clause, its own verb last ("l'uomo che abita qui è mio zio" is "der
+  // Mann, der hier wohnt, ist mein Onkel").
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR) + TYPE(PP) + TYPE(NP) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3 $4 $5," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR) + TYPE(DD) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3 $4," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
     ACTION { #2 { GRAMTYPE = RD GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE } }
   }
@@ -2483,6 +2508,61 @@ KEYWORD("cercare di") {
     PHRASE {
       #0 { GRAMTYPE = CC TRANSLATION = ", zu $1" }
       #1 { MODE = INFINITIVE }
+    }
+  }
+}
+// "continuare a" before an infinitive is the German verb of that
+// infinitive, of the person and tense of "continuare", and "weiter"
+// ("continua a piovere" is "es regnet weiter"); a negated infinitive is
+// "immer noch nicht" ("continuo a non capire" is "ich verstehe immer noch
+// nicht"). The present singular is also the adjective "continuo".
+KEYWORD("continuare","continuo") {
+  MATCH(KWRD("continuare") | SUFFIX("iamo","ate","ano","avo","avi","ava","avamo","avate","avano","ai","asti","ò","ammo","aste","arono") + WORD("a","ad") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$4 immer noch nicht" }
+      #4 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("uo") + WORD("a","ad") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 immer noch nicht" }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("ui") + WORD("a","ad") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 immer noch nicht" }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("ua") + WORD("a","ad") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$4 immer noch nicht" }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuare") | SUFFIX("iamo","ate","ano","avo","avi","ava","avamo","avate","avano","ai","asti","ò","ammo","aste","arono") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 weiter" }
+      #3 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("uo") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 weiter" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("ui") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 weiter" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("continuo") | SUFFIX("ua") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 weiter" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
 }

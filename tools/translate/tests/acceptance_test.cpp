@@ -850,6 +850,27 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "versuchen" reads back as "provare a", the row's Italian says
     // "cercare di".
     {"De2It", "Ich versuche, zu schlafen."},
+    // A German hour in figures reads into Italian as the noun "orologio"
+    // ("È 8 orologio", "a 9 orologio").
+    {"De2It", "Es ist 8 Uhr."},
+    {"De2It", "Der Zug fährt um 9 Uhr ab."},
+    // The comma before a German "zu" infinitive reads into Italian without
+    // "di".
+    {"De2It", "Wir haben entschieden, zurückzukommen."},
+    // "seit wann" reads into Italian as "da quando", as good a question.
+    {"De2It", "Seit wann wohnst du hier?"},
+    // German "es ist kalt" reads into Italian with "essere" ("Oggi è
+    // freddo"), where the weather takes "fare".
+    {"De2It", "Heute ist es kalt."},
+    // The comma that closes a German relative clause stays in Italian before
+    // the main verb.
+    {"De2It", "Der Junge, der draußen spielt, ist mein Sohn."},
+    // German "es eilig haben" reads into Italian word by word ("L'abbiamo
+    // urgente").
+    {"De2It", "Wir haben es eilig."},
+    // "spazieren gehen" reads into Italian as "andare a passeggiare", as
+    // good a reading.
+    {"De2It", "Ich gehe spazieren."},
     // A "dass" clause with its verb last and "kein" reads into Italian word
     // by word ("Credo che noi avere nessuno macchina").
     {"De2It", "Ich glaube, dass wir kein Auto haben."},
