@@ -850,13 +850,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "versuchen" reads back as "provare a", the row's Italian says
     // "cercare di".
     {"De2It", "Ich versuche, zu schlafen."},
-    // A German hour in figures reads into Italian as the noun "orologio"
-    // ("È 8 orologio", "a 9 orologio").
-    {"De2It", "Es ist 8 Uhr."},
-    {"De2It", "Der Zug fährt um 9 Uhr ab."},
-    // The comma before a German "zu" infinitive reads into Italian without
-    // "di".
-    {"De2It", "Wir haben entschieden, zurückzukommen."},
     // "seit wann" reads into Italian as "da quando", as good a question.
     {"De2It", "Seit wann wohnst du hier?"},
     // German "es ist kalt" reads into Italian with "essere" ("Oggi è
@@ -946,10 +939,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An age with "avere" and a number in digits reads back word by word
     // ("hat 25 Jahre").
     {"It2De", "Mio fratello ha 25 anni."},
-    // An hour in digits reads back word by word ("Sie sind die 9 und 15",
-    // "zu die 7").
-    {"It2De", "Sono le 9 e 15."},
-    {"It2De", "Mangiamo alle 7."},
     // A polite imperative with its pronoun before it reads back as the
     // second person plural ("Ihr tragt mich die Rechnung").
     {"It2De", "Mi porti il conto."},
