@@ -312,11 +312,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "altro che" reads back word by word.
     {"It2De", "Non ho altro che lavoro."},
     // The English possessive "'s" becomes "the ... of" in the Romance
-    // languages; read back, "de", "di" and "of" keep that order ("The car
-    // of my brother is new").
+    // languages; read back, "de" and "di" keep that order ("The car of my
+    // brother is new"); French gives the possessive before a name only.
     {"Es2En", "El coche de mi hermano es nuevo."},
     {"It2En", "Il gatto di Anna è piccolo."},
-    {"Fr2En", "Le chat d'Anna est petit."},
     // "gustare", "piacere" with "a" and a noun read back word for word ("To
     // my sister he likes the apples").
     {"Es2En", "A mi hermana le gustan las manzanas."},
