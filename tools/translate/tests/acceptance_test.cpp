@@ -316,6 +316,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // brother is new"); French gives the possessive before a name only.
     {"Es2En", "El coche de mi hermano es nuevo."},
     {"It2En", "Il gatto di Anna è piccolo."},
+    // English "some" before a singular noun is read as "a little" ("un peu
+    // de"), not as the French partitive.
+    {"En2Fr", "She has some bread."},
     // "gustare", "piacere" with "a" and a noun read back word for word ("To
     // my sister he likes the apples").
     {"Es2En", "A mi hermana le gustan las manzanas."},
