@@ -19,3 +19,12 @@ KEYWORD("le","la","les","l'") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// A noun owned by a person named after "de" takes the English possessive
+// before it, and the article goes ("la voiture de Marie" is "Marie's car").
+KEYWORD("de") {
+  MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + TYPE(NP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4's $2" }
+    }
+  }
+}

@@ -313,9 +313,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non ho altro che lavoro."},
     // The English possessive "'s" becomes "the ... of" in the Romance
     // languages; read back, "de" and "of" keep that order ("The car of my
-    // brother is new").
+    // brother is new"); Italian and French give the possessive before a
+    // name only.
     {"Es2En", "El coche de mi hermano es nuevo."},
-    {"Fr2En", "Le chat d'Anna est petit."},
+    // English "some" before a singular noun is read as "a little" ("un peu
+    // de"), not as the French partitive.
+    {"En2Fr", "She has some bread."},
     // "gustare", "piacere" with "a" and a noun read back word for word ("To
     // my sister he likes the apples").
     {"Es2En", "A mi hermana le gustan las manzanas."},

@@ -2,6 +2,7 @@
 // translation comes from theirs (in NEWPOS order) or from the rule's
 // "$n"/"!n" template, and a rule may teach the user's work dictionary the
 // new phrase.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -22,6 +23,17 @@ constexpr std::string_view kVerbTypes = "VV,VT,VI,VG,GT,GI,BE,HA,PT,PI,VP,HT,HI,
 bool Has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 bool Has(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
+}
+
+// Whether a comma-separated list of types ("SS,AA,RD") names `type`.
+bool HasType(std::string_view list, std::string_view type) {
+  size_t from = 0;
+  while (from <= list.size()) {
+    const size_t comma = std::min(list.find(',', from), list.size());
+    if (list.substr(from, comma - from) == type) return true;
+    from = comma + 1;
+  }
+  return false;
 }
 
 // Replaces every `marker` in `text` by `by`, left to right (the inserted
@@ -166,6 +178,15 @@ void CComodin::BuildFromComponents(std::string& text) {
   text.clear();
   const std::string target =
       User ? CanonicalDataName(User->PairData().Target().GetName()) : std::string();
+  // An adjective is marked to agree with the phrase only where the target
+  // inflects adjectives: in English the mark would pluralize "red" into the
+  // noun "reds".
+  bool adjectives_agree = true;
+  if (User) {
+    const CLanguageData& language = User->PairData().Target();
+    adjectives_agree =
+        HasType(language.GetFeminineTypes(), "AA") || HasType(language.GetPluralTypes(), "AA");
+  }
   const auto& components = Composite->Components;
   const size_t n = components.size();
   for (size_t position = 1; position <= n; ++position) {
@@ -177,7 +198,8 @@ void CComodin::BuildFromComponents(std::string& text) {
       }
     }
     if (!taken || taken->Deleted) continue;
-    if (taken->Type == "AA" && (taken->Translation.empty() || !Has(taken->Translation, ' '))) {
+    if (taken->Type == "AA" && adjectives_agree &&
+        (taken->Translation.empty() || !Has(taken->Translation, ' '))) {
       taken->Translation += '*';
     } else if (taken->Type == "VP" &&
                (taken->Translation.empty() || !Has(taken->Translation, '<'))) {
