@@ -89,4 +89,10 @@ KEYWORD("$NN$") {
   MATCH(KWRD("$NN$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
+  // A number after a feminine plural article with no noun of its own is
+  // the hour, whose Italian article is feminine ("a las nueve" is "alle
+  // nove").
+  MATCH(WORD("las") + KWRD("$NN$")) {
+    ACTION { #2 { GENDER = FEMALE } }
+  }
 }

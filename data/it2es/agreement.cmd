@@ -140,4 +140,10 @@ KEYWORD("$NN$") {
   MATCH(KWRD("$NN$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 } #2 { NUMBER = PLURAL } }
   }
+  // A number after a feminine plural article with no noun of its own is
+  // the hour, whose Spanish article is feminine ("alle cinque" is "a las
+  // cinco", "Sono le tre" "Son las tres").
+  MATCH(WORD("le,alle,dalle,delle,sulle") + KWRD("$NN$")) {
+    ACTION { #2 { GENDER = FEMALE } }
+  }
 }
