@@ -5630,3 +5630,44 @@ KEYWORD("$VI$","$VT$") {
     ACTION { #1 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
 }
+// An Italian plural whose Spanish meaning is a mass noun is singular
+// there, and so is the determiner before it ("molti soldi" is "mucho
+// dinero", "i soldi" "el dinero"), which the plural forms alone do not give.
+KEYWORD("soldi","vestiti","bagagli","spiccioli") {
+  MATCH(WORD("i") + WORD("miei") + KWRD("soldi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "mi" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("i") + WORD("tuoi") + KWRD("soldi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "tu" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("i") + WORD("suoi") + KWRD("soldi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "su" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("i") + WORD("nostri") + KWRD("soldi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "nuestro" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("i") + WORD("vostri") + KWRD("soldi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "vuestro" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("i") + KWRD("soldi")) {
+    ACTION { #1 { TRANSLATION = "el" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("molti") + KWRD("soldi")) {
+    ACTION { #1 { TRANSLATION = "mucho" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("pochi") + KWRD("soldi")) {
+    ACTION { #1 { TRANSLATION = "poco" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("quanti") + KWRD("soldi")) {
+    ACTION { #1 { TRANSLATION = "cuánto" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("tanti") + KWRD("soldi")) {
+    ACTION { #1 { TRANSLATION = "tanto" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("troppi") + KWRD("soldi")) {
+    ACTION { #1 { TRANSLATION = "demasiado" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("questi") + KWRD("soldi")) {
+    ACTION { #1 { TRANSLATION = "este" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+}

@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // Spanish "dinero" is the Italian singular "denaro", as good a word as
+    // the plural "soldi", so "mucho" stays "molto".
+    {"Es2It", "No tenemos mucho dinero."},
     // Spanish to English: a generic plural subject keeps its article ("The
     // children need love"), which a specific one needs as well.
     {"Es2En", "Los niños necesitan amor."},
