@@ -38,6 +38,18 @@ KEYWORD("non") {
 // imperative: Spanish "no" and the present subjunctive of the second
 // person ("Non spedire quella lettera" is "No envíes esa carta").
 KEYWORD("non") {
+  // Present forms whose ending looks like an infinitive's joined pronoun
+  // ("parlo", "parla", "dormi") stay what they are: "Non parlo inglese" is
+  // "No hablo inglés".
+  MATCH(KWRD("non") | FUPR(X) + WORD("parlo")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + WORD("parli,dormi,parti,porti")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("non") | FUPR(X) + WORD("parla")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("non") | FUPR(X) + TYPE(OD,OI,RD) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("re")) {
     ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
