@@ -44,6 +44,11 @@ KEYWORD("non") {
   MATCH(KWRD("non") | FUPR(X) + WORD("parlo")) {
     ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
   }
+  // So does a first person that is also a noun ("Non lavoro oggi" is "No
+  // trabajo hoy", "Non fumo" "No fumo").
+  MATCH(KWRD("non") | FUPR(X) + WORD("lavoro,fumo,gioco,studio,canto,ballo,nuoto,viaggio,sogno,pranzo,scherzo,rischio,cambio,lavo")) {
+    ACTION { #2 { GRAMTYPE = VI MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("non") | FUPR(X) + WORD("parli,dormi,parti,porti")) {
     ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
