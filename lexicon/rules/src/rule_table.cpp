@@ -81,23 +81,38 @@ bool CCompiledRuleTable::Validate(std::string* reason) const {
     if (!StringPools[p].IsConsistent()) return fail("inconsistent string pool in a rule table");
     sizes[p] = static_cast<uint32_t>(StringPools[p].GetSize());
   }
-  // A field is "not set" (-1) or an index inside its pool.
+  if (KeywordEntries.GetSize() > kMaxEntries)
+    return fail("too many keyword entries in a rule table");
+  // A pair's tables hold tens of thousands of rules, each checked here at
+  // every open, most with a list of records or two left empty: the checks
+  // are written out in one loop, with the pool of a test's kind looked up
+  // by table.
+  //
+  // A record field is "not set" (-1) or an index inside its pool.
   auto in_pool = [&sizes](int16_t field, int pool) {
     return field == -1 || static_cast<uint16_t>(field) < sizes[static_cast<size_t>(pool)];
   };
-  auto records_in_pools = [&in_pool](std::span<const CActionPhrase> records) {
-    for (const CActionPhrase& r : records) {
-      if (!in_pool(r.InsertText, kInsertTexts) || !in_pool(r.GramType, kGramTypeTexts) ||
-          !in_pool(r.Translation, kTranslationTexts) || !in_pool(r.SemField, kSemFieldTexts) ||
-          !in_pool(r.AddKey, kAddKeyTexts) || !in_pool(r.AddData, kAddDataTexts) ||
-          !in_pool(r.Key, kKeyTexts) || !in_pool(r.AddBack, kAddBackTexts)) {
-        return false;
-      }
-    }
-    return true;
+  auto record_in_pools = [&in_pool](const CActionPhrase& r) {
+    return in_pool(r.InsertText, kInsertTexts) && in_pool(r.GramType, kGramTypeTexts) &&
+           in_pool(r.Translation, kTranslationTexts) && in_pool(r.SemField, kSemFieldTexts) &&
+           in_pool(r.AddKey, kAddKeyTexts) && in_pool(r.AddData, kAddDataTexts) &&
+           in_pool(r.Key, kKeyTexts) && in_pool(r.AddBack, kAddBackTexts);
   };
-  if (KeywordEntries.GetSize() > kMaxEntries)
-    return fail("too many keyword entries in a rule table");
+  // The bound of a test's value by its kind: the size of the kind's pool
+  // (a test's text is never "none", which is 0xFFFF as a 16-bit value); a
+  // test of an unknown kind always holds and never reads its text, so any
+  // value passes.
+  constexpr uint32_t kAnyValue = 0x10000;
+  constexpr size_t kKindSlots = 16;
+  std::array<uint32_t, kKindSlots> value_bounds{};
+  for (size_t kind = 0; kind < kKindSlots; ++kind) {
+    const int pool = PoolOfMatchKind(static_cast<int>(kind));
+    value_bounds[kind] = pool >= 0 ? sizes[static_cast<size_t>(pool)] : kAnyValue;
+  }
+  auto value_bound = [&value_bounds](int16_t kind) {
+    const auto k = static_cast<uint16_t>(kind);
+    return k < kKindSlots ? value_bounds[k] : kAnyValue;
+  };
   for (int e = 0; e < KeywordEntries.GetSize(); ++e) {
     for (const auto& rule : KeywordEntries.GetAt(e)->Rules) {
       if (!in_pool(rule->CmdType, kCmdTypeNames)) return fail("bad command type in a rule table");
@@ -105,16 +120,14 @@ bool CCompiledRuleTable::Validate(std::string* reason) const {
         if (item.Kinds.size() != item.Values.size())
           return fail("item with unequal kinds and values");
         for (size_t t = 0; t < item.Kinds.size(); ++t) {
-          const int pool = PoolOfMatchKind(item.Kinds[t]);
-          // Tests of unknown kinds always hold and never read their text;
-          // a test's text is never "none".
-          if (pool >= 0 && (item.Values[t] == -1 || !in_pool(item.Values[t], pool)))
+          if (static_cast<uint16_t>(item.Values[t]) >= value_bound(item.Kinds[t]))
             return fail("bad test text in a rule table");
         }
       }
-      if (!records_in_pools(rule->Actions) || !records_in_pools(rule->PhraseActions) ||
-          !records_in_pools(rule->ExecuteActions)) {
-        return fail("bad record text in a rule table");
+      for (const auto* records : {&rule->Actions, &rule->PhraseActions, &rule->ExecuteActions}) {
+        for (const CActionPhrase& r : *records) {
+          if (!record_in_pools(r)) return fail("bad record text in a rule table");
+        }
       }
     }
   }

@@ -201,6 +201,10 @@ bool Builder::Read(std::string_view text, const std::string& file, bool allow_in
   const LineCounts counts = CountLines(text);
   const size_t nouns = std::min(counts.nouns, kMaxEntries);
   if (nouns > 0) {
+    if (!lang_->cell_storage) {
+      lang_->cell_storage = std::make_unique<std::pmr::monotonic_buffer_resource>(
+          nouns * 2 * sizeof(FormCell), std::pmr::new_delete_resource());
+    }
     lang_->entries.reserve(lang_->entries.size() + nouns);
     lang_->form_index.Reserve(lang_->form_index.size() + 2 * nouns);
   }

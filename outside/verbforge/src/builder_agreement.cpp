@@ -176,13 +176,16 @@ bool Builder::OnNoun(const Line& line) {
 void Builder::AddNoun(std::string_view singular, int gender, int declension,
                       const std::vector<std::string_view>& plurals) {
   const int id = static_cast<int>(lang_->entries.size());
-  FormEntry& entry = lang_->entries.emplace_back();
+  if (!lang_->cell_storage) {
+    lang_->cell_storage = std::make_unique<std::pmr::monotonic_buffer_resource>();
+  }
+  FormEntry& entry = lang_->entries.emplace_back(lang_->cell_storage.get());
   entry.noun = true;
   entry.gender = gender;
   entry.declension = declension;
   entry.cells.resize(2);
-  entry.cells[0].push_back(std::string(singular));
-  for (const std::string_view item : plurals) entry.cells[1].push_back(std::string(item));
+  entry.cells[0].Add().assign(singular);
+  for (const std::string_view item : plurals) entry.cells[1].Add().assign(item);
   // The hits of the listed forms, as AddEntry gives them ("-" lists none).
   for (size_t c = 0; c < 2; ++c) {
     for (const std::string& v : entry.cells[c]) {

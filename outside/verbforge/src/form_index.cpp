@@ -1,18 +1,49 @@
 #include "form_index.h"
 
+#include <cstring>
+
 namespace verbforge {
 namespace {
 
-// FNV-1a: forms are a dozen bytes long, and opening a German language
-// hashes twenty thousand of them.
+// Forms are a dozen bytes long, and opening a German language hashes twenty
+// thousand of them: the hash takes eight bytes at a step (the last step
+// the final eight, which may overlap the step before; a shorter form in
+// one step), each step mixed by a multiplication.
+uint64_t Load8(const char* at) {
+  uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+uint64_t Load4(const char* at) {
+  uint32_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// A form shorter than eight bytes as one word: its first and last four
+// bytes (which may overlap), or its first, middle and last byte.
+uint64_t ShortWord(const char* text, size_t n) {
+  if (n >= 4) return Load4(text) | (Load4(text + n - 4) << 32);
+  if (n == 0) return 0;
+  const auto byte = [text](size_t i) { return uint64_t{static_cast<unsigned char>(text[i])}; };
+  return byte(0) | (byte(n / 2) << 8) | (byte(n - 1) << 16);
+}
+
 uint32_t HashOf(std::string_view form) {
-  uint32_t hash = 2166136261u;
-  for (const char c : form) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
+  constexpr uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  const size_t n = form.size();
+  const char* const text = form.data();
+  uint64_t hash = n * kMix;
+  if (n >= 8) {
+    size_t at = 0;
+    for (; at + 8 < n; at += 8) hash = (hash ^ Load8(text + at)) * kMix;
+    hash = (hash ^ Load8(text + n - 8)) * kMix;
+  } else {
+    hash = (hash ^ ShortWord(text, n)) * kMix;
   }
   // The table takes the low bits; fold the better mixed high ones in.
-  return hash ^ (hash >> 16);
+  return static_cast<uint32_t>(hash >> 32) ^ static_cast<uint32_t>(hash >> 7);
 }
 
 }  // namespace

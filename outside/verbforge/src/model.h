@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -146,8 +148,17 @@ using FormCell = SmallList<std::string>;
 
 // A word with listed forms: cells by gender and number (number-major), each
 // with its variants; a comparative or superlative links to its positive.
+//
+// A German language lists some ten thousand nouns, two cells each: their
+// cells lie in the language's cell storage (FormEntry(storage)), not in a
+// heap block per entry.
 struct FormEntry {
-  std::vector<FormCell> cells;
+  using Cells = std::pmr::vector<FormCell>;
+
+  FormEntry() = default;
+  explicit FormEntry(std::pmr::memory_resource* storage) : cells(storage) {}
+
+  Cells cells;
   int positive = -1;                       // for a degree form: its positive's entry
   int degree = 0;                          // 0 positive, 1 comparative, 2 superlative
   std::array<int, 3> degree_entry{{-1, -1, -1}};  // for a positive: its degree forms
@@ -214,6 +225,9 @@ struct Language {
   std::map<int, NegativeRow> negative_rows;
 
   std::array<std::vector<SuffixRule>, kRuleKinds> rules;
+  // Where the cells of listed nouns lie (null until a file lists some);
+  // freed after the entries.
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> cell_storage;
   std::vector<FormEntry> entries;
   FormIndex form_index;
 

@@ -63,6 +63,14 @@ class SmallList {
       more_.push_back(std::move(item));
     }
   }
+  // A new item at the end, default made, for the caller to fill in place.
+  T& Add() {
+    if (!has_first_) {
+      has_first_ = true;
+      return first_;
+    }
+    return more_.emplace_back();
+  }
   bool empty() const { return !has_first_; }
   size_t size() const { return has_first_ ? 1 + more_.size() : 0; }
   // `i` < size(); front() and back() on a list that is not empty.
