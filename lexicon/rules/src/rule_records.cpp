@@ -252,6 +252,40 @@ void CMatchItem::Serialize(platform::archive::Archive& ar) {
   ar.Transfer(CmdType);
 }
 
+// ------------------------------------------------------------ CRuleStorage
+
+CRuleStorage::~CRuleStorage() {
+  while (last_ != nullptr) {
+    Block* const previous = last_->previous;
+    ::operator delete(last_);
+    last_ = previous;
+  }
+}
+
+void* CRuleStorage::do_allocate(size_t bytes, size_t alignment) {
+  // Alignments are powers of two; a block's room starts at the largest
+  // fundamental alignment.
+  const auto aligned = [alignment](char* at) {
+    const auto address = reinterpret_cast<uintptr_t>(at);
+    return reinterpret_cast<char*>((address + alignment - 1) & ~(uintptr_t{alignment} - 1));
+  };
+  char* place = at_ == nullptr ? nullptr : aligned(at_);
+  if (place == nullptr || place > end_ || static_cast<size_t>(end_ - place) < bytes) {
+    constexpr size_t kHeader = alignof(std::max_align_t);
+    static_assert(sizeof(Block) <= kHeader);
+    const size_t room = std::max(next_block_, bytes + alignment);
+    auto* block = static_cast<Block*>(::operator new(kHeader + room));
+    block->previous = last_;
+    last_ = block;
+    at_ = reinterpret_cast<char*>(block) + kHeader;
+    end_ = at_ + room;
+    place = aligned(at_);
+  }
+  at_ = place + bytes;
+  used_ += bytes;
+  return place;
+}
+
 // ----------------------------------------------------------- CKeyWordEntry
 
 PLATFORM_IMPLEMENT_SERIAL(CKeyWordEntry, "CKeyWordEntry", 1)
@@ -309,18 +343,28 @@ void CKeyWordEntry::Serialize(platform::archive::Archive& ar) {
   storage_.reset();
   const uint32_t n = ar.ReadCount(2);
   if (n == 0 || !ar.ok()) return;
-  // The first block holds about half of what the rules of a table as built
-  // take with their items and records; the storage grows as they come. A
-  // block much larger than its rules still costs the pages at its ends.
-  constexpr size_t kBytesPerRule = 256;
+  // The first block holds about what a rule of a table as built takes
+  // with its items and records; the next ones are sized from what the
+  // rules read so far took, for the rules still to come. No block is
+  // sized past kMaxBlock (a larger request still gets its room).
+  constexpr size_t kBytesPerRule = 384;
+  constexpr size_t kSlack = 256;
+  constexpr size_t kMaxBlock = size_t{1} << 20;
   const size_t backed = std::min<size_t>(n, ar.stream().Remaining() / 2);
-  storage_ = std::make_unique<std::pmr::monotonic_buffer_resource>(backed * kBytesPerRule);
+  storage_ = std::make_unique<CRuleStorage>(
+      std::min(std::max<size_t>(backed, 1) * kBytesPerRule, kMaxBlock));
   Rules.reserve(backed);
   const platform::archive::ClassInfo& cls = CMatchItem::StaticClass();
   for (uint32_t i = 0; i < n && ar.ok(); ++i) {
     if (!ar.ReadNewObjectTag(cls)) {
       ar.Fail("missing element in an object array");
       break;
+    }
+    if (i > 0) {
+      const size_t left = std::min<size_t>(n - i, backed);
+      const size_t average = storage_->used() / i;
+      const bool small = average == 0 || left <= kMaxBlock / average;
+      storage_->SetNextBlock(small ? std::min(average * left + kSlack, kMaxBlock) : kMaxBlock);
     }
     void* place = storage_->allocate(sizeof(CMatchItem), alignof(CMatchItem));
     CMatchItemPtr rule(new (place) CMatchItem(storage_.get()), CRuleDeleter{});

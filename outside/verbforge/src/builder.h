@@ -72,7 +72,8 @@ class Builder {
   bool OnForm(const Line& line, bool negative);
   bool ParseRow(const Line& line, int mood, bool allow_keep, Row& row);
   bool VerbField(const Line& line, std::string_view field, Verb& verb);
-  bool AddVerb(const Line& line, Verb&& verb);
+  // Files the verb the line made at the end of the verb table.
+  bool FileVerb(const Line& line);
   int FindParadigm(std::string_view name) const;
   // "base+mix-in+..." -> paradigm numbers appended to `out`.
   bool Paradigms(const Line& line, std::string_view names, std::vector<int>& out);

@@ -212,34 +212,38 @@ bool Builder::VerbField(const Line& line, std::string_view field, Verb& verb) {
   return Fail(line, Concat({"unknown verb field or change code \"", field, "\""}));
 }
 
-bool Builder::AddVerb(const Line& line, Verb&& verb) {
-  if (lang_->verbs.size() >= kMaxVerbs) return Fail(line, "too many verbs");
+bool Builder::FileVerb(const Line& line) {
+  // The verb was made in place at the end of the table: a verb moved
+  // whole into it cost as much again as reading its line. A line that
+  // fails leaves it there, and the load with it.
+  if (lang_->verbs.size() > kMaxVerbs) return Fail(line, "too many verbs");
+  const Verb& verb = lang_->verbs.back();
   // One look-up both refuses a second definition and files the verb.
   const bool added =
-      lang_->verb_index.try_emplace(verb.infinitive, static_cast<int>(lang_->verbs.size())).second;
+      lang_->verb_index.try_emplace(verb.infinitive, static_cast<int>(lang_->verbs.size() - 1))
+          .second;
   if (!added) return Fail(line, "verb \"" + verb.infinitive + "\" defined twice");
-  lang_->verbs.push_back(std::move(verb));
   return true;
 }
 
 bool Builder::OnVerb(const Line& line) {
   if (line.head.size() < 2) return Fail(line, "verb <infinitive> <paradigm>[+<mix-in>...] ...");
-  Verb verb;
+  Verb& verb = lang_->verbs.emplace_back();
   if (!Word(line, line.head[0], verb.infinitive)) return false;
   if (!Paradigms(line, line.head[1], verb.paradigms)) return false;
   for (size_t i = 2; i < line.head.size(); ++i) {
     if (!VerbField(line, line.head[i], verb)) return false;
   }
-  return AddVerb(line, std::move(verb));
+  return FileVerb(line);
 }
 
 bool Builder::OnLike(const Line& line) {
   if (line.head.size() < 4) {
     return Fail(line, "like <infinitive> <model> <model's start|-> <new start|-> ...");
   }
-  Verb verb;
-  if (!Word(line, line.head[0], verb.infinitive)) return false;
   const auto model = lang_->verb_index.find(std::string(line.head[1]));
+  Verb& verb = lang_->verbs.emplace_back();
+  if (!Word(line, line.head[0], verb.infinitive)) return false;
   if (model == lang_->verb_index.end()) {
     return Fail(line, Concat({"the model \"", line.head[1], "\" must be defined before"}));
   }
@@ -262,7 +266,7 @@ bool Builder::OnLike(const Line& line) {
   for (const std::string& f : m.flags) {
     if (!verb.HasFlag(f)) verb.flags.push_back(f);
   }
-  return AddVerb(line, std::move(verb));
+  return FileVerb(line);
 }
 
 bool Builder::OnForm(const Line& line, bool negative) {

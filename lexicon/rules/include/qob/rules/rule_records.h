@@ -274,6 +274,40 @@ struct QOB_RULES_API CRuleDeleter {
 
 using CMatchItemPtr = std::unique_ptr<CMatchItem, CRuleDeleter>;
 
+// The storage of the rules an entry reads from an archive: blocks taken in
+// turn, freed together. A block is sized by the reader (SetNextBlock) from
+// what the rules read so far took, so that an entry's storage ends close
+// to what its rules need. Not thread-safe; one entry's.
+class QOB_RULES_API CRuleStorage final : public std::pmr::memory_resource {
+ public:
+  explicit CRuleStorage(size_t first_block) : next_block_(first_block) {}
+  ~CRuleStorage() override;
+  CRuleStorage(const CRuleStorage&) = delete;
+  CRuleStorage& operator=(const CRuleStorage&) = delete;
+
+  // The size of the block taken when the current one runs out (at least
+  // the request).
+  void SetNextBlock(size_t bytes) { next_block_ = bytes; }
+  // The bytes handed out so far.
+  size_t used() const { return used_; }
+
+ private:
+  void* do_allocate(size_t bytes, size_t alignment) override;
+  void do_deallocate(void*, size_t, size_t) override {}
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+    return this == &other;
+  }
+
+  struct Block {
+    Block* previous;
+  };
+  Block* last_ = nullptr;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+  size_t next_block_;
+  size_t used_ = 0;
+};
+
 // The rules filed under one keyword or wildcard name. `Value` is -1 and
 // `Words` empty.
 class QOB_RULES_API CKeyWordEntry : public CStringWordArrayEntry {
@@ -296,7 +330,7 @@ class QOB_RULES_API CKeyWordEntry : public CStringWordArrayEntry {
 
  private:
   // The block the rules read from an archive lie in; null when none were.
-  std::unique_ptr<std::pmr::monotonic_buffer_resource> storage_;
+  std::unique_ptr<CRuleStorage> storage_;
 };
 
 }  // namespace qob
