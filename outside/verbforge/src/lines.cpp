@@ -22,7 +22,17 @@ std::string_view TrimBlanks(std::string_view text) {
 }  // namespace
 
 LineReader::LineReader(std::string_view text, std::string file)
-    : text_(text), file_(std::move(file)) {}
+    : text_(text), file_(std::move(file)), plain_(HasNoControls(text)) {}
+
+bool LineReader::HasNoControls(std::string_view text) {
+  // Two passes over the whole text rather than two per line: a German
+  // language's files hold some fifteen thousand lines.
+  if (text.find('\0') != std::string_view::npos) return false;
+  for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+    if (at + 1 < text.size() && text[at + 1] != '\n') return false;
+  }
+  return true;
+}
 
 std::string LineReader::Where(int line, const std::string& message) const {
   return Concat({file_, ":", std::to_string(line), ": ", message});
@@ -45,7 +55,8 @@ bool LineReader::NextText(std::string_view& text) {
       return false;
     }
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    if (raw.find('\0') != std::string_view::npos || raw.find('\r') != std::string_view::npos) {
+    if (!plain_ &&
+        (raw.find('\0') != std::string_view::npos || raw.find('\r') != std::string_view::npos)) {
       error_ = Where(number_, "control character in a line");
       return false;
     }

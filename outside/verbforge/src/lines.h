@@ -48,8 +48,14 @@ class LineReader {
   std::string Where(int line, const std::string& message) const;
 
  private:
+  // True when no line holds a control character (a NUL, or a CR other
+  // than the one that may end a line): lines need not be checked one by
+  // one.
+  static bool HasNoControls(std::string_view text);
+
   std::string_view text_;
   std::string file_;
+  bool plain_ = false;
   size_t pos_ = 0;
   int number_ = 0;
   std::string error_;

@@ -64,6 +64,10 @@ class QOB_RULES_API CActionPhrase {
   // object of it: a rule reads its records into place (ReadNewObjectTag).
   static const platform::archive::ClassInfo& StaticClass();
 
+  // All forty fields -1, Present. Written out, so that a record made in
+  // a list (a pair's tables read some seventy thousand) is not first
+  // cleared to zeros as a whole.
+  CActionPhrase() {}  // NOLINT(modernize-use-equals-default)
   // All forty fields -1, Present.
   void Reset();
   // Copies the forty fields and Present.
