@@ -128,6 +128,14 @@ size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
     // The tag, the kinds with their count, the values with theirs.
     if (end - at < 4 || Le16(at) != tag) break;
     const size_t kinds = Le16(at + 2);
+    // Most items hold one test: its kind and value are taken at once.
+    if (kinds == 1 && end - at >= 10 && Le16(at + 6) == 1) {
+      CItemKeyWord& item = items[i];
+      item.Kinds.AssignLittleEndian(at + 4, 1);
+      item.Values.AssignLittleEndian(at + 8, 1);
+      at += 10;
+      continue;
+    }
     if (kinds > CItemTestValues::kCapacity || static_cast<size_t>(end - at) < 6 + 4 * kinds) break;
     const uint8_t* const values = at + 4 + 2 * kinds;
     if (Le16(values) != kinds) break;

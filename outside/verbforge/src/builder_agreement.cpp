@@ -184,8 +184,9 @@ void Builder::AddNoun(std::string_view singular, int gender, int declension,
   entry.gender = gender;
   entry.declension = declension;
   entry.cells.resize(2);
-  entry.cells[0].Add().assign(singular);
-  for (const std::string_view item : plurals) entry.cells[1].Add().assign(item);
+  // Appended to the new, empty texts: the cheapest way in of a word.
+  entry.cells[0].Add().append(singular);
+  for (const std::string_view item : plurals) entry.cells[1].Add().append(item);
   // The hits of the listed forms, as AddEntry gives them ("-" lists none).
   for (size_t c = 0; c < 2; ++c) {
     for (const std::string& v : entry.cells[c]) {
