@@ -313,6 +313,12 @@ TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
        tag + U16(1) + U16(kMatchType) + U16(2) + U16(0) + U16(0),
        false,
        {}},
+      {"one test without a value", tag + U16(1) + U16(kMatchType) + U16(0), false, {}},
+      {"one test without its text",
+       tag + U16(1) + U16(kMatchType) + U16(1) + U16(0xFFFF),
+       false,
+       {}},
+      {"one test of an unknown kind", tag + U16(1) + U16(9) + U16(1) + U16(0x7FFF), true, {9}},
       {"a null reference", U16(0), false, {}},
       {"a reference back to the first item", U16(8), false, {}},
       {"a new rule", U16(0x8000 | 5), false, {}},
@@ -337,6 +343,43 @@ TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
     CCompiledRuleTable cut;
     EXPECT_NE(LoadBytes(cut, stored.substr(0, n)), "") << n;
     EXPECT_EQ(cut.KeywordEntries.GetSize(), 0) << n;
+  }
+}
+
+// An entry's rules lie in blocks of storage sized as they are read: rules
+// of any size, in any order, load whole and equal to those stored.
+TEST(RuleTableArchive, EntriesLoadWholeHoweverLargeTheirRules) {
+  struct Case {
+    const char* what;
+    std::vector<int> records;  // per rule, in order
+  };
+  const Case cases[] = {
+      {"one rule without records", {0}},
+      {"one rule of many records", {60}},
+      {"many rules of many records", std::vector<int>(50, 20)},
+      {"small rules, then large ones", {0, 0, 0, 40, 40, 40, 40}},
+      {"large rules, then small ones", {40, 40, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    CCompiledRuleTable table;
+    const int nc = table.StringPools[kTypeLists].Intern("NC");
+    auto entry = std::make_unique<CKeyWordEntry>();
+    entry->Text = "DE";
+    int16_t target = 0;
+    for (const int records : c.records) {
+      auto rule = std::make_unique<CMatchItem>();
+      CItemKeyWord& item = rule->Items.emplace_back();
+      item.Kinds = {kMatchType};
+      item.Values = {static_cast<int16_t>(nc)};
+      for (int r = 0; r < records; ++r) rule->Actions.push_back(Record(++target));
+      entry->Rules.push_back(std::move(rule));
+    }
+    table.KeywordEntries.InsertSorted(std::move(entry));
+    const std::string stored = StoreBytes(table);
+    CCompiledRuleTable loaded;
+    ASSERT_EQ(LoadBytes(loaded, stored), "") << c.what;
+    EXPECT_EQ(testing::DescribeTable(loaded), testing::DescribeTable(table)) << c.what;
+    EXPECT_EQ(StoreBytes(loaded), stored) << c.what;
   }
 }
 

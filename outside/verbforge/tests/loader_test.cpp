@@ -198,6 +198,12 @@ TEST(Loader, ErrorsNameTheFileAndLine) {
       {base + "verb " + std::string(100, 'a') + " p\n", "t.txt:8: a word longer than 64 bytes"},
       {base + std::string(5000, 'x') + "\n", "t.txt:8: line longer than 4096 bytes"},
       {base + std::string("row p 0 0 : a\0b\n", 16), "t.txt:8: control character"},
+      {base + "noun Haus : Hae\ruser\n", "t.txt:8: control character"},
+      {base + "noun Haus : Haeuser\r\r\n", "t.txt:8: control character"},
+      {base + "verb gehen p\r\nnoun Haus : Haeuser\r\n" + std::string("noun Hof : H\0fe\n", 16),
+       "t.txt:10: control character"},
+      {base + "noun Haus : Haeuser\n" + std::string(5000, 'x') + std::string("\0\n", 2),
+       "t.txt:9: line longer"},
   };
   for (const Case& c : cases) {
     const LoadResult r = LoadLanguageText(c.text, "t.txt");
