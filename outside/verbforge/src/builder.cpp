@@ -159,10 +159,15 @@ static_assert(std::is_sorted(std::begin(kDirectives), std::end(kDirectives),
 
 // The directive named `keyword`, or null.
 const Directive* FindDirective(std::string_view keyword) {
-  // Noun lines make up most of a German language's lines.
+  // Noun lines make up most of a German language's lines, verb lines most
+  // of the others.
   static constexpr const Directive* kNoun = &kDirectives[26];
-  static_assert(kNoun->keyword == "noun");
-  if (keyword == kNoun->keyword) return kNoun;
+  static constexpr const Directive* kVerb = &kDirectives[38];
+  static constexpr const Directive* kLike = &kDirectives[21];
+  static_assert(kNoun->keyword == "noun" && kVerb->keyword == "verb" && kLike->keyword == "like");
+  for (const Directive* frequent : {kNoun, kVerb, kLike}) {
+    if (keyword == frequent->keyword) return frequent;
+  }
   const auto* at =
       std::lower_bound(std::begin(kDirectives), std::end(kDirectives), keyword,
                        [](const Directive& d, std::string_view k) { return d.keyword < k; });
