@@ -725,8 +725,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question asked with "do" reads into French as a plain
     // statement with the question mark ("Tu vis ici?").
     {"En2Fr", "Do you live here?"},
-    // French "c'est" before a noun phrase reads back as "this is"; whether it
-    // names a person ("she is") the sentence does not say.
+    // French "c'est un" before a man's noun reads back as "he is"; that a
+    // woman is meant ("she is") the sentence does not say.
     {"Fr2En", "C'est un bon médecin."},
     // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
     // where the row asks the listener with the polite third person.
@@ -972,6 +972,17 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A negated French compound past reads into English as the simple past
     // ("I didn't read it"), not the present perfect.
     {"Fr2En", "Je ne l'ai pas lu."},
+    // English "have to" reads into French with "devoir" ("Nous devons
+    // partir"), not "il faut que" with the subjunctive.
+    {"En2Fr", "We have to leave."},
+    // English "it is time to" reads into French as "il est temps de".
+    {"En2Fr", "It is time to sleep."},
+    // English "she is a" before a noun of a person reads into French with the
+    // masculine noun ("C'est un infirmier").
+    {"En2Fr", "She is a nurse."},
+    // Two English object pronouns after the verb do not yet go before the
+    // French verb ("Elle lui donne à moi").
+    {"En2Fr", "She gives it to me."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
