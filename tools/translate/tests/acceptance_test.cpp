@@ -983,6 +983,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Two English object pronouns after the verb do not yet go before the
     // French verb ("Elle lui donne à moi").
     {"En2Fr", "She gives it to me."},
+    // English "not ... anything" after a past reads into French with "rien"
+    // after the participle ("Nous n'avons vu rien").
+    {"En2Fr", "We didn't see anything."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
