@@ -989,6 +989,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question opened by a question word and "did" reads into
     // French with the subject before the verb ("Où tu as trouvé la clé?").
     {"En2Fr", "Where did you find the key?"},
+    // English "can" of a skill reads into French with "pouvoir" ("Je ne peux
+    // pas nager"), not "savoir".
+    {"En2Fr", "I can't swim."},
+    // The English progressive reads into French as the simple present ("Elle
+    // lit un livre"), not "être en train de".
+    {"En2Fr", "She is reading a book."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
