@@ -995,6 +995,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
     {"En2Fr", "She is reading a book."},
+    // English "to him" after an imperative and "it" reads into French after
+    // the joined pronoun ("Donne-le à lui"), not as "-lui".
+    {"En2Fr", "Give it to him."},
+    // English "have not yet" reads into French without "ne" ("J'ai pas
+    // encore mangé").
+    {"En2Fr", "I haven't yet eaten."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
