@@ -1001,6 +1001,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "have not yet" reads into French without "ne" ("J'ai pas
     // encore mangé").
     {"En2Fr", "I haven't yet eaten."},
+    // English "talk about" reads into French with "sur" ("Nous parlons sur
+    // notre travail"), not "de".
+    {"En2Fr", "We talk about our work."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
