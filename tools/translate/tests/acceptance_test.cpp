@@ -1004,6 +1004,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "talk about" reads into French with "sur" ("Nous parlons sur
     // notre travail"), not "de".
     {"En2Fr", "We talk about our work."},
+    // English "go back" reads into French as "revenir" ("Je reviens à la
+    // maison"), not "rentrer".
+    {"En2Fr", "I go back home."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
