@@ -953,9 +953,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A conditional modal with an infinitive reads back with the modal
     // before its object ("Ich hätte müssen das Buch lesen").
     {"It2De", "Avrei dovuto leggere il libro."},
-    // The French compound past of a verb of motion reads back as the
-    // English present perfect ("has gone"), not the simple past.
-    {"Fr2En", "Elle est allée à la gare."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
