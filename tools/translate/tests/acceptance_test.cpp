@@ -1004,6 +1004,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "go back" reads into French as "revenir" ("Je reviens à la
     // maison"), not "rentrer".
     {"En2Fr", "I go back home."},
+    // English "she is a" before a trade reads into French as "c'est un" with
+    // the masculine noun ("C'est un dentiste"), not "elle est" without article.
+    {"En2Fr", "She is a dentist."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
