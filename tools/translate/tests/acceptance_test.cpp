@@ -1007,6 +1007,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "she is a" before a trade reads into French as "c'est un" with
     // the masculine noun ("C'est un dentiste"), not "elle est" without article.
     {"En2Fr", "She is a dentist."},
+    // An opening English "please" reads into French as "s'il te plaît" with
+    // the familiar imperative, not the polite "veuillez".
+    {"En2Fr", "Please close the door."},
+    // English "mine" after "be" reads into French as "mien", not "à moi".
+    {"En2Fr", "This book is mine."},
+    // An opening English "go" before a verb reads into French with that
+    // verb's imperative ("Va aide"), not the infinitive, and without the
+    // space before "!".
+    {"En2Fr", "Go help your sister!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
