@@ -1016,6 +1016,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // verb's imperative ("Va aide"), not the infinitive, and without the
     // space before "!".
     {"En2Fr", "Go help your sister!"},
+    // English "couldn't" reads into French as the compound past of "pouvoir"
+    // with "rien" after the infinitive ("Il n'a pu faire rien").
+    {"En2Fr", "He couldn't do anything."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
