@@ -1019,6 +1019,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "couldn't" reads into French as the compound past of "pouvoir"
     // with "rien" after the infinitive ("Il n'a pu faire rien").
     {"En2Fr", "He couldn't do anything."},
+    // English "a" before a trade after "be" stays in French ("Est-il un
+    // avocat?").
+    {"En2Fr", "Is he a lawyer?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
