@@ -53,7 +53,7 @@ def components(code, table):
     return [slot for slot in SLOTS if slot in parts]
 
 
-def entry(code, cells, where, table):
+def entry(code, cells, where, table, subjunctive_too=False):
     if code not in table:
         sys.exit(f"{where}: {code} is not a combined type")
     slots = components(code, table)
@@ -69,7 +69,15 @@ def entry(code, cells, where, table):
             sys.exit(f"{where}: a reading is a word and its marks: {cell}")
         readings.append((slot, '{"%s"%s}' % (match.group(1).strip(), match.group(2))))
     branches = ["(W=%s)?%s" % (slot, text) for slot, text in readings[:-1]]
-    return "#T%s#E%s" % (code, ":".join(branches + [readings[-1][1]]))
+    last_slot, last = readings[-1]
+    if subjunctive_too and last_slot == "V":
+        # A French present form that is also a noun comes from the reduction
+        # as "subjunctive or indicative"; once the verb is chosen after a
+        # subject, the indicative is what it means ("Elle aide sa mère"); the
+        # imperative opening a sentence and the subjunctive after "que" keep
+        # their forms ("Aide-moi", "Il faut qu'elle aide").
+        branches.append("(W~FW&ISNW(L2,\"que,qu',il faut que\")&ISNW(L3,\"que,qu',il faut que\"))?%s" % (last[:-1] + ",SETMODO(1)}"))
+    return "#T%s#E%s" % (code, ":".join(branches + [last]))
 
 
 def apply(pair, table):
@@ -81,7 +89,7 @@ def apply(pair, table):
     index = {key: i for i, key in enumerate(lines[0::2])}
     replaced = added = 0
     for number, (code, key, *cells) in rows:
-        data = entry(code, cells, f"{pair}.txt:{number}", table)
+        data = entry(code, cells, f"{pair}.txt:{number}", table, pair.startswith("fr2"))
         if key in index:
             lines[2 * index[key] + 1] = data
             replaced += 1

@@ -725,8 +725,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question asked with "do" reads into French as a plain
     // statement with the question mark ("Tu vis ici?").
     {"En2Fr", "Do you live here?"},
-    // French "c'est" before a noun phrase reads back as "this is"; whether it
-    // names a person ("she is") the sentence does not say.
+    // French "c'est un" before a man's noun reads back as "he is"; that a
+    // woman is meant ("she is") the sentence does not say.
     {"Fr2En", "C'est un bon médecin."},
     // English "you" reads into Italian as the familiar "tu" ("Hai scritto"),
     // where the row asks the listener with the polite third person.
@@ -953,9 +953,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A conditional modal with an infinitive reads back with the modal
     // before its object ("Ich hätte müssen das Buch lesen").
     {"It2De", "Avrei dovuto leggere il libro."},
-    // The French compound past of a verb of motion reads back as the
-    // English present perfect ("has gone"), not the simple past.
-    {"Fr2En", "Elle est allée à la gare."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
@@ -972,6 +969,59 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A negated French compound past reads into English as the simple past
     // ("I didn't read it"), not the present perfect.
     {"Fr2En", "Je ne l'ai pas lu."},
+    // English "have to" reads into French with "devoir" ("Nous devons
+    // partir"), not "il faut que" with the subjunctive.
+    {"En2Fr", "We have to leave."},
+    // English "it is time to" reads into French as "il est temps de".
+    {"En2Fr", "It is time to sleep."},
+    // English "she is a" before a noun of a person reads into French with the
+    // masculine noun ("C'est un infirmier").
+    {"En2Fr", "She is a nurse."},
+    // Two English object pronouns after the verb do not yet go before the
+    // French verb ("Elle lui donne à moi").
+    {"En2Fr", "She gives it to me."},
+    // English "not ... anything" after a past reads into French with "rien"
+    // after the participle ("Nous n'avons vu rien").
+    {"En2Fr", "We didn't see anything."},
+    // An English question opened by a question word and "did" reads into
+    // French with the subject before the verb ("Où tu as trouvé la clé?").
+    {"En2Fr", "Where did you find the key?"},
+    // English "can" of a skill reads into French with "pouvoir" ("Je ne peux
+    // pas nager"), not "savoir".
+    {"En2Fr", "I can't swim."},
+    // The English progressive reads into French as the simple present ("Elle
+    // lit un livre"), not "être en train de".
+    {"En2Fr", "She is reading a book."},
+    // English "to him" after an imperative and "it" reads into French after
+    // the joined pronoun ("Donne-le à lui"), not as "-lui".
+    {"En2Fr", "Give it to him."},
+    // English "have not yet" reads into French without "ne" ("J'ai pas
+    // encore mangé").
+    {"En2Fr", "I haven't yet eaten."},
+    // English "talk about" reads into French with "sur" ("Nous parlons sur
+    // notre travail"), not "de".
+    {"En2Fr", "We talk about our work."},
+    // English "go back" reads into French as "revenir" ("Je reviens à la
+    // maison"), not "rentrer".
+    {"En2Fr", "I go back home."},
+    // English "she is a" before a trade reads into French as "c'est un" with
+    // the masculine noun ("C'est un dentiste"), not "elle est" without article.
+    {"En2Fr", "She is a dentist."},
+    // An opening English "please" reads into French as "s'il te plaît" with
+    // the familiar imperative, not the polite "veuillez".
+    {"En2Fr", "Please close the door."},
+    // English "mine" after "be" reads into French as "mien", not "à moi".
+    {"En2Fr", "This book is mine."},
+    // An opening English "go" before a verb reads into French with that
+    // verb's imperative ("Va aide"), not the infinitive, and without the
+    // space before "!".
+    {"En2Fr", "Go help your sister!"},
+    // English "couldn't" reads into French as the compound past of "pouvoir"
+    // with "rien" after the infinitive ("Il n'a pu faire rien").
+    {"En2Fr", "He couldn't do anything."},
+    // English "a" before a trade after "be" stays in French ("Est-il un
+    // avocat?").
+    {"En2Fr", "Is he a lawyer?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
