@@ -157,6 +157,21 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CWord& word) {
   return filed(type_key_);
 }
 
+bool CExeWordAndTypeCmd::MayChange(const COracion& sentence, WordNode** first) {
+  *first = nullptr;
+  // The walk starts at the head's boundary word: when that has rules, so
+  // must the walk.
+  if (MayHaveRules(COracion::BoundaryWord())) return true;
+  for (WordNode* node = sentence.Words.Head(); node; node = node->Next()) {
+    const CWord* word = node->Word();
+    if (word && MayHaveRules(*word)) {
+      *first = node;
+      return true;
+    }
+  }
+  return false;
+}
+
 WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
   CurrentNode = node;
   // Most words have no rules under any of their keys: those are passed over
