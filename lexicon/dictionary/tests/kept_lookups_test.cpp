@@ -1,5 +1,6 @@
-// KeptLookup gives what Lookup gives, also when the dictionary changed
-// between two look-ups of the same keys.
+// KeptLookup gives what Lookup gives, and KeptContainsKey what ContainsKey
+// gives, also when the dictionary changed between two look-ups of the same
+// keys.
 #include "qob/dictionary/kept_lookups.h"
 
 #include <functional>
@@ -49,6 +50,8 @@ TEST_F(KeptLookupTest, AnswersEqualLookupsAfterEveryChange) {
           const int expected_result = asked->Lookup(key, expected);
           EXPECT_EQ(KeptLookup(*asked, key, data), expected_result) << step.what << ": " << key;
           EXPECT_EQ(data, expected) << step.what << ": " << key;
+          EXPECT_EQ(KeptContainsKey(*asked, key), asked->ContainsKey(key))
+              << step.what << ": " << key;
         }
       }
     }
