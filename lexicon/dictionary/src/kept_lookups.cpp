@@ -46,6 +46,7 @@ struct ThreadAnswers {
 // keep no data).
 thread_local ThreadAnswers t_answers;
 thread_local ThreadAnswers t_contains;
+thread_local ThreadAnswers t_starts;
 
 // What `ask(answer)` gives for `key` (setting answer.result, and
 // answer.data when it is 1), from `kept` when asked before.
@@ -98,6 +99,22 @@ int KeptLookup(CHugeDic& dictionary, const std::string& key, std::string& data) 
 int KeptContainsKey(CHugeDic& dictionary, const std::string& key) {
   return Kept(t_contains, dictionary, key, nullptr,
               [&](Answer& answer) { answer.result = dictionary.ContainsKey(key); });
+}
+
+bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key) {
+  std::string data;
+  auto ask = [&] {
+    return dictionary.FindInParts(key, data) || dictionary.HasKeyStartingWith(key);
+  };
+  bool asked = false;
+  const int kept = Kept(t_starts, dictionary, key, nullptr, [&](Answer& answer) {
+    asked = true;
+    answer.result = ask() ? 1 : 0;
+  });
+  if (kept == 0) return false;
+  // A key found stands where the search left it, for the search that
+  // continues from there: asked again.
+  return asked || ask();
 }
 
 }  // namespace qob

@@ -35,6 +35,11 @@ class CHugeDic;
 QOB_DICTIONARY_API int KeptLookup(CHugeDic& dictionary, const std::string& key, std::string& data);
 // What dictionary.ContainsKey(key) gives.
 QOB_DICTIONARY_API int KeptContainsKey(CHugeDic& dictionary, const std::string& key);
+// Whether a key of the dictionary is `key` or begins with it and a blank
+// (FindInParts, else HasKeyStartingWith): the first word of a phrase key.
+// A yes is always asked of the dictionary, which then stands where those
+// calls leave it; a no kept leaves it where it was.
+QOB_DICTIONARY_API bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key);
 
 // The most answers a thread keeps.
 inline constexpr size_t kMaxKeptLookups = 16384;
