@@ -98,9 +98,9 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // asked once per node.
   bool RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe);
 
-  // True when the rule dictionary files rules under one of the word's keys
-  // (those ListVariants gives), looked up where they stand.
-  bool MayHaveRules(const CWord& word);
+  // True when `rules` (the form's dictionary) files rules under one of the
+  // word's keys (those ListVariants gives), looked up where they stand.
+  bool MayHaveRules(const CDccComodin& rules, const CWord& word);
 
   std::vector<std::string> keys_;         // the current word's keys, reused from word to word
   std::string type_key_;                  // the type key of the word MayHaveRules looks at
