@@ -1,5 +1,6 @@
 #include "qob/analysis/source_language.h"
 
+#include "qob/dictionary/kept_lookups.h"
 #include "qob/langdata/language_data.h"
 #include "qob/langdata/language_settings.h"
 #include "qob/translation_user.h"
@@ -14,7 +15,7 @@ std::string LanguageDataView::TypeList(std::string_view key) const {
 
 bool LanguageDataView::IsTypeName(const std::string& word) const {
   CHugeDic* types = language_ ? language_->Dictionary(1) : nullptr;
-  return types && !word.empty() && types->ContainsKey(word) == 1;
+  return types && !word.empty() && KeptContainsKey(*types, word) == 1;
 }
 
 CLanguageData* SourceLanguageOf(const CTranslationUser* user) {

@@ -234,6 +234,11 @@ void COracion::RemoveBoundaryWords() {
   }
 }
 
+const CWord& COracion::BoundaryWord() {
+  static const std::unique_ptr<CWord> word = MakeBoundaryWord();
+  return *word;
+}
+
 void COracion::ExpandPhrases() {
   for (WordNode* node = Words.Head(); node; node = node->Next()) ExpandPhraseAt(node);
 }

@@ -42,12 +42,17 @@ struct ThreadAnswers {
   }
 };
 
+// The answers of Lookup, and apart from them those of ContainsKey (which
+// keep no data).
 thread_local ThreadAnswers t_answers;
+thread_local ThreadAnswers t_contains;
+thread_local ThreadAnswers t_starts;
 
-}  // namespace
-
-int KeptLookup(CHugeDic& dictionary, const std::string& key, std::string& data) {
-  ThreadAnswers& kept = t_answers;
+// What `ask(answer)` gives for `key` (setting answer.result, and
+// answer.data when it is 1), from `kept` when asked before.
+template <typename Ask>
+int Kept(ThreadAnswers& kept, CHugeDic& dictionary, const std::string& key, std::string* data,
+         Ask ask) {
   // Read before the dictionary is asked: a change made meanwhile leaves a
   // later count, which forgets what this call keeps.
   const int64_t changes = LbChangeCount();
@@ -63,13 +68,13 @@ int KeptLookup(CHugeDic& dictionary, const std::string& key, std::string& data) 
     mine.part_count = dictionary.PartCount;
   }
   if (const auto it = mine.answers.find(key); it != mine.answers.end()) {
-    if (it->second.result == 1) data = it->second.data;
+    if (it->second.result == 1 && data) *data = it->second.data;
     return it->second.result;
   }
   Answer answer;
-  answer.result = dictionary.Lookup(key, answer.data);
+  ask(answer);
   const int result = answer.result;
-  if (result == 1) data = answer.data;
+  if (result == 1 && data) *data = answer.data;
   if (kept.size >= kMaxKeptLookups) {
     kept.Clear();
     kept.changes = changes;
@@ -82,6 +87,34 @@ int KeptLookup(CHugeDic& dictionary, const std::string& key, std::string& data) 
   }
   ++kept.size;
   return result;
+}
+
+}  // namespace
+
+int KeptLookup(CHugeDic& dictionary, const std::string& key, std::string& data) {
+  return Kept(t_answers, dictionary, key, &data,
+              [&](Answer& answer) { answer.result = dictionary.Lookup(key, answer.data); });
+}
+
+int KeptContainsKey(CHugeDic& dictionary, const std::string& key) {
+  return Kept(t_contains, dictionary, key, nullptr,
+              [&](Answer& answer) { answer.result = dictionary.ContainsKey(key); });
+}
+
+bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key) {
+  std::string data;
+  auto ask = [&] {
+    return dictionary.FindInParts(key, data) || dictionary.HasKeyStartingWith(key);
+  };
+  bool asked = false;
+  const int kept = Kept(t_starts, dictionary, key, nullptr, [&](Answer& answer) {
+    asked = true;
+    answer.result = ask() ? 1 : 0;
+  });
+  if (kept == 0) return false;
+  // A key found stands where the search left it, for the search that
+  // continues from there: asked again.
+  return asked || ask();
 }
 
 }  // namespace qob

@@ -1,5 +1,6 @@
-// KeptLookup gives what Lookup gives, also when the dictionary changed
-// between two look-ups of the same keys.
+// KeptLookup gives what Lookup gives, KeptContainsKey what ContainsKey
+// gives and KeptMayStartKey what FindInParts and HasKeyStartingWith give,
+// also when the dictionary changed between two look-ups of the same keys.
 #include "qob/dictionary/kept_lookups.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ TEST_F(KeptLookupTest, AnswersEqualLookupsAfterEveryChange) {
   ASSERT_EQ(dic.AddEntry("TVT", "(W=SS)?{SS}"), 1);
   CHugeDic other(Path("other.dic"), 2, CHugeDic::kDefaultPartSize);
   ASSERT_EQ(other.AddEntry("TSS", "other"), 1);
+  ASSERT_EQ(other.AddEntry("TAA B", "phrase"), 1);
   const LbHandle user_part = MakeStore("user.dic", {{"TSS", "user"}, {"TAA", "AV"}});
   ASSERT_NE(user_part, 0);
 
@@ -28,6 +30,7 @@ TEST_F(KeptLookupTest, AnswersEqualLookupsAfterEveryChange) {
   const Step steps[] = {
       {"as made", [] {}},
       {"an entry added", [&] { ASSERT_EQ(dic.AddEntry("TAA", "SS"), 1); }},
+      {"a phrase added", [&] { ASSERT_EQ(dic.AddEntry("T X", "SS"), 1); }},
       {"an entry replaced", [&] { ASSERT_EQ(dic.PutEntry("TSS", "VI"), 1); }},
       {"an entry deleted",
        [&] {
@@ -49,6 +52,12 @@ TEST_F(KeptLookupTest, AnswersEqualLookupsAfterEveryChange) {
           const int expected_result = asked->Lookup(key, expected);
           EXPECT_EQ(KeptLookup(*asked, key, data), expected_result) << step.what << ": " << key;
           EXPECT_EQ(data, expected) << step.what << ": " << key;
+          EXPECT_EQ(KeptContainsKey(*asked, key), asked->ContainsKey(key))
+              << step.what << ": " << key;
+          std::string phrase_data;
+          const bool starts =
+              asked->FindInParts(key, phrase_data) || asked->HasKeyStartingWith(key);
+          EXPECT_EQ(KeptMayStartKey(*asked, key), starts) << step.what << ": " << key;
         }
       }
     }

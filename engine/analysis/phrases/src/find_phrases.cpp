@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "qob/dictionary/huge_dic.h"
+#include "qob/dictionary/kept_lookups.h"
 #include "qob/translation_user.h"
 
 namespace qob {
@@ -52,7 +53,7 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
     previous_start = &v;
     std::string last;
     MakeSearchKey(last, v);
-    if (!Dictionary->FindInParts(last, data) && !Dictionary->HasKeyStartingWith(last)) continue;
+    if (!KeptMayStartKey(*Dictionary, last)) continue;
 
     // Extension: keep going while some key begins with the candidate;
     // remember the longest exact key on the way.

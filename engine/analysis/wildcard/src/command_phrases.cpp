@@ -112,10 +112,7 @@ WordNode* CExpandCmdPhrases::Step(WordNode* node, CWord*) {
 
 void CConjugateByPattern::Run() {
   for (int cycle = 0; cycle < kCycles; ++cycle) {
-    {
-      CCoordinateAndConjugateSentence rules(User, Sentence, false, true, true);
-      rules.Run();
-    }
+    RunRulePass<CCoordinateAndConjugateSentence>(User, Sentence, true, true);
     CFindCmdPhrasesInSentence phrases(User, Sentence);
     phrases.SetCycle(cycle);
     phrases.Run();

@@ -139,10 +139,8 @@ bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
   return true;
 }
 
-bool CExeWordAndTypeCmd::MayHaveRules(const CWord& word) {
-  const CDccComodin* rules = RuleDictionary();
-  if (!rules) return false;
-  auto filed = [rules](std::string_view key) { return rules->FindKeywordEntry(key) != nullptr; };
+bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& word) {
+  auto filed = [&rules](std::string_view key) { return rules.FindKeywordEntry(key) != nullptr; };
   if (ByText) {
     if (filed(word.Text)) return true;
     if (word.Key != word.Text && filed(word.Key)) return true;
@@ -157,11 +155,29 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CWord& word) {
   return filed(type_key_);
 }
 
+bool CExeWordAndTypeCmd::MayChange(const COracion& sentence, WordNode** first) {
+  *first = nullptr;
+  // The walk starts at the head's boundary word: when that has rules, so
+  // must the walk.
+  const CDccComodin* rules = RuleDictionary();
+  if (!rules) return false;
+  if (MayHaveRules(*rules, COracion::BoundaryWord())) return true;
+  for (WordNode* node = sentence.Words.Head(); node; node = node->Next()) {
+    const CWord* word = node->Word();
+    if (word && MayHaveRules(*rules, *word)) {
+      *first = node;
+      return true;
+    }
+  }
+  return false;
+}
+
 WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
   CurrentNode = node;
   // Most words have no rules under any of their keys: those are passed over
   // before their keys are copied.
-  if (!MayHaveRules(*word)) {
+  const CDccComodin* rules = RuleDictionary();
+  if (!rules || !MayHaveRules(*rules, *word)) {
     Entry = nullptr;
     return CurrentNode;
   }
@@ -177,7 +193,7 @@ WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
     // once at this node however many rules share it.
     std::shared_ptr<const CRuleTests> flat;
     if (Entry->Rules.size() >= kFlatRulesFrom) {
-      if (const CDccComodin* rules = RuleDictionary()) flat = rules->RuleTestsOf(*Entry);
+      flat = rules->RuleTestsOf(*Entry);
       if (flat) GatherWindow(*flat);
     }
     for (size_t index = 0; index < Entry->Rules.size(); ++index) {

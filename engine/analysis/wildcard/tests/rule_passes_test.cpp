@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -107,6 +108,78 @@ TEST_F(RulePasses, RulesAreFoundUnderEachKeyOfAWord) {
                                       std::string(c.word).substr(0, std::string(c.word).find('/')) +
                                       " here");
   }
+}
+
+// A pass run through RunRulePass (which leaves out a pass that could
+// change nothing and starts at the first word with rules) leaves every
+// sentence as the whole pass does, with rules under the boundary words'
+// keys too, and again after the rules changed between two runs.
+TEST_F(RulePasses, APassLeftOutOrStartedLateChangesWhatTheWholePassChanges) {
+  const std::string none;
+  const std::string by_word =
+      "KEYWORD(\"dog\") { MATCH(TYPE(AA) + KWRD(\"dog\")) { ACTION { #1 { GENDER = FEMALE } } } }"
+      "KEYWORD(\"runs\") { MATCH(KWRD(\"runs\") + TYPE(XX)) "
+      "{ ACTION { #1 { NUMBER = PLURAL } } } }";
+  const std::string by_type =
+      "KEYWORD(\"$SS$\") { MATCH(KWRD(\"$SS$\") + TYPE(VV)) "
+      "{ ACTION { #2 { GENDER = FEMALE } } } }";
+  const std::string by_boundary_type =
+      "KEYWORD(\"$XX$\") { MATCH(KWRD(\"$XX$\") + TYPE(AA)) "
+      "{ ACTION { #2 { NUMBER = PLURAL } } } }";
+  const std::string by_boundary_text =
+      "KEYWORD(\"XXXX\") { MATCH(TYPE(VV) + KWRD(\"XXXX\")) { ACTION { #1 { GENDER = FEMALE } } } }"
+      "KEYWORD(\"big\") { MATCH(KWRD(\"big\")) { ACTION { #1 { NUMBER = PLURAL } } } }";
+  // Each word's text, type, gender and number.
+  auto describe = [](const COracion& sentence) {
+    std::string text;
+    for (WordNode* n = sentence.Words.Head(); n; n = n->Next()) {
+      if (const CWord* w = n->Word()) {
+        text += w->Text + "/" + w->Type + "/" + std::to_string(w->Gender) +
+                std::to_string(w->Number) + " ";
+      }
+    }
+    return text;
+  };
+  struct Case {
+    const std::string* first_rules;
+    const std::string* then_rules;  // compiled before the second run
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {&none, &by_word, "big/AA dog/SS runs/VV"},
+      {&by_word, &none, "big/AA dog/SS runs/VV"},
+      {&by_word, &by_type, "the/AR dog/SS runs/VV"},
+      {&by_type, &by_boundary_type, "big/AA dog/SS runs/VV"},
+      {&by_boundary_type, &by_boundary_text, "big/AA dog/SS runs/VV"},
+      {&by_boundary_text, &by_word, "cat/SS runs/VV"},
+      {&by_word, &by_boundary_text, "cat/SS sleeps/VV"},
+      {&by_boundary_type, &by_word, "cat/SS"},
+  };
+  std::set<const std::string*> applied;
+  for (const Case& c : cases) {
+    for (const bool by_text : {true, false}) {
+      auto whole = SentenceOf(c.sentence);
+      auto skipping = SentenceOf(c.sentence);
+      for (const std::string* rules : {c.first_rules, c.then_rules}) {
+        pair.data->RuleDictionary(0)->GetRuleTable().Clear();
+        if (!rules->empty()) Rules(*rules);
+        const std::string before = describe(*whole);
+        RunPass(*whole, by_text, !by_text);
+        RunRulePass<CTranslationWildCard>(pair.user.get(), skipping.get(), by_text, !by_text);
+        EXPECT_EQ(describe(*skipping), describe(*whole)) << c.sentence << " " << *rules;
+        if (describe(*whole) != before) applied.insert(rules);
+      }
+    }
+  }
+  // Every set of rules applied somewhere.
+  EXPECT_EQ(applied, (std::set<const std::string*>{&by_word, &by_type, &by_boundary_type,
+                                                   &by_boundary_text}));
+  // Without rules the pass is told it could change nothing.
+  pair.data->RuleDictionary(0)->GetRuleTable().Clear();
+  auto sentence = SentenceOf("big/AA dog/SS");
+  CTranslationWildCard probe(pair.user.get(), nullptr, false, true, true);
+  WordNode* first = nullptr;
+  EXPECT_FALSE(probe.MayChange(*sentence, &first));
 }
 
 // The second rule of a key is tried only when the first does not match,

@@ -87,6 +87,8 @@ class COracion : public platform::archive::Serializable, public COracionFields {
   // counts as a boundary word when its Type is "XX" and its Text is "XXXX" or
   // its Key is "xxxx". Does nothing on an empty list.
   void RemoveBoundaryWords();
+  // A word equal in every field to those AddBoundaryWords puts at the ends.
+  static const CWord& BoundaryWord();
   // Replaces every phrase word by its components, in order, in its place;
   // components that are phrase words are expanded in turn. The list takes
   // over the components and the phrase words are freed.

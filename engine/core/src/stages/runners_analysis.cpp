@@ -70,7 +70,7 @@ void RunCommands(CTranslation& mode, StageRunState& state) {
   state.first_done = true;
   RunPass<CPutMoodAndTimeInGramType>(mode);
   if (s->Question) {
-    Repeat(mode, 3, [&] { RunPass<CExeWordAndTypeQCmd>(mode, false, true, true); });
+    Repeat(mode, 3, [&] { RunRulePass<CExeWordAndTypeQCmd>(mode.User, s, true, true); });
   }
   Repeat(mode, 3, [&] { RunTextThenType<CExeWordAndTypeCmd>(mode); });
   if (s->WordTexts.empty()) {
@@ -120,7 +120,7 @@ void RunProperNouns(CTranslation& mode, StageRunState&) {
   if (SourceLanguageIs(mode, "En")) RunPass<CConvertVerbInNoun>(mode);
   CProperNounWildCard by_text(mode.User, s, false, true, false);
   by_text.Run();
-  RunPass<CProperNounWildCard>(mode, false, false, true);
+  RunRulePass<CProperNounWildCard>(mode.User, s, false, true);
 }
 
 // 10: single proper nouns of the source language's proper-noun dictionary.

@@ -31,10 +31,10 @@ void RunWildcards(CTranslation& mode, StageRunState&) {
   Repeat(mode, 3, [&] { RunTextThenType<CTranslationVWildCard>(mode); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
   if (s->Question) {
-    Repeat(mode, 2, [&] { RunPass<CTranslationQWildCard>(mode, false, true, true); });
+    Repeat(mode, 2, [&] { RunRulePass<CTranslationQWildCard>(mode.User, s, true, true); });
   }
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
-  Repeat(mode, 4, [&] { RunPass<CTranslationWildCard>(mode, false, true, true); });
+  Repeat(mode, 4, [&] { RunRulePass<CTranslationWildCard>(mode.User, s, true, true); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
 }
 
@@ -75,7 +75,7 @@ void RunTwoTranslationVerbs(CTranslation& mode, StageRunState&) {
 // types put back.
 void RunConjugationRules(CTranslation& mode, StageRunState&) {
   COracion* s = mode.Sentence;
-  RunPass<CCoordinateAndConjugateSentence>(mode, false, true, true);
+  RunRulePass<CCoordinateAndConjugateSentence>(mode.User, s, true, true);
   RunPass<CChangeWordType>(mode, "C");
   RunPass<CConjugateByPattern>(mode);
   CRestoreWordType restore(s);

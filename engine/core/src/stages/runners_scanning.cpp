@@ -99,7 +99,7 @@ void RunRecordNgrams(CTranslation& mode, StageRunState&) {
 // 47: moods and tenses in the types, then the idiom commands.
 void RunIdiomCommands(CTranslation& mode, StageRunState&) {
   RunPass<CPutMoodAndTimeInGramType>(mode);
-  RunPass<CExeWordAndTypeICmd>(mode, false, true, true);
+  RunRulePass<CExeWordAndTypeICmd>(mode.User, mode.Sentence, true, true);
 }
 
 // 48: compound types; their text becomes the sentence's TranslatedText.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "qob/stages/translation.h"
+#include "qob/wildcard/rule_stages.h"
 
 namespace qob {
 
@@ -89,18 +90,11 @@ void RunPass(CTranslation& mode, Args&&... args) {
   stage.Run();
 }
 
-// Builds `Pass` with (user, sentence, 0, 1, 0), runs it and destroys it,
-// then the same with (0, 0, 1): the pass by text, then by type.
+// The rule pass `Pass` by text, then by type (RunRulePass).
 template <class Pass>
 void RunTextThenType(CTranslation& mode) {
-  {
-    Pass by_text(mode.User, mode.Sentence, false, true, false);
-    by_text.Run();
-  }
-  {
-    Pass by_type(mode.User, mode.Sentence, false, false, true);
-    by_type.Run();
-  }
+  RunRulePass<Pass>(mode.User, mode.Sentence, true, false);
+  RunRulePass<Pass>(mode.User, mode.Sentence, false, true);
 }
 
 // Runs `pass` up to `times` times, each followed by the signature test;

@@ -1,6 +1,8 @@
-// KeptLookup: CHugeDic::Lookup for dictionaries asked the same keys again
-// and again (the type and type-change entries every word of every sentence
-// asks for), answered from what the thread was told before.
+// KeptLookup and KeptContainsKey: CHugeDic::Lookup and ContainsKey for
+// dictionaries asked the same keys again and again (the type and
+// type-change entries every word of every sentence asks for, the type names
+// of the dictionary programs), answered from what the thread was told
+// before.
 //
 // Each thread keeps the answers it was given, per dictionary object: the
 // result and the data of every key asked. It forgets them all as soon as
@@ -9,7 +11,8 @@
 // an answer kept is always the one the dictionary would give now. Bounded:
 // when kMaxKept answers are kept, the next one kept starts afresh.
 //
-// Unlike Lookup, an answer kept leaves the dictionary's current part and
+// Unlike Lookup, an answer kept (and the first answer of KeptContainsKey,
+// as ContainsKey's) leaves the dictionary's current part and
 // positions where they were: callers that navigate from a look-up's
 // position use Lookup.
 //
@@ -30,6 +33,13 @@ class CHugeDic;
 // What dictionary.Lookup(key, data) gives: 1 with the entry's data, or 0
 // with `data` unchanged.
 QOB_DICTIONARY_API int KeptLookup(CHugeDic& dictionary, const std::string& key, std::string& data);
+// What dictionary.ContainsKey(key) gives.
+QOB_DICTIONARY_API int KeptContainsKey(CHugeDic& dictionary, const std::string& key);
+// Whether a key of the dictionary is `key` or begins with it and a blank
+// (FindInParts, else HasKeyStartingWith): the first word of a phrase key.
+// A yes is always asked of the dictionary, which then stands where those
+// calls leave it; a no kept leaves it where it was.
+QOB_DICTIONARY_API bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key);
 
 // The most answers a thread keeps.
 inline constexpr size_t kMaxKeptLookups = 16384;

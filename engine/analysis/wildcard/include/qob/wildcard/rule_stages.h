@@ -18,7 +18,9 @@
 // phrase-membership flags are cleared over the whole sentence once per pass
 // and afterwards only over the span of each applied rule (the only words a
 // rule can flag); the command-phrase search never tries a run longer than
-// the table's longest key.
+// the table's longest key. Most passes find no rules under any key of any
+// word: RunRulePass tells so before the boundary words go in, and leaves
+// the pass out.
 //
 // Ownership: every pass borrows the user, the sentence and the rule
 // dictionaries (owned by the language and pair data). One object per pass,
@@ -62,6 +64,11 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   virtual bool FindEntry(const std::string& key);
   // The table of the form's dictionary; null without one.
   virtual const CCompiledRuleTable* GetRuleTable() const;
+  // Whether a pass of this form and these flags over `sentence` may change
+  // it: some word of it, or a boundary word the pass would put around it,
+  // has rules under one of its keys. `*first` := the first node of the
+  // sentence whose word has some, null when only a boundary word has.
+  bool MayChange(const COracion& sentence, WordNode** first);
   // The file the form's dictionary was compiled from.
   virtual std::string GetSourceName() const;
 
@@ -91,9 +98,9 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // asked once per node.
   bool RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe);
 
-  // True when the rule dictionary files rules under one of the word's keys
-  // (those ListVariants gives), looked up where they stand.
-  bool MayHaveRules(const CWord& word);
+  // True when `rules` (the form's dictionary) files rules under one of the
+  // word's keys (those ListVariants gives), looked up where they stand.
+  bool MayHaveRules(const CDccComodin& rules, const CWord& word);
 
   std::vector<std::string> keys_;         // the current word's keys, reused from word to word
   std::string type_key_;                  // the type key of the word MayHaveRules looks at
@@ -130,6 +137,24 @@ QOB_RULE_PASS(CTranslationFWildCard, PairRules(3))            // fixed forms, st
 QOB_RULE_PASS(CTranslationVWildCard, PairRules(4))            // verbs, stage 13
 QOB_RULE_PASS(CCoordinateAndConjugateSentence, PairRules(6))  // stage 18
 #undef QOB_RULE_PASS
+
+// Runs a pass of form `Pass` with the flags over `sentence`, unless it
+// could change nothing (see MayChange): then its boundary words are never
+// put in, which costs more than the look-ups that tell. The walk starts at
+// the first word with rules; the words before it have none, so nothing
+// changes there. For a pass that no other pass runs inside.
+template <class Pass>
+void RunRulePass(CTranslationUser* user, COracion* sentence, bool by_text, bool by_type) {
+  if (!sentence) return;
+  WordNode* first = nullptr;
+  {
+    Pass probe(user, nullptr, false, by_text, by_type);  // no sentence: no boundary words
+    if (!probe.MayChange(*sentence, &first)) return;
+  }
+  Pass pass(user, sentence, false, by_text, by_type);
+  if (first) pass.FirstNode = first;
+  pass.Run();
+}
 
 // Groups runs of words listed by type in the command-phrase dictionary.
 class CFindCmdPhrasesInSentence : public CFindPhrasesInSentence {
