@@ -745,6 +745,69 @@ KEYWORD("piano","nord","sud","est","ovest") {
 // "quello" before a noun points at it as the German article does ("quella
 // donna" is "die Frau"), declined for its place.
 KEYWORD("$SS$") {
+  // A demonstrative's noun keeps its adjective before it, declined weak as
+  // after the article ("compro questa giacca nera" is "ich kaufe diese
+  // schwarze Jacke", "con quel cane piccolo" "mit dem kleinen Hund").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("questo","questa","questi","queste","quale","quali") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("questo","questa","questi","queste","quale","quali") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quale","quali") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quale","quali") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(VT,PT,HA,HT) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
     ACTION { #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }
