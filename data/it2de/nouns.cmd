@@ -744,6 +744,90 @@ KEYWORD("piano","nord","sud","est","ovest") {
 }
 // "quello" before a noun points at it as the German article does ("quella
 // donna" is "die Frau"), declined for its place.
+// A modal's infinitive closes the clause after its object and the
+// object's adjective, which goes before the noun ("voglio comprare una
+// macchina nuova" is "ich will ein neues Auto kaufen", "non posso vedere
+// quel film" "ich kann den Film nicht sehen"); negated, "un" is "kein".
+KEYWORD("$SS$") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $6 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $6 $5 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $6 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE GRAMTYPE = RI ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE GRAMTYPE = RI ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $6 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE GRAMTYPE = RD TRANSLATION = "der" ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE GRAMTYPE = RD TRANSLATION = "der" ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+}
 KEYWORD("$SS$") {
   // A demonstrative's noun keeps its adjective before it, declined weak as
   // after the article ("compro questa giacca nera" is "ich kaufe diese

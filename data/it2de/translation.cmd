@@ -1420,6 +1420,24 @@ KEYWORD("$SS$") {
     ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
 }
+// A modal with "essere", an adverb and an adjective: "sein" closes the
+// clause ("dobbiamo essere molto attenti" is "wir müssen sehr aufmerksam
+// sein", "non posso essere sempre gentile" "ich kann nicht immer
+// freundlich sein").
+KEYWORD("$DD$") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere") + WORD("essere") + KWRD("$DD$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VI MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("essere") + KWRD("$DD$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VI MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 // A compound tense before an adverb: the participle closes the clause
 // ("siamo arrivati ieri" is "sind gestern angekommen"). A clause a rule
 // made into one word (its key is empty) is no adverb.
@@ -3772,6 +3790,23 @@ KEYWORD("avere voglia di") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 Lust zu $2" }
       #1 { TRANSLATION = "haben" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
+// A modal with "essere" and an adjective: the adjective before "sein",
+// which closes the clause ("devi essere paziente" is "du musst geduldig
+// sein").
+KEYWORD("$AA$") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere") + WORD("essere") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VI MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("essere") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VI MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { MODE = INFINITIVE }
     }
   }
