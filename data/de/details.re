@@ -938,6 +938,44 @@ Haben Sie das ?1 ?2
 ?1 ?2?3Französisch
 ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?spanisch
 ?1 ?2?3Spanisch
+(^| )(kein |gut |nur |auch |ein bisschen )?englisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Englisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?deutsch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Deutsch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?italienisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Italienisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?spanisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Spanisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?französisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Französisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?chinesisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Chinesisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?japanisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Japanisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?russisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Russisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?portugiesisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Portugiesisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?arabisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Arabisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?griechisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Griechisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?niederländisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Niederländisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?polnisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Polnisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?türkisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Türkisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?koreanisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Koreanisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?schwedisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Schwedisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?ungarisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Ungarisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?rumänisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Rumänisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?hebräisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Hebräisch ?3?4
  nicht gar nicht
  überhaupt nicht
 ^Sie ich 

@@ -2,6 +2,26 @@
 // These rules come before the general ones of translation.cmd, which
 // includes this file first: where two rules fit the same words, the more
 // particular one here wins.
+// A language named after a modal's infinitive is a German noun without
+// an article before the infinitive, which closes the clause ("voglio
+// imparare il tedesco" is "ich will Deutsch lernen", "non so parlare il
+// russo" "ich kann kein Russisch sprechen").
+KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese","ungherese","rumeno","ebraico") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE")) {
+    ACTION { #5 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 kein $5 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE")) {
+    ACTION { #4 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 // "aspettare" is "warten auf" with the accusative: the object takes the
 // preposition ("aspetto il treno" is "ich warte auf den Zug", "ho
 // aspettato mia madre" "ich habe auf meine Mutter gewartet"); "aspetto"

@@ -88,6 +88,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
+    // A language after a German modal's infinitive comes back without the
+    // Italian article ("imparare giapponese").
+    {"De2It", "Ich will Japanisch lernen."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
     {"De2It", "Ich spreche mit Rosa."},
     {"De2It", "Ich kaufe eine Flasche Wein."},
