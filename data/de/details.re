@@ -1450,3 +1450,5 @@ Meine ?1 fehlt?2
 Dein ?1 fehlt?2
 ^Fehlt deine ([^ ?]+)([.!])$
 Deine ?1 fehlt?2
+(^| )zu ([a-zäöüß][a-zäöüß]+en) (((den|die|das|dem|der|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|eure|euren|diese|diesen|dieses|dieser|diesem) ([a-zäöüß]+e[mnrs]? )?[A-ZÄÖÜ][a-zäöüß]+)|Englisch|Deutsch|Französisch|Italienisch|Spanisch|Chinesisch|Japanisch|Russisch|Arabisch|Portugiesisch)([.!?,])
+?1?3 zu ?2?7

@@ -88,6 +88,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
+    // A zu-infinitive with no comma before it keeps its object in front
+    // of it in Italian ("provo il problema a risolvere").
+    {"De2It", "Ich versuche das Problem zu lösen."},
     // A language after a German modal's infinitive comes back without the
     // Italian article ("imparare giapponese").
     {"De2It", "Ich will Japanisch lernen."},
