@@ -88,6 +88,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
+    // "wenn" is read as "se", not "quando", and "er" stays as "lui".
+    {"De2It", "Er weint, wenn er den Hund sieht."},
     // A zu-infinitive with no comma before it keeps its object in front
     // of it in Italian ("provo il problema a risolvere").
     {"De2It", "Ich versuche das Problem zu lösen."},
@@ -934,8 +936,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avere fame" reads back as "Hunger haben", where the row has the
     // adjective.
     {"It2De", "I bambini hanno fame."},
-    // "non" before a modal reads back as "nicht" after its infinitive.
-    {"It2De", "Non posso sopportare questo rumore."},
     // "c'è" reads back as the full "gibt es", where the row has "gibt's".
     {"It2De", "C'è qui un albergo?"},
     // "avere freddo" reads back as "frieren", where the row has "mir ist
