@@ -1452,3 +1452,9 @@ Dein ?1 fehlt?2
 Deine ?1 fehlt?2
 (^| )zu ([a-zäöüß][a-zäöüß]+en) (((den|die|das|dem|der|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|eure|euren|diese|diesen|dieses|dieser|diesem) ([a-zäöüß]+e[mnrs]? )?[A-ZÄÖÜ][a-zäöüß]+)|Englisch|Deutsch|Französisch|Italienisch|Spanisch|Chinesisch|Japanisch|Russisch|Arabisch|Portugiesisch)([.!?,])
 ?1?3 zu ?2?7
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) (noch )?(ein|eine|einen) ([^,.!?;:]*) nicht ([a-zäöüß]+)([.!?,])
+?1?2 ?3k?4 ?5 ?6?7
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) (noch )?(ein|eine|einen) ([^,.!?;:]*) ([a-zäöüß]+) nicht([.!?])
+?1?2 ?3k?4 ?5 ?6?7
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) ([^,.!?;:]* )(ge[a-zäöüß]+[tn]|[a-zäöüß]+iert) nicht([.!?])
+?1?2 ?3nicht ?4?5

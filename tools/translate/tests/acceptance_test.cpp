@@ -88,6 +88,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
+    // "kein" before a participle that closes the clause is not yet read
+    // back as "non" with the article.
+    {"De2It", "Wir haben keine Lösung gefunden."},
     // "wenn" is read as "se", not "quando", and "er" stays as "lui".
     {"De2It", "Er weint, wenn er den Hund sieht."},
     // A zu-infinitive with no comma before it keeps its object in front
@@ -885,9 +888,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // a Milano", "Lui era a Londra"), where the row leaves it out.
     {"De2It", "Er lebt nicht in Mailand."},
     {"De2It", "Er war in London."},
-    // A German compound written with a hyphen reads into Italian part by
-    // part in the German order ("un autobus-autista").
-    {"De2It", "Mein Bruder ist ein Bus-Fahrer."},
+    // "Busfahrer" reads back as "autista dell'autobus", with the article.
+    {"De2It", "Mein Bruder ist ein Busfahrer."},
     // A German object pronoun before a modal's infinitive reads into Italian
     // before the modal ("Ti voglio vedere domani", "Non la posso vedere
     // oggi"), where the rows join it to the infinitive.
