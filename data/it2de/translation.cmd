@@ -2044,6 +2044,25 @@ KEYWORD("$OD$") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  // The object's adjective goes before its noun, both before the
+  // participle ("mi ha dato un libro nuovo" is "er hat mir ein neues Buch
+  // gegeben").
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $6 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $6 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $3" }

@@ -88,6 +88,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
+    // A participle after an object with its adjective stays last in
+    // Italian ("mi ha un libro nuovo dato").
+    {"De2It", "Meine Mutter hat mir ein neues Buch gegeben."},
     // "kein" before a participle that closes the clause is not yet read
     // back as "non" with the article.
     {"De2It", "Wir haben keine Lösung gefunden."},
