@@ -2486,11 +2486,31 @@ KEYWORD("di") {
 // schlafen", "cerca di prendere il treno" "er versucht, den Zug zu
 // nehmen").
 KEYWORD("cercare di") {
-  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(GZ)) {
-    ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  // An object's adjective goes before its noun ("cerco di trovare la
+  // strada giusta" is "ich versuche, die richtige Straﬂe zu finden").
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 $4 $3 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } }
     PHRASE {
       #0 { GRAMTYPE = CC TRANSLATION = ", $2 $3 zu $1" }
       #1 { MODE = INFINITIVE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 $3 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {

@@ -88,6 +88,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
+    // "versuchen" reads back as "provare a", as good as "cercare di".
+    {"De2It", "Ich versuche, eine Arbeit zu finden."},
     // A participle after an object with its adjective stays last in
     // Italian ("mi ha un libro nuovo dato").
     {"De2It", "Meine Mutter hat mir ein neues Buch gegeben."},
