@@ -20,7 +20,7 @@
 ?1 ?3 ?2?4
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
 ?1 ?3 ?2?4
-^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
+^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2
 ^(Wo|Wie|Was|Wann|Wer|Warum|Wieviel) (ist|sind|war|waren) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*|ein|eine[a-z]*) 
 ?1 ?2 ?3 
@@ -800,7 +800,7 @@ Weil ?1
 ?1 ?2, ?4 ?3
 (^|[^a-zA-Zäöüß])([Ww]eil|[Ww]enn|[Dd]ass|[Oo]b|[Aa]ls|[Oo]bwohl|[Ff]alls|[Ss]obald) (regnet|schneit|regnete|schneite)([^a-zA-Zäöüß]|$)
 ?1?2 es ?3?4
-^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|dieser|diese|dieses) ([A-ZÄÖÜ][a-zäöüß]+) ([a-y][a-zäöüß]*)([ .,!?])
+^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|dieser|diese|dieses) ([A-ZÄÖÜ][a-zäöüß]+) ([a-y][a-zäöüß]*)([ .,!?])
 ?1 ?4 ?2 ?3?5
 ([a-zäöüßA-ZÄÖÜ]) (aber|weil|dass|obwohl) 
 ?1, ?2 
@@ -814,7 +814,7 @@ Darf man ?1
 Soll man ?1
 ^Man will ([^?]*\?)$
 Will man ?1
-^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) man (kann|muss|darf|soll|will)([ .,!?])
+^(Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) man (kann|muss|darf|soll|will)([ .,!?])
 ?1 ?2 man?3
 ^Kann ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
 Können Sie ?1
@@ -841,6 +841,14 @@ Möchten Sie ?1
 , ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 , ?1 du ?2?
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+?1 ?2 du ?3?
+(^| )(kann|kannst|können|könnt|will|willst|wollen|wollt|muss|musst|müssen|müsst|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|möchte|möchtest|möchten|möchtet|konnte|konntest|konnten|wollte|wolltest|wollten|musste|musstest|mussten|sollte|solltest|sollten) ([^,.!?;:]* )([a-zäöüß]+en) nicht([.!?])
+?1?2 ?3nicht ?4?5
+(^| )(kann|kannst|können|könnt|will|willst|wollen|wollt|muss|musst|müssen|müsst|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|möchte|möchtest|möchten|möchtet|konnte|konntest|konnten|wollte|wolltest|wollten|musste|musstest|mussten|sollte|solltest|sollten) (nicht )?([a-zäöüß]+en) ((mein|dein|sein|ihr|unser|euer|eur)(e|en|em|er|es)? [A-ZÄÖÜ][a-zäöüß]+)([.!?,])
+?1?2 ?5 ?3?4?8
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Wem|Wen|Wessen|Mit wem|Für wen|Von wem|Zu wem|An wen|Über wen|Womit|Worüber|Wofür|Woran|Worauf|Welche[nmrs]? [A-ZÄÖÜ][a-zäöüß]+) (bist|[a-zäöüß]*[^iesß ]st|[a-zäöüß]*[^i ]est)\?
+?1 ?2 du?
+^(Wem|Wen|Wessen|Mit wem|Für wen|Von wem|Zu wem|An wen|Über wen|Womit|Worüber|Wofür|Woran|Worauf|Welche[nmrs]? [A-ZÄÖÜ][a-zäöüß]+) (bist|[a-zäöüß]*[^iesß ]st|[a-zäöüß]*[^i ]est) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 ?1 ?2 du ?3?
 ^Spricht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
 Sprechen Sie ?1
@@ -934,6 +942,44 @@ Haben Sie das ?1 ?2
 ?1 ?2?3Französisch
 ([Ss]prechen|[Ss]preche|[Ss]prichst|[Ss]pricht|[Ss]precht|[Ll]erne|[Ll]ernst|[Ll]ernt|[Ll]ernen|[Ss]tudiere|[Ss]tudierst|[Ss]tudiert|[Ss]tudieren|[Vv]erstehe|[Vv]erstehst|[Vv]ersteht|[Vv]erstehen) (Sie |du |ich |wir |er |sie |ihr )?(kein |gut |nur |auch |ein bisschen )?spanisch
 ?1 ?2?3Spanisch
+(^| )(kein |gut |nur |auch |ein bisschen )?englisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Englisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?deutsch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Deutsch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?italienisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Italienisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?spanisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Spanisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?französisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Französisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?chinesisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Chinesisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?japanisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Japanisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?russisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Russisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?portugiesisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Portugiesisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?arabisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Arabisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?griechisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Griechisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?niederländisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Niederländisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?polnisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Polnisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?türkisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Türkisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?koreanisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Koreanisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?schwedisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Schwedisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?ungarisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Ungarisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?rumänisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Rumänisch ?3?4
+(^| )(kein |gut |nur |auch |ein bisschen )?hebräisch (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten)([ .,!?])
+?1?2Hebräisch ?3?4
  nicht gar nicht
  überhaupt nicht
 ^Sie ich 
@@ -996,15 +1042,15 @@ Wird es ?1?2?
  ?1 nicht?2
 ([a-zäöüß]) (was|wo|wie|wann|warum|wer) (ist|sind|hat|haben) ([a-zäöüß]+)([.!])
 ?1, ?2 ?4 ?3?5
-^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ich) ([a-zäöüß]+e|kann|muss|will|darf|soll|mag|weiß|bin|war) 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ich) ([a-zäöüß]+e|kann|muss|will|darf|soll|mag|weiß|bin|war) 
 ?1 ?3 ?2 
-^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (du) ([a-zäöüß]+st) 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (du) ([a-zäöüß]+st) 
 ?1 ?3 ?2 
-^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (er) ([a-zäöüß]+t|kann|muss|will|darf|soll|mag|weiß|war) 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (er) ([a-zäöüß]+t|kann|muss|will|darf|soll|mag|weiß|war) 
 ?1 ?3 ?2 
-^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (wir) ([a-zäöüß]+en|[a-zäöüß]+[lr]n|sind|waren) 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (wir) ([a-zäöüß]+en|[a-zäöüß]+[lr]n|sind|waren) 
 ?1 ?3 ?2 
-^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ihr) ([a-zäöüß]+t|seid|wart) 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Am [A-Z][a-zäöüß]+|Im [A-Z][a-zäöüß]+|Heute [A-Z][a-z]+|Gestern [A-Z][a-z]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) (ihr) ([a-zäöüß]+t|seid|wart) 
 ?1 ?3 ?2 
 keine Sorgen (dir|euch|sich)([ ,.!?])
 keine Sorgen?2
@@ -1058,7 +1104,7 @@ es gibt gewesen
 es gab 
 gibt es gewesen 
 gab es 
-^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Nachts|Im [A-Z][a-zäöüß]+|Am [A-Z][a-zäöüß]+|Heute [A-Z][a-zäöüß]+|Gestern [A-Z][a-zäöüß]+|Morgen [A-Z][a-zäöüß]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) es (ist|war|gibt|gab|wird|regnet|schneit|regnete|schneite) 
+^(Heute|Gestern|Morgen|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Mittags|Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Nachts|Im [A-Z][a-zäöüß]+|Am [A-Z][a-zäöüß]+|Heute [A-Z][a-zäöüß]+|Gestern [A-Z][a-zäöüß]+|Morgen [A-Z][a-zäöüß]+|Diese Woche|Letzte Woche|Nächste Woche|Dieses Jahr) es (ist|war|gibt|gab|wird|regnet|schneit|regnete|schneite) 
 ?1 ?2 es 
 ^Es ist (wirklich |nur |auch )?(ein|eine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) 
 Das ist ?1?2 
@@ -1404,3 +1450,11 @@ Meine ?1 fehlt?2
 Dein ?1 fehlt?2
 ^Fehlt deine ([^ ?]+)([.!])$
 Deine ?1 fehlt?2
+(^| )zu ([a-zäöüß][a-zäöüß]+en) (((den|die|das|dem|der|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|eure|euren|diese|diesen|dieses|dieser|diesem) ([a-zäöüß]+e[mnrs]? )?[A-ZÄÖÜ][a-zäöüß]+)|Englisch|Deutsch|Französisch|Italienisch|Spanisch|Chinesisch|Japanisch|Russisch|Arabisch|Portugiesisch)([.!?,])
+?1?3 zu ?2?7
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) (noch )?(ein|eine|einen) ([^,.!?;:]*) nicht ([a-zäöüß]+)([.!?,])
+?1?2 ?3k?4 ?5 ?6?7
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) (noch )?(ein|eine|einen) ([^,.!?;:]*) ([a-zäöüß]+) nicht([.!?])
+?1?2 ?3k?4 ?5 ?6?7
+(^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) ([^,.!?;:]* )(ge[a-zäöüß]+[tn]|[a-zäöüß]+iert) nicht([.!?])
+?1?2 ?3nicht ?4?5

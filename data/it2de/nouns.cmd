@@ -2,6 +2,26 @@
 // These rules come before the general ones of translation.cmd, which
 // includes this file first: where two rules fit the same words, the more
 // particular one here wins.
+// A language named after a modal's infinitive is a German noun without
+// an article before the infinitive, which closes the clause ("voglio
+// imparare il tedesco" is "ich will Deutsch lernen", "non so parlare il
+// russo" "ich kann kein Russisch sprechen").
+KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese","ungherese","rumeno","ebraico") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE")) {
+    ACTION { #5 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 kein $5 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE")) {
+    ACTION { #4 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 // "aspettare" is "warten auf" with the accusative: the object takes the
 // preposition ("aspetto il treno" is "ich warte auf den Zug", "ho
 // aspettato mia madre" "ich habe auf meine Mutter gewartet"); "aspetto"
@@ -744,7 +764,154 @@ KEYWORD("piano","nord","sud","est","ovest") {
 }
 // "quello" before a noun points at it as the German article does ("quella
 // donna" is "die Frau"), declined for its place.
+// A modal's infinitive closes the clause after its object and the
+// object's adjective, which goes before the noun ("voglio comprare una
+// macchina nuova" is "ich will ein neues Auto kaufen", "non posso vedere
+// quel film" "ich kann den Film nicht sehen"); negated, "un" is "kein".
 KEYWORD("$SS$") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $6 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $6 $5 $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $6 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE GRAMTYPE = RI ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE GRAMTYPE = RI ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $6 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE GRAMTYPE = RD TRANSLATION = "der" ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE GRAMTYPE = RD TRANSLATION = "der" ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,HA) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+}
+KEYWORD("$SS$") {
+  // A demonstrative's noun keeps its adjective before it, declined weak as
+  // after the article ("compro questa giacca nera" is "ich kaufe diese
+  // schwarze Jacke", "con quel cane piccolo" "mit dem kleinen Hund").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("questo","questa","questi","queste","quale","quali") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("questo","questa","questi","queste","quale","quali") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quale","quali") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quale","quali") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #3 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(VT,PT,HA,HT) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
     ACTION { #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }

@@ -1420,6 +1420,24 @@ KEYWORD("$SS$") {
     ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
 }
+// A modal with "essere", an adverb and an adjective: "sein" closes the
+// clause ("dobbiamo essere molto attenti" is "wir müssen sehr aufmerksam
+// sein", "non posso essere sempre gentile" "ich kann nicht immer
+// freundlich sein").
+KEYWORD("$DD$") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere") + WORD("essere") + KWRD("$DD$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VI MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $5 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("essere") + KWRD("$DD$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VI MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 // A compound tense before an adverb: the participle closes the clause
 // ("siamo arrivati ieri" is "sind gestern angekommen"). A clause a rule
 // made into one word (its key is empty) is no adverb.
@@ -2026,6 +2044,25 @@ KEYWORD("$OD$") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  // The object's adjective goes before its noun, both before the
+  // participle ("mi ha dato un libro nuovo" is "er hat mir ein neues Buch
+  // gegeben").
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $6 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $6 $5 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(SS) + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $6 $3" }
@@ -2449,11 +2486,31 @@ KEYWORD("di") {
 // schlafen", "cerca di prendere il treno" "er versucht, den Zug zu
 // nehmen").
 KEYWORD("cercare di") {
-  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(GZ)) {
-    ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+  // An object's adjective goes before its noun ("cerco di trovare la
+  // strada giusta" is "ich versuche, die richtige Straße zu finden").
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(AA) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 $4 $3 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } }
     PHRASE {
       #0 { GRAMTYPE = CC TRANSLATION = ", $2 $3 zu $1" }
       #1 { MODE = INFINITIVE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $2 $3 zu $1" }
+      #1 { MODE = INFINITIVE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
@@ -3772,6 +3829,23 @@ KEYWORD("avere voglia di") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 Lust zu $2" }
       #1 { TRANSLATION = "haben" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
+// A modal with "essere" and an adjective: the adjective before "sein",
+// which closes the clause ("devi essere paziente" is "du musst geduldig
+// sein").
+KEYWORD("$AA$") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere") + WORD("essere") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VI MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $4 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("essere") + KWRD("$AA$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VI MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { MODE = INFINITIVE }
     }
   }

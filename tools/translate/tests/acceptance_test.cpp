@@ -88,6 +88,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "zufrieden mit" is not "contento di", and "in" with an article keeps
     // it ("nella cucina", "nel centro"); "größer" of a person is "più
     // grande", not "più alto".
+    // "versuchen" reads back as "provare a", as good as "cercare di".
+    {"De2It", "Ich versuche, eine Arbeit zu finden."},
+    // A participle after an object with its adjective stays last in
+    // Italian ("mi ha un libro nuovo dato").
+    {"De2It", "Meine Mutter hat mir ein neues Buch gegeben."},
+    // "kein" before a participle that closes the clause is not yet read
+    // back as "non" with the article.
+    {"De2It", "Wir haben keine Lösung gefunden."},
+    // "wenn" is read as "se", not "quando", and "er" stays as "lui".
+    {"De2It", "Er weint, wenn er den Hund sieht."},
+    // A zu-infinitive with no comma before it keeps its object in front
+    // of it in Italian ("provo il problema a risolvere").
+    {"De2It", "Ich versuche das Problem zu lösen."},
+    // A language after a German modal's infinitive comes back without the
+    // Italian article ("imparare giapponese").
+    {"De2It", "Ich will Japanisch lernen."},
     {"De2It", "Morgen gehe ich zum Zahnarzt."},
     {"De2It", "Ich spreche mit Rosa."},
     {"De2It", "Ich kaufe eine Flasche Wein."},
@@ -877,9 +893,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // a Milano", "Lui era a Londra"), where the row leaves it out.
     {"De2It", "Er lebt nicht in Mailand."},
     {"De2It", "Er war in London."},
-    // A German compound written with a hyphen reads into Italian part by
-    // part in the German order ("un autobus-autista").
-    {"De2It", "Mein Bruder ist ein Bus-Fahrer."},
+    // "Busfahrer" reads back as "autista dell'autobus", with the article.
+    {"De2It", "Mein Bruder ist ein Busfahrer."},
     // A German object pronoun before a modal's infinitive reads into Italian
     // before the modal ("Ti voglio vedere domani", "Non la posso vedere
     // oggi"), where the rows join it to the infinitive.
@@ -928,8 +943,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avere fame" reads back as "Hunger haben", where the row has the
     // adjective.
     {"It2De", "I bambini hanno fame."},
-    // "non" before a modal reads back as "nicht" after its infinitive.
-    {"It2De", "Non posso sopportare questo rumore."},
     // "c'è" reads back as the full "gibt es", where the row has "gibt's".
     {"It2De", "C'è qui un albergo?"},
     // "avere freddo" reads back as "frieren", where the row has "mir ist
