@@ -402,6 +402,24 @@
 ?1eos?2
 ^([║©]?[A-Zаимсзя][a-zЯ]*)id os([ .,;:!?]|$)
 ?1Мos?2
+^([║©]?[A-Zаимсзя][a-zЯ]*)ad (me|te|nos) (lo|la|los|las)([.,;:!?]|$)
+?1Аd?2?3?4
+^([║©]?[A-Zаимсзя][a-zЯ]*)ad (lo|la|los|las) (me|te|nos)([.,;:!?]|$)
+?1Аd?3?2?4
+^([║©]?[A-Zаимсзя][a-zЯ]*)ed (me|te|nos) (lo|la|los|las)([.,;:!?]|$)
+?1Иd?2?3?4
+^([║©]?[A-Zаимсзя][a-zЯ]*)ed (lo|la|los|las) (me|te|nos)([.,;:!?]|$)
+?1Иd?3?2?4
+^([║©]?[A-Zаимсзя][a-zЯ]*)id (me|te|nos) (lo|la|los|las)([.,;:!?]|$)
+?1Мd?2?3?4
+^([║©]?[A-Zаимсзя][a-zЯ]*)id (lo|la|los|las) (me|te|nos)([.,;:!?]|$)
+?1Мd?3?2?4
+^([║©]?[A-Zаимсзя](([a-zЯ]*[^ t])?[aei]|[a-zЯ]*t[ai])d) (me|te|lo|la|nos|los|las|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1?4 ?5 
+^([║©]?[A-Zаимсзя](([a-zЯ]*[^ t])?[aei]|[a-zЯ]*t[ai])d) (me|te|lo|la|nos|los|las|le|les) (en|a|al|de|del|con|por|para|ahora|aquМ|allМ|maЯana|hoy|pronto|luego|tambiИn|todo|algo|cuando|si|que|y|eso|esto|quИ|cСmo|dСnde|quiИn|cuАndo|bien)([ .,;:!?])
+?1?4 ?5?6
+^([║©]?[A-Zаимсзя](([a-zЯ]*[^ t])?[aei]|[a-zЯ]*t[ai])d) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1?4?5
 ^([║©]?[A-Zаимсзя][a-zЯ]*)amos nos([ .,;:!?]|$)
 ?1Аmonos?2
 ^([║©]?[A-Zаимсзя][a-zЯ]*)emos nos([ .,;:!?]|$)

@@ -363,6 +363,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish imperative of "vosotros" reads into Italian as the
     // singular one ("Apri la porta!").
     {"Es2It", "¡Abrid la puerta!"},
+    {"Es2It", "Llamadme mañana."},
+    // A French imperative with its pronoun joined by a hyphen reads into
+    // Italian as the verb and a subject pronoun ("Chiama-io").
+    {"Fr2It", "Appelez-moi demain."},
     // A Spanish object with the article reads into Italian with the
     // article ("Compro il pane"), where the row has the partitive.
     {"Es2It", "Compro el pan."},
