@@ -394,6 +394,10 @@
 ?1Ha empezado ?2 ?3?4
 ^([¡¿]?)Él ha dejado (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
 ?1Ha dejado ?2 ?3?4
+^([¡¿]?)No tener (miedo|prisa|sueño|hambre|sed|frío|calor|cuidado|vergüenza)([ .,;:!?]|$)
+?1No tengas ?2?3
+^([¡¿]?)No marcharse([ .,;:!?]|$)
+?1No te marches?2
 ^([¡¿]?)Id os([ .,;:!?]|$)
 ?1Idos?2
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ad os([ .,;:!?]|$)

@@ -367,6 +367,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French imperative with its pronoun joined by a hyphen reads into
     // Italian as the verb and a subject pronoun ("Chiama-io").
     {"Fr2It", "Appelez-moi demain."},
+    // A Spanish negated present subjunctive of the second person reads into
+    // Italian as the polite form ("Non abbia fretta."), not as "non" and the
+    // infinitive.
+    {"Es2It", "No tengas prisa."},
     // A Spanish object with the article reads into Italian with the
     // article ("Compro il pane"), where the row has the partitive.
     {"Es2It", "Compro el pan."},
