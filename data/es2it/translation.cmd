@@ -232,3 +232,10 @@ KEYWORD("intentar") {
     ACTION { #2 { INSERT = "a" } }
   }
 }
+// "seguir" before a gerund is "continuare a" and the infinitive ("Sigue
+// lloviendo" is "Continua a piovere").
+KEYWORD("seguir") {
+  MATCH(KWRD("seguir") + TYPE(GT,GI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $2" } #1 { GRAMTYPE = VT TRANSLATION = "continuare" MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 } #2 { MODE = INFINITIVE } }
+  }
+}

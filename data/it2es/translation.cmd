@@ -5688,3 +5688,16 @@ KEYWORD("soldi","vestiti","bagagli","spiccioli") {
     ACTION { #1 { TRANSLATION = "este" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
   }
 }
+// "continuare a" before an infinitive is "seguir" and the gerund
+// ("Continuarono a camminare" is "Siguieron caminando").
+KEYWORD("continuare","continuo","continua") {
+  MATCH(KWRD("continuare") + WORD("a") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire")) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("continuo") | TYPE(VT,VI) + WORD("a") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire")) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("continua") | TYPE(VT,VI) + WORD("a") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire")) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+}
