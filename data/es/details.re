@@ -394,6 +394,8 @@
 ?1Ha empezado ?2 ?3?4
 ^([¡¿]?)Él ha dejado (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
 ?1Ha dejado ?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Nn]o sólo|[Nn]o solo|[Nn]o solamente)([^.;:!?]*) pero también([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3 sino también?4
 ^([¡¿]?)No tener (miedo|prisa|sueño|hambre|sed|frío|calor|cuidado|vergüenza)([ .,;:!?]|$)
 ?1No tengas ?2?3
 ^([¡¿]?)No marcharse([ .,;:!?]|$)

@@ -5148,6 +5148,11 @@ KEYWORD("ci") {
   MATCH(KWRD("ci") + WORD(GOINGFORMS)) {
     ACTION { #1 { DELETE = TRUE } }
   }
+  // So before a phrase of going ("Ci vado in bicicletta" is "Voy en
+  // bicicleta").
+  MATCH(KWRD("ci") + TYPE(VI,VT) | PREFFIX("andare ","tornare ")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 // "ragazza" and "ragazzo" after a possessive of one person name the
 // partner: "la mia ragazza" is "mi novia", "il suo ragazzo" "su novio".

@@ -371,6 +371,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian as the polite form ("Non abbia fretta."), not as "non" and the
     // infinitive.
     {"Es2It", "No tengas prisa."},
+    // Spanish names no place already spoken of, so Italian gets no "ci".
+    {"Es2It", "Voy en bicicleta."},
+    // Spanish "sino" reads into Italian as "bensì", where the row has "ma".
+    {"Es2It", "No solo canta, sino también baila."},
     // A Spanish object with the article reads into Italian with the
     // article ("Compro il pane"), where the row has the partitive.
     {"Es2It", "Compro el pan."},
