@@ -5706,3 +5706,13 @@ KEYWORD("continuare","continuo","continua") {
     ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
   }
 }
+// "prego" after an object pronoun is the verb "pregare" ("Ti prego di
+// venire" is "Te ruego venir"), not the answer to thanks.
+KEYWORD("prego") {
+  MATCH(WORD("ti","vi","la","La","li","le") + KWRD("prego") + WORD("di")) {
+    ACTION { #2 { GRAMTYPE = VT TRANSLATION = "ruego" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ti","vi","la","La","li","le") + KWRD("prego")) {
+    ACTION { #2 { GRAMTYPE = VT TRANSLATION = "ruego" } }
+  }
+}

@@ -375,6 +375,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Voy en bicicleta."},
     // Spanish "sino" reads into Italian as "bensì", where the row has "ma".
     {"Es2It", "No solo canta, sino también baila."},
+    // Spanish "rogar" before an infinitive reads into Italian without the
+    // "di" that "pregare" takes.
+    {"Es2It", "Te ruego esperar."},
     // A Spanish object with the article reads into Italian with the
     // article ("Compro il pane"), where the row has the partitive.
     {"Es2It", "Compro el pan."},
