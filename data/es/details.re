@@ -340,6 +340,24 @@
 ?1ú?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1?2?3
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1á?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1é?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1í?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1ó?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1ú?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1?2 ?3?4
+^([¡¿]?(Haz|Pon|Ten|Ven|Sal)) (me|te|nos|le|les)([ .,;:!?]|$)
+?1?3?4
+^([¡¿]?(Haz|Pon|Ten|Ven|Sal)) (lo|la|los|las)([.,;:!?]|$)
+?1?3?4
+^([¡¿]?(Haz|Pon|Ten|Ven|Sal)) (lo|la|los|las) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])(un|el|este|ese|aquel|mi|tu|su|nuestro|vuestro|otro|algún|ningún|primer|Un|El|Este|Ese|Aquel|Mi|Tu|Su|Nuestro|Otro) bueno ([a-zà-ÿ])
 ?1?2 buen ?3
 (^|[^a-zA-Zà-ÿÀ-ß])(un|el|este|ese|aquel|mi|tu|su|nuestro|vuestro|otro|algún|ningún|primer|Un|El|Este|Ese|Aquel|Mi|Tu|Su|Nuestro|Otro) malo ([a-zà-ÿ])

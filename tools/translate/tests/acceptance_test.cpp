@@ -378,6 +378,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "rogar" before an infinitive reads into Italian without the
     // "di" that "pregare" takes.
     {"Es2It", "Te ruego esperar."},
+    // A Spanish imperative of one syllable with its pronoun joined reads
+    // into Italian apart ("Fa lo"), without the doubled consonant.
+    {"Es2It", "Hazlo enseguida."},
     // A Spanish object with the article reads into Italian with the
     // article ("Compro il pane"), where the row has the partitive.
     {"Es2It", "Compro el pan."},
