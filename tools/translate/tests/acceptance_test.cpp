@@ -381,6 +381,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A Spanish imperative of one syllable with its pronoun joined reads
     // into Italian apart ("Fa lo"), without the doubled consonant.
     {"Es2It", "Hazlo enseguida."},
+    // Italian "piccolo" reads into Spanish as "pequeño", where the row has
+    // the American "chico".
+    {"It2Es", "Questo villaggio è molto piccolo."},
     // A Spanish object with the article reads into Italian with the
     // article ("Compro il pane"), where the row has the partitive.
     {"Es2It", "Compro el pan."},
