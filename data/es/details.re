@@ -340,6 +340,24 @@
 ?1ú?2?3?4
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
 ?1?2?3
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)a([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1á?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)e([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1é?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)i([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1í?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)o([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1ó?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zA-ZÀ-ÖØ-öø-ÿ]*)u([bcdfghjklmnpqrstvwxyzñ]+[aei]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1ú?2?3 ?4?5
+^([¡¿]?[A-ZÁÉÍÓÚÑ][bcdfghjklmnpqrstvwxyzñ]*[aeiou]) (me|te|lo|la|nos|los|las|le|les) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1?2 ?3?4
+^([¡¿]?(Haz|Pon|Ten|Ven|Sal)) (me|te|nos|le|les)([ .,;:!?]|$)
+?1?3?4
+^([¡¿]?(Haz|Pon|Ten|Ven|Sal)) (lo|la|los|las)([.,;:!?]|$)
+?1?3?4
+^([¡¿]?(Haz|Pon|Ten|Ven|Sal)) (lo|la|los|las) (bien|enseguida|ya|despacio|ahora|aquí|allí|mañana|hoy|pronto|luego|también)([ .,;:!?]|$)
+?1?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])(un|el|este|ese|aquel|mi|tu|su|nuestro|vuestro|otro|algún|ningún|primer|Un|El|Este|Ese|Aquel|Mi|Tu|Su|Nuestro|Otro) bueno ([a-zà-ÿ])
 ?1?2 buen ?3
 (^|[^a-zA-Zà-ÿÀ-ß])(un|el|este|ese|aquel|mi|tu|su|nuestro|vuestro|otro|algún|ningún|primer|Un|El|Este|Ese|Aquel|Mi|Tu|Su|Nuestro|Otro) malo ([a-zà-ÿ])
@@ -394,6 +412,12 @@
 ?1Ha empezado ?2 ?3?4
 ^([¡¿]?)Él ha dejado (a|de) (llover|nevar|granizar|tronar)([ .,;:!?]|$)
 ?1Ha dejado ?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Nn]o sólo|[Nn]o solo|[Nn]o solamente)([^.;:!?]*) pero también([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3 sino también?4
+^([¡¿]?)No tener (miedo|prisa|sueño|hambre|sed|frío|calor|cuidado|vergüenza)([ .,;:!?]|$)
+?1No tengas ?2?3
+^([¡¿]?)No marcharse([ .,;:!?]|$)
+?1No te marches?2
 ^([¡¿]?)Id os([ .,;:!?]|$)
 ?1Idos?2
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ad os([ .,;:!?]|$)
@@ -402,6 +426,24 @@
 ?1eos?2
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)id os([ .,;:!?]|$)
 ?1íos?2
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ad (me|te|nos) (lo|la|los|las)([.,;:!?]|$)
+?1ád?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ad (lo|la|los|las) (me|te|nos)([.,;:!?]|$)
+?1ád?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ed (me|te|nos) (lo|la|los|las)([.,;:!?]|$)
+?1éd?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)ed (lo|la|los|las) (me|te|nos)([.,;:!?]|$)
+?1éd?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)id (me|te|nos) (lo|la|los|las)([.,;:!?]|$)
+?1íd?2?3?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)id (lo|la|los|las) (me|te|nos)([.,;:!?]|$)
+?1íd?3?2?4
+^([¡¿]?[A-ZÁÉÍÓÚÑ](([a-zñ]*[^ t])?[aei]|[a-zñ]*t[ai])d) (me|te|lo|la|nos|los|las|le|les) (el|la|los|las|un|una|unos|unas|mi|mis|tu|tus|su|sus|este|esta|estos|estas|ese|esa|esos|esas) 
+?1?4 ?5 
+^([¡¿]?[A-ZÁÉÍÓÚÑ](([a-zñ]*[^ t])?[aei]|[a-zñ]*t[ai])d) (me|te|lo|la|nos|los|las|le|les) (en|a|al|de|del|con|por|para|ahora|aquí|allí|mañana|hoy|pronto|luego|también|todo|algo|cuando|si|que|y|eso|esto|qué|cómo|dónde|quién|cuándo|bien)([ .,;:!?])
+?1?4 ?5?6
+^([¡¿]?[A-ZÁÉÍÓÚÑ](([a-zñ]*[^ t])?[aei]|[a-zñ]*t[ai])d) (me|te|lo|la|nos|los|las|le|les)([.,;:!?]|$)
+?1?4?5
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)amos nos([ .,;:!?]|$)
 ?1ámonos?2
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)emos nos([ .,;:!?]|$)

@@ -57,6 +57,17 @@ KEYWORD("$AI$") {
     ACTION { #1 { GENDER = 3 NUMBER = 3 } }
   }
 }
+// An article before an adjective and its noun takes the target noun's
+// gender, which an adjective of one form for both ("gran", "feliz") does
+// not pass on ("una gran casa" is "una grande casa").
+KEYWORD("$RD$","$RI$") {
+  MATCH(KWRD("$RD$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 } #2 { GENDER = 3 } }
+  }
+  MATCH(KWRD("$RI$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 } #2 { GENDER = 3 } }
+  }
+}
 // "haber" before the participle of a verb of motion or state, or of a
 // reflexive verb, is "essere" (es2it dictionary), whose participle agrees
 // with the subject: the subject's gender, the auxiliary's number ("ellas

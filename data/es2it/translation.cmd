@@ -232,3 +232,25 @@ KEYWORD("intentar") {
     ACTION { #2 { INSERT = "a" } }
   }
 }
+// "seguir" before a gerund is "continuare a" and the infinitive ("Sigue
+// lloviendo" is "Continua a piovere").
+KEYWORD("seguir") {
+  MATCH(KWRD("seguir") + TYPE(GT,GI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 a $2" } #1 { GRAMTYPE = VT TRANSLATION = "continuare" MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 } #2 { MODE = INFINITIVE } }
+  }
+}
+// "chico" after a verb of being or a degree word is the adjective "small"
+// ("El libro es chico" is "Il libro è piccolo", "más chico que" "più
+// piccolo di"); a feminine one after a degree word keeps the masculine
+// form for now.
+KEYWORD("chico","chica") {
+  MATCH(WORD("más","muy","tan","menos","demasiado","bastante") + KWRD("chico")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "piccolo" } }
+  }
+  MATCH(TYPE(BE) + KWRD("chico")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "piccolo" } }
+  }
+  MATCH(TYPE(BE) + KWRD("chica")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "piccolo" } }
+  }
+}

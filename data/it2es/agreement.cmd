@@ -77,6 +77,17 @@ KEYWORD("$RD$") {
   MATCH(KWRD("$RD$") + TYPE(AP) + TYPE(NN) + TYPE(SS)) {
     ACTION { #1 { DELETE = TRUE } #2 { GENDER = 4 } }
   }
+  // An article before an adjective and its noun takes the target noun's
+  // gender, which an adjective of one form for both ("grande", "felice")
+  // does not pass on ("la grande casa" is "la gran casa").
+  MATCH(KWRD("$RD$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 } #2 { GENDER = 3 } }
+  }
+}
+KEYWORD("$RI$") {
+  MATCH(KWRD("$RI$") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 } #2 { GENDER = 3 } }
+  }
 }
 // A demonstrative takes the gender and number of the target noun, also
 // across a number ("queste tre case" is "estas tres casas"), whose

@@ -5148,6 +5148,11 @@ KEYWORD("ci") {
   MATCH(KWRD("ci") + WORD(GOINGFORMS)) {
     ACTION { #1 { DELETE = TRUE } }
   }
+  // So before a phrase of going ("Ci vado in bicicletta" is "Voy en
+  // bicicleta").
+  MATCH(KWRD("ci") + TYPE(VI,VT) | PREFFIX("andare ","tornare ")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
 }
 // "ragazza" and "ragazzo" after a possessive of one person name the
 // partner: "la mia ragazza" is "mi novia", "il suo ragazzo" "su novio".
@@ -5686,5 +5691,28 @@ KEYWORD("soldi","vestiti","bagagli","spiccioli") {
   }
   MATCH(WORD("questi") + KWRD("soldi")) {
     ACTION { #1 { TRANSLATION = "este" NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+}
+// "continuare a" before an infinitive is "seguir" and the gerund
+// ("Continuarono a camminare" is "Siguieron caminando").
+KEYWORD("continuare","continuo","continua") {
+  MATCH(KWRD("continuare") + WORD("a") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire")) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("continuo") | TYPE(VT,VI) + WORD("a") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire")) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("continua") | TYPE(VT,VI) + WORD("a") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire")) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+}
+// "prego" after an object pronoun is the verb "pregare" ("Ti prego di
+// venire" is "Te ruego venir"), not the answer to thanks.
+KEYWORD("prego") {
+  MATCH(WORD("ti","vi","la","La","li","le") + KWRD("prego") + WORD("di")) {
+    ACTION { #2 { GRAMTYPE = VT TRANSLATION = "ruego" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ti","vi","la","La","li","le") + KWRD("prego")) {
+    ACTION { #2 { GRAMTYPE = VT TRANSLATION = "ruego" } }
   }
 }

@@ -87,11 +87,13 @@ def lookup_key(word, code):
 
 
 def split_marks(word):
+    """The word and its marks, the gender mark first: the look-up reads a
+    "*" written after the plural mark "$" as no mark at all."""
     marks = ""
     while word and word[-1] in "*$":
         marks = word[-1] + marks
         word = word[:-1]
-    return word.strip(), marks
+    return word.strip(), "".join(sorted(marks, key="*$".index))
 
 
 def noun_marks(type_code, meaning, marks):

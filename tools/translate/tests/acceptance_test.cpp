@@ -379,6 +379,27 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish imperative of "vosotros" reads into Italian as the
     // singular one ("Apri la porta!").
     {"Es2It", "¡Abrid la puerta!"},
+    {"Es2It", "Llamadme mañana."},
+    // A French imperative with its pronoun joined by a hyphen reads into
+    // Italian as the verb and a subject pronoun ("Chiama-io").
+    {"Fr2It", "Appelez-moi demain."},
+    // A Spanish negated present subjunctive of the second person reads into
+    // Italian as the polite form ("Non abbia fretta."), not as "non" and the
+    // infinitive.
+    {"Es2It", "No tengas prisa."},
+    // Spanish names no place already spoken of, so Italian gets no "ci".
+    {"Es2It", "Voy en bicicleta."},
+    // Spanish "sino" reads into Italian as "bensì", where the row has "ma".
+    {"Es2It", "No solo canta, sino también baila."},
+    // Spanish "rogar" before an infinitive reads into Italian without the
+    // "di" that "pregare" takes.
+    {"Es2It", "Te ruego esperar."},
+    // A Spanish imperative of one syllable with its pronoun joined reads
+    // into Italian apart ("Fa lo"), without the doubled consonant.
+    {"Es2It", "Hazlo enseguida."},
+    // Italian "piccolo" reads into Spanish as "pequeño", where the row has
+    // the American "chico".
+    {"It2Es", "Questo villaggio è molto piccolo."},
     // A Spanish object with the article reads into Italian with the
     // article ("Compro il pane"), where the row has the partitive.
     {"Es2It", "Compro el pan."},

@@ -46,6 +46,24 @@ int CFindWordSentenceInDict::LookupRoot(WordNode* node, CWord& word) {
   return found ? 1 : 0;
 }
 
+void CFindWordSentenceInDict::ReduceFoundWord(CWord& word) {
+  const CWord found(word);
+  RootPronouns pronouns;
+  FindRoots(word, &pronouns);
+  if (pronouns.Direct.empty() && pronouns.Indirect.empty()) return;
+  word.Root = found.Root;
+  word.EntryData = found.EntryData;
+  word.Type = found.Type;
+  word.Gender = found.Gender;
+  word.Number = found.Number;
+  word.Person = found.Person;
+  word.Tense = found.Tense;
+  word.Mood = found.Mood;
+  word.PluralMark = found.PluralMark;
+  word.FeminineMark = found.FeminineMark;
+  word.Prefix = found.Prefix;
+}
+
 bool IsCompoundSentinel(std::string_view text) {
   return platform::text::EqualsNoCase(text, kSentinel);
 }

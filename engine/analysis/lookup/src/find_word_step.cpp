@@ -268,7 +268,7 @@ class CFindWordSentenceInDict::WordLookup {
                      (w_.Root == w_.Key || w_.CaseClass == 1 || w_.CaseClass == 2)));
     if (try_root) {
       if (found_) {
-        stage_.LookupRoot(node_, w_);  // the word stays found whatever it gives
+        stage_.ReduceFoundWord(w_);  // the word stays found whatever it gives
         return Next::kFallbacks;
       }
       found_ = stage_.LookupRoot(node_, w_);

@@ -251,6 +251,22 @@ TEST_F(FindWordTest, EncliticPronounsBecomeWordsAfterTheVerb) {
   EXPECT_EQ(WordAt(*s, 5)->Key, "me");
 }
 
+// A word its entry found still goes through the reduction for its
+// features, but a reading as a verb with joined pronouns ("sedici" as
+// "sede" and "ci") leaves the entry and adds no pronoun words; a reading
+// without pronouns gives its features as before.
+TEST_F(FindWordTest, AFoundWordTakesNoJoinedPronounReading) {
+  SmallPair pair("It", "Es");
+  pair.SetPairDictionary("sedici\n#TNN#E\"diecis\xE9is\"\ncasa\n#TSS#E\"casa\"\n");
+  roots_.search.table["sedici"] = FakeRoot{true, "sedere", "\"sentar\"", "VT", 0, "", "ci"};
+  roots_.search.table["case"] = FakeRoot{true, "casa", "\"casa\"", "SS", 1, "", ""};
+  auto s = SentenceOf("sedici case");
+  RunLookup(pair.user.get(), *s);
+  EXPECT_EQ(TextsOf(*s), "sedici case");
+  EXPECT_EQ(WordAt(*s, 0)->Root, "sedici");
+  EXPECT_EQ(WordAt(*s, 0)->Type, "NN");
+}
+
 TEST_F(FindWordTest, GermanCompoundTakesTheTranslationOfItsPartsWithoutSentinels) {
   SmallPair pair("De", "En");
   pair.SetPairDictionary("der\n#TRD#E\"the\"\n");

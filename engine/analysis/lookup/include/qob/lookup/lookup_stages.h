@@ -127,6 +127,10 @@ class CFindWordSentenceInDict : public CScanWordsInDictionary {
   // Root reduction; when found, the enclitic pronouns split off the word
   // become new words after the node (direct, then indirect).
   int LookupRoot(WordNode* node, CWord& word);
+  // The reduction of a word its entry already found, for the features it
+  // gives. A reading as a verb with joined pronouns is not taken: the
+  // entry is the word ("sedici" is no "sede" and "ci").
+  void ReduceFoundWord(CWord& word);
 
   size_t WordsSeen = 0;      // words examined
   size_t WordsNotFound = 0;  // of those, given up
