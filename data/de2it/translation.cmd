@@ -3522,6 +3522,12 @@ KEYWORD("nie") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
+  // "sein" stays the verb to be, so that a predicate adjective after it
+  // agrees with a noun subject ("Meine Mutter ist nie müde" is "Mia madre
+  // non è mai stanca").
+  MATCH(TYPE(BE) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
+  }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
   }

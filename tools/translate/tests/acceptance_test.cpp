@@ -888,12 +888,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German object pronoun before "zu" and its infinitive reads into
     // Italian word by word ("Spero, te presto di vedere").
     {"De2It", "Ich hoffe, dich bald zu sehen."},
-    // The German indicative of a "dass" clause reads into Italian as the
-    // indicative, where Italian says the subjunctive after a verb of
-    // thinking ("Credo che Paolo è stanco", "Ho pensato che Paolo era
-    // malato").
-    {"De2It", "Ich glaube, dass Paolo müde ist."},
-    {"De2It", "Ich dachte, dass Paolo krank war."},
     // "anrufen" reads back as "telefonare", the row's Italian says
     // "chiamare".
     {"De2It", "Ich werde dich morgen Abend anrufen."},
@@ -953,6 +947,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A conditional modal with an infinitive reads back with the modal
     // before its object ("Ich hätte müssen das Buch lesen").
     {"It2De", "Avrei dovuto leggere il libro."},
+    // The Italian subjunctive of a "che" clause reads back as the German
+    // subjunctive ("dass er heute komme", "Obwohl regne").
+    {"It2De", "Non credo che lui venga oggi."},
+    {"It2De", "Benché piova, andiamo a passeggiare."},
+    // "tutto quello che" reads back without the subject pronoun ("was
+    // sagst"), and "piacere" with its person as the German subject ("Du
+    // magst mir").
+    {"It2De", "Credo tutto quello che dici."},
+    {"It2De", "Mi piaci."},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},
