@@ -956,6 +956,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // magst mir").
     {"It2De", "Credo tutto quello che dici."},
     {"It2De", "Mi piaci."},
+    // "così" after "è" reads back as "so" ("dass es so ist").
+    {"It2De", "So che è così."},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},
