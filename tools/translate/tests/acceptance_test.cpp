@@ -958,6 +958,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mi piaci."},
     // "così" after "è" reads back as "so" ("dass es so ist").
     {"It2De", "So che è così."},
+    // A polite imperative with its pronoun before it reads back as the
+    // second person plural ("Ruft mich morgen an!").
+    {"It2De", "Mi telefoni domani!"},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},
