@@ -229,8 +229,13 @@ def light_adverb_rules(keyword):
             continue
         for pronoun in (False, True):
             for where, shape in LIGHT_SHAPES:
-                if not adverb_said and where != "first":
-                    continue  # "nicht" before the participle: the clause rules
+                if not adverb_said and where != "first" and (shape or kind != "participle"):
+                    # "nicht" before the participle: the clause rules; right
+                    # after the subject or an object pronoun it is the
+                    # empty shape's ("Ich habe es nicht gesagt" is "Non l'ho
+                    # detto"), where a modal's rules join the pronoun to the
+                    # infinitive ("Non posso farlo").
+                    continue
                 for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
                     rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
                     if where == "first":
