@@ -429,6 +429,14 @@ KEYWORD("$AI$") {
 // chiave oggi", "Es schneit seit einer Woche nicht" "Non nevica da una
 // settimana").
 KEYWORD("nicht") {
+  // "sein" before its subject pronoun and "nicht" takes "non" before it,
+  // the pronoun left to its ending: "Bist du nicht müde?" is "Non sei
+  // stanco?", "Sind wir nicht Freunde?" "Non siamo amici?". It stays the
+  // verb to be, so that the adjective after it agrees as after "sein"
+  // ("es" and "das" are left to the rules of the weather and of "es ist").
+  MATCH(TYPE(BE) + WORD("ich","du","er","wir","ihr") + KWRD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1" } }
+  }
   // An opening verb that "nicht" closes with "!" or "." is the negated
   // imperative of "du", which Italian says with "non" and the infinitive
   // ("Geh nicht!" is "Non andare!", "Trink das Wasser nicht!" "Non bere
@@ -497,6 +505,11 @@ KEYWORD("nicht") {
 // "nicht mehr" after the verb's object is "non ... più" around the verb:
 // "Ich habe den Schlüssel nicht mehr" is "Non ho più la chiave".
 KEYWORD("nicht mehr") {
+  // After "sein" and its subject pronoun as after "nicht" ("Jetzt bin ich
+  // nicht mehr müde" is "Adesso non sono più stanco").
+  MATCH(TYPE(BE) + WORD("ich","du","er","wir","ihr") + KWRD("nicht mehr")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più" } }
+  }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht mehr") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $2 $3$5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
