@@ -1173,6 +1173,25 @@ KEYWORD("sein") {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "bianco" } }
   }
 }
+// "scheinen" with a zu-infinitive takes the bare infinitive in Italian
+// ("Es scheint zu regnen" is "Sembra piovere"), and "zu sein" after an
+// adjective is left out ("Er scheint müde zu sein" is "Lui sembra
+// stanco").
+KEYWORD("scheinen") {
+  MATCH(KWRD("scheinen") + TYPE(AA) + WORD("zu") + WORD("sein")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2" } }
+  }
+  MATCH(KWRD("scheinen") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" } #3 { MODE = INFINITIVE } }
+  }
+}
+// "Hier ist" opening a sentence before a noun shows it: "Hier ist mein
+// Schlüssel" is "Ecco la mia chiave", "Hier sind die Fotos" "Ecco le foto".
+KEYWORD("hier") {
+  MATCH(KWRD("hier") | WORD("Hier") + WORD("ist","sind") + TYPE(RD,RI,AP,AI) + TYPE(SS)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "ecco $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+}
 // verbs and clauses (round 5)
 // The reflexive perfect ("Ich habe mich erkaeltet" is "Mi sono
 // raffreddato"), the past of the passive and birth ("wurde geboren" is "e'

@@ -961,6 +961,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A polite imperative with its pronoun before it reads back as the
     // second person plural ("Ruft mich morgen an!").
     {"It2De", "Mi telefoni domani!"},
+    // "sembrare" with a bare infinitive reads back without "es" and "zu"
+    // ("Scheint regnen").
+    {"It2De", "Sembra piovere."},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},
