@@ -3433,7 +3433,13 @@ KEYWORD("wie") {
 // "es gibt" before a number or a plural determiner is "ci sono": "Es gibt
 // drei Zimmer" is "Ci sono tre camere", "Gibt es viele Leute?" "Ci sono
 // molte persone?".
+// Before "nichts" or "niemand" it is negated as well: "Es gibt nichts zu
+// tun" is "Non c'è niente da fare", "Es gab nichts zu essen" "Non c'era
+// niente da mangiare".
 KEYWORD("es gibt") {
+  MATCH(KWRD("es gibt") + WORD("nichts","niemand")) {
+    ACTION { #1 { TRANSLATION = "non c'è" } }
+  }
   MATCH(KWRD("es gibt") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
   }
@@ -3445,6 +3451,9 @@ KEYWORD("es gibt") {
   }
 }
 KEYWORD("gibt es") {
+  MATCH(KWRD("gibt es") + WORD("nichts","niemand")) {
+    ACTION { #1 { TRANSLATION = "non c'è" } }
+  }
   MATCH(KWRD("gibt es") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
   }
@@ -3459,6 +3468,9 @@ KEYWORD("gibt es") {
 // "C'erano due letti". A place or time word may stand between: "Es gibt
 // hier viele Läden" is "Ci sono qui molti negozi".
 KEYWORD("es gab,gab es") {
+  MATCH(KWRD("es gab") + WORD("nichts","niemand")) {
+    ACTION { #1 { TRANSLATION = "non c'era" } }
+  }
   MATCH(KWRD("es gab") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
     ACTION { #1 { TRANSLATION = "c'erano" } }
   }

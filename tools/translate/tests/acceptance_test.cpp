@@ -964,6 +964,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "sembrare" with a bare infinitive reads back without "es" and "zu"
     // ("Scheint regnen").
     {"It2De", "Sembra piovere."},
+    // "fare" reads back as "machen" ("Es gibt nichts zu machen").
+    {"It2De", "Non c'è niente da fare."},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},
