@@ -3737,8 +3737,9 @@ KEYWORD("wem") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "con chi" } }
   }
 }
+DEFINE(COUNTRIES, "Deutschland,Italien,Spanien,Frankreich,Griechenland,Portugal,England,Österreich,Schweiz,Europa,Amerika,Amerikas,Afrika,Asien,Australien,Russland,China,Japan,Indien,Polen,Holland,Belgien,Schweden,Norwegen,Dänemark,Irland,Schottland,Kanada,Mexiko,Brasilien,Argentinien,Ungarn,Kroatien,Rumänien,Bulgarien,Finnland,Ägypten,Marokko,Sizilien,Sardinien,Toskana,Bayern")
 KEYWORD("in") {
-  MATCH(KWRD("in") + WORD("Deutschland","Italien","Spanien","Frankreich","Griechenland","Portugal","England","Österreich","Schweiz","Europa","Amerika","Amerikas","Afrika","Asien","Australien","Russland","China","Japan","Indien","Polen","Holland","Belgien","Schweden","Norwegen","Dänemark","Irland","Schottland","Kanada","Mexiko","Brasilien","Argentinien","Ungarn","Kroatien","Rumänien","Bulgarien","Finnland","Ägypten","Marokko","Sizilien","Sardinien","Toskana","Bayern")) {
+  MATCH(KWRD("in") + WORD(COUNTRIES)) {
     ACTION { #1 { TRANSLATION = "in" } }
   }
   MATCH(KWRD("in") + TYPE(NP)) {
@@ -3749,6 +3750,14 @@ KEYWORD("in") {
   }
   MATCH(KWRD("in") + WORD("dem") + WORD("Winter","Sommer","Herbst","Frühling","Frühjahr")) {
     ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
+  }
+}
+// "aus" before a country or a region is "da" with the article, as Italian
+// names them after every preposition but "in": "Ich komme aus Deutschland"
+// is "Vengo dalla Germania".
+KEYWORD("aus") {
+  MATCH(KWRD("aus") + WORD(COUNTRIES)) {
+    ACTION { #2 { INSERT = "der" } }
   }
 }
 // "über" after a verb of talking is "di" ("Wir sprechen über die Reise"
