@@ -1192,6 +1192,16 @@ KEYWORD("hier") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "ecco $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
 }
+// "wir alle" and "ihr alle" before their verb keep its person: its form
+// in -en is no infinitive there ("Wir alle gehen" is "Noi tutti andiamo").
+KEYWORD("alle") {
+  MATCH(WORD("wir","Wir") + KWRD("alle") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr","Ihr") + KWRD("alle") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } }
+  }
+}
 // verbs and clauses (round 5)
 // The reflexive perfect ("Ich habe mich erkaeltet" is "Mi sono
 // raffreddato"), the past of the passive and birth ("wurde geboren" is "e'
