@@ -383,6 +383,8 @@ MARKS = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 # a Roma", "das Buch, das ich gelesen habe" "il libro che ho letto".
 RELATIVE_SUBJECT = 'KWRD("der,die,das")'
 RELATIVE_OBJECT = 'KWRD("den,die,das")'
+# (Both these and the verbs of belief below take at most three words
+# between the subject and the verb, to keep the rules few.)
 # A pronoun before a comma and "was" is what the clause tells of: "alles,
 # was er sagt" is "tutto quello che dice", "nichts, was mich st\xf6rt"
 # "niente che mi disturba", "das, was du willst" "quello che vuoi".
@@ -413,13 +415,14 @@ SUBJECT_OPENERS = ('KWRD("was")', 'KWRD("wer")')
 
 
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
-                      mood="INDICATIVE", antecedent=None):
+                      mood="INDICATIVE", antecedent=None, longest=4):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
     clause without a subject takes the noun's number. `antecedent` (its
     item and what it and the opener are said as) is a pronoun before the
-    comma in place of the noun. `mood` is the finite verb's."""
+    comma in place of the noun. `mood` is the finite verb's; `longest` the
+    most words between the subject and the verb."""
     out = []
     noun = 2 if determiner else 1
     relative = relative or antecedent is not None
@@ -429,7 +432,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     # among the other words, do not take it. Shorter runs after it only:
     # the pronoun mostly stands before a short rest.
     clause_shapes = ([(True, s) for s in shapes(2, with_empty=True)]
-                     + [(False, s) for s in shapes(4, with_empty=True)])
+                     + [(False, s) for s in shapes(longest, with_empty=True)])
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
@@ -572,7 +575,7 @@ def build():
         rules = []
         if word == "was":
             rules = [r for a in WAS_ANTECEDENTS
-                     for r in subordinate_rules('KWRD("was")', subjects, antecedent=a)]
+                     for r in subordinate_rules('KWRD("was")', subjects, antecedent=a, longest=3)]
         rules += subordinate_rules('KWRD("%s")' % word, subjects)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
@@ -696,7 +699,7 @@ def build_future():
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_SUB, mood="SUBJUNTIVE")
     rules += [r for opener in OPINION_OPENERS
               for r in subordinate_rules('KWRD("$CC$") | WORD("dass")', SUBJECTS_SUB,
-                                         mood="SUBJUNTIVE", antecedent=opener)]
+                                         mood="SUBJUNTIVE", antecedent=opener, longest=3)]
     count = len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:
@@ -707,7 +710,7 @@ def build_future():
             if word == "was":
                 rules += [r for a in WAS_ANTECEDENTS
                           for r in subordinate_rules('KWRD("was")', modal_subjects, ends=MODAL_ENDS,
-                                                     antecedent=a)]
+                                                     antecedent=a, longest=3)]
             rules += subordinate_rules('KWRD("%s")' % word, modal_subjects, ends=MODAL_ENDS)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
