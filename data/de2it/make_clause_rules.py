@@ -345,6 +345,9 @@ FUTURE_ENDS = [
 # lavorare", "was wir tun k\xf6nnen" "cosa possiamo fare"); the pronoun
 # subjects name their person, as the forms of the modals are shared by two
 # (after a noun the general rules give the third person).
+# The polite "Sie" is the third person singular, its form in -en no
+# infinitive ("wenn Sie Zeit haben" is "se Lei ha tempo").
+POLITE_SUBJECT = ("kept THIRD SINGULAR", ['WORD("Sie")'])
 MODALS_FINITE = ('WORD("kann","kannst","k\xf6nnen","k\xf6nnt","muss","musst","m\xfcssen","m\xfcsst",'
                  '"will","willst","wollen","wollt","soll","sollst","sollen","sollt","darf","darfst",'
                  '"d\xfcrfen","d\xfcrft","konnte","konntest","konnten","musste","musstest","mussten",'
@@ -360,7 +363,7 @@ SUBJECTS_MODAL = [
     ("dropped SECOND PLURAL", ['WORD("ihr")']),
     ("dropped THIRD SINGULAR", ['WORD("es","das")']),
     ("kept THIRD SINGULAR", ['WORD("er","man")']),
-]
+] + [POLITE_SUBJECT]
 CLAUSE_ENDS = [
     ("nicht, two verbs", ['WORD("nicht")', NONFINITE, FINITE]),
     ("two verbs", [NONFINITE, FINITE]),
@@ -691,15 +694,21 @@ def build_future():
     text = HEADER + FUTURE_COMMENT
     rules = (subordinate_rules(ALL_CONJUNCTIONS, SUBJECTS_SUB, ends=FUTURE_ENDS)
              + subordinate_rules(ALL_CONJUNCTIONS, NO_SUBJECT, ends=FUTURE_ENDS))
-    # The modals after their infinitive and the conjunctions of the
-    # subjunctive come here, before the hand-written rules of the
-    # conjunctions, which keep the indicative and the form's person.
+    # Then the clauses after a verb of belief, the modals after their
+    # infinitive, the polite "Sie" and the conjunctions of the subjunctive,
+    # before the hand-written rules of the conjunctions, which keep the
+    # indicative and the form's person. In a block the first rule that
+    # matches wins, wherever it starts, so the verbs of belief come first.
+    opinion = 'KWRD("$CC$") | WORD("dass")'
+    for subjects, ends in ((SUBJECTS_MODAL, MODAL_ENDS), ([POLITE_SUBJECT], None), (SUBJECTS_SUB, None)):
+        rules += [r for opener in OPINION_OPENERS
+                  for r in subordinate_rules(opinion, subjects, ends=ends, mood="SUBJUNTIVE",
+                                             antecedent=opener, longest=3)]
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
+    rules += subordinate_rules(CONJUNCTIONS, [POLITE_SUBJECT])
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, [POLITE_SUBJECT], mood="SUBJUNTIVE")
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_SUB, mood="SUBJUNTIVE")
-    rules += [r for opener in OPINION_OPENERS
-              for r in subordinate_rules('KWRD("$CC$") | WORD("dass")', SUBJECTS_SUB,
-                                         mood="SUBJUNTIVE", antecedent=opener, longest=3)]
     count = len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:

@@ -966,6 +966,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Sembra piovere."},
     // "fare" reads back as "machen" ("Es gibt nichts zu machen").
     {"It2De", "Non c'è niente da fare."},
+    // The polite "Lei" of a "che" clause reads back as "sie" and the third
+    // person singular ("dass sie kommen kann").
+    {"It2De", "Spero che Lei possa venire."},
     // The French compound past of a verb of motion reads back as the
     // English present perfect ("has gone"), not the simple past.
     {"Fr2En", "Elle est allée à la gare."},
