@@ -74,6 +74,19 @@ KEYWORD("$GZ$") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA,PT,PI,SS,NP,AA,PP) + KWRD("$GZ$") + TYPE(DD)) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  // A clause that no rule reordered keeps its conjunction: the comma
+  // before it goes all the same ("Ich glaube, dass das stimmt" is "Credo
+  // che è così"), but not after an imperative's pronoun, which joins
+  // the verb before the comma ("Bring mir bei, wie" is "Insegnami, come").
+  MATCH(TYPE(OD) + KWRD("$GZ$") + WORD("dass","ob","was","wie","wo","warum","wann","wer")) {
+    ACTION { #2 { DELETE = FALSE } }
+  }
+  MATCH(TYPE(OD) + WORD("an","auf","aus","bei","ein","mit","vor","zu","ab","weg","zurück") + KWRD("$GZ$") + WORD("dass","ob","was","wie","wo","warum","wann","wer")) {
+    ACTION { #3 { DELETE = FALSE } }
+  }
+  MATCH(KWRD("$GZ$") + WORD("dass","ob","was","wie","wo","warum","wann","wer")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA,PT,PI) + TYPE(DD,PP) + KWRD("$GZ$") + TYPE(DD)) {
     ACTION { #3 { DELETE = TRUE } }
   }

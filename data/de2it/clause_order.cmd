@@ -13083,1270 +13083,1534 @@ KEYWORD("werden") {
 // subject pronoun that only names the person is left to the verb's ending,
 // and a noun subject makes the verb the third person of its number.
 KEYWORD("$CC$") {
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $6" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $7 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $9 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $4 $8 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $5" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $6 $5 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $4" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $7 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $10 $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $8 $7 $3 $4 $5 $6" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $9 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $3 $4 $5 $6" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $9 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $8 $4 $5 $6 $7" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4 $2" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3 $2" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $2" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } }
   }
 }
@@ -15409,6 +15673,54 @@ KEYWORD("der,die,das,den") {
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $10 $6 $7 $8 $9" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $5 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $5 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $5 $9 $8 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $8 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $5 $8 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 che non $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
@@ -16681,6 +16993,54 @@ KEYWORD("der,die,das,den") {
   }
   MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("den,die,das") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $5 $6 $7 $8" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
   }
   MATCH(TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("der,die,das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
@@ -19016,6 +19376,2814 @@ KEYWORD("wie") {
   }
 }
 KEYWORD("was") {
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5 $8 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $8 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $6 $9 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $4 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $7 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $7 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $6 $8" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $4 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5 $10 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $10 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $6 $11 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $4 $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $9 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6 $10 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $4 $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5 $9 $8 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $8 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $6 $10 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $8 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $8 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $4 $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $8 $7 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $7 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6 $9 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5 $8 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $8 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $6 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $4 $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $7 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $7 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5 $10 $9 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $10 $9 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $6 $11 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $4 $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $9 $8 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $8 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6 $10 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5 $9 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $4 $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $8 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $7 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $7 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $6 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $6 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $7" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $10 $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $11 $10 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $7 $6" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $7 $6" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $8 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $9 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $10 $9 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $7 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $10 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $10 $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $7 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $7 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $9 $8 $6" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $6 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $6 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $7 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $7 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $8 $6" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $6 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $6 $5" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $10 $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $9 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $8 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $8 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $10 $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $7 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $7 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $5 $6" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $10 $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $9 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("alles","Alles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 quello che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $9 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $8" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $11 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $9 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $10 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $8 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $8 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $10 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $8 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $8 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $7 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $7 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $9 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $11 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $9 $8 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $10 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $4 $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $7 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $7" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $11 $10 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $7 $6" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $7 $6" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $9 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $10 $9 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $10 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $10 $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $7 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $7 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $9 $8 $6" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $6 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $6 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $7 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $8 $6" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $9 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $8 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $10 $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $9 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5 $8 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $8 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $6 $9 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $8 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $4 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $7 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $7 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $6 $8" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $7" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $4 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5 $10 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $10 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $6 $11 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $4 $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $9 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6 $10 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $4 $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5 $9 $8 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $8 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $6 $10 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $8 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $8 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $4 $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $8 $7 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $7 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6 $9 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5 $8 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $8 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $6 $9 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $8 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $4 $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $7 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $7 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5 $10 $9 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $10 $9 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $6 $11 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $10 $9 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $4 $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $9 $8 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $8 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6 $10 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $8 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5 $9 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $6 $10 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $5 $9 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $4 $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $8 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6 $9 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $7 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $7 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $7 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $6 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $6 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $7" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $6" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $10 $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $11 $10 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $7 $6" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $7 $6" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $8 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $9 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $10 $9 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $7 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $10 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $7 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $6 $8 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $7 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $10 $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $7 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $7 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $9 $8 $6" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $7 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $6 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $6 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $7 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $7 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $8 $6" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $7 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $6 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $6 $5" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $7 $6" } #4 { GENDER = 5 NUMBER = 5 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $10 $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $9 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $8 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $8 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $10 $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $8 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $7 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $7 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $7 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $9 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $8 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $5 $6" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $8 $6 $7" } #4 { GENDER = 5 NUMBER = 5 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $7 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $10 $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $11 $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #11 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $10 $9 $5 $6 $7" } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $8 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $9 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $10 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $9 $8 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $7 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 non $10 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #10 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 non $9 $5 $6 $7" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che non $8 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $5 $9 $6 $7 $8" } #4 { GENDER = 5 NUMBER = 5 } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $4 $8 $5 $6 $7" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("das","Das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "quello che $7 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 1 } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } }
   }
@@ -19027,6 +22195,12 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } }
   }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
@@ -19040,6 +22214,12 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
   }
@@ -19051,6 +22231,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
@@ -19064,6 +22247,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -19075,6 +22261,12 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -19088,6 +22280,12 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -19099,6 +22297,12 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -19112,6 +22316,12 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
   }
@@ -19123,6 +22333,12 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3" } }
   }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
@@ -19136,6 +22352,12 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
   }
@@ -19147,6 +22369,12 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } }
   }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
@@ -19160,6 +22388,12 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
   }
@@ -19171,6 +22405,12 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4" } }
   }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
@@ -19184,6 +22424,12 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
   }
@@ -19195,6 +22441,12 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $6 $3 $4" } }
   }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
@@ -19208,6 +22460,12 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("was") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -19219,6 +22477,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $3" } }
@@ -19235,6 +22496,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
@@ -19250,6 +22514,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
   }
@@ -19262,6 +22529,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19273,6 +22543,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
@@ -19289,6 +22562,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19303,6 +22579,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
@@ -19319,6 +22598,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19333,6 +22615,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
@@ -19349,6 +22634,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19363,6 +22651,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
@@ -19379,6 +22670,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19393,6 +22687,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -19409,6 +22706,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19423,6 +22723,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -19439,6 +22742,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19453,6 +22759,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -19469,6 +22778,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19483,6 +22795,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -19499,6 +22814,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19513,6 +22831,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -19529,6 +22850,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19543,6 +22867,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -19559,6 +22886,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19573,6 +22903,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -19589,6 +22922,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -19603,6 +22939,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -19619,6 +22958,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -19633,6 +22975,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -19649,6 +22994,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19663,6 +23011,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -19679,6 +23030,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19693,6 +23047,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -19709,6 +23066,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19723,6 +23083,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -19739,6 +23102,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("was") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -19753,6 +23119,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4 $2" } }
@@ -19769,6 +23138,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3 $2" } }
   }
@@ -19783,6 +23155,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $2" } }
@@ -19799,6 +23174,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
@@ -19813,6 +23191,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -19829,6 +23210,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19843,6 +23227,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -19859,6 +23246,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19873,6 +23263,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -19889,6 +23282,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -19903,6 +23299,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -19919,6 +23318,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -19933,6 +23335,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -19949,6 +23354,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19963,6 +23371,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -19979,6 +23390,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -19993,6 +23407,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -20009,6 +23426,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -20023,6 +23443,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -20039,6 +23462,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -20053,6 +23479,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } }
@@ -20069,6 +23498,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } }
   }
@@ -20083,6 +23515,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } }
@@ -20099,6 +23534,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
@@ -20113,6 +23551,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -20129,6 +23570,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -20143,6 +23587,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -20159,6 +23606,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -20173,6 +23623,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } }
@@ -20189,6 +23642,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } }
   }
@@ -20203,6 +23659,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } }
@@ -20219,6 +23678,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } }
   }
@@ -20233,6 +23695,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } }
@@ -20249,6 +23714,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } }
   }
@@ -20264,6 +23732,9 @@ KEYWORD("was") {
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } }
   }
@@ -20278,6 +23749,9 @@ KEYWORD("was") {
   }
   MATCH(KWRD("was") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("was") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("was") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } }
@@ -20296,6 +23770,12 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $5 $4" } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
   }
@@ -20307,6 +23787,12 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
   }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } }
@@ -20320,6 +23806,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } }
   }
@@ -20331,6 +23820,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -20344,6 +23836,12 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -20355,6 +23853,12 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -20368,6 +23872,12 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $6 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -20379,6 +23889,12 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } }
@@ -20392,6 +23908,12 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3" } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } }
   }
@@ -20403,6 +23925,12 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } }
   }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } }
@@ -20416,6 +23944,12 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $5 $3" } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } }
   }
@@ -20427,6 +23961,12 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } }
   }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } }
@@ -20440,6 +23980,12 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4" } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } }
   }
@@ -20451,6 +23997,12 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } }
   }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } }
@@ -20464,6 +24016,12 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $2 $6 $3 $4" } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } }
   }
@@ -20476,6 +24034,12 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("wer") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
   }
@@ -20487,6 +24051,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $3" } }
@@ -20503,6 +24070,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
@@ -20518,6 +24088,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } }
   }
@@ -20530,6 +24103,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -20541,6 +24117,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
@@ -20557,6 +24136,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20571,6 +24153,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
@@ -20587,6 +24172,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20601,6 +24189,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
@@ -20617,6 +24208,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20631,6 +24225,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
@@ -20647,6 +24244,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20661,6 +24261,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -20677,6 +24280,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -20691,6 +24297,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -20707,6 +24316,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -20721,6 +24333,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -20737,6 +24352,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -20751,6 +24369,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -20767,6 +24388,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $4 $3 $5" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -20781,6 +24405,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -20797,6 +24424,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20811,6 +24441,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -20827,6 +24460,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20841,6 +24477,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -20857,6 +24496,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -20871,6 +24513,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -20887,6 +24532,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -20901,6 +24549,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -20917,6 +24568,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20931,6 +24585,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -20947,6 +24604,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20961,6 +24621,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -20977,6 +24640,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -20991,6 +24657,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
@@ -21007,6 +24676,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("wer") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #2 { GENDER = 3 NUMBER = 3 } }
   }
@@ -21021,6 +24693,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4 $2" } }
@@ -21037,6 +24712,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3 $2" } }
   }
@@ -21051,6 +24729,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4 $2" } }
@@ -21067,6 +24748,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $2" } }
   }
@@ -21081,6 +24765,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -21097,6 +24784,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -21111,6 +24801,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -21127,6 +24820,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -21141,6 +24837,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -21157,6 +24856,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -21171,6 +24873,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -21187,6 +24892,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -21201,6 +24909,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -21217,6 +24928,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -21231,6 +24945,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -21247,6 +24964,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -21261,6 +24981,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -21277,6 +25000,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -21291,6 +25017,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
@@ -21307,6 +25036,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -21321,6 +25053,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $2 $3" } }
@@ -21337,6 +25072,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $2 $3" } }
   }
@@ -21351,6 +25089,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $2 $3" } }
@@ -21367,6 +25108,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
@@ -21381,6 +25125,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -21397,6 +25144,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -21411,6 +25161,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
@@ -21427,6 +25180,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -21441,6 +25197,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $2 $3 $4" } }
@@ -21457,6 +25216,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } }
   }
@@ -21471,6 +25233,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $2 $3 $4" } }
@@ -21487,6 +25252,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } }
   }
@@ -21501,6 +25269,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $2 $3 $4 $5" } }
@@ -21517,6 +25288,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $2 $3 $4 $5" } }
   }
@@ -21532,6 +25306,9 @@ KEYWORD("wer") {
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $2 $3 $4 $5" } }
   }
@@ -21546,6 +25323,9 @@ KEYWORD("wer") {
   }
   MATCH(KWRD("wer") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("wer") + WORD("alle","viele","beide","manche") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("wer") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } }

@@ -229,8 +229,13 @@ def light_adverb_rules(keyword):
             continue
         for pronoun in (False, True):
             for where, shape in LIGHT_SHAPES:
-                if not adverb_said and where != "first":
-                    continue  # "nicht" before the participle: the clause rules
+                if not adverb_said and where != "first" and (shape or kind != "participle"):
+                    # "nicht" before the participle: the clause rules; right
+                    # after the subject or an object pronoun it is the
+                    # empty shape's ("Ich habe es nicht gesagt" is "Non l'ho
+                    # detto"), where a modal's rules join the pronoun to the
+                    # infinitive ("Non posso farlo").
+                    continue
                 for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
                     rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
                     if where == "first":
@@ -322,6 +327,11 @@ SUBJECTS_SUB = [
     ("noun phrase", ["TYPE(RD,RI,AP,AI)", "TYPE(SS)"]),
     ("noun", ["TYPE(SS,NP)"]),
 ]
+# A pronoun of quantity that names its own number: "weil alle m\xfcde sind"
+# is "perch\xe9 tutti sono stanchi", "was alle sagen" "cosa tutti dicono".
+# After the noun phrases, which take "alle Kinder"; in the clauses of the
+# conjunctions and of "was" and "wer".
+QUANTITY_SUBJECTS = [("plural", ['WORD("alle","viele","beide","manche")'])]
 NO_SUBJECT = [("none", [])]
 # The present of "werden" after an infinitive is the future of that
 # infinitive ("was er sagen wird" is "cosa dirà").
@@ -330,14 +340,45 @@ FUTURE_ENDS = [
     ("nicht, future", ['WORD("nicht")', "TYPE(VT,VI,VR,BE,HA)", WERDEN]),
     ("future", ["TYPE(VT,VI,VR,BE,HA)", WERDEN]),
 ]
+# A modal after its infinitive: the modal takes the subject's person and
+# the infinitive stays one ("weil ich arbeiten muss" is "perch\xe9 devo
+# lavorare", "was wir tun k\xf6nnen" "cosa possiamo fare"); the pronoun
+# subjects name their person, as the forms of the modals are shared by two
+# (after a noun the general rules give the third person).
+# The polite "Sie" is the third person singular, its form in -en no
+# infinitive ("wenn Sie Zeit haben" is "se Lei ha tempo").
+POLITE_SUBJECT = ("kept THIRD SINGULAR", ['WORD("Sie")'])
+MODALS_FINITE = ('WORD("kann","kannst","k\xf6nnen","k\xf6nnt","muss","musst","m\xfcssen","m\xfcsst",'
+                 '"will","willst","wollen","wollt","soll","sollst","sollen","sollt","darf","darfst",'
+                 '"d\xfcrfen","d\xfcrft","konnte","konntest","konnten","musste","musstest","mussten",'
+                 '"wollte","wolltest","wollten","sollte","solltest","sollten","durfte","durften")')
+MODAL_ENDS = [
+    ("nicht, modal", ['WORD("nicht")', "TYPE(VT,VI,VR,BE,HA)", MODALS_FINITE]),
+    ("modal", ["TYPE(VT,VI,VR,BE,HA)", MODALS_FINITE]),
+]
+SUBJECTS_MODAL = [
+    ("dropped FIRST SINGULAR", ['WORD("ich")']),
+    ("dropped SECOND SINGULAR", ['WORD("du")']),
+    ("dropped FIRST PLURAL", ['WORD("wir")']),
+    ("dropped SECOND PLURAL", ['WORD("ihr")']),
+    ("dropped THIRD SINGULAR", ['WORD("es","das")']),
+    ("kept THIRD SINGULAR", ['WORD("er","man")']),
+] + [POLITE_SUBJECT]
 CLAUSE_ENDS = [
     ("nicht, two verbs", ['WORD("nicht")', NONFINITE, FINITE]),
     ("two verbs", [NONFINITE, FINITE]),
     ("nicht, one verb", ['WORD("nicht")', FINITE]),
     ("one verb", [FINITE]),
 ]
-CONJUNCTIONS = ('KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit",'
+CONJUNCTIONS = ('KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem",'
                 '"sodass","falls","bis","seit","seitdem","w\xe4hrend")')
+# The conjunctions after which Italian puts the verb in the subjunctive:
+# "obwohl er krank ist" is "bench\xe9 sia malato", "bevor du gehst" "prima
+# che tu vada", "damit wir es sehen" "affinch\xe9 lo vediamo".
+SUBJUNCTIVE_CONJUNCTIONS = 'KWRD("$CC$") | WORD("obwohl","bevor","damit")'
+# Both sets, for the future, which keeps the indicative.
+ALL_CONJUNCTIONS = ('KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","damit",'
+                    '"sodass","falls","bis","seit","seitdem","w\xe4hrend")')
 # The punctuation marks; a relative clause follows its noun after a comma.
 MARKS = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 # The relative pronoun of the subject, and of the object (the clause then
@@ -345,33 +386,74 @@ MARKS = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 # a Roma", "das Buch, das ich gelesen habe" "il libro che ho letto".
 RELATIVE_SUBJECT = 'KWRD("der,die,das")'
 RELATIVE_OBJECT = 'KWRD("den,die,das")'
+# (Both these and the verbs of belief below take at most three words
+# between the subject and the verb, to keep the rules few.)
+# A pronoun before a comma and "was" is what the clause tells of: "alles,
+# was er sagt" is "tutto quello che dice", "nichts, was mich st\xf6rt"
+# "niente che mi disturba", "das, was du willst" "quello che vuoi".
+# (the pronoun's item, what the pronoun and "was" are said as)
+WAS_ANTECEDENTS = [
+    (['WORD("alles","Alles")'], "$1 quello che"),
+    (['WORD("nichts","etwas","vieles","Nichts","Etwas","Vieles")'], "$1 che"),
+    (['WORD("das","Das")'], "quello che"),
+]
+# A verb of belief, hope or will before "dass" puts the clause's verb in
+# the subjunctive: "Ich glaube, dass er krank ist" is "Credo che sia
+# malato", "Ich glaube nicht, dass sie kommt" "Non credo che venga".
+# The forms in -en are left out: they take their person from a noun subject
+# before them, which these rules do not see. "glaub" and "denk" are "ich
+# glaube" and "ich denke" before "nicht", as the contractions leave them.
+OPINION_VERBS = ('WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk",'
+                 '"hoffe","hoffst","hofft","will","willst","wollt",'
+                 '"w\xfcnsche","w\xfcnschst","w\xfcnscht","f\xfcrchte","f\xfcrchtest",'
+                 '"f\xfcrchtet","bezweifle","bezweifelst","bezweifelt",'
+                 '"glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest")')
+OPINION_OPENERS = [([OPINION_VERBS], "$1 che"), ([OPINION_VERBS, 'WORD("nicht")'], "non $1 che")]
 QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
+# The question words whose clauses with a modal take the subject's person
+# from its pronoun ("was ich tun kann" is "cosa posso fare").
+MODAL_QUESTION_WORDS = ("was", "wie")
+# The question words that can be the subject themselves.
+SUBJECT_OPENERS = ('KWRD("was")', 'KWRD("wer")')
 
 
-def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None):
+def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
+                      mood="INDICATIVE", antecedent=None, longest=4):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
-    clause without a subject takes the noun's number."""
+    clause without a subject takes the noun's number. `antecedent` (its
+    item and what it and the opener are said as) is a pronoun before the
+    comma in place of the noun. `mood` is the finite verb's; `longest` the
+    most words between the subject and the verb."""
     out = []
     noun = 2 if determiner else 1
+    relative = relative or antecedent is not None
     # An object pronoun right after the subject goes before the verb, as in
     # a main clause ("weil ich dich liebe" is "perche' ti amo"); these come
     # first, so that the rules below, which keep a pronoun in its place
     # among the other words, do not take it. Shorter runs after it only:
     # the pronoun mostly stands before a short rest.
     clause_shapes = ([(True, s) for s in shapes(2, with_empty=True)]
-                     + [(False, s) for s in shapes(4, with_empty=True)])
+                     + [(False, s) for s in shapes(longest, with_empty=True)])
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
-                if pronoun_first and subject == "none":
+                # Without a subject an object pronoun first is only read
+                # where the opener is the subject ("der Mann, der mich
+                # kennt" is "l'uomo che mi conosce", "was dich st\xf6rt"
+                # "cosa ti disturba").
+                if pronoun_first and subject == "none" and not (relative or opener in SUBJECT_OPENERS):
                     continue
                 if (subject == "none" and not shape and end in ("one verb", "nicht, one verb")
                         and not relative):
                     continue  # the opener and its verb alone need no reordering
                 rule = Rule()
-                if relative:
+                if antecedent:
+                    for item in antecedent[0]:
+                        rule.add(item)
+                    rule.add(MARKS)
+                elif relative:
                     if determiner:
                         rule.add("TYPE(RD,RI,AP,AI)")
                     rule.add("TYPE(SS)")
@@ -383,7 +465,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 eids = [rule.add(t) for t in end_items]
                 features = []
                 said = ""
-                if subject == "kept" or subject == "noun":
+                named = subject.split() if subject.startswith(("dropped ", "kept ")) else None
+                if subject in ("kept", "noun", "plural") or (named and named[0] == "kept"):
                     said = "$%d " % sids[0]
                 elif subject == "noun phrase":
                     said = "$%d $%d " % (sids[0], sids[1])
@@ -410,14 +493,33 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 if end.endswith("future"):
                     pass
                 elif subject in ("noun phrase", "noun"):
-                    features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, sids[-1]))
+                    features.append("#%d { MODE = %s PERSON = THIRD NUMBER = %d }" % (finite, mood, sids[-1]))
+                elif named:
+                    # The indicative keeps the form's mood and tense ("was er
+                    # tun sollte" is "cosa dovrebbe fare"), a form in -en
+                    # read as the infinitive aside ("was wir kaufen sollen").
+                    said_mood = ("MODE = INFINITIVE ? INDICATIVE " if mood == "INDICATIVE"
+                                 else "MODE = %s " % mood)
+                    features.append("#%d { %sPERSON = %s NUMBER = %s }"
+                                    % (finite, said_mood, named[1], named[2]))
+                elif subject == "plural":
+                    features.append("#%d { MODE = %s PERSON = THIRD NUMBER = PLURAL }" % (finite, mood))
                 elif relative and subject == "none":
-                    features.append("#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun))
+                    features.append("#%d { MODE = %s PERSON = THIRD NUMBER = %d }" % (finite, mood, noun))
+                elif mood != "INDICATIVE":
+                    features.append("#%d { MODE = %s }" % (finite, mood))
+                if end.endswith("modal"):
+                    features.append("#%d { MODE = INFINITIVE }" % eids[-2])
                 if determiner:
                     agree = [(1, 2)] + agree
                 features += agreement(agree)
                 gap = " ".join("$%d" % i for i in order)
-                lead = ("$1 $2 che " if determiner else "$1 che ") if relative else "$1 "
+                if antecedent:
+                    lead = antecedent[1] + " "
+                elif relative:
+                    lead = "$1 $2 che " if determiner else "$1 che "
+                else:
+                    lead = "$1 "
                 translation = (lead + said + verbs + " " + gap).strip()
                 out.append(rule.text('CASE = 1 TRANSLATION = "%s"' % translation, features))
     return out
@@ -459,7 +561,8 @@ def build():
         count += len(rules)
         text += keyword_block(keyword, rules)
     text += SUB_COMMENT
-    rules = subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB) + subordinate_rules(CONJUNCTIONS, NO_SUBJECT)
+    rules = (subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB + QUANTITY_SUBJECTS)
+             + subordinate_rules(CONJUNCTIONS, NO_SUBJECT))
     count += len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
     # Named subjects first, so that "das Buch, das mein Bruder gelesen hat"
@@ -471,8 +574,12 @@ def build():
     text += RELATIVE_COMMENT + 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:
         # "was" and "wer" can be the subject themselves.
-        subjects = SUBJECTS_SUB + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
-        rules = subordinate_rules('KWRD("%s")' % word, subjects)
+        subjects = SUBJECTS_SUB + QUANTITY_SUBJECTS + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
+        rules = []
+        if word == "was":
+            rules = [r for a in WAS_ANTECEDENTS
+                     for r in subordinate_rules('KWRD("was")', subjects, antecedent=a, longest=3)]
+        rules += subordinate_rules('KWRD("%s")' % word, subjects)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
     return text, count
@@ -577,24 +684,50 @@ def build_adverbs():
 FUTURE_COMMENT = """// A subordinate or relative clause ending in an infinitive and the present
 // of "werden" is the future of the infinitive: "Ich wei\xdf nicht, was er
 // sagen wird" is "Non so cosa dir\xe0", "dass es morgen regnen wird" "che
-// piover\xe0 domani".
+// piover\xe0 domani". After "obwohl", "bevor" and "damit" Italian puts
+// the verb in the subjunctive: "obwohl er krank ist" is "bench\xe9 sia
+// malato".
 """
 
 
 def build_future():
     text = HEADER + FUTURE_COMMENT
-    rules = (subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB, ends=FUTURE_ENDS)
-             + subordinate_rules(CONJUNCTIONS, NO_SUBJECT, ends=FUTURE_ENDS))
+    rules = (subordinate_rules(ALL_CONJUNCTIONS, SUBJECTS_SUB, ends=FUTURE_ENDS)
+             + subordinate_rules(ALL_CONJUNCTIONS, NO_SUBJECT, ends=FUTURE_ENDS))
+    # Then the clauses after a verb of belief, the modals after their
+    # infinitive, the polite "Sie" and the conjunctions of the subjunctive,
+    # before the hand-written rules of the conjunctions, which keep the
+    # indicative and the form's person. In a block the first rule that
+    # matches wins, wherever it starts, so the verbs of belief come first.
+    opinion = 'KWRD("$CC$") | WORD("dass")'
+    for subjects, ends in ((SUBJECTS_MODAL, MODAL_ENDS), ([POLITE_SUBJECT], None), (SUBJECTS_SUB, None)):
+        rules += [r for opener in OPINION_OPENERS
+                  for r in subordinate_rules(opinion, subjects, ends=ends, mood="SUBJUNTIVE",
+                                             antecedent=opener, longest=3)]
+    rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
+    rules += subordinate_rules(CONJUNCTIONS, [POLITE_SUBJECT])
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, [POLITE_SUBJECT], mood="SUBJUNTIVE")
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_SUB, mood="SUBJUNTIVE")
     count = len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:
         subjects = SUBJECTS_SUB + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
         rules = subordinate_rules('KWRD("%s")' % word, subjects, ends=FUTURE_ENDS)
+        if word in MODAL_QUESTION_WORDS:
+            modal_subjects = SUBJECTS_MODAL + NO_SUBJECT if word == "was" else SUBJECTS_MODAL
+            if word == "was":
+                rules += [r for a in WAS_ANTECEDENTS
+                          for r in subordinate_rules('KWRD("was")', modal_subjects, ends=MODAL_ENDS,
+                                                     antecedent=a, longest=3)]
+            rules += subordinate_rules('KWRD("%s")' % word, modal_subjects, ends=MODAL_ENDS)
         count += len(rules)
         text += 'KEYWORD("%s") {\n%s}\n' % (word, "".join(rules))
     rules = [r for determiner in (True, False)
              for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner, FUTURE_ENDS)
-                       + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, FUTURE_ENDS))]
+                       + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, FUTURE_ENDS)
+                       + subordinate_rules(RELATIVE_OBJECT, SUBJECTS_MODAL, True, determiner, MODAL_ENDS)
+                       + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner, MODAL_ENDS))]
     count += len(rules)
     text += 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     return text, count

@@ -333,6 +333,11 @@ def gern_rules():
 # (keyword, its forms of the present, the Italian verb)
 TURNED_VERBS = (("mögen", 'WORD("mag","magst","mögen","mögt")', "piacere"),
                 ("vermissen", 'WORD("vermisse","vermisst","vermissen")', "mancare"))
+# An object pronoun is the subject of the Italian verb, whose person it
+# gives: "Ich mag dich" is "Mi piaci", "Er vermisst mich" "Gli manco".
+# (the pronoun, its person and number)
+TURNED_PRONOUNS = (("dich", "SECOND", "SINGULAR"), ("mich", "FIRST", "SINGULAR"),
+                   ("euch", "SECOND", "PLURAL"), ("uns", "FIRST", "PLURAL"), ("ihn", "THIRD", "SINGULAR"))
 
 
 def turned_rules():
@@ -343,6 +348,20 @@ def turned_rules():
         subjects.append((["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], "a $1 $2"))
         subjects.append((["TYPE(SS,NP)"], "a $1"))
         objects = (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS,NP)"])
+        for negated in (True, False):
+            for before, liker in subjects:
+                for pronoun, person, number in TURNED_PRONOUNS:
+                    items = before + ['KWRD("%s") | %s' % (keyword, forms), 'WORD("%s")' % pronoun]
+                    verb = len(items) - 1
+                    if negated:
+                        items.append('WORD("nicht")')
+                    items.append(MARK)
+                    text = "%s%s $%d $%d" % ("non " if negated else "", liker, verb, len(items))
+                    features = (' #%d { GRAMTYPE = VT TRANSLATION = "%s" MODE = INDICATIVE TIME = PRESENT'
+                                ' PERSON = %s NUMBER = %s }' % (verb, italian, person, number))
+                    if len(before) == 2:
+                        features += " #1 { GENDER = 2 NUMBER = 2 }"
+                    rules.append(phrase(items, text, features))
         for negated in (True, False):
             for before, liker in subjects:
                 for thing in objects:

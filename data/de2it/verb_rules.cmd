@@ -1476,6 +1476,216 @@ KEYWORD("gern") {
   }
 }
 KEYWORD("mögen") {
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -1592,6 +1802,216 @@ KEYWORD("mögen") {
   }
 }
 KEYWORD("vermissen") {
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $3 $6" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non a $1 $2 $5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $3 $5" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("dich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("mich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("euch") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("uns") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihn") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "a $1 $2 $4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }

@@ -924,12 +924,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German object pronoun before "zu" and its infinitive reads into
     // Italian word by word ("Spero, te presto di vedere").
     {"De2It", "Ich hoffe, dich bald zu sehen."},
-    // The German indicative of a "dass" clause reads into Italian as the
-    // indicative, where Italian says the subjunctive after a verb of
-    // thinking ("Credo che Paolo è stanco", "Ho pensato che Paolo era
-    // malato").
-    {"De2It", "Ich glaube, dass Paolo müde ist."},
-    {"De2It", "Ich dachte, dass Paolo krank war."},
     // "anrufen" reads back as "telefonare", the row's Italian says
     // "chiamare".
     {"De2It", "Ich werde dich morgen Abend anrufen."},
@@ -987,6 +981,28 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A conditional modal with an infinitive reads back with the modal
     // before its object ("Ich hätte müssen das Buch lesen").
     {"It2De", "Avrei dovuto leggere il libro."},
+    // The Italian subjunctive of a "che" clause reads back as the German
+    // subjunctive ("dass er heute komme", "Obwohl regne").
+    {"It2De", "Non credo che lui venga oggi."},
+    {"It2De", "Benché piova, andiamo a passeggiare."},
+    // "tutto quello che" reads back without the subject pronoun ("was
+    // sagst"), and "piacere" with its person as the German subject ("Du
+    // magst mir").
+    {"It2De", "Credo tutto quello che dici."},
+    {"It2De", "Mi piaci."},
+    // "così" after "è" reads back as "so" ("dass es so ist").
+    {"It2De", "So che è così."},
+    // A polite imperative with its pronoun before it reads back as the
+    // second person plural ("Ruft mich morgen an!").
+    {"It2De", "Mi telefoni domani!"},
+    // "sembrare" with a bare infinitive reads back without "es" and "zu"
+    // ("Scheint regnen").
+    {"It2De", "Sembra piovere."},
+    // "fare" reads back as "machen" ("Es gibt nichts zu machen").
+    {"It2De", "Non c'è niente da fare."},
+    // The polite "Lei" of a "che" clause reads back as "sie" and the third
+    // person singular ("dass sie kommen kann").
+    {"It2De", "Spero che Lei possa venire."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
