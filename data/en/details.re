@@ -232,6 +232,14 @@ Has
 
 (^|[^a-zA-Z])([Tt]wenty|[Tt]hirty|[Ff]orty|[Ff]ifty|[Ss]ixty|[Ss]eventy|[Ee]ighty|[Nn]inety) and (one|two|three|four|five|six|seven|eight|nine)([^a-zA-Z]|$)
 ?1?2-?3?4
+(^|[^a-zA-Z])([Cc])an (I|you|he|she|it|we|they) n't([^a-zA-Z]|$)
+?1?2an't ?3?4
+(^|[^a-zA-Z])([Ww])ill (I|you|he|she|it|we|they) n't([^a-zA-Z]|$)
+?1?2on't ?3?4
+(^|[^a-zA-Z])([Aa])m I n't([^a-zA-Z]|$)
+?1?2m I not?3
+(^|[^a-zA-Z])([Ii]s|[Aa]re|[Ww]as|[Ww]ere|[Hh]ave|[Hh]as|[Hh]ad|[Dd]o|[Dd]oes|[Dd]id|[Cc]ould|[Ww]ould|[Ss]hould|[Mm]ust) (I|you|he|she|it|we|they) n't([^a-zA-Z]|$)
+?1?2n't ?3?4
 (^|[^a-zA-Z])([Cc]a)n n't([^a-zA-Z]|$)
 ?1?2n't?3
 (^|[^a-zA-Z])([Ww])ill n't([^a-zA-Z]|$)
