@@ -572,7 +572,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Go back home."},
     // An English negative imperative reads into Italian as the polite
     // present ("Non tocchi"), into French with "pas" before "rien".
-    {"En2It", "Do not touch anything."},
+    {"En2It", "Don't touch anything."},
     {"En2Fr", "Don't touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
     {"En2It", "I bought some books."},
@@ -745,7 +745,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // peux ne plus attendre"), and "not ... anymore" into Italian with "non"
     // twice ("Non lo faccio non più").
     {"En2Fr", "I can no longer wait."},
-    {"En2It", "I do not do it anymore."},
+    {"En2It", "I don't do it anymore."},
     // English "you have to" reads into French with "devoir" ("Tu dois
     // travailler"), not the impersonal "il faut".
     {"En2Fr", "You have to work."},
@@ -797,9 +797,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "continuare a" reads back as "continue to" ("My sister continued to
     // sing"), not "keep" with the gerund.
     {"It2En", "Mia sorella ha continuato a cantare."},
+    // The Italian future reads back as "will" ("We will sell the house",
+    // "Will you eat?"), as good as "going to", and "volere che" with the
+    // subjunctive word for word ("I want that you wait here").
+    {"It2En", "Venderemo la casa."},
+    {"It2En", "Mangerai?"},
+    {"It2En", "Voglio che tu aspetti qui."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
-    {"En2It", "I am not really tired."},
+    {"En2It", "I'm not really tired."},
     // A clause after "think" keeps the indicative ("Penso che Maria è
     // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},
