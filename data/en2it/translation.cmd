@@ -642,6 +642,26 @@ KEYWORD("going") {
     }
   }
 }
+// "everybody" and "everyone" are the plural "tutti" in Italian, so "be"
+// after them takes the third person plural, its tense kept ("Everybody
+// is here" is "Tutti sono qui"); the English type change gives a plain
+// verb in the present that person.
+KEYWORD("everybody") {
+  MATCH(KWRD("everybody") + WORD("is")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everybody") + WORD("was")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+KEYWORD("everyone") {
+  MATCH(KWRD("everyone") + WORD("is")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everyone") + WORD("was")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
 KEYWORD("it") {
   MATCH(KWRD("it") | WORD("it,It") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {

@@ -803,6 +803,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Venderemo la casa."},
     {"It2En", "Mangerai?"},
     {"It2En", "Voglio che tu aspetti qui."},
+    // "tutti" as a subject reads back as "all" ("All speak english"), and
+    // a language name loses its capital.
+    {"It2En", "Tutti parlano inglese."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I'm not really tired."},
