@@ -35,6 +35,15 @@ KEYWORD("$SS$") {
   MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "the" } }
   }
+  // Two nouns in a row that no phrase of the dictionary holds are one noun,
+  // the second the head and the first after "di" in the singular ("apple
+  // juice" is "succo di mela").
+  MATCH(KWRD("$SS$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$2 di $1" }
+      #1 { NUMBER = SINGULAR }
+    }
+  }
 }
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "questa casa"); the two words become one noun

@@ -806,6 +806,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "tutti" as a subject reads back as "all" ("All speak english"), and
     // a language name loses its capital.
     {"It2En", "Tutti parlano inglese."},
+    // A noun after "di" reads back as "of" with the noun ("juice of
+    // apple", "driver of the bus"), not as an English compound.
+    {"It2En", "Lei beve succo di mela."},
+    {"It2En", "Mio zio è un autista dell'autobus."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I'm not really tired."},
