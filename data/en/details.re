@@ -232,6 +232,8 @@ Has
 
 (^|[^a-zA-Z])([Tt]wenty|[Tt]hirty|[Ff]orty|[Ff]ifty|[Ss]ixty|[Ss]eventy|[Ee]ighty|[Nn]inety) and (one|two|three|four|five|six|seven|eight|nine)([^a-zA-Z]|$)
 ?1?2-?3?4
+(^|[^a-zA-Z])n'ts([^a-zA-Z]|$)
+?1n't?2
 (^|[^a-zA-Z])([Cc])an (I|you|he|she|it|we|they) n't([^a-zA-Z]|$)
 ?1?2an't ?3?4
 (^|[^a-zA-Z])([Ww])ill (I|you|he|she|it|we|they) n't([^a-zA-Z]|$)

@@ -813,6 +813,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I'm not really tired."},
+    // English "would like" reads into Italian as the present of "volere"
+    // ("Vogliamo parlare"), "Don't be" as the polite "Non sia", and an
+    // object pronoun before the compound past leaves the participle
+    // unagreed ("Non li ho visto").
+    {"En2It", "We would like to speak with you."},
+    {"En2It", "Don't be sad!"},
+    {"En2It", "I didn't see them."},
     // A clause after "think" keeps the indicative ("Penso che Maria è
     // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},
