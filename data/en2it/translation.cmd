@@ -270,6 +270,9 @@ KEYWORD("let") {
     }
   }
 }
+// "should have" before a participle after a subject pronoun is the
+// conditional of "avere" with "dovuto" and the infinitive ("I should have
+// waited" is "Avrei dovuto aspettare").
 // "would" before a verb is its conditional, and "should" the
 // conditional of the modal with the infinitive, in the person of the
 // subject pronoun before them ("I would go" is "Andrei", "You should
@@ -284,6 +287,13 @@ DEFINE(GOINGVERB, "VT,VI,VR,YF,XG,BE")
 DEFINE(GOINGOBJECT, "it,him,her,them,me,us,you")
 DEFINE(MODALVERB, "VT,VI,VR,YF,XG,ZI,BE")
 KEYWORD("i") {
+  MATCH(KWRD("i") | WORD("i,I") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("i") | WORD("i,I") + WORD("am") + WORD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
     ACTION { #5 { GRAMTYPE = VT } }
     PHRASE {
@@ -313,6 +323,13 @@ KEYWORD("i") {
   }
 }
 KEYWORD("you") {
+  MATCH(KWRD("you") | WORD("you,You") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("you") | WORD("you,You") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
     ACTION { #5 { GRAMTYPE = VT } }
     PHRASE {
@@ -342,6 +359,13 @@ KEYWORD("you") {
   }
 }
 KEYWORD("we") {
+  MATCH(KWRD("we") | WORD("we,We") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("we") | WORD("we,We") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
     ACTION { #5 { GRAMTYPE = VT } }
     PHRASE {
@@ -371,6 +395,13 @@ KEYWORD("we") {
   }
 }
 KEYWORD("he") {
+  MATCH(KWRD("he") | WORD("he,He") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
@@ -386,6 +417,13 @@ KEYWORD("he") {
   }
 }
 KEYWORD("she") {
+  MATCH(KWRD("she") | WORD("she,She") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
@@ -401,6 +439,13 @@ KEYWORD("she") {
   }
 }
 KEYWORD("they") {
+  MATCH(KWRD("they") | WORD("they,They") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("they") | WORD("they,They") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
     ACTION { #5 { GRAMTYPE = VT } }
     PHRASE {
