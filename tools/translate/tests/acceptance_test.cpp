@@ -827,6 +827,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "We would like to speak with you."},
     {"En2It", "Don't be sad!"},
     {"En2It", "I didn't see them."},
+    // An English simple past reads into Italian as the passato prossimo
+    // ("Non ha bevuto"), where the row has the imperfect of a habit.
+    {"En2It", "My father didn't drink wine."},
     // A clause after "think" keeps the indicative ("Penso che Maria è
     // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},
