@@ -1,3 +1,19 @@
+(^|[^a-zA-Z])I 'm n'ts?([^a-zA-Z]|$)
+?1I'm not?2
+(^|[^a-zA-Z])I 'm([^a-zA-Z]|$)
+?1I'm?2
+(^|[^a-zA-Z])'m n'ts?([^a-zA-Z]|$)
+?1am not?2
+(^|[^a-zA-Z])'m([^a-zA-Z]|$)
+?1am?2
+(^|[^a-zA-Z])([Yy]ou|[Ww]e|[Tt]hey) 're n'ts?([^a-zA-Z]|$)
+?1?2 aren't?3
+(^|[^a-zA-Z])([Yy]ou|[Ww]e|[Tt]hey) 're([^a-zA-Z]|$)
+?1?2're?3
+(^|[^a-zA-Z])'re n'ts?([^a-zA-Z]|$)
+?1aren't?2
+(^|[^a-zA-Z])'re([^a-zA-Z]|$)
+?1are?2
 ^(["«¡¿]?)Only I (am|are|is|was|were|have|has|had|can|will|would|could|must) 
 ?1I ?2 only 
 ^(["«¡¿]?)Only I ([a-z]+) 

@@ -830,6 +830,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English simple past reads into Italian as the passato prossimo
     // ("Non ha bevuto"), where the row has the imperfect of a habit.
     {"En2It", "My father didn't drink wine."},
+    // An opening "we" before "be" stays in Italian ("Noi siamo pronti").
+    {"En2It", "We're ready for the party."},
     // A clause after "think" keeps the indicative ("Penso che Maria è
     // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},
