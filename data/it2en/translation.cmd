@@ -1,6 +1,7 @@
 // Word order: Italian puts an adjective after its noun, English before it.
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
+DEFINE(OFNOUN, "bicchiere,bicchieri,tazza,tazze,bottiglia,bottiglie,pezzo,pezzi,fetta,fette,chilo,chili,litro,litri,pacco,scatola,sacco,piatto,piatti,cucchiaio,goccia,gruppo,numero,tipo,tipi,sorta,genere,parte,resto,metà,mucchio,paio,ciotola,barattolo,lattina,cesto,fila,lista,elenco,quantità,serie,mazzo,spreco,perdita,pericolo,mancanza,bisogno,paura,voglia,fine,inizio,metà,centro,mezzo,sapore,odore,suono,rumore,sacco,sacchi,vista")
 KEYWORD("$SS$") {
   // A noun with its definite article before "di" and a name, or a
   // possessive and its noun, is theirs ("la madre di Tom" is "Tom's
@@ -30,6 +31,22 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
       #1 { NEWPOS = 2 }
       #2 { NEWPOS = 1 }
+    }
+  }
+  // A noun that measures, holds or takes a complement keeps "of" before a
+  // bare noun ("un pezzo di pane" is "a piece of bread", "uno spreco di
+  // tempo" "a waste of time"); another noun before "di" and a bare noun is
+  // an English compound, the bare noun first ("succo di mela" is "apple
+  // juice", "la squadra di calcio" "the football team").
+  MATCH(KWRD("$SS$") | WORD(OFNOUN) + WORD("di") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = 1 TRANSLATION = "$1 of $3" }
+    }
+  }
+  MATCH(KWRD("$SS$") + WORD("di") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = 1 TRANSLATION = "$3 $1" }
+      #3 { NUMBER = SINGULAR }
     }
   }
 }

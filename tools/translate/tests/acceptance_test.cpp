@@ -806,9 +806,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "tutti" as a subject reads back as "all" ("All speak english"), and
     // a language name loses its capital.
     {"It2En", "Tutti parlano inglese."},
-    // A noun after "di" reads back as "of" with the noun ("juice of
-    // apple", "driver of the bus"), not as an English compound.
-    {"It2En", "Lei beve succo di mela."},
+    // A noun after "dell'" and its article reads back with "of the" ("a
+    // driver of the bus"), not as an English compound.
     {"It2En", "Mio zio è un autista dell'autobus."},
     // "parlare con" reads back as "speak with", and "a" before a city
     // as "to" ("We spent the summer to Rome").
