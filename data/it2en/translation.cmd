@@ -59,3 +59,15 @@ KEYWORD("il","la","lo","l'") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// "tutti" opening a sentence before its verb is "everybody", whose verb
+// takes the third person singular ("Tutti lo sanno" is "Everybody knows
+// it").
+DEFINE(EVERYVERB, "VT,VI,VR,BE,VA,HA,HT,HI")
+KEYWORD("tutti") {
+  MATCH(KWRD("tutti") | WORD("Tutti") + TYPE(EVERYVERB)) {
+    ACTION { #1 { TRANSLATION = "everybody" } #2 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("tutti") | WORD("Tutti") + WORD("lo,la,li,le,mi,ti,ci,vi,gli,ne") + TYPE(EVERYVERB)) {
+    ACTION { #1 { TRANSLATION = "everybody" } #3 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
