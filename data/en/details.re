@@ -1,3 +1,19 @@
+(^|[^a-zA-Z])I 'm n'ts?([^a-zA-Z]|$)
+?1I'm not?2
+(^|[^a-zA-Z])I 'm([^a-zA-Z]|$)
+?1I'm?2
+(^|[^a-zA-Z])'m n'ts?([^a-zA-Z]|$)
+?1am not?2
+(^|[^a-zA-Z])'m([^a-zA-Z]|$)
+?1am?2
+(^|[^a-zA-Z])([Yy]ou|[Ww]e|[Tt]hey) 're n'ts?([^a-zA-Z]|$)
+?1?2 aren't?3
+(^|[^a-zA-Z])([Yy]ou|[Ww]e|[Tt]hey) 're([^a-zA-Z]|$)
+?1?2're?3
+(^|[^a-zA-Z])'re n'ts?([^a-zA-Z]|$)
+?1aren't?2
+(^|[^a-zA-Z])'re([^a-zA-Z]|$)
+?1are?2
 ^(["«¡¿]?)Only I (am|are|is|was|were|have|has|had|can|will|would|could|must) 
 ?1I ?2 only 
 ^(["«¡¿]?)Only I ([a-z]+) 
@@ -232,6 +248,16 @@ Has
 
 (^|[^a-zA-Z])([Tt]wenty|[Tt]hirty|[Ff]orty|[Ff]ifty|[Ss]ixty|[Ss]eventy|[Ee]ighty|[Nn]inety) and (one|two|three|four|five|six|seven|eight|nine)([^a-zA-Z]|$)
 ?1?2-?3?4
+(^|[^a-zA-Z])n'ts([^a-zA-Z]|$)
+?1n't?2
+(^|[^a-zA-Z])([Cc])an (I|you|he|she|it|we|they) n't([^a-zA-Z]|$)
+?1?2an't ?3?4
+(^|[^a-zA-Z])([Ww])ill (I|you|he|she|it|we|they) n't([^a-zA-Z]|$)
+?1?2on't ?3?4
+(^|[^a-zA-Z])([Aa])m I n't([^a-zA-Z]|$)
+?1?2m I not?3
+(^|[^a-zA-Z])([Ii]s|[Aa]re|[Ww]as|[Ww]ere|[Hh]ave|[Hh]as|[Hh]ad|[Dd]o|[Dd]oes|[Dd]id|[Cc]ould|[Ww]ould|[Ss]hould|[Mm]ust) (I|you|he|she|it|we|they) n't([^a-zA-Z]|$)
+?1?2n't ?3?4
 (^|[^a-zA-Z])([Cc]a)n n't([^a-zA-Z]|$)
 ?1?2n't?3
 (^|[^a-zA-Z])([Ww])ill n't([^a-zA-Z]|$)

@@ -35,6 +35,15 @@ KEYWORD("$SS$") {
   MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "the" } }
   }
+  // Two nouns in a row that no phrase of the dictionary holds are one noun,
+  // the second the head and the first after "di" in the singular ("apple
+  // juice" is "succo di mela").
+  MATCH(KWRD("$SS$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$2 di $1" }
+      #1 { NUMBER = SINGULAR }
+    }
+  }
 }
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "questa casa"); the two words become one noun
@@ -261,12 +270,44 @@ KEYWORD("let") {
     }
   }
 }
+// "should have" before a participle after a subject pronoun is the
+// conditional of "avere" with "dovuto" and the infinitive ("I should have
+// waited" is "Avrei dovuto aspettare").
 // "would" before a verb is its conditional, and "should" the
 // conditional of the modal with the infinitive, in the person of the
 // subject pronoun before them ("I would go" is "Andrei", "You should
 // rest" "Dovresti riposare").
+// "am going to", "are going to" before a verb after a subject pronoun is
+// that verb's future in the pronoun's person ("I am going to buy a car"
+// is "Comprerò una macchina"), an object pronoun after it going before
+// it ("We are going to call you" is "Ti chiameremo"). A noun after "to"
+// ("going to bed") keeps "andare a"; one that is a verb as well is the
+// verb, which its entry must know before it conjugates.
+DEFINE(GOINGVERB, "VT,VI,VR,YF,XG,BE")
+DEFINE(GOINGOBJECT, "it,him,her,them,me,us,you")
 DEFINE(MODALVERB, "VT,VI,VR,YF,XG,ZI,BE")
 KEYWORD("i") {
+  MATCH(KWRD("i") | WORD("i,I") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("am") + WORD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("am") + WORD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("i") | WORD("i,I") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -282,6 +323,27 @@ KEYWORD("i") {
   }
 }
 KEYWORD("you") {
+  MATCH(KWRD("you") | WORD("you,You") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -297,6 +359,27 @@ KEYWORD("you") {
   }
 }
 KEYWORD("we") {
+  MATCH(KWRD("we") | WORD("we,We") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("we") | WORD("we,We") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -312,6 +395,13 @@ KEYWORD("we") {
   }
 }
 KEYWORD("he") {
+  MATCH(KWRD("he") | WORD("he,He") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
@@ -327,6 +417,13 @@ KEYWORD("he") {
   }
 }
 KEYWORD("she") {
+  MATCH(KWRD("she") | WORD("she,She") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
@@ -342,6 +439,27 @@ KEYWORD("she") {
   }
 }
 KEYWORD("they") {
+  MATCH(KWRD("they") | WORD("they,They") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
+      #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("are") + WORD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("they") | WORD("they,They") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
@@ -354,6 +472,248 @@ KEYWORD("they") {
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
       #3 { MODE = INFINITIVE }
     }
+  }
+}
+// "want" before a person and "to" with a verb wants that person to act:
+// Italian says "volere che" with the verb in the present subjunctive of
+// that person ("I want you to stay" is "Voglio che tu resti", "We want
+// Anna to sing" "Vogliamo che Anna canti"), "me", "you", "us" or "it"
+// after the verb going before it ("Voglio che tu mi dica").
+KEYWORD("want") {
+  MATCH(KWRD("want") + WORD("me") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che io ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("me") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che io ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("me") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che io lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("you") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che tu mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("you") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che tu ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("you") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che tu lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("him") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che lui mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("him") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che lui ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("him") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che lui ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("him") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che lui lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("her") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che lei mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("her") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che lei ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("her") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che lei ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("her") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che lei lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("us") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che noi mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("us") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che noi ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("us") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che noi lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("them") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che loro mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("them") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che loro ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("them") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che loro ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("them") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che loro lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") + WORD("me") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che io" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("want") + WORD("you") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che tu" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("want") + WORD("him") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che lui" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("want") + WORD("her") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che lei" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("want") + WORD("us") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che noi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("want") + WORD("them") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che loro" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("want") + TYPE(NP) + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { INSERT = "che" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+// The same after "not" ("I am not going to wait" is "Non aspetterò") and
+// in a question that puts "are" or "is" before its pronoun ("Are they going to
+// sell it?" is "Lo venderanno?").
+KEYWORD("going") {
+  MATCH(WORD("i,I") + WORD("am") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("i,I") + WORD("am") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + WORD("are") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + WORD("are") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("we,We") + WORD("are") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("we,We") + WORD("are") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("they,They") + WORD("are") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("they,They") + WORD("are") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("he,He,she,She,it,It") + WORD("is") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("he,He,she,She,it,It") + WORD("is") + WORD("not") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #6 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6" }
+      #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("are,Are") + WORD("you") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("are,Are") + WORD("you") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("are,Are") + WORD("we") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("are,Are") + WORD("we") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("are,Are") + WORD("they") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("are,Are") + WORD("they") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("is,Is") + WORD("he,she,it") + KWRD("going") + WORD("to") + TYPE(GOINGVERB) + WORD(GOINGOBJECT)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("is,Is") + WORD("he,she,it") + KWRD("going") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
+      #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
+// "everybody" and "everyone" are the plural "tutti" in Italian, so "be"
+// after them takes the third person plural, its tense kept ("Everybody
+// is here" is "Tutti sono qui"); the English type change gives a plain
+// verb in the present that person.
+KEYWORD("everybody") {
+  MATCH(KWRD("everybody") + WORD("is")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everybody") + WORD("was")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+KEYWORD("everyone") {
+  MATCH(KWRD("everyone") + WORD("is")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everyone") + WORD("was")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
 KEYWORD("it") {

@@ -1,6 +1,7 @@
 // Word order: Italian puts an adjective after its noun, English before it.
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
+DEFINE(OFNOUN, "bicchiere,bicchieri,tazza,tazze,bottiglia,bottiglie,pezzo,pezzi,fetta,fette,chilo,chili,litro,litri,pacco,scatola,sacco,piatto,piatti,cucchiaio,goccia,gruppo,numero,tipo,tipi,sorta,genere,parte,resto,metà,mucchio,paio,ciotola,barattolo,lattina,cesto,fila,lista,elenco,quantità,serie,mazzo,spreco,perdita,pericolo,mancanza,bisogno,paura,voglia,fine,inizio,metà,centro,mezzo,sapore,odore,suono,rumore,sacco,sacchi,vista")
 KEYWORD("$SS$") {
   // A noun with its definite article before "di" and a name, or a
   // possessive and its noun, is theirs ("la madre di Tom" is "Tom's
@@ -32,6 +33,22 @@ KEYWORD("$SS$") {
       #2 { NEWPOS = 1 }
     }
   }
+  // A noun that measures, holds or takes a complement keeps "of" before a
+  // bare noun ("un pezzo di pane" is "a piece of bread", "uno spreco di
+  // tempo" "a waste of time"); another noun before "di" and a bare noun is
+  // an English compound, the bare noun first ("succo di mela" is "apple
+  // juice", "la squadra di calcio" "the football team").
+  MATCH(KWRD("$SS$") | WORD(OFNOUN) + WORD("di") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = 1 TRANSLATION = "$1 of $3" }
+    }
+  }
+  MATCH(KWRD("$SS$") + WORD("di") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS NUMBER = 1 TRANSLATION = "$3 $1" }
+      #3 { NUMBER = SINGULAR }
+    }
+  }
 }
 // A definite article that opens the sentence before a noun named in
 // general is left out in English ("La vita è breve" is "Life is short", "La
@@ -40,5 +57,17 @@ DEFINE(GENERICNOUN, "vita,amore,denaro,morte,felicità,libertà,pace,guerra,salute
 KEYWORD("il","la","lo","l'") {
   MATCH(TYPE(XX) + KWRD("la") | WORD("Il,La,Lo,L'") + WORD(GENERICNOUN)) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+}
+// "tutti" opening a sentence before its verb is "everybody", whose verb
+// takes the third person singular ("Tutti lo sanno" is "Everybody knows
+// it").
+DEFINE(EVERYVERB, "VT,VI,VR,BE,VA,HA,HT,HI")
+KEYWORD("tutti") {
+  MATCH(KWRD("tutti") | WORD("Tutti") + TYPE(EVERYVERB)) {
+    ACTION { #1 { TRANSLATION = "everybody" } #2 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("tutti") | WORD("Tutti") + WORD("lo,la,li,le,mi,ti,ci,vi,gli,ne") + TYPE(EVERYVERB)) {
+    ACTION { #1 { TRANSLATION = "everybody" } #3 { PERSON = THIRD NUMBER = SINGULAR } }
   }
 }

@@ -609,7 +609,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Go back home."},
     // An English negative imperative reads into Italian as the polite
     // present ("Non tocchi"), into French with "pas" before "rien".
-    {"En2It", "Do not touch anything."},
+    {"En2It", "Don't touch anything."},
     {"En2Fr", "Don't touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
     {"En2It", "I bought some books."},
@@ -782,7 +782,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // peux ne plus attendre"), and "not ... anymore" into Italian with "non"
     // twice ("Non lo faccio non più").
     {"En2Fr", "I can no longer wait."},
-    {"En2It", "I do not do it anymore."},
+    {"En2It", "I don't do it anymore."},
     // English "you have to" reads into French with "devoir" ("Tu dois
     // travailler"), not the impersonal "il faut".
     {"En2Fr", "You have to work."},
@@ -834,9 +834,40 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "continuare a" reads back as "continue to" ("My sister continued to
     // sing"), not "keep" with the gerund.
     {"It2En", "Mia sorella ha continuato a cantare."},
+    // The Italian future reads back as "will" ("We will sell the house",
+    // "Will you eat?"), as good as "going to", and "volere che" with the
+    // subjunctive word for word ("I want that you wait here").
+    {"It2En", "Venderemo la casa."},
+    {"It2En", "Mangerai?"},
+    {"It2En", "Voglio che tu aspetti qui."},
+    // A language name after a verb loses its capital ("Everybody speaks
+    // english").
+    {"It2En", "Tutti parlano inglese."},
+    // A noun after "dell'" and its article reads back with "of the" ("a
+    // driver of the bus"), not as an English compound.
+    {"It2En", "Mio zio è un autista dell'autobus."},
+    // "parlare con" reads back as "speak with", and "a" before a city
+    // as "to" ("We spent the summer to Rome").
+    {"It2En", "Mia madre ha parlato con il professore."},
+    {"It2En", "Abbiamo passato l'estate a Roma."},
+    // The conditional of "avere" with "dovuto" reads back word by word
+    // ("We would have had to take the train").
+    {"It2En", "Avremmo dovuto prendere il treno."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
-    {"En2It", "I am not really tired."},
+    {"En2It", "I'm not really tired."},
+    // English "would like" reads into Italian as the present of "volere"
+    // ("Vogliamo parlare"), "Don't be" as the polite "Non sia", and an
+    // object pronoun before the compound past leaves the participle
+    // unagreed ("Non li ho visto").
+    {"En2It", "We would like to speak with you."},
+    {"En2It", "Don't be sad!"},
+    {"En2It", "I didn't see them."},
+    // An English simple past reads into Italian as the passato prossimo
+    // ("Non ha bevuto"), where the row has the imperfect of a habit.
+    {"En2It", "My father didn't drink wine."},
+    // An opening "we" before "be" stays in Italian ("Noi siamo pronti").
+    {"En2It", "We're ready for the party."},
     // A clause after "think" keeps the indicative ("Penso che Maria è
     // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},

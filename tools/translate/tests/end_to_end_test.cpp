@@ -627,9 +627,9 @@ const Case kCases[] = {
     // person's pronoun into a language that needs one.
     {"Es2En", "No es caro.", "It is not expensive.", "", ""},
     {"Es2En", "No puedo venir.", "I can not come.", "", ""},
-    {"It2En", "Non mangio carne.", "I do not eat meat.", "", ""},
-    // The negated passato prossimo is the English simple past with "did not".
-    {"It2En", "Non ho mangiato.", "I did not eat.", "", ""},
+    {"It2En", "Non mangio carne.", "I don't eat meat.", "", ""},
+    // The negated passato prossimo is the English simple past with "didn't".
+    {"It2En", "Non ho mangiato.", "I didn't eat.", "", ""},
     {"It2Fr", "Non capisco.", "Je ne comprends pas.", "", ""},
     {"It2De", "Non capisco.", "Ich verstehe nicht.", "", ""},
     {"Fr2En", "Je ne mange pas.", "I don't eat.", "", ""},
