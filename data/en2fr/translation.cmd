@@ -436,6 +436,170 @@ KEYWORD("be") {
   MATCH(KWRD("be") | WORD("Are,are,Is,is,Am,am,Was,was,Were,were") + TYPE(OO) + WORD("going") + WORD("to") + TYPE(LETVERB)) {
     ACTION { #3 { GRAMTYPE = GI } }
   }
+  // An object pronoun after the gerund of such a question goes before the
+  // French verb ("Are you watching them?" is "Est-ce que tu les regardes ?").
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu $3" }
@@ -522,6 +686,44 @@ KEYWORD("be") {
   }
   // The past progressive is the French imperfect ("I was reading" is "Je
   // lisais").
+  // An object pronoun after the gerund goes before the French verb ("I was
+  // watching him" is "Je le regardais").
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
