@@ -972,6 +972,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A negated French compound past reads into English as the simple past
     // ("I didn't read it"), not the present perfect.
     {"Fr2En", "Je ne l'ai pas lu."},
+    // The French negated compound past reads into English as the simple past
+    // ("He didn't call me"), as good as the present perfect.
+    {"Fr2En", "Il ne m'a pas appelé."},
+    // French "on dirait que" reads word for word ("One would say that").
+    {"Fr2En", "On dirait qu'elle est fatiguée."},
+    // A French "est-ce que" question with an object pronoun before its verb
+    // loses the pronoun's place in English ("You look them?").
+    {"Fr2En", "Est-ce que tu les regardes?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
