@@ -48,7 +48,14 @@ KEYWORD("ago") {
 // capital here: a name is a proper noun, not SS. The nouns listed stand as
 // names.
 DEFINE(NOARTICLENOUN, "God,Heaven,Mother,Father,Mom,Dad,Mum")
+// The places and meals that English names after a preposition without a
+// determiner ("at school", "to bed", "after lunch") take the definite
+// article in French ("à l'école", "au lit", "après le déjeuner").
+DEFINE(BAREPLACENOUN, "school,bed,work,church,college,hospital,university,breakfast,lunch,dinner,supper,market")
 KEYWORD("$SS$") {
+  MATCH(WORD("to,at,from,for,after,before,into") + KWRD("$SS$") | WORD(BAREPLACENOUN)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
   MATCH(TYPE(XX) + KWRD("$SS$") | WORD(NOARTICLENOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { GRAMTYPE = SS } }
   }

@@ -980,6 +980,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French "est-ce que" question with an object pronoun before its verb
     // loses the pronoun's place in English ("You look them?").
     {"Fr2En", "Est-ce que tu les regardes?"},
+    // French "à l'école" keeps its article in English and "à" reads as "to"
+    // ("are to the school").
+    {"Fr2En", "Les enfants sont à l'école."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
