@@ -296,6 +296,11 @@ KEYWORD("them") {
 DEFINE(GERUNDS, "GT,GI")
 DEFINE(BEPRESENTFORMS, "am,is,are,Am,Is,Are")
 KEYWORD("be") {
+  // "Be" opening a sentence is the familiar imperative ("Be careful!" is
+  // "Sois prudent !").
+  MATCH(KWRD("be") | WORD("Be")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
   // "be going to" before a verb is the near future, which the entries of
   // "be" and "go" give ("aller" and the infinitive).
   MATCH(KWRD("be") + WORD("going") + WORD("to") + TYPE(LETVERB)) {

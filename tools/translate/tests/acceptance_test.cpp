@@ -983,6 +983,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "à l'école" keeps its article in English and "à" reads as "to"
     // ("are to the school").
     {"Fr2En", "Les enfants sont à l'école."},
+    // A French imperative of "être" opening a sentence stays French in
+    // English, and "prudent" reads as "cautious".
+    {"Fr2En", "Sois prudent!"},
+    // The French compound past of "devenir" reads as the English present
+    // perfect ("has become"), not the simple past.
+    {"Fr2En", "Elle est devenue célèbre."},
+    // French "passer" of time reads as "pass", and "à" before a city "to".
+    {"Fr2En", "Nous avons passé une semaine à Rome."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
