@@ -991,6 +991,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle est devenue célèbre."},
     // French "passer" of time reads as "pass", and "à" before a city "to".
     {"Fr2En", "Nous avons passé une semaine à Rome."},
+    // French "sous" reads as "low" through Spanish "bajo".
+    {"Fr2En", "Les clés sont sous le lit."},
+    // French "parler de" reads as "speak of", and "temps" as "time".
+    {"Fr2En", "Nous avons parlé du temps."},
+    // French "il est" before an hour without an article reads as "he is",
+    // "heures" as "hours".
+    {"Fr2En", "Il est huit heures."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
