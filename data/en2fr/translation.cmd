@@ -62,6 +62,14 @@ KEYWORD("$SS$") {
   MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "the" } }
   }
+  // So does one before a past or a modal ("People thought", "Things will
+  // change").
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + WORD("will,would,can,could,should,must,might,cannot")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
 }
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "cette maison"); the two words become one noun

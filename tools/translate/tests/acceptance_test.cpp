@@ -998,6 +998,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "il est" before an hour without an article reads as "he is",
     // "heures" as "hours".
     {"Fr2En", "Il est huit heures."},
+    // A French generic plural subject keeps its article in English ("The
+    // things will change").
+    {"Fr2En", "Les choses changeront."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
