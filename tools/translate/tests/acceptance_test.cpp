@@ -1001,6 +1001,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French generic plural subject keeps its article in English ("The
     // things will change").
     {"Fr2En", "Les choses changeront."},
+    // French "devenir" before an adjective reads as "become", not "get".
+    {"Fr2En", "Les nuits deviennent longues en hiver."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
