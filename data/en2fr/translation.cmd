@@ -923,3 +923,42 @@ KEYWORD("it") {
     }
   }
 }
+// "used to" before a verb is a habit of the past, which French gives with
+// the imperfect of that verb ("We used to play here" is "Nous jouions
+// ici"), in the person of the subject before it; after a noun in the third
+// person and the noun's number.
+DEFINE(HABITVERB, "VT,VI,VR,YF,XG,ZI,BE")
+KEYWORD("use") {
+  MATCH(WORD("i,I") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("we,We") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("he,He") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("she,She") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("it,It") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("they,They") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 1 } }
+  }
+}

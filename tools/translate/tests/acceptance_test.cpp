@@ -1003,6 +1003,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Les choses changeront."},
     // French "devenir" before an adjective reads as "become", not "get".
     {"Fr2En", "Les nuits deviennent longues en hiver."},
+    // The French imperfect of a habit reads as the English simple past ("We
+    // played here"), not "used to".
+    {"Fr2En", "Nous jouions ici."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
