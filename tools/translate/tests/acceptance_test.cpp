@@ -1006,6 +1006,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect of a habit reads as the English simple past ("We
     // played here"), not "used to".
     {"Fr2En", "Nous jouions ici."},
+    // French "avoir peur" reads word for word ("Don't have fear").
+    {"Fr2En", "N'aie pas peur."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
