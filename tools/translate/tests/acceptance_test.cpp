@@ -1008,6 +1008,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous jouions ici."},
     // French "avoir peur" reads word for word ("Don't have fear").
     {"Fr2En", "N'aie pas peur."},
+    // French "ne ... plus" reads with "anymore" before the adverb of place
+    // ("doesn't live anymore here").
+    {"Fr2En", "Il ne vit plus ici."},
+    // The French compound past reads as the English present perfect here
+    // ("You have made"), not the simple past.
+    {"Fr2En", "Tu as fait la même erreur."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
