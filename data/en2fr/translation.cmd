@@ -962,3 +962,16 @@ KEYWORD("use") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 1 } }
   }
 }
+// "should" after a name is the conditional of "devoir" in the third person,
+// as after a subject pronoun ("Tom should rest" is "Tom devrait se
+// reposer").
+DEFINE(SHOULDVERB, "VT,VI,VR,YF,XG,ZI")
+KEYWORD("should") {
+  MATCH(TYPE(NP) + KWRD("should") + TYPE(SHOULDVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}

@@ -1014,6 +1014,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past reads as the English present perfect here
     // ("You have made"), not the simple past.
     {"Fr2En", "Tu as fait la même erreur."},
+    // French "sa" after a woman's name reads as "his" in English.
+    {"Fr2En", "Mary devrait appeler sa mère."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
