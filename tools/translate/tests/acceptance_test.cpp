@@ -1016,6 +1016,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Tu as fait la même erreur."},
     // French "sa" after a woman's name reads as "his" in English.
     {"Fr2En", "Mary devrait appeler sa mère."},
+    // French "depuis longtemps" reads word for word ("since for a long
+    // time"), and "l'" as "it".
+    {"Fr2En", "Je ne l'ai pas vu depuis longtemps."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
