@@ -292,6 +292,16 @@
 ?1?2 moi?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)
 ?1?2 toi?3
+^([¡¿]?)Que (tu|nous|vous|je) ([^?.!]*\?)
+?1Qu'est-ce que ?2 ?3
+^([¡¿]?)Qu'(il|elle|ils|elles|on) ([^?.!]*\?)
+?1Qu'est-ce qu'?2 ?3
+^([¡¿]?)Que j'([^?.!]*\?)
+?1Qu'est-ce que j'?2
+(, )que (tu|nous|vous|je) ([^?.!]*\?)
+?1qu'est-ce que ?2 ?3
+(, )qu'(il|elle|ils|elles|on) ([^?.!]*\?)
+?1qu'est-ce qu'?2 ?3
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je peux ([^?.!]*\?)
 ?1?2 puis-je ?3
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je ([a-zà-ÿ]+) ([^?.!]*\?)

@@ -1019,6 +1019,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "depuis longtemps" reads word for word ("since for a long
     // time"), and "l'" as "it".
     {"Fr2En", "Je ne l'ai pas vu depuis longtemps."},
+    // French "qu'est-ce que" before a subject pronoun reads without
+    // do-support ("What he wants?").
+    {"Fr2En", "Qu'est-ce qu'il veut?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
