@@ -53,7 +53,7 @@ DEFINE(NOARTICLENOUN, "God,Heaven,Mother,Father,Mom,Dad,Mum")
 // article in French ("à l'école", "au lit", "après le déjeuner").
 DEFINE(BAREPLACENOUN, "school,bed,work,church,college,hospital,university,breakfast,lunch,dinner,supper,market")
 KEYWORD("$SS$") {
-  MATCH(WORD("to,at,from,for,after,before,into") + KWRD("$SS$") | WORD(BAREPLACENOUN)) {
+  MATCH(WORD("to,at,from,for,after,before,into,of") + KWRD("$SS$") | WORD(BAREPLACENOUN)) {
     ACTION { #2 { INSERT = "the" } }
   }
   MATCH(TYPE(XX) + KWRD("$SS$") | WORD(NOARTICLENOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {

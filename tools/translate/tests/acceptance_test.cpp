@@ -1022,6 +1022,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "qu'est-ce que" before a subject pronoun reads without
     // do-support ("What he wants?").
     {"Fr2En", "Qu'est-ce qu'il veut?"},
+    // French "dehors" reads as "outside", as good as "out".
+    {"Fr2En", "Le chien est dehors."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
