@@ -1024,6 +1024,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Qu'est-ce qu'il veut?"},
     // French "dehors" reads as "outside", as good as "out".
     {"Fr2En", "Le chien est dehors."},
+    // French "partir" reads as "leave", as good as "go" at a clause's end.
+    {"Fr2En", "Elle doit partir."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
