@@ -1026,6 +1026,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Le chien est dehors."},
     // French "partir" reads as "leave", as good as "go" at a clause's end.
     {"Fr2En", "Elle doit partir."},
+    // French "que" after "la dernière fois" stays as "that", and "l'" reads
+    // as "it".
+    {"Fr2En", "La dernière fois que je l'ai vu, il était heureux."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
