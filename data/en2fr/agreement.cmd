@@ -3,7 +3,17 @@
 // the French noun ("the white houses are big": both adjectives feminine
 // plural); the dropped "will" may stand before the verb, an adverb ("not",
 // "very") after it.
+// "get", "become", "seem", "look" and "feel" before an adjective link it
+// to the subject as "be" does ("The soup gets cold" is "La soupe devient
+// froide").
+DEFINE(LINKINGVERBS, "get,gets,got,getting,become,becomes,became,becoming,seem,seems,seemed,look,looks,looked,feel,feels,felt")
 KEYWORD("$SS$") {
+  MATCH(KWRD("$SS$") + WORD(LINKINGVERBS) + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + WORD(LINKINGVERBS) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
@@ -32,6 +42,12 @@ KEYWORD("$OO$") {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$OO$") + WORD(LINKINGVERBS) + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$OO$") + WORD(LINKINGVERBS) + TYPE(DD) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
 }

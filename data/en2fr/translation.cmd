@@ -4,8 +4,8 @@
 // translated), and the phrase is a noun of that gender and number, so that
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
-// and age stay before their noun in French ("a beautiful house" is "une belle maison", "the next train" "le prochain train").
-DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short")
+// and age, and "same", stay before their noun in French ("a beautiful house" is "une belle maison", "the next train" "le prochain train").
+DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same")
 KEYWORD("$AA$") {
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {
@@ -48,11 +48,26 @@ KEYWORD("ago") {
 // capital here: a name is a proper noun, not SS. The nouns listed stand as
 // names.
 DEFINE(NOARTICLENOUN, "God,Heaven,Mother,Father,Mom,Dad,Mum")
+// The places and meals that English names after a preposition without a
+// determiner ("at school", "to bed", "after lunch") take the definite
+// article in French ("à l'école", "au lit", "après le déjeuner").
+DEFINE(BAREPLACENOUN, "school,bed,work,church,college,hospital,university,breakfast,lunch,dinner,supper,market")
 KEYWORD("$SS$") {
+  MATCH(WORD("to,at,from,for,after,before,into,of") + KWRD("$SS$") | WORD(BAREPLACENOUN)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
   MATCH(TYPE(XX) + KWRD("$SS$") | WORD(NOARTICLENOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { GRAMTYPE = SS } }
   }
   MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  // So does one before a past or a modal ("People thought", "Things will
+  // change").
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + WORD("will,would,can,could,should,must,might,cannot")) {
     ACTION { #2 { INSERT = "the" } }
   }
 }
@@ -289,6 +304,11 @@ KEYWORD("them") {
 DEFINE(GERUNDS, "GT,GI")
 DEFINE(BEPRESENTFORMS, "am,is,are,Am,Is,Are")
 KEYWORD("be") {
+  // "Be" opening a sentence is the familiar imperative ("Be careful!" is
+  // "Sois prudent !").
+  MATCH(KWRD("be") | WORD("Be")) {
+    ACTION { #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
   // "be going to" before a verb is the near future, which the entries of
   // "be" and "go" give ("aller" and the infinitive).
   MATCH(KWRD("be") + WORD("going") + WORD("to") + TYPE(LETVERB)) {
@@ -436,6 +456,170 @@ KEYWORD("be") {
   MATCH(KWRD("be") | WORD("Are,are,Is,is,Am,am,Was,was,Were,were") + TYPE(OO) + WORD("going") + WORD("to") + TYPE(LETVERB)) {
     ACTION { #3 { GRAMTYPE = GI } }
   }
+  // An object pronoun after the gerund of such a question goes before the
+  // French verb ("Are you watching them?" is "Est-ce que tu les regardes ?").
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Is,is") + WORD("she") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Am,am") + WORD("I") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("you") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("we") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Were,were") + WORD("they") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("he") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("she") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que elle te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("be") | WORD("Was,was") + WORD("I") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que je te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("you") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu $3" }
@@ -522,6 +706,44 @@ KEYWORD("be") {
   }
   // The past progressive is the French imperfect ("I was reading" is "Je
   // lisais").
+  // An object pronoun after the gerund goes before the French verb ("I was
+  // watching him" is "Je le regardais").
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("us")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 nous $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("me")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 me $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("we,We") + KWRD("be") | WORD("were") + TYPE(GERUNDS) + WORD("you")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 te $3" } #3 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("I,i") + KWRD("be") | WORD("was") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
@@ -694,6 +916,58 @@ KEYWORD("it") {
     }
   }
   MATCH(KWRD("it") | WORD("it,It") + WORD("should") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+// "used to" before a verb is a habit of the past, which French gives with
+// the imperfect of that verb ("We used to play here" is "Nous jouions
+// ici"), in the person of the subject before it; after a noun in the third
+// person and the noun's number.
+DEFINE(HABITVERB, "VT,VI,VR,YF,XG,ZI,BE")
+KEYWORD("use") {
+  MATCH(WORD("i,I") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("we,We") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("he,He") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("she,She") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("it,It") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("they,They") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 1 } }
+  }
+}
+// "should" after a name is the conditional of "devoir" in the third person,
+// as after a subject pronoun ("Tom should rest" is "Tom devrait se
+// reposer").
+DEFINE(SHOULDVERB, "VT,VI,VR,YF,XG,ZI")
+KEYWORD("should") {
+  MATCH(TYPE(NP) + KWRD("should") + TYPE(SHOULDVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }

@@ -274,7 +274,7 @@
 ?1?2-t-?4 ?3?5
 (^|[.!?] )(As|Avez|Avons|Ont|Avais|Aviez|Avions|Avaient|Auras|Aurez) (peur|faim|soif|sommeil|froid|chaud|raison|tort|besoin) (tu|vous|nous|ils|elles)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2-?4 ?3?5
-(^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
+(^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Vont|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2-?3?4
 ([a-zA-ZÀ-ÖØ-öø-ÿ])¤
 ?1 
@@ -292,6 +292,16 @@
 ?1?2 moi?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([qQ]ue|[cC]omme) tu([.,;:!?]|$)
 ?1?2 toi?3
+^([¡¿]?)Que (tu|nous|vous|je) ([^?.!]*\?)
+?1Qu'est-ce que ?2 ?3
+^([¡¿]?)Qu'(il|elle|ils|elles|on) ([^?.!]*\?)
+?1Qu'est-ce qu'?2 ?3
+^([¡¿]?)Que j'([^?.!]*\?)
+?1Qu'est-ce que j'?2
+(, )que (tu|nous|vous|je) ([^?.!]*\?)
+?1qu'est-ce que ?2 ?3
+(, )qu'(il|elle|ils|elles|on) ([^?.!]*\?)
+?1qu'est-ce qu'?2 ?3
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je peux ([^?.!]*\?)
 ?1?2 puis-je ?3
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) je ([a-zà-ÿ]+) ([^?.!]*\?)
@@ -348,6 +358,10 @@
 ?1Ne ?2ouvre pas?3
 ^([¡¿]?)Ne ([a-z' ]*)sois pas([^a-zà-ÿ])
 ?1Ne ?2sois pas?3
+^([¡¿]?)N'(aies|ayez|ayons) (peur|faim|soif|froid|chaud|sommeil|honte|besoin) pas([^a-zà-ÿ])
+?1N'?2 pas ?3?4
+^([¡¿]?)N'aies pas([^a-zà-ÿ])
+?1N'aie pas?2
 ^([¡¿]?)Ne ([a-z' ]*)aies pas([^a-zà-ÿ])
 ?1Ne ?2aie pas?3
 ^([¡¿]?)Ne ([a-z' ]*)saches pas([^a-zà-ÿ])

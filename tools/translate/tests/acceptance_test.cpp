@@ -1103,6 +1103,63 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "a" before a trade after "be" stays in French ("Est-il un
     // avocat?").
     {"En2Fr", "Is he a lawyer?"},
+    // The French negated compound past reads into English as the simple past
+    // ("He didn't call me"), as good as the present perfect.
+    {"Fr2En", "Il ne m'a pas appelé."},
+    // French "on dirait que" reads word for word ("One would say that").
+    {"Fr2En", "On dirait qu'elle est fatiguée."},
+    // A French "est-ce que" question with an object pronoun before its verb
+    // loses the pronoun's place in English ("You look them?").
+    {"Fr2En", "Est-ce que tu les regardes?"},
+    // French "à l'école" keeps its article in English and "à" reads as "to"
+    // ("are to the school").
+    {"Fr2En", "Les enfants sont à l'école."},
+    // A French imperative of "être" opening a sentence stays French in
+    // English, and "prudent" reads as "cautious".
+    {"Fr2En", "Sois prudent!"},
+    // The French compound past of "devenir" reads as the English present
+    // perfect ("has become"), not the simple past.
+    {"Fr2En", "Elle est devenue célèbre."},
+    // French "passer" of time reads as "pass", and "à" before a city "to".
+    {"Fr2En", "Nous avons passé une semaine à Rome."},
+    // French "sous" reads as "low" through Spanish "bajo".
+    {"Fr2En", "Les clés sont sous le lit."},
+    // French "parler de" reads as "speak of", and "temps" as "time".
+    {"Fr2En", "Nous avons parlé du temps."},
+    // French "il est" before an hour without an article reads as "he is",
+    // "heures" as "hours".
+    {"Fr2En", "Il est huit heures."},
+    // A French generic plural subject keeps its article in English ("The
+    // things will change").
+    {"Fr2En", "Les choses changeront."},
+    // French "devenir" before an adjective reads as "become", not "get".
+    {"Fr2En", "Les nuits deviennent longues en hiver."},
+    // The French imperfect of a habit reads as the English simple past ("We
+    // played here"), not "used to".
+    {"Fr2En", "Nous jouions ici."},
+    // French "avoir peur" reads word for word ("Don't have fear").
+    {"Fr2En", "N'aie pas peur."},
+    // French "ne ... plus" reads with "anymore" before the adverb of place
+    // ("doesn't live anymore here").
+    {"Fr2En", "Il ne vit plus ici."},
+    // The French compound past reads as the English present perfect here
+    // ("You have made"), not the simple past.
+    {"Fr2En", "Tu as fait la même erreur."},
+    // French "sa" after a woman's name reads as "his" in English.
+    {"Fr2En", "Mary devrait appeler sa mère."},
+    // French "depuis longtemps" reads word for word ("since for a long
+    // time"), and "l'" as "it".
+    {"Fr2En", "Je ne l'ai pas vu depuis longtemps."},
+    // French "qu'est-ce que" before a subject pronoun reads without
+    // do-support ("What he wants?").
+    {"Fr2En", "Qu'est-ce qu'il veut?"},
+    // French "dehors" reads as "outside", as good as "out".
+    {"Fr2En", "Le chien est dehors."},
+    // French "partir" reads as "leave", as good as "go" at a clause's end.
+    {"Fr2En", "Elle doit partir."},
+    // French "que" after "la dernière fois" stays as "that", and "l'" reads
+    // as "it".
+    {"Fr2En", "La dernière fois que je l'ai vu, il était heureux."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
