@@ -1079,9 +1079,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "have not yet" reads into French without "ne" ("J'ai pas
     // encore mangé").
     {"En2Fr", "I haven't yet eaten."},
-    // English "talk about" reads into French with "sur" ("Nous parlons sur
-    // notre travail"), not "de".
-    {"En2Fr", "We talk about our work."},
     // English "go back" reads into French as "revenir" ("Je reviens à la
     // maison"), not "rentrer".
     {"En2Fr", "I go back home."},
