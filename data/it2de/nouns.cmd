@@ -7,11 +7,25 @@
 // imparare il tedesco" is "ich will Deutsch lernen", "non so parlare il
 // russo" "ich kann kein Russisch sprechen").
 KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese","ungherese","rumeno","ebraico") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE") | PREFFIX("russ")) {
+    ACTION { #5 { GRAMTYPE = SS TRANSLATION = "Russisch" } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 kein $5 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE")) {
     ACTION { #5 { GRAMTYPE = SS } }
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 kein $5 $3" }
       #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE") | PREFFIX("russ")) {
+    ACTION { #4 { GRAMTYPE = SS TRANSLATION = "Russisch" } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { MODE = INFINITIVE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE")) {
@@ -20,6 +34,23 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
       #2 { MODE = INFINITIVE }
     }
+  }
+  // "russo" after an article is the language, never the first person of
+  // "russare", whose key the look-up gives it ("studio il russo" is "ich
+  // lerne Russisch").
+  MATCH(TYPE(RD) | FUPR(X) + KWRD("LANGUAGE") | PREFFIX("russ") + WORD("essere")) {
+    ACTION { #2 { GRAMTYPE = SS } #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "Russisch" } }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HA) + TYPE(RD) + KWRD("LANGUAGE") | PREFFIX("russ")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS TRANSLATION = "Russisch" } }
+  }
+  // Opening the sentence before the verb to be, the language is the
+  // subject, a German noun without an article ("il francese è difficile"
+  // is "Französisch ist schwer").
+  MATCH(TYPE(RD) | FUPR(X) + KWRD("LANGUAGE") + WORD("essere")) {
+    ACTION { #2 { GRAMTYPE = SS } #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" } }
   }
 }
 // "aspettare" is "warten auf" with the accusative: the object takes the

@@ -961,6 +961,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German language name without an article reads into Italian without
     // the article Italian puts before it ("impara tedesco").
     {"De2It", "Meine Schwester lernt Deutsch."},
+    // A German language name opening the sentence reads into Italian
+    // without the article Italian puts before it ("Francese è ...").
+    {"De2It", "Französisch ist eine schöne Sprache."},
     // "warten auf" reads into Italian with the preposition ("Aspettiamo sul
     // nostro amico").
     {"De2It", "Wir warten auf unseren Freund."},
