@@ -91,6 +91,19 @@ KEYWORD("aspettare","aspetto") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "auf $1" } }
   }
 }
+// A container and "di" before a bare noun after the participle of a
+// compound tense: German sets the noun right after the container and the
+// participle closes the clause ("ho bevuto un bicchiere di latte" is "ich
+// habe ein Glas Milch getrunken").
+KEYWORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("CONTAINER") + WORD("di") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+}
 KEYWORD("$SS$") {
   // "a" before a bare noun is "zu" with the article German needs ("a
   // scuola" is "zur Schule", "a cena" "zum Abendessen"); a month or a
