@@ -35,6 +35,117 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
       #2 { MODE = INFINITIVE }
     }
   }
+  // A nationality closing a clause after the verb to be and a person as
+  // its subject names the person, a German noun without an article ("tu
+  // sei italiano" is "du bist Italiener", "lei è russa" "sie ist Russin").
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiani") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiani") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiane") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italienerinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiane") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italienerinnen" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedeschi") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedeschi") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnoli") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnoli") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnole") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanierinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnole") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanierinnen" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russe" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russe" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russi") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russi") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russen" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russe") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russe") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russinnen" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
+  }
   // "russo" after an article is the language, never the first person of
   // "russare", whose key the look-up gives it ("studio il russo" is "ich
   // lerne Russisch").
@@ -51,6 +162,34 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   MATCH(TYPE(RD) | FUPR(X) + KWRD("LANGUAGE") + WORD("essere")) {
     ACTION { #2 { GRAMTYPE = SS } #3 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" } }
+  }
+}
+// The nationality of America, as those in the languages' block ("siamo
+// americani" is "wir sind Amerikaner").
+KEYWORD("americano","americana","americani","americane") {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
   }
 }
 // "aspettare" is "warten auf" with the accusative: the object takes the

@@ -1650,6 +1650,35 @@ KEYWORD("sono") {
   MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } }
   }
+  // A nationality closing the clause names the person ("sono italiano" is
+  // "ich bin Italiener").
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Russe" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Russin" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
