@@ -2126,6 +2126,27 @@ KEYWORD("$OD$") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // A participle agreeing in the feminine plural with the pronoun before
+  // it reads as the present of "voi" ("le ho comprate"): after "avere" it
+  // is the participle ("le ho comprate" is "ich habe sie gekauft").
+  MATCH(KWRD("PRONOUN") + WORD("avere") + TYPE(DD) + TYPE(VT,VI,HT,HI) | SUFFIX("ate","ute","ite")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere") + TYPE(VT,VI,HT,HI) | SUFFIX("ate","ute","ite") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere") + TYPE(VT,VI,HT,HI) | SUFFIX("ate","ute","ite")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(KWRD("PRONOUN") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
