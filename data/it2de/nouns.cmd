@@ -7,11 +7,25 @@
 // imparare il tedesco" is "ich will Deutsch lernen", "non so parlare il
 // russo" "ich kann kein Russisch sprechen").
 KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese","ungherese","rumeno","ebraico") {
+  MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE") | PREFFIX("russ")) {
+    ACTION { #5 { GRAMTYPE = SS TRANSLATION = "Russisch" } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 kein $5 $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("non") + WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE")) {
     ACTION { #5 { GRAMTYPE = SS } }
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 kein $5 $3" }
       #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE") | PREFFIX("russ")) {
+    ACTION { #4 { GRAMTYPE = SS TRANSLATION = "Russisch" } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { MODE = INFINITIVE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR) + TYPE(RD) + KWRD("LANGUAGE")) {
@@ -20,6 +34,162 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
       #2 { MODE = INFINITIVE }
     }
+  }
+  // A nationality closing a clause after the verb to be and a person as
+  // its subject names the person, a German noun without an article ("tu
+  // sei italiano" is "du bist Italiener", "lei è russa" "sie ist Russin").
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiani") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiani") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiane") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italienerinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiane") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italienerinnen" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedeschi") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedeschi") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnoli") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnoli") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnole") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanierinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnole") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanierinnen" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russe" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russe" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russi") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russi") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russen" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russe") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russe") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russinnen" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
+  }
+  // "russo" after an article is the language, never the first person of
+  // "russare", whose key the look-up gives it ("studio il russo" is "ich
+  // lerne Russisch").
+  MATCH(TYPE(RD) | FUPR(X) + KWRD("LANGUAGE") | PREFFIX("russ") + WORD("essere")) {
+    ACTION { #2 { GRAMTYPE = SS } #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "Russisch" } }
+  }
+  MATCH(TYPE(VT,VI,VR,HT,HA) + TYPE(RD) + KWRD("LANGUAGE") | PREFFIX("russ")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS TRANSLATION = "Russisch" } }
+  }
+  // Opening the sentence before the verb to be, the language is the
+  // subject, a German noun without an article ("il francese è difficile"
+  // is "Französisch ist schwer").
+  MATCH(TYPE(RD) | FUPR(X) + KWRD("LANGUAGE") + WORD("essere")) {
+    ACTION { #2 { GRAMTYPE = SS } #3 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" } }
+  }
+}
+// The nationality of America, as those in the languages' block ("siamo
+// americani" is "wir sind Amerikaner").
+KEYWORD("americano","americana","americani","americane") {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
+  }
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
   }
 }
 // "aspettare" is "warten auf" with the accusative: the object takes the
@@ -58,6 +228,19 @@ KEYWORD("aspettare","aspetto") {
   MATCH(KWRD("aspettare") + TYPE(NP)) {
     ACTION { #1 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "auf $1" } }
+  }
+}
+// A container and "di" before a bare noun after the participle of a
+// compound tense: German sets the noun right after the container and the
+// participle closes the clause ("ho bevuto un bicchiere di latte" is "ich
+// habe ein Glas Milch getrunken").
+KEYWORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("CONTAINER") + WORD("di") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
   }
 }
 KEYWORD("$SS$") {

@@ -1650,6 +1650,35 @@ KEYWORD("sono") {
   MATCH(KWRD("sono") + WORD("più") + TYPE(AA) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { DELETE = TRUE } #3 { GRADE = COMPARATIVE } }
   }
+  // A nationality closing the clause names the person ("sono italiano" is
+  // "ich bin Italiener").
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Russe" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Russin" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(KWRD("sono") + TYPE(AA,SS,VT,VI) | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
   MATCH(KWRD("sono") + TYPE(PT,PI,AA,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2094,6 +2123,27 @@ KEYWORD("$OD$") {
   MATCH(KWRD("PRONOUN") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(DD)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  // A participle agreeing in the feminine plural with the pronoun before
+  // it reads as the present of "voi" ("le ho comprate"): after "avere" it
+  // is the participle ("le ho comprate" is "ich habe sie gekauft").
+  MATCH(KWRD("PRONOUN") + WORD("avere") + TYPE(DD) + TYPE(VT,VI,HT,HI) | SUFFIX("ate","ute","ite")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3 $4" }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere") + TYPE(VT,VI,HT,HI) | SUFFIX("ate","ute","ite") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $4 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("avere") + TYPE(VT,VI,HT,HI) | SUFFIX("ate","ute","ite")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
