@@ -712,7 +712,7 @@ def build_future():
                                              antecedent=opener, longest=longest)]
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
-    rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=2)
+    rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, NAMED_SUBJECTS, mood="SUBJUNTIVE", longest=2)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_SUB, mood="SUBJUNTIVE")
     count = len(rules)
