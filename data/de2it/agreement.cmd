@@ -76,7 +76,7 @@ KEYWORD("$GZ$") {
   }
   // A clause that no rule reordered keeps its conjunction: the comma
   // before it goes all the same ("Ich glaube, dass das stimmt" is "Credo
-  // che è così"), but not after an imperative's pronoun, which joins
+  // che è vero"), but not after an imperative's pronoun, which joins
   // the verb before the comma ("Bring mir bei, wie" is "Insegnami, come").
   MATCH(TYPE(OD) + KWRD("$GZ$") + WORD("dass","ob","was","wie","wo","warum","wann","wer")) {
     ACTION { #2 { DELETE = FALSE } }

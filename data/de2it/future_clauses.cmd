@@ -1738,314 +1738,386 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $7" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $9 $8 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $8 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $8 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $8 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $6" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $9 $8 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $9 $8 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $5 $9 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $6" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $7 $6" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $7 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $7 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $8 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $7 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $7 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $7 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $8 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $7 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $7 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $8 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $9 $8 $5 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 non $9 $5 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $6 $9 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $9 $8" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $6 $8" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $8" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $7" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $6 $11 $10 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $11 $10 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $10 $9 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $10 $9 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #7 { GENDER = 8 NUMBER = 8 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $6 $10 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $10 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #7 { GENDER = 8 NUMBER = 8 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $6 $10 $9 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $10 $9 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $9 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $6 $9 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $9 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $6 $11 $10 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $11 $10 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $10 $9 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $10 $9 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $6 $10 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $10 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $7" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $10 $9 $6 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $10 $6 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $11 $10 $6 $8 $7" } #11 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $10 $9 $6 $8 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $10 $6 $8 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $8 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $8 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $9 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $9 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $10 $9 $6 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $10 $6 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $9 $8 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $9 $8 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $8 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $8 $6" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $10 $9 $6 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $10 $6 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $8 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $8 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $9 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $9 $6 $7" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $10 $9 $6 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 non $10 $6 $7 $8" } #10 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $7" } #8 { MODE = SUBJUNTIVE } }
@@ -5146,530 +5218,506 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $5 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $3 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $5" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $6 $4" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $6 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $8 $7 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $3 $7 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $4" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $4" } #4 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $5 $4" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $5 $4" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $5 $4" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $5 $4 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $5 $4 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $5 $4 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } #3 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $3" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $4 $3" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $4 $3" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $3" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $3" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $6 $5" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $6 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $6 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $3 $4" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $5 $3 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $3 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $3 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $6 $3 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $3 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $8 $7 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $8 $3 $4 $5 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
-    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = SUBJUNTIVE } }

@@ -348,6 +348,11 @@ FUTURE_ENDS = [
 # The polite "Sie" is the third person singular, its form in -en no
 # infinitive ("wenn Sie Zeit haben" is "se Lei ha tempo").
 POLITE_SUBJECT = ("kept THIRD SINGULAR", ['WORD("Sie")'])
+# So is "wir", which names its person for the form in -en and is dropped
+# ("dass wir das Haus kaufen" is "che compriamo la casa"). These clauses
+# are mostly short, so their rules take fewer words between the subject
+# and the verb than the general ones.
+NAMED_SUBJECTS = [POLITE_SUBJECT, ("dropped FIRST PLURAL", ['WORD("wir")'])]
 MODALS_FINITE = ('WORD("kann","kannst","k\xf6nnen","k\xf6nnt","muss","musst","m\xfcssen","m\xfcsst",'
                  '"will","willst","wollen","wollt","soll","sollst","sollen","sollt","darf","darfst",'
                  '"d\xfcrfen","d\xfcrft","konnte","konntest","konnten","musste","musstest","mussten",'
@@ -700,14 +705,15 @@ def build_future():
     # indicative and the form's person. In a block the first rule that
     # matches wins, wherever it starts, so the verbs of belief come first.
     opinion = 'KWRD("$CC$") | WORD("dass")'
-    for subjects, ends in ((SUBJECTS_MODAL, MODAL_ENDS), ([POLITE_SUBJECT], None), (SUBJECTS_SUB, None)):
+    for subjects, ends, longest in ((SUBJECTS_MODAL, MODAL_ENDS, 3), (NAMED_SUBJECTS, None, 2),
+                                    (SUBJECTS_SUB, None, 3)):
         rules += [r for opener in OPINION_OPENERS
                   for r in subordinate_rules(opinion, subjects, ends=ends, mood="SUBJUNTIVE",
-                                             antecedent=opener, longest=3)]
+                                             antecedent=opener, longest=longest)]
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
-    rules += subordinate_rules(CONJUNCTIONS, [POLITE_SUBJECT])
-    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, [POLITE_SUBJECT], mood="SUBJUNTIVE")
+    rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, NAMED_SUBJECTS, mood="SUBJUNTIVE", longest=2)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_SUB, mood="SUBJUNTIVE")
     count = len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)

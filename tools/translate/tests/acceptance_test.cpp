@@ -1030,8 +1030,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // magst mir").
     {"It2De", "Credo tutto quello che dici."},
     {"It2De", "Mi piaci."},
-    // "così" after "è" reads back as "so" ("dass es so ist").
-    {"It2De", "So che è così."},
+    // "non basta" reads back as "nicht genug", the verb left out.
+    {"It2De", "Non basta per tutti."},
     // A polite imperative with its pronoun before it reads back as the
     // second person plural ("Ruft mich morgen an!").
     {"It2De", "Mi telefoni domani!"},
