@@ -823,13 +823,18 @@ KEYWORD("going") {
 // "everybody" and "everyone" are the plural "tutti" in Italian, so "be"
 // after them takes the third person plural, its tense kept ("Everybody
 // is here" is "Tutti sono qui"); the English type change gives a plain
-// verb in the present that person.
+// verb in the present that person. A past in "-ed" after them is the
+// passato prossimo in the plural ("Everybody helped me" is "Tutti mi
+// hanno aiutato").
 KEYWORD("everybody") {
   MATCH(KWRD("everybody") + WORD("is")) {
     ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("everybody") + WORD("was")) {
     ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everybody") + TYPE(VT,VI,VR,YF,XG,JT,JI,UB,UW,UK,UD,UN,UH,PT,PI) | SUFFIX("ed")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
 KEYWORD("everyone") {
@@ -838,6 +843,9 @@ KEYWORD("everyone") {
   }
   MATCH(KWRD("everyone") + WORD("was")) {
     ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everyone") + TYPE(VT,VI,VR,YF,XG,JT,JI,UB,UW,UK,UD,UN,UH,PT,PI) | SUFFIX("ed")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
 KEYWORD("it") {
