@@ -287,7 +287,7 @@ DEFINE(GOINGVERB, "VT,VI,VR,YF,XG,BE")
 DEFINE(GOINGOBJECT, "it,him,her,them,me,us,you")
 DEFINE(MODALVERB, "VT,VI,VR,YF,XG,ZI,BE")
 KEYWORD("i") {
-  MATCH(KWRD("i") | WORD("i,I") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("i") | WORD("i,I") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
@@ -329,7 +329,7 @@ KEYWORD("you") {
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("you") | WORD("you,You") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("you") | WORD("you,You") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
@@ -371,7 +371,7 @@ KEYWORD("we") {
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
     }
   }
-  MATCH(KWRD("we") | WORD("we,We") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("we") | WORD("we,We") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
@@ -413,7 +413,7 @@ KEYWORD("he") {
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("he") | WORD("he,He") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("he") | WORD("he,He") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
@@ -441,7 +441,7 @@ KEYWORD("she") {
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
-  MATCH(KWRD("she") | WORD("she,She") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("she") | WORD("she,She") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
@@ -469,7 +469,7 @@ KEYWORD("they") {
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
     }
   }
-  MATCH(KWRD("they") | WORD("they,They") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("they") | WORD("they,They") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }

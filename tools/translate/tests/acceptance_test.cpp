@@ -853,6 +853,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The conditional of "avere" with "dovuto" reads back word by word
     // ("We would have had to take the train").
     {"It2En", "Avremmo dovuto prendere il treno."},
+    {"It2En", "Avresti dovuto chiamarmi."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I'm not really tired."},
