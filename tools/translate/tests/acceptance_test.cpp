@@ -890,6 +890,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "tell" and a name before an infinitive read into Italian
     // without "a" and "di" ("Ho detto Maria aspettare").
     {"En2It", "I told Maria to wait."},
+    // English "you" reads into Italian as the familiar "te"; the polite
+    // "Lei" of the row is a choice the English does not show.
+    {"En2It", "This letter is for you."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
