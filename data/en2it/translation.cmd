@@ -825,7 +825,9 @@ KEYWORD("going") {
 // is here" is "Tutti sono qui"); the English type change gives a plain
 // verb in the present that person. A past in "-ed" after them is the
 // passato prossimo in the plural ("Everybody helped me" is "Tutti mi
-// hanno aiutato").
+// hanno aiutato"), and so is an everyday irregular past ("Everyone left"
+// is "Tutti sono partiti").
+DEFINE(PASTFORM, "went,came,left,ate,saw,said,took,made,got,ran,found,gave,told,heard,understood,slept,drank,wrote,spoke,forgot,began,won,lost,paid,bought,brought,met,sang,swam")
 KEYWORD("everybody") {
   MATCH(KWRD("everybody") + WORD("is")) {
     ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
@@ -834,6 +836,9 @@ KEYWORD("everybody") {
     ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("everybody") + TYPE(VT,VI,VR,YF,XG,JT,JI,UB,UW,UK,UD,UN,UH,PT,PI) | SUFFIX("ed")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everybody") + WORD(PASTFORM)) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
@@ -845,6 +850,9 @@ KEYWORD("everyone") {
     ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("everyone") + TYPE(VT,VI,VR,YF,XG,JT,JI,UB,UW,UK,UD,UN,UH,PT,PI) | SUFFIX("ed")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everyone") + WORD(PASTFORM)) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
