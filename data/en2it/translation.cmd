@@ -287,7 +287,7 @@ DEFINE(GOINGVERB, "VT,VI,VR,YF,XG,BE")
 DEFINE(GOINGOBJECT, "it,him,her,them,me,us,you")
 DEFINE(MODALVERB, "VT,VI,VR,YF,XG,ZI,BE")
 KEYWORD("i") {
-  MATCH(KWRD("i") | WORD("i,I") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("i") | WORD("i,I") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
@@ -323,7 +323,13 @@ KEYWORD("i") {
   }
 }
 KEYWORD("you") {
-  MATCH(KWRD("you") | WORD("you,You") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would like")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
@@ -359,7 +365,13 @@ KEYWORD("you") {
   }
 }
 KEYWORD("we") {
-  MATCH(KWRD("we") | WORD("we,We") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would like")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
@@ -395,29 +407,41 @@ KEYWORD("we") {
   }
 }
 KEYWORD("he") {
-  MATCH(KWRD("he") | WORD("he,He") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would like")) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 dovuto $4" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
       #4 { GRAMTYPE = VT MODE = INFINITIVE }
     }
   }
   MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("he") | WORD("he,He") + WORD("should") + TYPE(MODALVERB)) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $2 $3" }
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
       #3 { MODE = INFINITIVE }
     }
   }
 }
 KEYWORD("she") {
-  MATCH(KWRD("she") | WORD("she,She") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would like")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
@@ -439,7 +463,13 @@ KEYWORD("she") {
   }
 }
 KEYWORD("they") {
-  MATCH(KWRD("they") | WORD("they,They") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE)) {
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would like")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
@@ -474,12 +504,106 @@ KEYWORD("they") {
     }
   }
 }
+// "would like" after a noun is the conditional of "volere" in the third
+// person ("My sister would like a cat" is "Mia sorella vorrebbe un
+// gatto"); the subject pronouns set their own person above.
+KEYWORD("would like") {
+  MATCH(KWRD("would like")) {
+    ACTION { #1 { GRAMTYPE = VT MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
 // "want" before a person and "to" with a verb wants that person to act:
 // Italian says "volere che" with the verb in the present subjunctive of
 // that person ("I want you to stay" is "Voglio che tu resti", "We want
 // Anna to sing" "Vogliamo che Anna canti"), "me", "you", "us" or "it"
-// after the verb going before it ("Voglio che tu mi dica").
+// after the verb going before it ("Voglio che tu mi dica"). After
+// "wanted" the subjunctive is the imperfect ("I wanted you to stay" is
+// "Volevo che tu restassi").
 KEYWORD("want") {
+  MATCH(KWRD("want") | WORD("wanted") + WORD("me") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che io ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("me") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che io ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("me") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che io lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("you") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che tu mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("you") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che tu ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("you") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che tu lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("him") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che lui mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("him") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che lui ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("him") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che lui ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("him") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che lui lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("her") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che lei mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("her") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che lei ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("her") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che lei ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("her") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che lei lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("us") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che noi mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("us") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che noi ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("us") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che noi lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("them") + WORD("to") + TYPE(GOINGVERB) + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "che loro mi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("them") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
+    ACTION { #2 { TRANSLATION = "che loro ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("them") + WORD("to") + TYPE(GOINGVERB) + WORD("us")) {
+    ACTION { #2 { TRANSLATION = "che loro ci" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("them") + WORD("to") + TYPE(GOINGVERB) + WORD("it")) {
+    ACTION { #2 { TRANSLATION = "che loro lo" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("me") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che io" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("you") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che tu" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("him") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che lui" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("her") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che lei" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("us") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che noi" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + WORD("them") + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { TRANSLATION = "che loro" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("want") | WORD("wanted") + TYPE(NP) + WORD("to") + TYPE(GOINGVERB)) {
+    ACTION { #2 { INSERT = "che" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("want") + WORD("me") + WORD("to") + TYPE(GOINGVERB) + WORD("you")) {
     ACTION { #2 { TRANSLATION = "che io ti" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #5 { DELETE = TRUE } }
   }
@@ -699,13 +823,23 @@ KEYWORD("going") {
 // "everybody" and "everyone" are the plural "tutti" in Italian, so "be"
 // after them takes the third person plural, its tense kept ("Everybody
 // is here" is "Tutti sono qui"); the English type change gives a plain
-// verb in the present that person.
+// verb in the present that person. A past in "-ed" after them is the
+// passato prossimo in the plural ("Everybody helped me" is "Tutti mi
+// hanno aiutato"), and so is an everyday irregular past ("Everyone left"
+// is "Tutti sono partiti").
+DEFINE(PASTFORM, "went,came,left,ate,saw,said,took,made,got,ran,found,gave,told,heard,understood,slept,drank,wrote,spoke,forgot,began,won,lost,paid,bought,brought,met,sang,swam")
 KEYWORD("everybody") {
   MATCH(KWRD("everybody") + WORD("is")) {
     ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("everybody") + WORD("was")) {
     ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everybody") + TYPE(VT,VI,VR,YF,XG,JT,JI,UB,UW,UK,UD,UN,UH,PT,PI) | SUFFIX("ed")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everybody") + WORD(PASTFORM)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
 KEYWORD("everyone") {
@@ -714,6 +848,12 @@ KEYWORD("everyone") {
   }
   MATCH(KWRD("everyone") + WORD("was")) {
     ACTION { #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everyone") + TYPE(VT,VI,VR,YF,XG,JT,JI,UB,UW,UK,UD,UN,UH,PT,PI) | SUFFIX("ed")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everyone") + WORD(PASTFORM)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
 }
 KEYWORD("it") {

@@ -853,14 +853,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The conditional of "avere" with "dovuto" reads back word by word
     // ("We would have had to take the train").
     {"It2En", "Avremmo dovuto prendere il treno."},
+    {"It2En", "Avresti dovuto chiamarmi."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I'm not really tired."},
-    // English "would like" reads into Italian as the present of "volere"
-    // ("Vogliamo parlare"), "Don't be" as the polite "Non sia", and an
+    // "Don't be" reads into Italian as the polite "Non sia", and an
     // object pronoun before the compound past leaves the participle
     // unagreed ("Non li ho visto").
-    {"En2It", "We would like to speak with you."},
     {"En2It", "Don't be sad!"},
     {"En2It", "I didn't see them."},
     // An English simple past reads into Italian as the passato prossimo
@@ -891,6 +890,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "tell" and a name before an infinitive read into Italian
     // without "a" and "di" ("Ho detto Maria aspettare").
     {"En2It", "I told Maria to wait."},
+    // English "you" reads into Italian as the familiar "te"; the polite
+    // "Lei" of the row is a choice the English does not show.
+    {"En2It", "This letter is for you."},
+    // Italian "volere che" with the subjunctive reads back word by word
+    // ("She wanted that he came"), not as "want" with an object and "to".
+    {"It2En", "Lei voleva che lui venisse."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
