@@ -974,7 +974,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "It's time to sleep."},
     // English "she is a" before a noun of a person reads into French with the
     // masculine noun ("C'est un infirmier").
-    {"En2Fr", "She is a nurse."},
+    {"En2Fr", "She's a nurse."},
     // Two English object pronouns after the verb do not yet go before the
     // French verb ("Elle lui donne à moi").
     {"En2Fr", "She gives it to me."},
