@@ -975,6 +975,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "she is a" before a noun of a person reads into French with the
     // masculine noun ("C'est un infirmier").
     {"En2Fr", "She's a nurse."},
+    // English "it" before "is" and an adjective reads into French as "c'est"
+    // ("C'est cassé"), since the English does not say the thing's gender.
+    {"En2Fr", "It's broken."},
     // Two English object pronouns after the verb do not yet go before the
     // French verb ("Elle lui donne à moi").
     {"En2Fr", "She gives it to me."},
