@@ -160,8 +160,10 @@ def marked_reflexive(data):
     return f'#T{kind}#E"{meaning}"{marks.replace("!", "")}!'
 
 
-# An English verb of more than one word, none of them bracketed ("get up").
-ENGLISH_PHRASAL = re.compile(r'#(TV[A-Z])#E"([a-z]+) ([a-z ]+)"')
+# An English transitive verb of more than one word, none of them bracketed
+# ("get up"). An intransitive one stays as it is: its participle after
+# "être" is read as an adjective, where the brackets would be written out.
+ENGLISH_PHRASAL = re.compile(r'#(TV[A-HJ-Z])#E"([a-z]+) ([a-z ]+)"')
 
 
 def conjugated_head(data):
