@@ -14,6 +14,20 @@
 ?1aren't?2
 (^|[^a-zA-Z])'re([^a-zA-Z]|$)
 ?1are?2
+([Ii])¤ am 
+?1'm 
+([a-zA-Z]+)¤ (is|has) 
+?1's 
+([a-zA-Z]+)¤ are 
+?1're 
+([a-zA-Z]+)¤ have 
+?1've 
+([a-zA-Z]+)¤ will 
+?1'll 
+([a-zA-Z]+)¤ would 
+?1'd 
+([a-zA-Z])¤
+?1
 ^(["«¡¿]?)Only I (am|are|is|was|were|have|has|had|can|will|would|could|must) 
 ?1I ?2 only 
 ^(["«¡¿]?)Only I ([a-z]+) 

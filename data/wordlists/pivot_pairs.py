@@ -160,6 +160,24 @@ def marked_reflexive(data):
     return f'#T{kind}#E"{meaning}"{marks.replace("!", "")}!'
 
 
+# An English transitive verb of more than one word, none of them bracketed
+# ("get up"). An intransitive one stays as it is: its participle after
+# "être" is read as an adjective, where the brackets would be written out.
+ENGLISH_PHRASAL = re.compile(r'#(TV[A-HJ-Z])#E"([a-z]+) ([a-z ]+)"')
+
+
+def conjugated_head(data):
+    """An entry into English whose meaning is a verb of more than one word,
+    with its first word bracketed as the one that conjugates ("<get> up":
+    unbracketed, "Je me suis levé" would stay "I get up"). Any other entry
+    as it is."""
+    match = ENGLISH_PHRASAL.fullmatch(data)
+    if not match:
+        return data
+    kind, verb, rest = match.groups()
+    return f'#{kind}#E"<{verb}> {rest}"'
+
+
 def domain_rows():
     """The rows of the domain tables (add_domains.py), `TYPE | en | es | it | fr`."""
     tables = [DATA / "wordlists" / "domains.txt"] + sorted((DATA / "wordlists" / "domains").glob("*.txt"))
@@ -323,6 +341,8 @@ def main():
                     break
         if (source, target) == ("en", "fr"):
             entries = [(key, marked_reflexive(data)) for key, data in entries]
+        if (source, target) == ("fr", "en"):
+            entries = [(key, conjugated_head(data)) for key, data in entries]
         text = "".join(f"{key}\n{data}\n" for key, data in entries)
         path.write_text(text, encoding="cp1252")
         print(f"{path.relative_to(DATA.parent)}: {added} entries carried through Spanish, "

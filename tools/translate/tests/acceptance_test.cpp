@@ -802,8 +802,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French question inverted after "y a" reads back word by word ("Had
     // there he a problem?").
     {"Fr2En", "Y avait-il un problème?"},
-    // English output writes no contractions ("She has been sick").
-    {"Fr2En", "Elle a été malade."},
     // An English question opened by "what" and "do" reads into French
     // without inversion ("Qu'il fait?").
     {"En2Fr", "What does he do?"},
@@ -1068,10 +1066,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // partir"), not "il faut que" with the subjunctive.
     {"En2Fr", "We have to leave."},
     // English "it is time to" reads into French as "il est temps de".
-    {"En2Fr", "It is time to sleep."},
+    {"En2Fr", "It's time to sleep."},
     // English "she is a" before a noun of a person reads into French with the
     // masculine noun ("C'est un infirmier").
-    {"En2Fr", "She is a nurse."},
+    {"En2Fr", "She's a nurse."},
+    // English "it" before "is" and an adjective reads into French as "c'est"
+    // ("C'est cassé"), since the English does not say the thing's gender.
+    {"En2Fr", "It's broken."},
     // Two English object pronouns after the verb do not yet go before the
     // French verb ("Elle lui donne à moi").
     {"En2Fr", "She gives it to me."},
@@ -1086,7 +1087,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "I can't swim."},
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
-    {"En2Fr", "She is reading a book."},
+    {"En2Fr", "She's reading a book."},
     // English "to him" after an imperative and "it" reads into French after
     // the joined pronoun ("Donne-le à lui"), not as "-lui".
     {"En2Fr", "Give it to him."},
@@ -1098,7 +1099,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "I go back home."},
     // English "she is a" before a trade reads into French as "c'est un" with
     // the masculine noun ("C'est un dentiste"), not "elle est" without article.
-    {"En2Fr", "She is a dentist."},
+    {"En2Fr", "She's a dentist."},
     // An opening English "please" reads into French as "s'il te plaît" with
     // the familiar imperative, not the polite "veuillez".
     {"En2Fr", "Please close the door."},
