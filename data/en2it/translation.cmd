@@ -506,8 +506,23 @@ KEYWORD("they") {
 }
 // "would like" after a noun is the conditional of "volere" in the third
 // person ("My sister would like a cat" is "Mia sorella vorrebbe un
-// gatto"); the subject pronouns set their own person above.
+// gatto"), in the plural after a plural noun ("The children would like
+// to play" is "I bambini vorrebbero giocare"); the subject pronouns set
+// their own person above.
 KEYWORD("would like") {
+  MATCH(TYPE(DETERMINER) + TYPE(SS) + KWRD("would like")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GENDER = 2 NUMBER = 2 }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("would like")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 }
+    }
+  }
   MATCH(KWRD("would like")) {
     ACTION { #1 { GRAMTYPE = VT MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
