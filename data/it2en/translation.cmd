@@ -86,3 +86,10 @@ KEYWORD(CONDAUX) {
     ACTION { #1 { TRANSLATION = "should" MODE = INDICATIVE TIME = PRESENT } #2 { TRANSLATION = "have" MODE = INFINITIVE } #3 { MODE = PARTICIPLE } }
   }
 }
+// "di non" before an infinitive after a verb is "not to" ("Ho deciso di
+// non andare" is "I decided not to go"), the negation before the "to".
+KEYWORD("di") {
+  MATCH(TYPE(VT,VI,VR,PT,PI,HT,HI) + KWRD("di") + WORD("non") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "not to" } #3 { DELETE = TRUE } #4 { MODE = INFINITIVE } }
+  }
+}
