@@ -1101,3 +1101,15 @@ KEYWORD("give") {
     }
   }
 }
+// "not to" before an infinitive after a verb negates the infinitive:
+// "di non" ("We decided not to buy it" is "Abbiamo deciso di non
+// comprarlo"), not the verb before it.
+DEFINE(NOTTOVERB, "VT,VI,VR,YF,XG,JT,JI,UB,UW,UK,UD,UN,UH,PT,PI")
+KEYWORD("not") {
+  MATCH(TYPE(NOTTOVERB) + KWRD("not") + WORD("to") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "di non" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(NOTTOVERB) + WORD("me,you,him,her,us,them") + KWRD("not") + WORD("to") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #3 { TRANSLATION = "di non" } #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INFINITIVE } }
+  }
+}

@@ -61,9 +61,6 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
-    // English "not to" before an infinitive negates the verb before it
-    // in Italian ("Non abbiamo deciso di comprare").
-    {"En2It", "We decided not to buy the house."},
     // Spanish "dinero" is the Italian singular "denaro", as good a word as
     // the plural "soldi", so "mucho" stays "molto".
     {"Es2It", "No tenemos mucho dinero."},
