@@ -506,8 +506,23 @@ KEYWORD("they") {
 }
 // "would like" after a noun is the conditional of "volere" in the third
 // person ("My sister would like a cat" is "Mia sorella vorrebbe un
-// gatto"); the subject pronouns set their own person above.
+// gatto"), in the plural after a plural noun ("The children would like
+// to play" is "I bambini vorrebbero giocare"); the subject pronouns set
+// their own person above.
 KEYWORD("would like") {
+  MATCH(TYPE(DETERMINER) + TYPE(SS) + KWRD("would like")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GENDER = 2 NUMBER = 2 }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("would like")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 }
+    }
+  }
   MATCH(KWRD("would like")) {
     ACTION { #1 { GRAMTYPE = VT MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
@@ -1084,5 +1099,17 @@ KEYWORD("give") {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "dacci" }
     }
+  }
+}
+// "not to" before an infinitive after a verb negates the infinitive:
+// "di non" ("We decided not to buy it" is "Abbiamo deciso di non
+// comprarlo"), not the verb before it.
+DEFINE(NOTTOVERB, "VT,VI,VR,YF,XG,JT,JI,UB,UW,UK,UD,UN,UH,PT,PI")
+KEYWORD("not") {
+  MATCH(TYPE(NOTTOVERB) + KWRD("not") + WORD("to") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "di non" } #3 { DELETE = TRUE } #4 { GRAMTYPE = VT MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(NOTTOVERB) + WORD("me,you,him,her,us,them") + KWRD("not") + WORD("to") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #3 { TRANSLATION = "di non" } #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INFINITIVE } }
   }
 }

@@ -71,3 +71,25 @@ KEYWORD("tutti") {
     ACTION { #1 { TRANSLATION = "everybody" } #3 { PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
+// The conditional of "avere" or "essere" with "dovuto" before an
+// infinitive is a duty missed: "should have" with the participle ("Avrei
+// dovuto studiare" is "I should have studied", "Sarebbero dovuti partire"
+// "They should have left"), not "would have had to". "Avresti" opening
+// the sentence names its "you" itself: the present "should" of the second
+// person alone reads as a command.
+DEFINE(CONDAUX, "avrei,avresti,avrebbe,avremmo,avreste,avrebbero,sarei,saresti,sarebbe,saremmo,sareste,sarebbero")
+KEYWORD(CONDAUX) {
+  MATCH(TYPE(XX) + KWRD("avresti") | WORD("Avresti") + WORD("dovuto") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "you should" MODE = INDICATIVE TIME = PRESENT } #3 { TRANSLATION = "have" MODE = INFINITIVE } #4 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD(CONDAUX) + WORD("dovuto,dovuta,dovuti,dovute") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { TRANSLATION = "should" MODE = INDICATIVE TIME = PRESENT } #2 { TRANSLATION = "have" MODE = INFINITIVE } #3 { MODE = PARTICIPLE } }
+  }
+}
+// "di non" before an infinitive after a verb is "not to" ("Ho deciso di
+// non andare" is "I decided not to go"), the negation before the "to".
+KEYWORD("di") {
+  MATCH(TYPE(VT,VI,VR,PT,PI,HT,HI) + KWRD("di") + WORD("non") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "not to" } #3 { DELETE = TRUE } #4 { MODE = INFINITIVE } }
+  }
+}

@@ -848,10 +848,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as "to" ("We spent the summer to Rome").
     {"It2En", "Mia madre ha parlato con il professore."},
     {"It2En", "Abbiamo passato l'estate a Roma."},
-    // The conditional of "avere" with "dovuto" reads back word by word
-    // ("We would have had to take the train").
-    {"It2En", "Avremmo dovuto prendere il treno."},
-    {"It2En", "Avresti dovuto chiamarmi."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I'm not really tired."},
