@@ -739,6 +739,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "Where did they buy this house?"},
     // English "a few" is "unos", whose agreement a second word would lose.
     {"En2Es", "I have a few books."},
+    // English weather in the past reads into Spanish as the preterite with
+    // an object pronoun for "it" and "ser" for "be" ("Ayer lo nevó y era
+    // frío"), not the impersonal imperfect.
+    {"En2Es", "Yesterday it snowed and it was cold."},
     // A negated Spanish question reads back without the contraction ("Are
     // you not tired?").
     {"Es2En", "¿No estás cansado?"},
@@ -920,6 +924,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "avoir été" reads into Spanish as "haber sido" ("He sido en
     // París"), where a place asks for "estar".
     {"Fr2Es", "J'ai été à Paris."},
+    // French impersonal "il" of the weather reads into Spanish as "él"
+    // ("Ayer él nevaba y él hacía frío").
+    {"Fr2Es", "Hier il neigeait et il faisait froid."},
     // "versuchen" reads back as "provare a", the row's Italian says
     // "cercare di".
     {"De2It", "Ich versuche, zu schlafen."},
