@@ -927,6 +927,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French impersonal "il" of the weather reads into Spanish as "él"
     // ("Ayer él nevaba y él hacía frío").
     {"Fr2Es", "Hier il neigeait et il faisait froid."},
+    // French "personne" after "ne" reads into Spanish as the noun
+    // ("No había persona"), not "nadie".
+    {"Fr2Es", "Il n'y avait personne dans la maison."},
     // "versuchen" reads back as "provare a", the row's Italian says
     // "cercare di".
     {"De2It", "Ich versuche, zu schlafen."},
