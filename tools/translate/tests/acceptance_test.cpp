@@ -1050,8 +1050,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Do you work tomorrow?"},
     // English "play" before a sport takes no "au" in French yet.
     {"En2Fr", "We play tennis."},
-    // English "healthy" of a person reads as "sain", not "en bonne santé".
-    {"En2Fr", "Your father is healthy."},
     // An English negative question with "do" and no object loses its
     // subject in French.
     {"En2Fr", "Don't you remember?"},
@@ -1128,10 +1126,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past of "devenir" reads as the English present
     // perfect ("has become"), not the simple past.
     {"Fr2En", "Elle est devenue célèbre."},
-    // French "passer" of time reads as "pass", and "à" before a city "to".
-    {"Fr2En", "Nous avons passé une semaine à Rome."},
-    // French "sous" reads as "low" through Spanish "bajo".
-    {"Fr2En", "Les clés sont sous le lit."},
     // French "parler de" reads as "speak of", and "temps" as "time".
     {"Fr2En", "Nous avons parlé du temps."},
     // French "il est" before an hour without an article reads as "he is",
@@ -1168,6 +1162,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "que" after "la dernière fois" stays as "that", and "l'" reads
     // as "it".
     {"Fr2En", "La dernière fois que je l'ai vu, il était heureux."},
+    // English "take care of" reads as "prendre soin de", as good as
+    // "s'occuper de".
+    {"En2Fr", "She takes care of the cat."},
+    // English "go" reads as the everyday "aller"; "se rendre" is the
+    // formal verb.
+    {"En2Fr", "I have to go to the station."},
+    // English "happen" reads as "arriver", and the question is not yet
+    // asked with "qu'est-ce qui".
+    {"En2Fr", "What happened?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
