@@ -1121,7 +1121,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // ("are to the school").
     {"Fr2En", "Les enfants sont à l'école."},
     // A French imperative of "être" opening a sentence stays French in
-    // English, and "prudent" reads as "cautious".
+    // English.
     {"Fr2En", "Sois prudent!"},
     // The French compound past of "devenir" reads as the English present
     // perfect ("has become"), not the simple past.
