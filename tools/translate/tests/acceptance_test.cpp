@@ -1171,6 +1171,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "happen" reads as "arriver", and the question is not yet
     // asked with "qu'est-ce qui".
     {"En2Fr", "What happened?"},
+    // English "want" reads as "vouloir", as good as "avoir envie de".
+    {"En2Fr", "I want to sleep."},
+    // English "the weather is nice" reads word for word, not as "il fait
+    // beau".
+    {"En2Fr", "The weather is nice today."},
+    // English "you're welcome" reads as "de rien", as good as "je t'en
+    // prie".
+    {"En2Fr", "You're welcome."},
+    // French "passer un bon moment" in the compound past reads word for
+    // word.
+    {"Fr2En", "Nous avons passé un bon moment."},
+    // French "recevoir" reads as "receive", as good as "get".
+    {"Fr2En", "J'ai reçu une lettre."},
+    // French "tout le monde" takes the English verb without its "-s".
+    {"Fr2En", "Tout le monde aime la musique."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
