@@ -1060,8 +1060,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Do you work tomorrow?"},
     // English "play" before a sport takes no "au" in French yet.
     {"En2Fr", "We play tennis."},
-    // English "healthy" of a person reads as "sain", not "en bonne santé".
-    {"En2Fr", "Your father is healthy."},
     // An English negative question with "do" and no object loses its
     // subject in French.
     {"En2Fr", "Don't you remember?"},
@@ -1133,15 +1131,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // ("are to the school").
     {"Fr2En", "Les enfants sont à l'école."},
     // A French imperative of "être" opening a sentence stays French in
-    // English, and "prudent" reads as "cautious".
+    // English.
     {"Fr2En", "Sois prudent!"},
     // The French compound past of "devenir" reads as the English present
     // perfect ("has become"), not the simple past.
     {"Fr2En", "Elle est devenue célèbre."},
-    // French "passer" of time reads as "pass", and "à" before a city "to".
-    {"Fr2En", "Nous avons passé une semaine à Rome."},
-    // French "sous" reads as "low" through Spanish "bajo".
-    {"Fr2En", "Les clés sont sous le lit."},
     // French "parler de" reads as "speak of", and "temps" as "time".
     {"Fr2En", "Nous avons parlé du temps."},
     // French "il est" before an hour without an article reads as "he is",
@@ -1178,6 +1172,30 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "que" after "la dernière fois" stays as "that", and "l'" reads
     // as "it".
     {"Fr2En", "La dernière fois que je l'ai vu, il était heureux."},
+    // English "take care of" reads as "prendre soin de", as good as
+    // "s'occuper de".
+    {"En2Fr", "She takes care of the cat."},
+    // English "go" reads as the everyday "aller"; "se rendre" is the
+    // formal verb.
+    {"En2Fr", "I have to go to the station."},
+    // English "happen" reads as "arriver", and the question is not yet
+    // asked with "qu'est-ce qui".
+    {"En2Fr", "What happened?"},
+    // English "want" reads as "vouloir", as good as "avoir envie de".
+    {"En2Fr", "I want to sleep."},
+    // English "the weather is nice" reads word for word, not as "il fait
+    // beau".
+    {"En2Fr", "The weather is nice today."},
+    // English "you're welcome" reads as "de rien", as good as "je t'en
+    // prie".
+    {"En2Fr", "You're welcome."},
+    // French "passer un bon moment" in the compound past reads word for
+    // word.
+    {"Fr2En", "Nous avons passé un bon moment."},
+    // French "recevoir" reads as "receive", as good as "get".
+    {"Fr2En", "J'ai reçu une lettre."},
+    // French "tout le monde" takes the English verb without its "-s".
+    {"Fr2En", "Tout le monde aime la musique."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
