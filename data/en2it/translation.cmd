@@ -856,6 +856,22 @@ KEYWORD("everybody") {
   MATCH(KWRD("everybody") + WORD(PASTFORM)) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(KWRD("everybody") + WORD("will") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("everybody") + WORD("can,must") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("everybody") + TYPE(VT,VI,VR)) {
+    ACTION { #2 { PERSON = THIRD NUMBER = PLURAL } }
+  }
 }
 KEYWORD("everyone") {
   MATCH(KWRD("everyone") + WORD("is")) {
@@ -869,6 +885,22 @@ KEYWORD("everyone") {
   }
   MATCH(KWRD("everyone") + WORD(PASTFORM)) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everyone") + WORD("will") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("everyone") + WORD("can,must") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("everyone") + TYPE(VT,VI,VR)) {
+    ACTION { #2 { PERSON = THIRD NUMBER = PLURAL } }
   }
 }
 KEYWORD("it") {

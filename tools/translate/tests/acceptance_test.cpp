@@ -349,8 +349,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    // "a casa" and "à la maison" after a verb of motion are not yet "home".
-    {"It2En", "Siamo andati a casa."},
+    // "à la maison" after a verb of motion is not yet "home".
     {"Fr2En", "Nous sommes rentrés à la maison."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
@@ -887,6 +886,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you" reads into Italian as the familiar "te"; the polite
     // "Lei" of the row is a choice the English does not show.
     {"En2It", "This letter is for you."},
+    // English "you" reads into Italian as the familiar "tu"; the polite
+    // third person of the rows is a choice the English does not show.
+    {"En2It", "Where did you buy the bread?"},
+    {"En2It", "I believe you are tired."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
