@@ -205,6 +205,15 @@ KEYWORD("be") {
 // "aiutali") ("Please eat some cake" is "Per favore mangia un po' di torta").
 DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
 KEYWORD("please") {
+  // A negated command is "non" with the infinitive ("Please do not wait"
+  // is "Per favore non aspettare").
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore non $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
     ACTION { #1 { GRAMTYPE = DD } }
   }

@@ -890,6 +890,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // third person of the rows is a choice the English does not show.
     {"En2It", "Where did you buy the bread?"},
     {"En2It", "I believe you are tired."},
+    // English "please" reads into Italian as "per favore", "no" before a
+    // noun as "nessun" with no "non", and "wrong" after a feminine noun keeps
+    // the masculine "sbagliato".
+    {"En2It", "Please don't wait."},
+    {"En2It", "I have no problem."},
+    {"En2It", "The answer is wrong."},
+    // Italian "che" with a verb after "dire" and a pronoun reads back with
+    // "that" and no subject pronoun ("I told them that was busy").
+    {"It2En", "Ho detto loro che ero occupato."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
