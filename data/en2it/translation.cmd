@@ -1154,3 +1154,18 @@ KEYWORD("not") {
     ACTION { #3 { TRANSLATION = "di non" } #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INFINITIVE } }
   }
 }
+// A verb of beginning or going on before a gerund takes "a" and the
+// infinitive in Italian ("She began writing" is "Ha cominciato a
+// scrivere"); so does "go" before a bare verb ("Let's go see it" is
+// "Andiamo a vederlo").
+DEFINE(GOFORM, "go,Go,goes,went,going,gone")
+KEYWORD("start","begin","continue") {
+  MATCH(KWRD("start") + TYPE(VT,VI,VR,GT,GI,JT,JI,UD,UN)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
+KEYWORD("go") {
+  MATCH(KWRD("go") | WORD(GOFORM) + TYPE(VT,VI,VR)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}

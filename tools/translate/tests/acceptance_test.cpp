@@ -899,6 +899,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" with a verb after "dire" and a pronoun reads back with
     // "that" and no subject pronoun ("I told them that was busy").
     {"It2En", "Ho detto loro che ero occupato."},
+    // Italian "a" and "di" with an infinitive after a verb read back as
+    // "to" with the infinitive, not the English gerund or a bare verb, and
+    // "smettere" as "quit".
+    {"It2En", "Lei ha cominciato a leggere la lettera."},
+    {"It2En", "Ho smesso di fumare."},
+    {"It2En", "Dobbiamo andare a vederlo."},
+    // An opening English "he" stays "lui" in Italian.
+    {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
