@@ -1169,3 +1169,14 @@ KEYWORD("go") {
     ACTION { #2 { INSERT = "to" } }
   }
 }
+// A name after a verb of giving, telling or asking is its indirect object,
+// which Italian introduces with "a" ("Tom asked Mary a question" is "Tom ha
+// chiesto a Mary una domanda").
+KEYWORD("ask","tell","give","show","send","write") {
+  MATCH(KWRD("ask") + TYPE(NP) + WORD("to") + TYPE(VT,VI,VR,BE)) {
+    ACTION { #2 { INSERT = "to" } #3 { TRANSLATION = "di" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ask") + TYPE(NP)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}

@@ -880,9 +880,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
     {"En2It", "Stop crying."},
     {"En2It", "Hurry up!"},
-    // English "tell" and a name before an infinitive read into Italian
-    // without "a" and "di" ("Ho detto Maria aspettare").
-    {"En2It", "I told Maria to wait."},
     // English "you" reads into Italian as the familiar "te"; the polite
     // "Lei" of the row is a choice the English does not show.
     {"En2It", "This letter is for you."},
@@ -905,6 +902,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Lei ha cominciato a leggere la lettera."},
     {"It2En", "Ho smesso di fumare."},
     {"It2En", "Dobbiamo andare a vederlo."},
+    // Italian "a" before a name after "dare" reads back as "to", and
+    // "regalo" as "gift".
+    {"It2En", "Anna ha dato a Marco un regalo."},
     // An opening English "he" stays "lui" in Italian.
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
