@@ -1176,6 +1176,9 @@ KEYWORD("ask","tell","give","show","send","write") {
   MATCH(KWRD("ask") + TYPE(NP) + WORD("to") + TYPE(VT,VI,VR,BE)) {
     ACTION { #2 { INSERT = "to" } #3 { TRANSLATION = "di" } #4 { MODE = INFINITIVE } }
   }
+  MATCH(KWRD("ask") + WORD("me,him,her,us,them,you") + WORD("to") + TYPE(VT,VI,VR,BE)) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { MODE = INFINITIVE } }
+  }
   MATCH(KWRD("ask") + TYPE(NP)) {
     ACTION { #2 { INSERT = "to" } }
   }
