@@ -905,7 +905,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "a" before a name after "dare" reads back as "to", and
     // "regalo" as "gift".
     {"It2En", "Anna ha dato a Marco un regalo."},
-    // An opening English "he" stays "lui" in Italian.
+    // An opening English "he" stays "lui" in Italian, and "you" is the
+    // familiar "tu" ("L'hai visto?").
+    {"En2It", "He called me yesterday."},
+    {"En2It", "Did you see it?"},
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
