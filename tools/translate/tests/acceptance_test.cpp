@@ -349,8 +349,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    // "a casa" and "à la maison" after a verb of motion are not yet "home".
-    {"It2En", "Siamo andati a casa."},
+    // "à la maison" after a verb of motion is not yet "home".
     {"Fr2En", "Nous sommes rentrés à la maison."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
@@ -885,12 +884,36 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
     {"En2It", "Stop crying."},
     {"En2It", "Hurry up!"},
-    // English "tell" and a name before an infinitive read into Italian
-    // without "a" and "di" ("Ho detto Maria aspettare").
-    {"En2It", "I told Maria to wait."},
     // English "you" reads into Italian as the familiar "te"; the polite
     // "Lei" of the row is a choice the English does not show.
     {"En2It", "This letter is for you."},
+    // English "you" reads into Italian as the familiar "tu"; the polite
+    // third person of the rows is a choice the English does not show.
+    {"En2It", "Where did you buy the bread?"},
+    {"En2It", "I believe you are tired."},
+    // English "please" reads into Italian as "per favore", "no" before a
+    // noun as "nessun" with no "non", and "wrong" after a feminine noun keeps
+    // the masculine "sbagliato".
+    {"En2It", "Please don't wait."},
+    {"En2It", "I have no problem."},
+    {"En2It", "The answer is wrong."},
+    // Italian "che" with a verb after "dire" and a pronoun reads back with
+    // "that" and no subject pronoun ("I told them that was busy").
+    {"It2En", "Ho detto loro che ero occupato."},
+    // Italian "a" and "di" with an infinitive after a verb read back as
+    // "to" with the infinitive, not the English gerund or a bare verb, and
+    // "smettere" as "quit".
+    {"It2En", "Lei ha cominciato a leggere la lettera."},
+    {"It2En", "Ho smesso di fumare."},
+    {"It2En", "Dobbiamo andare a vederlo."},
+    // Italian "a" before a name after "dare" reads back as "to", and
+    // "regalo" as "gift".
+    {"It2En", "Anna ha dato a Marco un regalo."},
+    // An opening English "he" stays "lui" in Italian, and "you" is the
+    // familiar "tu" ("L'hai visto?").
+    {"En2It", "He called me yesterday."},
+    {"En2It", "Did you see it?"},
+    {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
