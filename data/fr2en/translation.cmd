@@ -28,3 +28,46 @@ KEYWORD("de") {
     }
   }
 }
+// "on" before its verb is the speaker's "we", the verb in the first person
+// plural ("On part demain" is "We leave tomorrow"); the pronoun stops being
+// one, so that the person the verb takes after "on" does not come back. An
+// object pronoun between them joins the verb, which keeps its place before
+// the verb's English object ("On les voit" is "We see them").
+DEFINE(ONVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
+KEYWORD("on") {
+  // Asked with "est-ce que", "on" stays "one": the "do" the question opens
+  // with follows its person.
+  MATCH(WORD("est - ce que") + KWRD("on")) {
+    ACTION { #2 { TRANSLATION = "one" } }
+  }
+  MATCH(KWRD("on") + TYPE(ONVERB)) {
+    ACTION { #1 { TRANSLATION = "we" GRAMTYPE = DD } #2 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("ne,se") + TYPE(ONVERB)) {
+    ACTION { #1 { TRANSLATION = "we" GRAMTYPE = DD } #3 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("ne") + WORD("me,te,se,nous,vous,le,la,les,lui,leur,y,en") + TYPE(ONVERB)) {
+    ACTION { #1 { TRANSLATION = "we" GRAMTYPE = DD } #4 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("le,la") + TYPE(ONVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we $3 it" } #3 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("les,leur") + TYPE(ONVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we $3 them" } #3 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("lui") + TYPE(ONVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we $3 him" } #3 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("me") + TYPE(ONVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we $3 me" } #3 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("te,vous") + TYPE(ONVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we $3 you" } #3 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("y") + TYPE(ONVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we $3 there" } #3 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("on") + WORD("en") + TYPE(ONVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we $3" } #3 { PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
