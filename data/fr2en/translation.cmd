@@ -71,3 +71,21 @@ KEYWORD("on") {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we $3" } #3 { PERSON = FIRST NUMBER = PLURAL } }
   }
 }
+// A verb in the first person plural opening a sentence without its subject
+// is a suggestion, "let's" with the plain verb ("Partons maintenant !" is
+// "Let's leave now!"); "-nous" after it at the sentence's end is its
+// reflexive pronoun ("Reposons-nous." is "Let's rest."), which asks a
+// question only before "?".
+DEFINE(LETVERB, "$VT$,$VI$,$VR$,$BE$,$HA$,$HT$,$HI$")
+DEFINE(AFTERLET, "RD,RI,SS,NP,DD,PP,AA,AP,AI,NN,CC,OO,OD,OI,OS,OA,OL,VT,VI,VR,BE,HA,HT,HI,PT,PI")
+KEYWORD(LETVERB) {
+  MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + WORD("-") + WORD("nous") + WORD("!,.")) {
+    ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + TYPE(AFTERLET)) {
+    ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } }
+  }
+  MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + WORD("!,.")) {
+    ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } }
+  }
+}
