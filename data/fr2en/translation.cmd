@@ -89,3 +89,20 @@ KEYWORD(LETVERB) {
     ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } }
   }
 }
+// The compound past with "être" before a stretch of time ago ("il y a"), a
+// day, week or month named with its article, or another word of time or
+// place is the English simple past ("Il est arrivé il y a deux jours" is
+// "He arrived two days ago", "Elle est partie la semaine dernière" "She
+// left last week"); "partie", "venue", "sortie" and their kin are also nouns, so they are
+// named.
+DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
+DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
+DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,depuis,la semaine dernière,le mois dernier,le année dernière")
+KEYWORD(ETREPRESENT) {
+  MATCH(KWRD(ETREPRESENT) + WORD(COMEGONOUN) + WORD(PASTTIMEWORD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(KWRD(ETREPRESENT) + TYPE(PI) + WORD(PASTTIMEWORD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
+  }
+}
