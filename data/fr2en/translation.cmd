@@ -14,8 +14,34 @@ KEYWORD("$SS$") {
 // general is left out in English ("La vie est courte" is "Life is short",
 // "Les gens" "People").
 DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,éducation,nature,musique,histoire,science,politique,religion,art,justice,beauté,société,humanité,gens")
+// The participles of coming and going that are nouns as well.
+DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
+DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
+DEFINE(GIVENVERB, "ont,doivent,devaient,devront")
 KEYWORD("le","la","les","l'") {
   MATCH(TYPE(XX) + KWRD("la") | WORD("Le,La,Les,L'") + WORD(GENERICNOUN)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  // So does "les" before a plural noun and its verb in the present, the
+  // subject of a statement in general ("Les chats dorment beaucoup" is
+  // "Cats sleep a lot"); a duty, a compound past or an imperfect speaks of
+  // given ones ("Les enfants ont mangé" is "The children have eaten").
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Les") + TYPE(SS) + WORD(GIVENVERB)) {
+    ACTION { #2 { GRAMTYPE = RD } }
+  }
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Les") + TYPE(SS) + WORD("sont") + TYPE(PT,PI)) {
+    ACTION { #2 { GRAMTYPE = RD } }
+  }
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Les") + TYPE(SS) + WORD("sont") + WORD(COMEGONOUN)) {
+    ACTION { #2 { GRAMTYPE = RD } }
+  }
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Les") + TYPE(SS) + SUFFIX("aient")) {
+    ACTION { #2 { GRAMTYPE = RD } }
+  }
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Les") + TYPE(SS) + TYPE(GENERICVERB)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Les") + TYPE(SS) + WORD("ne") + TYPE(GENERICVERB)) {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
@@ -95,7 +121,6 @@ KEYWORD(LETVERB) {
 // "He arrived two days ago", "Elle est partie la semaine dernière" "She
 // left last week"); "partie", "venue", "sortie" and their kin are also nouns, so they are
 // named.
-DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
 DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,depuis,la semaine dernière,le mois dernier,le année dernière")
 KEYWORD(ETREPRESENT) {
