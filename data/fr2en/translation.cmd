@@ -131,3 +131,29 @@ KEYWORD(ETREPRESENT) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
   }
 }
+// The places English names without an article after a preposition ("to
+// school", "in bed", "at work") drop the French article after "à": "at"
+// after the verb to be, "to" elsewhere ("Il est au travail" is "He is at
+// work", "Va au lit" "Go to bed").
+DEFINE(BAREPLACE, "école,lit,travail,église,université,collège,lycée")
+// "à" before the hour of the clock is "at", "heures" "o'clock" ("à huit
+// heures" is "at eight o'clock"), after "jusqu'à" too.
+KEYWORD("à") {
+  MATCH(KWRD("à") + WORD("une") + WORD("heure")) {
+    ACTION { #1 { TRANSLATION = "at" } #2 { TRANSLATION = "one" } #3 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("à") + TYPE(NN,RI,AI) + WORD("heures")) {
+    ACTION { #1 { TRANSLATION = "at" } #3 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(BE) + KWRD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #2 { TRANSLATION = "at" } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { TRANSLATION = "to" } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("jusque à") {
+  MATCH(KWRD("jusque à") + TYPE(NN,RI,AI) + WORD("heures")) {
+    ACTION { #3 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+}
