@@ -157,3 +157,29 @@ KEYWORD("jusque à") {
     ACTION { #3 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
   }
 }
+// "y a-t-il" asks "is there" ("Y a-t-il un problème ?" is "Is there a
+// problem?"), "y avait-il" "was there".
+KEYWORD("y") {
+  MATCH(KWRD("y") + WORD("a") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "is there" } }
+  }
+  MATCH(KWRD("y") + WORD("avait") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "was there" } }
+  }
+}
+// A plain verb in the present opening a question, its subject "il" or
+// "elle" after it, asks with "does" ("Mange-t-il de la viande ?" is "Does
+// he eat meat?"); the modals and the imperfect ask by themselves.
+DEFINE(ASKVERB, "$VT$,$VI$,$VR$")
+DEFINE(SELFASKVERB, "peut,doit,veut,sait,va,faut")
+KEYWORD(ASKVERB) {
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD(SELFASKVERB) + WORD("-") + WORD("il,elle")) {
+    ACTION { #3 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX("ait,ra") + WORD("-") + WORD("il,elle")) {
+    ACTION { #3 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB) + WORD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+}

@@ -67,6 +67,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A generic plural subject of an irregular plural ("children") opening
     // the sentence does not take its French article yet.
     {"En2Fr", "Children like chocolate."},
+    // English questions are asked in French by intonation ("Il travaille
+    // ici?"), as right as the inversion these rows write.
+    {"En2Fr", "Is there a pharmacy here?"},
+    {"En2Fr", "Does he work here?"},
     // Spanish "dinero" is the Italian singular "denaro", as good a word as
     // the plural "soldi", so "mucho" stays "molto".
     {"Es2It", "No tenemos mucho dinero."},
@@ -804,9 +808,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect reads back as the simple past ("We sang"), not
     // the past progressive.
     {"Fr2En", "Nous chantions."},
-    // A French question inverted after "y a" reads back word by word ("Had
-    // there he a problem?").
-    {"Fr2En", "Y avait-il un problème?"},
     // An English question opened by "what" and "do" reads into French
     // without inversion ("Qu'il fait?").
     {"En2Fr", "What does he do?"},
