@@ -47,6 +47,20 @@ KEYWORD("le","la","les","l'") {
 }
 // A noun owned by a person named after "de" takes the English possessive
 // before it, and the article goes ("la voiture de Marie" is "Marie's car").
+// "des" (written "de les") after a noun belongs to it: "of the" ("le soleil
+// des morts" is "the sun of the dead"), "l'un des" "one of the", but "la
+// plupart des" is "most".
+KEYWORD("de les") {
+  MATCH(WORD("le") + WORD("un,une") + KWRD("de les")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "one" } #3 { TRANSLATION = "of the" } }
+  }
+  MATCH(WORD("la plupart,plupart") + KWRD("de les")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(SS) + KWRD("de les") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "of the" } }
+  }
+}
 KEYWORD("de") {
   MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + TYPE(NP)) {
     PHRASE {
