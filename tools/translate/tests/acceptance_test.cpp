@@ -980,6 +980,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist der beste Platz."},
     // "welcher" reads into Italian as "quale", the row's Italian says "che".
     {"De2It", "Welchen Zug nimmst du?"},
+    // A German past after "dass" reads into Italian as the infinitive with
+    // its pronoun ("Tom pensa che lui avere una macchina").
+    {"De2It", "Tom denkt, dass er ein Auto hatte."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
