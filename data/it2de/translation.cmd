@@ -1731,6 +1731,30 @@ KEYWORD("che") {
 // gesehen habe", "la casa che vedi." "das Haus, das du siehst."). The
 // plural endings come first: "abbiamo" ends in "o" as well.
 KEYWORD("che") {
+  // A subject relative of the third person plural before the main verb:
+  // the relative's verb last, a comma closing it ("i ragazzi che giocano
+  // qui sono stanchi" is "die Jungen, die hier spielen, sind müde").
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ano","ono") + TYPE(PP) + TYPE(NP) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3 $4 $5," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ano","ono") + TYPE(DD) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3 $4," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ano","ono") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("mo") + TYPE(PT,PI)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 wir $4 $3" }

@@ -983,6 +983,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German past after "dass" reads into Italian as the infinitive with
     // its pronoun ("Tom pensa che lui avere una macchina").
     {"De2It", "Tom denkt, dass er ein Auto hatte."},
+    // The comma that closes a German relative clause stays in Italian, and
+    // the predicate adjective after "sind" keeps the masculine singular.
+    {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
