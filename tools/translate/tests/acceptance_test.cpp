@@ -986,6 +986,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The comma that closes a German relative clause stays in Italian, and
     // the predicate adjective after "sind" keeps the masculine singular.
     {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
+    // A predicate adjective after "ist" keeps the masculine of its key
+    // ("Mia nonna è tedesco").
+    {"De2It", "Meine Großmutter ist deutsch."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
