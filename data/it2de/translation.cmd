@@ -1319,14 +1319,32 @@ KEYWORD("$SS$") {
       #4 { DECLINATION = DATIVE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+  // The article, the adjective and the noun become one phrase of the
+  // German noun's gender, which the article and the adjective take ("la
+  // nuova casa è bella" is "das neue Haus ist schön"), unless an
+  // adjective follows the noun.
+  MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$") + TYPE(AA)) {
     ACTION {
       #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+  MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + TYPE(AA) + KWRD("$SS$") + TYPE(AA)) {
     ACTION {
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
       #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
