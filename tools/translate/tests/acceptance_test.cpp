@@ -990,8 +990,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // ("Mia nonna è tedesco").
     {"De2It", "Meine Großmutter ist deutsch."},
     // The adjective goes after its noun in Italian ("La macchina vecchia
-    // è rotta"), as good as the row's order.
+    // è rotta", "il film nuovo"), as good as the row's order.
     {"De2It", "Das alte Auto ist kaputt."},
+    {"De2It", "Wir haben den neuen Film nicht gesehen."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
