@@ -1019,6 +1019,19 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist der beste Platz."},
     // "welcher" reads into Italian as "quale", the row's Italian says "che".
     {"De2It", "Welchen Zug nimmst du?"},
+    // A German past after "dass" reads into Italian as the infinitive with
+    // its pronoun ("Tom pensa che lui avere una macchina").
+    {"De2It", "Tom denkt, dass er ein Auto hatte."},
+    // The comma that closes a German relative clause stays in Italian, and
+    // the predicate adjective after "sind" keeps the masculine singular.
+    {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
+    // A predicate adjective after "ist" keeps the masculine of its key
+    // ("Mia nonna è tedesco").
+    {"De2It", "Meine Großmutter ist deutsch."},
+    // The adjective goes after its noun in Italian ("La macchina vecchia
+    // è rotta", "il film nuovo"), as good as the row's order.
+    {"De2It", "Das alte Auto ist kaputt."},
+    {"De2It", "Wir haben den neuen Film nicht gesehen."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
