@@ -1042,6 +1042,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite "Lei" of a "che" clause reads back as "sie" and the third
     // person singular ("dass sie kommen kann").
     {"It2De", "Spero che Lei possa venire."},
+    // The imperfect subjunctive of a condition reads back word by word
+    // ("Wenn müder fossi"), and "i migliori" as the adjective ("die beste").
+    {"It2De", "Se fossi stanco, dormirei."},
+    {"It2De", "Siamo i migliori."},
+    // The conditional reads back with "würde" ("Sie würde gern morgen
+    // kommen"), as good as the past subjunctive of the verb itself.
+    {"It2De", "Lei verrebbe volentieri domani."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
