@@ -200,9 +200,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Pago in contanti."},
     // German read back into Italian: the reflexive perfect, "für meine Frau",
     // "ohne ... zu", the comma of a relative clause, the genitive of a
-    // demonstrative, a participle after its object and a name asked first
-    // come back word by word or in other everyday words ("Mi piace",
-    // "tanto", "adesso").
+    // demonstrative and a participle after its object come back word by
+    // word or in other everyday words ("Mi piace", "tanto", "adesso").
     {"De2It", "Das Kind hat sich die Hände gewaschen."},
     {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
     {"De2It", "Ich mag den Kaffee."},
@@ -213,7 +212,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist mein Regenschirm."},
     {"De2It", "Der Name dieser Straße ist lang."},
     {"De2It", "Ich habe nie ein so großes Haus gesehen."},
-    {"De2It", "Hat Marco ein Auto?"},
     {"De2It", "Tom wohnt jetzt in Rom."},
     // "es ist leicht, ... zu" keeps "di" before the infinitive, "stolz auf"
     // reads back word by word.
