@@ -448,3 +448,14 @@ KEYWORD("Beste,Besten,beste,besten") {
     ACTION { #2 { TRANSLATION = "migliore" } }
   }
 }
+// A verb of belief before a comma and a clause in the order of a statement
+// joins it with "che" as Italian does: "Ich glaube, das Museum ist zu" is
+// "Credo che il museo è chiuso".
+KEYWORD("glauben,denken,finden,hoffen") {
+  MATCH(WORD("ich","du","wir","ihr") + KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI,NP,OO,SS)) {
+    ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = " che" } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI,NP,OO,SS)) {
+    ACTION { #2 { TRANSLATION = " che" } }
+  }
+}

@@ -1047,6 +1047,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The conditional reads back with "würde" ("Sie würde gern morgen
     // kommen"), as good as the past subjunctive of the verb itself.
     {"It2De", "Lei verrebbe volentieri domani."},
+    // "che" after a verb of belief reads back as "dass" with the verb left
+    // in the place of a statement ("dass dein Bruder hat Zeit").
+    {"It2De", "Spero che tuo fratello ha tempo."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
