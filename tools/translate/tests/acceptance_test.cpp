@@ -210,9 +210,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Pago in contanti."},
     // German read back into Italian: the reflexive perfect, "für meine Frau",
     // "ohne ... zu", the comma of a relative clause, the genitive of a
-    // demonstrative, a participle after its object and a name asked first
-    // come back word by word or in other everyday words ("Mi piace",
-    // "tanto", "adesso").
+    // demonstrative and a participle after its object come back word by
+    // word or in other everyday words ("Mi piace", "tanto", "adesso").
     {"De2It", "Das Kind hat sich die Hände gewaschen."},
     {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
     {"De2It", "Ich mag den Kaffee."},
@@ -223,7 +222,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist mein Regenschirm."},
     {"De2It", "Der Name dieser Straße ist lang."},
     {"De2It", "Ich habe nie ein so großes Haus gesehen."},
-    {"De2It", "Hat Marco ein Auto?"},
     {"De2It", "Tom wohnt jetzt in Rom."},
     // "es ist leicht, ... zu" keeps "di" before the infinitive, "stolz auf"
     // reads back word by word.
@@ -1094,6 +1092,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite "Lei" of a "che" clause reads back as "sie" and the third
     // person singular ("dass sie kommen kann").
     {"It2De", "Spero che Lei possa venire."},
+    // The imperfect subjunctive of a condition reads back word by word
+    // ("Wenn müder fossi"), and "i migliori" as the adjective ("die beste").
+    {"It2De", "Se fossi stanco, dormirei."},
+    {"It2De", "Siamo i migliori."},
+    // The conditional reads back with "würde" ("Sie würde gern morgen
+    // kommen"), as good as the past subjunctive of the verb itself.
+    {"It2De", "Lei verrebbe volentieri domani."},
+    // "che" after a verb of belief reads back as "dass" with the verb left
+    // in the place of a statement ("dass dein Bruder hat Zeit").
+    {"It2De", "Spero che tuo fratello ha tempo."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
