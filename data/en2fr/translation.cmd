@@ -975,3 +975,115 @@ KEYWORD("should") {
     }
   }
 }
+// "Do not" opening a sentence before a verb is the negated imperative of
+// the familiar person ("Don't run" is "Ne cours pas", "Don't open the
+// door" "N'ouvre pas la porte"), not the form the verb takes after a
+// subject.
+DEFINE(DONTVERB, "VT,VI,YF,XG,ZI")
+KEYWORD("do") {
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("anything,anyone,anybody,to")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD("be,be afraid,be scared")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + TYPE(SS)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne $3 pas de $4" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(INDIRECTVERB) + WORD("him,her")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne lui $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(INDIRECTVERB) + WORD("them")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne leur $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("it,him")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne le $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("her")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne la $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("them")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne les $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("me")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne me $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("us")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne nous $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+// These adverbs, between a subject and its verb in English, follow the
+// French verb ("I just want to sleep" is "Je veux juste dormir").
+DEFINE(MIDADVERB, "just,only,even,probably,finally,simply")
+DEFINE(PRESENTVERB, "VT,VI,VR")
+KEYWORD("$DD$") {
+  MATCH(WORD("i,I") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("he,He,she,She,it,It") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}
