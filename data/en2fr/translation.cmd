@@ -274,6 +274,34 @@ KEYWORD("her") {
   }
 }
 KEYWORD("it") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le-moi" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le-nous" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("him,her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le-lui" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le-leur" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("it")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -283,6 +311,34 @@ KEYWORD("it") {
   }
 }
 KEYWORD("them") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-moi" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-nous" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("him,her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-lui" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-leur" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(GIVINGVERB) + KWRD("them")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -1084,6 +1140,100 @@ KEYWORD("$DD$") {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
       #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}
+// A thing given, shown or sent to a person, both named by pronouns
+// ("He gave it to me", "I will send them to you"), puts both French object
+// pronouns before the verb, the person first where it is "me", "te" or
+// "nous" and second where it is "lui" or "leur" ("Il me l'a donné", "Je te
+// les enverrai", "Peux-tu le lui montrer ?"); an imperative takes them
+// after it joined by hyphens ("Donne-le-moi"). A participle after "have"
+// is left to the pronoun entries, since the pronouns go before the
+// auxiliary there. The mark on an opening "le" or "les" keeps "de" before
+// it from contracting ("de le lui dire").
+DEFINE(TWOOBJECTVERB, "VT,VI,JT,JI,HT,HI,VR,YF,XG,ZI,UC,UZ")
+KEYWORD("it") {
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("me")) {
+    ACTION {
+      #1 { INSERT = "me le" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("you")) {
+    ACTION {
+      #1 { INSERT = "te le" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("us")) {
+    ACTION {
+      #1 { INSERT = "nous le" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("him,her")) {
+    ACTION {
+      #1 { INSERT = "¤le lui" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("them")) {
+    ACTION {
+      #1 { INSERT = "¤le leur" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("them") {
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("me")) {
+    ACTION {
+      #1 { INSERT = "me les" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("you")) {
+    ACTION {
+      #1 { INSERT = "te les" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("us")) {
+    ACTION {
+      #1 { INSERT = "nous les" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("him,her")) {
+    ACTION {
+      #1 { INSERT = "¤les lui" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("them")) {
+    ACTION {
+      #1 { INSERT = "¤les leur" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
     }
   }
 }

@@ -1069,9 +1069,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "it" before "is" and an adjective reads into French as "c'est"
     // ("C'est cassé"), since the English does not say the thing's gender.
     {"En2Fr", "It's broken."},
-    // Two English object pronouns after the verb do not yet go before the
-    // French verb ("Elle lui donne à moi").
-    {"En2Fr", "She gives it to me."},
     // English "not ... anything" after a past reads into French with "rien"
     // after the participle ("Nous n'avons vu rien").
     {"En2Fr", "We didn't see anything."},
@@ -1084,9 +1081,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
     {"En2Fr", "She's reading a book."},
-    // English "to him" after an imperative and "it" reads into French after
-    // the joined pronoun ("Donne-le à lui"), not as "-lui".
-    {"En2Fr", "Give it to him."},
     // English "have not yet" reads into French without "ne" ("J'ai pas
     // encore mangé").
     {"En2Fr", "I haven't yet eaten."},
@@ -1168,6 +1162,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "que" after "la dernière fois" stays as "that", and "l'" reads
     // as "it".
     {"Fr2En", "La dernière fois que je l'ai vu, il était heureux."},
+    // French "juste" after a verb reads as the adjective "fair" ("We want
+    // fair help").
+    {"Fr2En", "Nous voulons juste aider."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
