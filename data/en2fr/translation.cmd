@@ -1237,3 +1237,66 @@ KEYWORD("them") {
     }
   }
 }
+// "time" as an occasion in these set phrases is "fois" ("que" before a
+// clause after it), and the other set
+// phrases of time have French ones of their own ("for the first time" is
+// "pour la première fois", "all the time" "tout le temps", "at the same
+// time" "en même temps", "on time" "à l'heure").
+KEYWORD("time") {
+  MATCH(WORD("the,The") + WORD("first") + KWRD("time") + TYPE(OO,NP)) {
+    ACTION {
+      #1 { TRANSLATION = "la" }
+      #2 { TRANSLATION = "première" }
+      #3 { TRANSLATION = "fois que" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("second") + KWRD("time") + TYPE(OO,NP)) {
+    ACTION {
+      #1 { TRANSLATION = "la" }
+      #2 { TRANSLATION = "deuxième" }
+      #3 { TRANSLATION = "fois que" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("next") + KWRD("time") + TYPE(OO,NP)) {
+    ACTION {
+      #1 { TRANSLATION = "la" }
+      #2 { TRANSLATION = "prochaine" }
+      #3 { TRANSLATION = "fois que" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("first") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "la première fois" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("second") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "la deuxième fois" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("next") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "la prochaine fois" }
+    }
+  }
+  MATCH(WORD("Next,next") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "la prochaine fois" }
+    }
+  }
+  MATCH(WORD("all") + WORD("the") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "tout le temps" }
+    }
+  }
+  MATCH(WORD("at,At") + WORD("the") + WORD("same") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "en même temps" }
+    }
+  }
+  MATCH(WORD("on") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "à l'heure" }
+    }
+  }
+}
