@@ -208,14 +208,15 @@ KEYWORD("please") {
 }
 // "let us" (and "let's", which the contraction step writes so) before a
 // verb is the exhortation of the first person plural, a form of its own
-// ("Let's open the window" is "Ouvrons la fenêtre"): "let" and "us" go and the verb takes that person.
+// ("Let's open the window" is "Ouvrons la fenêtre"): "let" and "us" go and the verb takes that person,
+// a reflexive one with "nous" after it ("Let's sit down" is "Asseyons-nous").
 DEFINE(LETVERB, "VT,VI,VR,YF,XG,ZI")
 KEYWORD("let") {
   MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB)) {
     ACTION { #3 { GRAMTYPE = VT } }
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
     }
   }
 }

@@ -1165,6 +1165,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "juste" after a verb reads as the adjective "fair" ("We want
     // fair help").
     {"Fr2En", "Nous voulons juste aider."},
+    // The French first person plural imperative of a reflexive verb reads
+    // as the familiar imperative ("Hurry"), not with "let's".
+    {"Fr2En", "Dépêchons-nous."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
