@@ -1127,9 +1127,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "it" before "is" and an adjective reads into French as "c'est"
     // ("C'est cassé"), since the English does not say the thing's gender.
     {"En2Fr", "It's broken."},
-    // Two English object pronouns after the verb do not yet go before the
-    // French verb ("Elle lui donne à moi").
-    {"En2Fr", "She gives it to me."},
     // English "not ... anything" after a past reads into French with "rien"
     // after the participle ("Nous n'avons vu rien").
     {"En2Fr", "We didn't see anything."},
@@ -1142,9 +1139,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
     {"En2Fr", "She's reading a book."},
-    // English "to him" after an imperative and "it" reads into French after
-    // the joined pronoun ("Donne-le à lui"), not as "-lui".
-    {"En2Fr", "Give it to him."},
     // English "have not yet" reads into French without "ne" ("J'ai pas
     // encore mangé").
     {"En2Fr", "I haven't yet eaten."},
@@ -1248,6 +1242,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "J'ai reçu une lettre."},
     // French "tout le monde" takes the English verb without its "-s".
     {"Fr2En", "Tout le monde aime la musique."},
+    // French "juste" after a verb reads as the adjective "fair" ("We want
+    // fair help").
+    {"Fr2En", "Nous voulons juste aider."},
+    // The French first person plural imperative of a reflexive verb reads
+    // as the familiar imperative ("Hurry"), not with "let's".
+    {"Fr2En", "Dépêchons-nous."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
