@@ -966,6 +966,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German particle "denn" of a question has no Italian word to come
     // from.
     {"It2De", "Dove lavori?"},
+    // "Freundin" is "amica" before it is "ragazza"; Italian "che" after
+    // "niente" reads back as "dass", not the relative "was".
+    {"De2It", "Meine Freundin arbeitet in Rom."},
+    {"It2De", "Non c'è niente che non capisco."},
     // A German language name without an article reads into Italian without
     // the article Italian puts before it ("impara tedesco").
     {"De2It", "Meine Schwester lernt Deutsch."},
