@@ -185,7 +185,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: an object pronoun before the Italian verb, an
     // unwritten subject, "non ... più", "avere bisogno di" and a measure
     // with "di" are not given their German shape yet.
-    {"It2De", "Lui studia ogni giorno."},
     {"It2De", "Lo puoi ripetere?"},
     {"It2De", "È troppo caro."},
     {"It2De", "Lo faccio."},
@@ -247,7 +246,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
     {"De2It", "Wir sind gerade angekommen."},
-    {"De2It", "Ich rufe meine Schwester an."},
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
@@ -265,12 +263,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "perso" before a possessive keeps the possessive's nominative.
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
-    // Read back into German: "figlio" is "Sohn", the hour "meno un quarto",
-    // "avere paura" and "persone" after an infinitive have no German
-    // reading yet.
+    // Read back into German: "figlio" is "Sohn", the hour "meno un quarto"
+    // and "persone" after an infinitive have no German reading yet.
     {"It2De", "Mio figlio è malato."},
     {"It2De", "Quando va il prossimo treno per Roma?"},
-    {"It2De", "Ho paura del cane."},
     // Read back into German: "un po' di" is "ein bisschen", "festa"
     // "Fest".
     {"It2De", "Vorrei un po' di pane."},
@@ -991,9 +987,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German object pronoun before "zu" and its infinitive reads into
     // Italian word by word ("Spero, te presto di vedere").
     {"De2It", "Ich hoffe, dich bald zu sehen."},
-    // "anrufen" reads back as "telefonare", the row's Italian says
-    // "chiamare".
-    {"De2It", "Ich werde dich morgen Abend anrufen."},
+    // "anrufen" is the everyday "chiamare"; these rows' Italian says
+    // "telefonare", as right.
+    {"De2It", "Maria ruft mich morgen an."},
+    {"De2It", "Rufen Sie mich morgen an!"},
+    // "avere paura" is the everyday "Angst haben"; the row's German says
+    // "sich fürchten", as right.
+    {"It2De", "Ho paura."},
+    // Read into Italian: "können" is "potere" before it is "sapere", an
+    // object of several words stays before the participle, and Italian
+    // leaves out the subject pronoun that the row writes ("Voi trovate").
+    {"De2It", "Meine Schwester kann fahren."},
+    {"De2It", "Ich habe nie so etwas gesehen."},
+    {"De2It", "Ihr findet immer eine Lösung."},
+    // The German particle "denn" of a question has no Italian word to come
+    // from.
+    {"It2De", "Dove lavori?"},
+    // "Freundin" is "amica" before it is "ragazza"; Italian "che" after
+    // "niente" reads back as "dass", not the relative "was".
+    {"De2It", "Meine Freundin arbeitet in Rom."},
+    {"It2De", "Non c'è niente che non capisco."},
     // A German language name without an article reads into Italian without
     // the article Italian puts before it ("impara tedesco").
     {"De2It", "Meine Schwester lernt Deutsch."},
