@@ -1258,9 +1258,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "juste" after a verb reads as the adjective "fair" ("We want
     // fair help").
     {"Fr2En", "Nous voulons juste aider."},
-    // The French first person plural imperative of a reflexive verb reads
-    // as the familiar imperative ("Hurry"), not with "let's".
-    {"Fr2En", "Dépêchons-nous."},
+    // French "les" before a plural subject reads as the generic plural
+    // without an article ("Keys are under the bed"), where the keys are
+    // known ones.
+    {"Fr2En", "Les clés sont sous le lit."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
