@@ -95,10 +95,10 @@ KEYWORD("$GZ$") {
 // is plural ("Wir sind müde" is "Siamo stanchi", "Sie sind müde" "Loro
 // sono stanchi").
 KEYWORD("sein") {
-  MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart") + TYPE(DD,XM) + TYPE(AA,XM)) {
+  MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart","wären","wärt") + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #4 { NUMBER = PLURAL } }
   }
-  MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart") + TYPE(AA,XM)) {
+  MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart","wären","wärt") + TYPE(AA,XM)) {
     ACTION { #3 { NUMBER = PLURAL } }
   }
 }

@@ -1115,6 +1115,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "che" after a verb of belief reads back as "dass" with the verb left
     // in the place of a statement ("dass dein Bruder hat Zeit").
     {"It2De", "Spero che tuo fratello ha tempo."},
+    // "contento" reads back as "zufrieden", as good a word as "froh".
+    {"It2De", "Loro sarebbero molto contenti."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
