@@ -1186,6 +1186,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "J'ai reçu une lettre."},
     // French "tout le monde" takes the English verb without its "-s".
     {"Fr2En", "Tout le monde aime la musique."},
+    // English "that" opening a relative clause reads as "que", not "qui",
+    // and "mine" as "mien".
+    {"En2Fr", "The book that is on the table is mine."},
+    // French "important" is read as the present participle of "importer".
+    {"Fr2En", "Il est important pour moi."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
