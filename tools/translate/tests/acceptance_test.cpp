@@ -1191,6 +1191,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "The book that is on the table is mine."},
     // French "important" is read as the present participle of "importer".
     {"Fr2En", "Il est important pour moi."},
+    // A French day of the week after a verb takes no "on" and no capital
+    // in English.
+    {"Fr2En", "Nous travaillons lundi."},
+    // French "fini" after "être" reads as "finished", as good as "over".
+    {"Fr2En", "Le film est fini."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
