@@ -1,6 +1,7 @@
 // CParseVars: the table, substitution and the counter.
 #include "qob/common/parse_vars.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 #include <unordered_set>
@@ -143,17 +144,26 @@ int ReplaceScriptName(MarkedText& text, std::string_view name, std::string_view 
 // The texts a variable name without an inner "%" can be in `text`: each "%"
 // up to the next one. A name that is not among them does not occur, so a
 // pass looks only for the names among them and costs the text's length
-// rather than that times the number of variables.
-void CollectNameCandidates(const std::string& text, std::unordered_set<std::string_view>& out) {
+// rather than that times the number of variables. Returns how many texts it
+// went through, at most `limit` + 1 (it stops there, so the set stays
+// bounded): each is a hash and maybe a stored node, far dearer than a
+// character, so the caller spends work for each.
+int64_t CollectNameCandidates(const std::string& text, int64_t limit,
+                              std::unordered_set<std::string_view>& out) {
   out.clear();
+  int64_t count = 0;
   const std::string_view view(text);
-  for (size_t at = view.find('%'); at != std::string_view::npos;) {
+  for (size_t at = view.find('%'); at != std::string_view::npos && count <= limit; ++count) {
     const size_t end = view.find('%', at + 1);
     if (end == std::string_view::npos) break;
     out.insert(view.substr(at, end - at + 1));
     at = end;
   }
+  return count;
 }
+
+// Work spent per candidate text collected (see CollectNameCandidates).
+constexpr int64_t kCandidateWork = 32;
 
 }  // namespace
 
@@ -166,7 +176,11 @@ std::string CParseVars::ParseString(std::string_view input) {
     if (text.text.find('%') == std::string::npos || vars_.empty()) break;
     bool replaced = false;
     std::unordered_set<std::string_view> candidates;
-    CollectNameCandidates(text.text, candidates);
+    const auto collect = [&] {
+      const int64_t limit = std::max<int64_t>(0, kMaxExpansionWork - work_) / kCandidateWork;
+      return kCandidateWork * CollectNameCandidates(text.text, limit, candidates);
+    };
+    if (!SpendWork(*this, collect())) return std::string(input);
     for (const auto& [name, value] : vars_) {
       const bool plain_name = name.find('%', 1) + 1 == name.size();
       if (plain_name && candidates.count(name) == 0) continue;
@@ -184,8 +198,8 @@ std::string CParseVars::ParseString(std::string_view input) {
       if (ReplaceScriptName(text, name, value.text, value.data) == 0) continue;
       replaced = true;
       // Each replacement produces the whole text anew.
-      if (!SpendWork(*this, static_cast<int64_t>(text.size()))) return std::string(input);
-      CollectNameCandidates(text.text, candidates);
+      if (!SpendWork(*this, static_cast<int64_t>(text.size())) || !SpendWork(*this, collect()))
+        return std::string(input);
     }
     if (!replaced) break;
   }

@@ -437,3 +437,25 @@ KEYWORD("entfernt") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "lontano" } }
   }
 }
+// "beste" standing for a person or thing after its article, with no noun
+// after it, is "migliore" with the article's number: "Sie ist die Beste" is
+// "Lei è la migliore", "Wir sind die Besten" "Siamo i migliori".
+KEYWORD("Beste,Besten,beste,besten") {
+  MATCH(WORD("die","den") + KWRD("Beste") | WORD("Besten","besten") + WORD(".","!","?",",",";","von","in","im","aus","unter","und")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { TRANSLATION = "migliore" NUMBER = PLURAL } }
+  }
+  MATCH(WORD("der","die","das","dem") + KWRD("Beste") | WORD("Beste","beste") + WORD(".","!","?",",",";","von","in","im","aus","unter","und")) {
+    ACTION { #2 { TRANSLATION = "migliore" } }
+  }
+}
+// A verb of belief before a comma and a clause in the order of a statement
+// joins it with "che" as Italian does: "Ich glaube, das Museum ist zu" is
+// "Credo che il museo è chiuso".
+KEYWORD("glauben,denken,finden,hoffen") {
+  MATCH(WORD("ich","du","wir","ihr") + KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI,NP,OO,SS)) {
+    ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = " che" } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI,NP,OO,SS)) {
+    ACTION { #2 { TRANSLATION = " che" } }
+  }
+}

@@ -51,3 +51,23 @@ KEYWORD("$OD$") {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $4$5" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
+// A name after the verb that opens a question is its subject, which goes
+// before the verb as in the statement: "Hat Anna ein Fahrrad?" is "Anna ha
+// una bicicletta?", "Arbeitet Paul heute?" "Paul lavora oggi?".
+KEYWORD("$NP$") {
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI,HA) + KWRD("$NP$") + WORD("recht","Recht") + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 ragione$5" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI,HA) + KWRD("$NP$") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $4 $5$6" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI,HA) + KWRD("$NP$") + TYPE(SS,DD,XM,PP,NP) + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $4$5" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI,HA) + KWRD("$NP$") + TYPE(PP) + TYPE(NP,SS) + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2 $4 $5$6" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,VR,VA,HT,HI,HA) + KWRD("$NP$") + WORD("?")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$3 $2$4" } #2 { MODE = IMPERATIVE ? INDICATIVE MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}

@@ -208,14 +208,15 @@ KEYWORD("please") {
 }
 // "let us" (and "let's", which the contraction step writes so) before a
 // verb is the exhortation of the first person plural, a form of its own
-// ("Let's open the window" is "Ouvrons la fenêtre"): "let" and "us" go and the verb takes that person.
+// ("Let's open the window" is "Ouvrons la fenêtre"): "let" and "us" go and the verb takes that person,
+// a reflexive one with "nous" after it ("Let's sit down" is "Asseyons-nous").
 DEFINE(LETVERB, "VT,VI,VR,YF,XG,ZI")
 KEYWORD("let") {
   MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB)) {
     ACTION { #3 { GRAMTYPE = VT } }
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
     }
   }
 }
@@ -274,6 +275,34 @@ KEYWORD("her") {
   }
 }
 KEYWORD("it") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le-moi" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le-nous" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("him,her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le-lui" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le-leur" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("it")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -283,6 +312,34 @@ KEYWORD("it") {
   }
 }
 KEYWORD("them") {
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-moi" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-nous" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("him,her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-lui" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-leur" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(GIVINGVERB) + KWRD("them")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -972,6 +1029,275 @@ KEYWORD("should") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
       #3 { MODE = INFINITIVE }
+    }
+  }
+}
+// "Do not" opening a sentence before a verb is the negated imperative of
+// the familiar person ("Don't run" is "Ne cours pas", "Don't open the
+// door" "N'ouvre pas la porte"), not the form the verb takes after a
+// subject.
+DEFINE(DONTVERB, "VT,VI,YF,XG,ZI")
+KEYWORD("do") {
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("anything,anyone,anybody,to")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD("be,be afraid,be scared")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + TYPE(SS)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne $3 pas de $4" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(INDIRECTVERB) + WORD("him,her")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne lui $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(INDIRECTVERB) + WORD("them")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne leur $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("it,him")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne le $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("her")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne la $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("them")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne les $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("me")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne me $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("us")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne nous $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+// These adverbs, between a subject and its verb in English, follow the
+// French verb ("I just want to sleep" is "Je veux juste dormir").
+DEFINE(MIDADVERB, "just,only,even,probably,finally,simply")
+DEFINE(PRESENTVERB, "VT,VI,VR")
+KEYWORD("$DD$") {
+  MATCH(WORD("i,I") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("he,He,she,She,it,It") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("we,We") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}
+// A thing given, shown or sent to a person, both named by pronouns
+// ("He gave it to me", "I will send them to you"), puts both French object
+// pronouns before the verb, the person first where it is "me", "te" or
+// "nous" and second where it is "lui" or "leur" ("Il me l'a donné", "Je te
+// les enverrai", "Peux-tu le lui montrer ?"); an imperative takes them
+// after it joined by hyphens ("Donne-le-moi"). A participle after "have"
+// is left to the pronoun entries, since the pronouns go before the
+// auxiliary there. The mark on an opening "le" or "les" keeps "de" before
+// it from contracting ("de le lui dire").
+DEFINE(TWOOBJECTVERB, "VT,VI,JT,JI,HT,HI,VR,YF,XG,ZI,UC,UZ")
+KEYWORD("it") {
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("me")) {
+    ACTION {
+      #1 { INSERT = "me le" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("you")) {
+    ACTION {
+      #1 { INSERT = "te le" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("us")) {
+    ACTION {
+      #1 { INSERT = "nous le" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("him,her")) {
+    ACTION {
+      #1 { INSERT = "¤le lui" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("them")) {
+    ACTION {
+      #1 { INSERT = "¤le leur" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("them") {
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("me")) {
+    ACTION {
+      #1 { INSERT = "me les" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("you")) {
+    ACTION {
+      #1 { INSERT = "te les" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("us")) {
+    ACTION {
+      #1 { INSERT = "nous les" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("him,her")) {
+    ACTION {
+      #1 { INSERT = "¤les lui" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+  MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("them")) {
+    ACTION {
+      #1 { INSERT = "¤les leur" }
+      #2 { DELETE = TRUE }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+// "time" as an occasion in these set phrases is "fois" ("que" before a
+// clause after it), and the other set
+// phrases of time have French ones of their own ("for the first time" is
+// "pour la première fois", "all the time" "tout le temps", "at the same
+// time" "en même temps", "on time" "à l'heure").
+KEYWORD("time") {
+  MATCH(WORD("the,The") + WORD("first") + KWRD("time") + TYPE(OO,NP)) {
+    ACTION {
+      #1 { TRANSLATION = "la" }
+      #2 { TRANSLATION = "première" }
+      #3 { TRANSLATION = "fois que" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("second") + KWRD("time") + TYPE(OO,NP)) {
+    ACTION {
+      #1 { TRANSLATION = "la" }
+      #2 { TRANSLATION = "deuxième" }
+      #3 { TRANSLATION = "fois que" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("next") + KWRD("time") + TYPE(OO,NP)) {
+    ACTION {
+      #1 { TRANSLATION = "la" }
+      #2 { TRANSLATION = "prochaine" }
+      #3 { TRANSLATION = "fois que" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("first") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "la première fois" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("second") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "la deuxième fois" }
+    }
+  }
+  MATCH(WORD("the,The") + WORD("next") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "la prochaine fois" }
+    }
+  }
+  MATCH(WORD("Next,next") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "la prochaine fois" }
+    }
+  }
+  MATCH(WORD("all") + WORD("the") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "tout le temps" }
+    }
+  }
+  MATCH(WORD("at,At") + WORD("the") + WORD("same") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "en même temps" }
+    }
+  }
+  MATCH(WORD("on") + KWRD("time")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD TRANSLATION = "à l'heure" }
     }
   }
 }

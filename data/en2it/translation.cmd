@@ -205,6 +205,15 @@ KEYWORD("be") {
 // "aiutali") ("Please eat some cake" is "Per favore mangia un po' di torta").
 DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
 KEYWORD("please") {
+  // A negated command is "non" with the infinitive ("Please do not wait"
+  // is "Per favore non aspettare").
+  MATCH(KWRD("please") | WORD("Please") + WORD("do") + WORD("not") + TYPE(PLEASEVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "per favore non $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
     ACTION { #1 { GRAMTYPE = DD } }
   }
@@ -856,6 +865,22 @@ KEYWORD("everybody") {
   MATCH(KWRD("everybody") + WORD(PASTFORM)) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
   }
+  MATCH(KWRD("everybody") + WORD("will") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("everybody") + WORD("can,must") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("everybody") + TYPE(VT,VI,VR)) {
+    ACTION { #2 { PERSON = THIRD NUMBER = PLURAL } }
+  }
 }
 KEYWORD("everyone") {
   MATCH(KWRD("everyone") + WORD("is")) {
@@ -869,6 +894,22 @@ KEYWORD("everyone") {
   }
   MATCH(KWRD("everyone") + WORD(PASTFORM)) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("everyone") + WORD("will") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("everyone") + WORD("can,must") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("everyone") + TYPE(VT,VI,VR)) {
+    ACTION { #2 { PERSON = THIRD NUMBER = PLURAL } }
   }
 }
 KEYWORD("it") {
@@ -1111,5 +1152,34 @@ KEYWORD("not") {
   }
   MATCH(TYPE(NOTTOVERB) + WORD("me,you,him,her,us,them") + KWRD("not") + WORD("to") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     ACTION { #3 { TRANSLATION = "di non" } #4 { DELETE = TRUE } #5 { GRAMTYPE = VT MODE = INFINITIVE } }
+  }
+}
+// A verb of beginning or going on before a gerund takes "a" and the
+// infinitive in Italian ("She began writing" is "Ha cominciato a
+// scrivere"); so does "go" before a bare verb ("Let's go see it" is
+// "Andiamo a vederlo").
+DEFINE(GOFORM, "go,Go,goes,went,going,gone")
+KEYWORD("start","begin","continue") {
+  MATCH(KWRD("start") + TYPE(VT,VI,VR,GT,GI,JT,JI,UD,UN)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
+KEYWORD("go") {
+  MATCH(KWRD("go") | WORD(GOFORM) + TYPE(VT,VI,VR)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
+// A name after a verb of giving, telling or asking is its indirect object,
+// which Italian introduces with "a" ("Tom asked Mary a question" is "Tom ha
+// chiesto a Mary una domanda").
+KEYWORD("ask","tell","give","show","send","write") {
+  MATCH(KWRD("ask") + TYPE(NP) + WORD("to") + TYPE(VT,VI,VR,BE)) {
+    ACTION { #2 { INSERT = "to" } #3 { TRANSLATION = "di" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ask") + WORD("me,him,her,us,them,you") + WORD("to") + TYPE(VT,VI,VR,BE)) {
+    ACTION { #3 { TRANSLATION = "di" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ask") + TYPE(NP)) {
+    ACTION { #2 { INSERT = "to" } }
   }
 }

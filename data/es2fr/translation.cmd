@@ -341,3 +341,31 @@ KEYWORD("más") {
     ACTION { #1 { TRANSLATION = "plus de" } }
   }
 }
+// "había" before a determiner of quantity is the past of "hay", never the
+// first person of "haber": "Había un gato" is "Il y avait un chat", "No
+// había nadie" "Il n'y avait personne".
+DEFINE(HABIA, "había,Había")
+DEFINE(NONEG, "no,No")
+DEFINE(NOBODY, "nadie,nada,ningún,ninguna")
+DEFINE(EXISTPL, "unos,unas,muchos,muchas,pocos,pocas,varios,varias,algunos,algunas,tantos,tantas,demasiados,demasiadas,otros,otras,dos,tres,cuatro,cinco,seis,siete,ocho,nueve,diez,veinte,cien,mil")
+DEFINE(EXISTSG, "un,una,una vez,mucho,mucha,poco,poca,algo,alguien,tanto,tanta,demasiado,demasiada,otra,algún,alguna")
+KEYWORD("haber") {
+  MATCH(WORD(NONEG) + KWRD("haber") | WORD(HABIA) + WORD(NOBODY)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "il n'y avait $3" } }
+  }
+  MATCH(WORD(NONEG) + KWRD("haber") | WORD(HABIA) + WORD(EXISTPL)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "il n'y avait pas $3" } }
+  }
+  MATCH(WORD(NONEG) + KWRD("haber") | WORD(HABIA) + WORD(EXISTSG)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "il n'y avait pas $3" } }
+  }
+  MATCH(KWRD("haber") | WORD(HABIA) + WORD("una vez")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "il était une fois" } }
+  }
+  MATCH(KWRD("haber") | WORD(HABIA) + WORD(EXISTPL)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "il y avait $2" } }
+  }
+  MATCH(KWRD("haber") | WORD(HABIA) + WORD(EXISTSG)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "il y avait $2" } }
+  }
+}

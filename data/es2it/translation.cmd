@@ -254,3 +254,17 @@ KEYWORD("chico","chica") {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "piccolo" } }
   }
 }
+// "había" before a determiner of quantity is the past of "hay", never the
+// first person of "haber": "Había un gato" is "C'era un gatto", "Había
+// muchos libros" "C'erano molti libri".
+DEFINE(HABIA, "había,Había")
+DEFINE(EXISTPL, "unos,unas,muchos,muchas,pocos,pocas,varios,varias,algunos,algunas,tantos,tantas,demasiados,demasiadas,otros,otras,dos,tres,cuatro,cinco,seis,siete,ocho,nueve,diez,veinte,cien,mil")
+DEFINE(EXISTSG, "un,una,una vez,mucho,mucha,poco,poca,algo,alguien,nadie,nada,tanto,tanta,demasiado,demasiada,otra,algún,alguna,ningún,ninguna")
+KEYWORD("haber") {
+  MATCH(KWRD("haber") | WORD(HABIA) + WORD(EXISTPL)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "c'erano $2" } }
+  }
+  MATCH(KWRD("haber") | WORD(HABIA) + WORD(EXISTSG)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "c'era $2" } }
+  }
+}

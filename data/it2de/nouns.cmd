@@ -164,6 +164,16 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
     PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" } }
   }
 }
+// The feminine of "tedesco", a key of its own, which the look-up does not
+// lead back to the masculine ("lei è tedesca" is "sie ist Deutsche").
+KEYWORD("tedesca","tedesche") {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") + TYPE(GZ)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
+  }
+  MATCH(WORD("sono","sei","siamo","siete","ero","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") + TYPE(GZ)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
+  }
+}
 // The nationality of America, as those in the languages' block ("siamo
 // americani" is "wir sind Amerikaner").
 KEYWORD("americano","americana","americani","americane") {

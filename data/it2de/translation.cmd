@@ -128,6 +128,40 @@ KEYWORD("$SS$") {
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // So too with the adjective before the noun ("ho visto la nuova casa" is
+  // "habe das neue Haus gesehen").
+  MATCH(WORD("non") + WORD("avere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 $6 nicht $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + WORD("avere") + TYPE(PT,PI) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 $6 $3" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("avere") + TYPE(PT,PI) + TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   // "non ... mai" is "nie" alone ("non sono mai stato a Roma" is "bin nie
   // in Rom gewesen").
   MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -1319,14 +1353,32 @@ KEYWORD("$SS$") {
       #4 { DECLINATION = DATIVE }
     }
   }
-  MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+  // The article, the adjective and the noun become one phrase of the
+  // German noun's gender, which the article and the adjective take ("la
+  // nuova casa è bella" is "das neue Haus ist schön"), unless an
+  // adjective follows the noun.
+  MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$") + TYPE(AA)) {
     ACTION {
       #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+  MATCH(TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + TYPE(AA) + KWRD("$SS$") + TYPE(AA)) {
     ACTION {
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RI) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
       #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
@@ -1731,6 +1783,30 @@ KEYWORD("che") {
 // gesehen habe", "la casa che vedi." "das Haus, das du siehst."). The
 // plural endings come first: "abbiamo" ends in "o" as well.
 KEYWORD("che") {
+  // A subject relative of the third person plural before the main verb:
+  // the relative's verb last, a comma closing it ("i ragazzi che giocano
+  // qui sono stanchi" is "die Jungen, die hier spielen, sind müde").
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ano","ono") + TYPE(PP) + TYPE(NP) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3 $4 $5," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ano","ono") + TYPE(DD) + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3 $4," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ano","ono") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 $3," }
+      #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(SS) + KWRD("che") + WORD("avere") | SUFFIX("mo") + TYPE(PT,PI)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1, $2 wir $4 $3" }

@@ -6968,6 +6968,12 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "bleiben" }
     }
   }
+  MATCH(KWRD("mi") + WORD("fidare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("girare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
@@ -7431,6 +7437,12 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "auftauen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("scordare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vergessen" }
     }
   }
   MATCH(KWRD("mi") + WORD("scusare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
@@ -7965,6 +7977,12 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "bleiben" }
     }
   }
+  MATCH(KWRD("ti") + WORD("fidare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("girare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
@@ -8428,6 +8446,12 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "auftauen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("scordare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vergessen" }
     }
   }
   MATCH(KWRD("ti") + WORD("scusare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
@@ -8962,6 +8986,12 @@ KEYWORD("si") {
       #2 { TRANSLATION = "bleiben" }
     }
   }
+  MATCH(KWRD("si") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("girare") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
@@ -9425,6 +9455,12 @@ KEYWORD("si") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "auftauen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vergessen" }
     }
   }
   MATCH(KWRD("si") + WORD("scusare") + TYPE(RD) + TYPE(SS)) {
@@ -9959,6 +9995,12 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "bleiben" }
     }
   }
+  MATCH(KWRD("ci") + WORD("fidare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("girare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
@@ -10422,6 +10464,12 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "auftauen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("scordare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vergessen" }
     }
   }
   MATCH(KWRD("ci") + WORD("scusare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
@@ -10956,6 +11004,12 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "bleiben" }
     }
   }
+  MATCH(KWRD("vi") + WORD("fidare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("girare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
@@ -11419,6 +11473,12 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "auftauen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("scordare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
+      #2 { TRANSLATION = "vergessen" }
     }
   }
   MATCH(KWRD("vi") + WORD("scusare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
@@ -12026,6 +12086,20 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "sein" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bleiben" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("girare") + TYPE(RD) + TYPE(SS)) {
@@ -12686,6 +12760,20 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "auftauen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("sedere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
@@ -12714,6 +12802,36 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("sistemare")) {
@@ -13378,6 +13496,20 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bleiben" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("girare") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
@@ -14036,6 +14168,20 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "auftauen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("sedere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
@@ -14064,6 +14210,36 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("sistemare")) {
@@ -14728,6 +14904,20 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bleiben" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("girare") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
@@ -15386,6 +15576,20 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "auftauen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("sedere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
@@ -15414,6 +15618,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("sistemare")) {
@@ -16078,6 +16312,20 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bleiben" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("girare") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
@@ -16736,6 +16984,20 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "auftauen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("sedere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
@@ -16764,6 +17026,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("sistemare")) {
@@ -17428,6 +17720,20 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bleiben" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("girare") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
@@ -18086,6 +18392,20 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "auftauen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sedere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
@@ -18114,6 +18434,36 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sistemare")) {
@@ -18778,6 +19128,20 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bleiben" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("fidare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vertrauen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("girare") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
@@ -19436,6 +19800,20 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "auftauen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("scordare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "vergessen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sedere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
@@ -19464,6 +19842,36 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "setzen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sentire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sentire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sistemare")) {

@@ -21,7 +21,8 @@ its dictionary already holds keeps its entry, and within the table the first
 row of a key wins, so the rows of a word run from its usual meaning to the
 rarer ones. Keys are written as the source's contraction step leaves the text
 before the look-up ("zum Beispiel" is looked up as "zu dem Beispiel", "c'è"
-as "ci è"), so that a phrase with a contracted article is found.
+as "ci è"), so that a phrase with a contracted article is found, and a
+German hyphen as a word of its own ("T - Shirt"), as the tokenizer cuts it.
 
     python3 data/wordlists/add_de_it.py
 
@@ -52,6 +53,12 @@ def split_marks(word):
     return base, ordered
 
 
+def german_key(word):
+    """The key of a German word as the tokenizer leaves it: a hyphen inside
+    a word is a word of its own ("T-Shirt" is looked up as "T - Shirt")."""
+    return re.sub(r" *- *", " - ", word)
+
+
 def read_table():
     tables = [TABLE] + sorted(MORE_TABLES.glob("*.txt"))
     return [(table.name, number, *cells) for table in tables
@@ -69,9 +76,12 @@ def main():
     rows = read_table()
     plurals = {}
     additions = {"de2it": [], "it2de": []}
-    known = {}
+    known, first_entry = {}, {}
     for pair in additions:
-        _, known[pair] = read_dictionary(DATA / pair / "dictionary.txt")
+        lines, known[pair] = read_dictionary(DATA / pair / "dictionary.txt")
+        first_entry[pair] = {}
+        for key, data in zip(lines[0::2], lines[1::2]):
+            first_entry[pair].setdefault(key, data)
     for table, number, kind, german, italian in rows:
         german, _, plural = german.partition(":")
         de_word, de_marks = split_marks(german)
@@ -82,13 +92,16 @@ def main():
         if plural and plural != "-" and kind == "SS":
             plurals.setdefault(de_word, ("f" if "*" in de_marks else "n" if "-" in de_marks else "m",
                                          plural))
-        for pair, key, meaning, marks in (("de2it", de_word, it_word, it_marks),
+        for pair, key, meaning, marks in (("de2it", german_key(de_word), it_word, it_marks),
                                           ("it2de", lookup_key(it_word, "it"), de_word, de_marks)):
             if key.startswith("~") or key in known[pair]:
                 continue
             meaning = meaning.lstrip("~")
             known[pair].add(key)
-            additions[pair].append((key, f'#T{kind}#E"{meaning}"{marks}'))
+            # A hyphenated key the dictionary holds as one word lends its
+            # entry to the key as the tokenizer cuts it.
+            data = first_entry[pair].get(key.replace(" - ", "-"), f'#T{kind}#E"{meaning}"{marks}')
+            additions[pair].append((key, data))
     for pair, entries in additions.items():
         path = DATA / pair / "dictionary.txt"
         text = path.read_text(encoding="cp1252")

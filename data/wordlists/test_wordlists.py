@@ -7,6 +7,7 @@ adjective's or a noun's row adds where its word is a key of another type.
 """
 import unittest
 
+from add_de_it import german_key
 from add_to_pairs import feminine_forms, lookup_key, noun_plural, reachable_keys, table_entries
 from pivot_pairs import carried_again, carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key, table_meanings
 
@@ -43,6 +44,23 @@ class ItalianPhraseKeys(unittest.TestCase):
         self.assertEqual(rewritten, 2)
         self.assertEqual(mended, ["a il mare", '#TDD#E"en el mar"', "a alta voce", '#TDD#E"en voz alta"',
                                   "dei", '#TRI#E"unos"'])
+
+
+class GermanKeys(unittest.TestCase):
+    """The German tokenizer cuts a hyphenated word: its key must be cut the
+    same way, its capitals kept."""
+
+    def test_a_hyphen_is_a_word_of_its_own(self):
+        cases = [
+            ("T-Shirt", "T - Shirt"),
+            ("E-Mail-Adresse", "E - Mail - Adresse"),
+            ("Hin- und Rückreise", "Hin - und Rückreise"),
+            ("T - Shirt", "T - Shirt"),     # written once already
+            ("Straßenbahn", "Straßenbahn"),
+        ]
+        for word, key in cases:
+            with self.subTest(word=word):
+                self.assertEqual(german_key(word), key)
 
 
 class SpanishLookup(unittest.TestCase):

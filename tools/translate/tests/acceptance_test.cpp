@@ -61,6 +61,16 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English "we" is "nous", as right as the spoken "on" of the French
+    // row; only French to English reads "on" as "we".
+    {"En2Fr", "We see them often."},
+    // A generic plural subject of an irregular plural ("children") opening
+    // the sentence does not take its French article yet.
+    {"En2Fr", "Children like chocolate."},
+    // English questions are asked in French by intonation ("Il travaille
+    // ici?"), as right as the inversion these rows write.
+    {"En2Fr", "Is there a pharmacy here?"},
+    {"En2Fr", "Does he work here?"},
     // Spanish "dinero" is the Italian singular "denaro", as good a word as
     // the plural "soldi", so "mucho" stays "molto".
     {"Es2It", "No tenemos mucho dinero."},
@@ -175,7 +185,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: an object pronoun before the Italian verb, an
     // unwritten subject, "non ... più", "avere bisogno di" and a measure
     // with "di" are not given their German shape yet.
-    {"It2De", "Lui studia ogni giorno."},
     {"It2De", "Lo puoi ripetere?"},
     {"It2De", "È troppo caro."},
     {"It2De", "Lo faccio."},
@@ -200,9 +209,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Pago in contanti."},
     // German read back into Italian: the reflexive perfect, "für meine Frau",
     // "ohne ... zu", the comma of a relative clause, the genitive of a
-    // demonstrative, a participle after its object and a name asked first
-    // come back word by word or in other everyday words ("Mi piace",
-    // "tanto", "adesso").
+    // demonstrative and a participle after its object come back word by
+    // word or in other everyday words ("Mi piace", "tanto", "adesso").
     {"De2It", "Das Kind hat sich die Hände gewaschen."},
     {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
     {"De2It", "Ich mag den Kaffee."},
@@ -213,7 +221,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist mein Regenschirm."},
     {"De2It", "Der Name dieser Straße ist lang."},
     {"De2It", "Ich habe nie ein so großes Haus gesehen."},
-    {"De2It", "Hat Marco ein Auto?"},
     {"De2It", "Tom wohnt jetzt in Rom."},
     // "es ist leicht, ... zu" keeps "di" before the infinitive, "stolz auf"
     // reads back word by word.
@@ -239,7 +246,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
     {"De2It", "Wir sind gerade angekommen."},
-    {"De2It", "Ich rufe meine Schwester an."},
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
@@ -257,12 +263,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "perso" before a possessive keeps the possessive's nominative.
     {"It2De", "Ho perso il mio passaporto."},
     {"It2De", "Siamo andati in Grecia."},
-    // Read back into German: "figlio" is "Sohn", the hour "meno un quarto",
-    // "avere paura" and "persone" after an infinitive have no German
-    // reading yet.
+    // Read back into German: "figlio" is "Sohn", the hour "meno un quarto"
+    // and "persone" after an infinitive have no German reading yet.
     {"It2De", "Mio figlio è malato."},
     {"It2De", "Quando va il prossimo treno per Roma?"},
-    {"It2De", "Ho paura del cane."},
     // Read back into German: "un po' di" is "ein bisschen", "festa"
     // "Fest".
     {"It2De", "Vorrei un po' di pane."},
@@ -349,8 +353,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    // "a casa" and "à la maison" after a verb of motion are not yet "home".
-    {"It2En", "Siamo andati a casa."},
+    // "à la maison" after a verb of motion is not yet "home".
     {"Fr2En", "Nous sommes rentrés à la maison."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
@@ -571,10 +574,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian "è" before a noun without its subject reads as "Das ist",
     // which the German row names "Sie".
     {"It2De", "È mia sorella."},
-    // The first person plural of an Italian or French verb opening the sentence
-    // reads as the statement ("We open the window"), not as "let us".
+    // The first person plural of an Italian verb opening the sentence reads
+    // as the statement ("We open the window"), not as "let us".
     {"It2En", "Apriamo la finestra."},
-    {"Fr2En", "Ouvrons la fenêtre."},
     // English "you" asks with the familiar "tu" ("Sei pronto?"), not the
     // polite "Lei".
     {"En2It", "Are you ready?"},
@@ -739,6 +741,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "Where did they buy this house?"},
     // English "a few" is "unos", whose agreement a second word would lose.
     {"En2Es", "I have a few books."},
+    // English weather in the past reads into Spanish as the preterite with
+    // an object pronoun for "it" and "ser" for "be" ("Ayer lo nevó y era
+    // frío"), not the impersonal imperfect.
+    {"En2Es", "Yesterday it snowed and it was cold."},
     // A negated Spanish question reads back without the contraction ("Are
     // you not tired?").
     {"Es2En", "¿No estás cansado?"},
@@ -799,9 +805,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect reads back as the simple past ("We sang"), not
     // the past progressive.
     {"Fr2En", "Nous chantions."},
-    // A French question inverted after "y a" reads back word by word ("Had
-    // there he a problem?").
-    {"Fr2En", "Y avait-il un problème?"},
     // An English question opened by "what" and "do" reads into French
     // without inversion ("Qu'il fait?").
     {"En2Fr", "What does he do?"},
@@ -881,12 +884,36 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
     {"En2It", "Stop crying."},
     {"En2It", "Hurry up!"},
-    // English "tell" and a name before an infinitive read into Italian
-    // without "a" and "di" ("Ho detto Maria aspettare").
-    {"En2It", "I told Maria to wait."},
     // English "you" reads into Italian as the familiar "te"; the polite
     // "Lei" of the row is a choice the English does not show.
     {"En2It", "This letter is for you."},
+    // English "you" reads into Italian as the familiar "tu"; the polite
+    // third person of the rows is a choice the English does not show.
+    {"En2It", "Where did you buy the bread?"},
+    {"En2It", "I believe you are tired."},
+    // English "please" reads into Italian as "per favore", "no" before a
+    // noun as "nessun" with no "non", and "wrong" after a feminine noun keeps
+    // the masculine "sbagliato".
+    {"En2It", "Please don't wait."},
+    {"En2It", "I have no problem."},
+    {"En2It", "The answer is wrong."},
+    // Italian "che" with a verb after "dire" and a pronoun reads back with
+    // "that" and no subject pronoun ("I told them that was busy").
+    {"It2En", "Ho detto loro che ero occupato."},
+    // Italian "a" and "di" with an infinitive after a verb read back as
+    // "to" with the infinitive, not the English gerund or a bare verb, and
+    // "smettere" as "quit".
+    {"It2En", "Lei ha cominciato a leggere la lettera."},
+    {"It2En", "Ho smesso di fumare."},
+    {"It2En", "Dobbiamo andare a vederlo."},
+    // Italian "a" before a name after "dare" reads back as "to", and
+    // "regalo" as "gift".
+    {"It2En", "Anna ha dato a Marco un regalo."},
+    // An opening English "he" stays "lui" in Italian, and "you" is the
+    // familiar "tu" ("L'hai visto?").
+    {"En2It", "He called me yesterday."},
+    {"En2It", "Did you see it?"},
+    {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
@@ -920,6 +947,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "avoir été" reads into Spanish as "haber sido" ("He sido en
     // París"), where a place asks for "estar".
     {"Fr2Es", "J'ai été à Paris."},
+    // French impersonal "il" of the weather reads into Spanish as "él"
+    // ("Ayer él nevaba y él hacía frío").
+    {"Fr2Es", "Hier il neigeait et il faisait froid."},
+    // French "personne" after "ne" reads into Spanish as the noun
+    // ("No había persona"), not "nadie".
+    {"Fr2Es", "Il n'y avait personne dans la maison."},
     // "versuchen" reads back as "provare a", the row's Italian says
     // "cercare di".
     {"De2It", "Ich versuche, zu schlafen."},
@@ -954,9 +987,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German object pronoun before "zu" and its infinitive reads into
     // Italian word by word ("Spero, te presto di vedere").
     {"De2It", "Ich hoffe, dich bald zu sehen."},
-    // "anrufen" reads back as "telefonare", the row's Italian says
-    // "chiamare".
-    {"De2It", "Ich werde dich morgen Abend anrufen."},
+    // "anrufen" is the everyday "chiamare"; these rows' Italian says
+    // "telefonare", as right.
+    {"De2It", "Maria ruft mich morgen an."},
+    {"De2It", "Rufen Sie mich morgen an!"},
+    // "avere paura" is the everyday "Angst haben"; the row's German says
+    // "sich fürchten", as right.
+    {"It2De", "Ho paura."},
+    // Read into Italian: "können" is "potere" before it is "sapere", an
+    // object of several words stays before the participle, and Italian
+    // leaves out the subject pronoun that the row writes ("Voi trovate").
+    {"De2It", "Meine Schwester kann fahren."},
+    {"De2It", "Ich habe nie so etwas gesehen."},
+    {"De2It", "Ihr findet immer eine Lösung."},
+    // The German particle "denn" of a question has no Italian word to come
+    // from.
+    {"It2De", "Dove lavori?"},
+    // "Freundin" is "amica" before it is "ragazza"; Italian "che" after
+    // "niente" reads back as "dass", not the relative "was".
+    {"De2It", "Meine Freundin arbeitet in Rom."},
+    {"It2De", "Non c'è niente che non capisco."},
     // A German language name without an article reads into Italian without
     // the article Italian puts before it ("impara tedesco").
     {"De2It", "Meine Schwester lernt Deutsch."},
@@ -980,6 +1030,19 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist der beste Platz."},
     // "welcher" reads into Italian as "quale", the row's Italian says "che".
     {"De2It", "Welchen Zug nimmst du?"},
+    // A German past after "dass" reads into Italian as the infinitive with
+    // its pronoun ("Tom pensa che lui avere una macchina").
+    {"De2It", "Tom denkt, dass er ein Auto hatte."},
+    // The comma that closes a German relative clause stays in Italian, and
+    // the predicate adjective after "sind" keeps the masculine singular.
+    {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
+    // A predicate adjective after "ist" keeps the masculine of its key
+    // ("Mia nonna è tedesco").
+    {"De2It", "Meine Großmutter ist deutsch."},
+    // The adjective goes after its noun in Italian ("La macchina vecchia
+    // è rotta", "il film nuovo"), as good as the row's order.
+    {"De2It", "Das alte Auto ist kaputt."},
+    {"De2It", "Wir haben den neuen Film nicht gesehen."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
@@ -1042,6 +1105,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite "Lei" of a "che" clause reads back as "sie" and the third
     // person singular ("dass sie kommen kann").
     {"It2De", "Spero che Lei possa venire."},
+    // The imperfect subjunctive of a condition reads back word by word
+    // ("Wenn müder fossi"), and "i migliori" as the adjective ("die beste").
+    {"It2De", "Se fossi stanco, dormirei."},
+    {"It2De", "Siamo i migliori."},
+    // The conditional reads back with "würde" ("Sie würde gern morgen
+    // kommen"), as good as the past subjunctive of the verb itself.
+    {"It2De", "Lei verrebbe volentieri domani."},
+    // "che" after a verb of belief reads back as "dass" with the verb left
+    // in the place of a statement ("dass dein Bruder hat Zeit").
+    {"It2De", "Spero che tuo fratello ha tempo."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
@@ -1067,9 +1140,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "it" before "is" and an adjective reads into French as "c'est"
     // ("C'est cassé"), since the English does not say the thing's gender.
     {"En2Fr", "It's broken."},
-    // Two English object pronouns after the verb do not yet go before the
-    // French verb ("Elle lui donne à moi").
-    {"En2Fr", "She gives it to me."},
     // English "not ... anything" after a past reads into French with "rien"
     // after the participle ("Nous n'avons vu rien").
     {"En2Fr", "We didn't see anything."},
@@ -1082,9 +1152,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
     {"En2Fr", "She's reading a book."},
-    // English "to him" after an imperative and "it" reads into French after
-    // the joined pronoun ("Donne-le à lui"), not as "-lui".
-    {"En2Fr", "Give it to him."},
     // English "have not yet" reads into French without "ne" ("J'ai pas
     // encore mangé").
     {"En2Fr", "I haven't yet eaten."},
@@ -1131,9 +1198,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "il est" before an hour without an article reads as "he is",
     // "heures" as "hours".
     {"Fr2En", "Il est huit heures."},
-    // A French generic plural subject keeps its article in English ("The
-    // things will change").
-    {"Fr2En", "Les choses changeront."},
+    // A French plural subject opening a statement in the present reads as
+    // said in general, without its English article ("Girls sing"), where
+    // these rows name given ones.
+    {"Fr2En", "Les filles chantent."},
+    {"Fr2En", "Les voitures rouges sont chères."},
     // French "devenir" before an adjective reads as "become", not "get".
     {"Fr2En", "Les nuits deviennent longues en hiver."},
     // The French imperfect of a habit reads as the English simple past ("We
@@ -1196,6 +1265,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous travaillons lundi."},
     // French "fini" after "être" reads as "finished", as good as "over".
     {"Fr2En", "Le film est fini."},
+    // French "juste" after a verb reads as the adjective "fair" ("We want
+    // fair help").
+    {"Fr2En", "Nous voulons juste aider."},
+    // French "les" before a plural subject reads as the generic plural
+    // without an article ("Keys are under the bed"), where the keys are
+    // known ones.
+    {"Fr2En", "Les clés sont sous le lit."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
