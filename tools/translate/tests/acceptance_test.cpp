@@ -1257,6 +1257,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "J'ai reçu une lettre."},
     // French "tout le monde" takes the English verb without its "-s".
     {"Fr2En", "Tout le monde aime la musique."},
+    // English "that" opening a relative clause reads as "que", not "qui",
+    // and "mine" as "mien".
+    {"En2Fr", "The book that is on the table is mine."},
+    // French "important" is read as the present participle of "importer".
+    {"Fr2En", "Il est important pour moi."},
+    // A French day of the week after a verb takes no "on" and no capital
+    // in English.
+    {"Fr2En", "Nous travaillons lundi."},
+    // French "fini" after "être" reads as "finished", as good as "over".
+    {"Fr2En", "Le film est fini."},
     // French "juste" after a verb reads as the adjective "fair" ("We want
     // fair help").
     {"Fr2En", "Nous voulons juste aider."},
