@@ -374,6 +374,7 @@ class Compiler {
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
     SetAnchor(n[0].arg);
+    if (prog_.anchored) SetGate(n[0].arg);
     // Single characters go into one set, tested at once; of the other sets
     // the rarest few are enough to turn most texts away.
     // Each set is counted once, not at every comparison (a pattern of long
@@ -582,6 +583,58 @@ class Compiler {
       prog_.anchor_after_run = true;
       prog_.anchor_run = run_set;
       prog_.anchor_run_min = run_min;
+    }
+  }
+
+  // The gate of a pattern tried at the start only (see Program::gate): the
+  // first literal of the main chain from `body` on that holds a character
+  // no node before it may take. The nodes before a node of the main chain
+  // are the pieces before it, so the characters they may take are a
+  // superset of what a match takes before it.
+  void SetGate(int32_t body) {
+    const auto& n = prog_.nodes;
+    std::bitset<256> run;
+    int32_t upto = 0;  // the nodes below this one are in `run`
+    auto add = [this, &run](const Node& node) {
+      switch (node.op) {
+        case kAny:
+          run.set();
+          break;
+        case kAnyOf:
+          run |= prog_.sets[static_cast<size_t>(node.arg)];
+          break;
+        case kAnyBut:
+          run |= ~prog_.sets[static_cast<size_t>(node.arg)];
+          break;
+        case kExactly:
+          for (int32_t k = 0; k < node.len; ++k) {
+            run.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + k)]));
+          }
+          break;
+        default:
+          if (IsClassOp(node.op)) run |= ClassSet(node.op);
+      }
+    };
+    for (size_t guard = n.size(); body != kNoNode && guard > 0;
+         body = MainChainNext(body), --guard) {
+      if (body < upto) return;  // not in the order of the pieces
+      for (; upto < body; ++upto) add(n[static_cast<size_t>(upto)]);
+      const Node& node = n[static_cast<size_t>(body)];
+      if (node.op != kExactly || node.len == 0) continue;
+      const std::string_view literal(prog_.literals.data() + node.arg,
+                                     static_cast<size_t>(node.len));
+      size_t outside = 0;
+      while (outside < literal.size() && run.test(static_cast<unsigned char>(literal[outside]))) {
+        ++outside;
+      }
+      if (outside == literal.size()) continue;
+      prog_.gate = literal.substr(outside);
+      prog_.gate_run = run;
+      const int32_t next = MainChainNext(body);
+      bool anywhere = next == kNoNode;
+      if (!anywhere) prog_.gate_next = StartsFrom(next, 64, anywhere);
+      prog_.gate_next_any = anywhere;
+      return;
     }
   }
 

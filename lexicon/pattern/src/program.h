@@ -119,6 +119,16 @@ struct Program {
   // one may begin anywhere): once a position is outside it, the rest of a
   // long word list is passed over at once.
   std::vector<int32_t> branch_rest;  // empty, or one per node
+  // For a pattern tried at the start of the text only (`anchored`), when
+  // `gate` is not empty: every match takes only characters of `gate_run`
+  // from the start up to `gate`, whose first character is not one of them,
+  // and what follows `gate` begins as `gate_next` says (any character when
+  // `gate_next_any`). So the text's first character outside `gate_run`
+  // must begin `gate`, which a short walk settles before any try.
+  std::string gate;
+  std::bitset<256> gate_run;
+  Starts gate_next;
+  bool gate_next_any = true;
   int groups = 0;                    // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,

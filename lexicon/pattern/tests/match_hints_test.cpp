@@ -27,6 +27,7 @@ Program WithoutHints(const Program& program) {
   plain.branch_starts.clear();
   plain.repeat_follows.clear();
   plain.branch_rest.clear();
+  plain.gate.clear();
   return plain;
 }
 
@@ -287,6 +288,65 @@ TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
     EXPECT_EQ(program.anchor_max, c.max) << c.pattern;
     EXPECT_EQ(program.anchor_after_run, c.after_run) << c.pattern;
   }
+}
+
+TEST(CSGrepHints, SameMatchesOnStartOnlyPatterns) {
+  // Patterns tried at the start only: the gate is the first literal with a
+  // character nothing before it takes (or its rest from that character),
+  // and what may follow it; texts that pass and fail it at each part.
+  struct Case {
+    std::string pattern;
+    std::string gate;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {"^([!?]?[A-Z][a-z]*)a([bcd]+[ae]) (lo|la) (me|te)([.,]|$)", " "},
+      {"^([!?]?)Es ya", "Es ya"},
+      {"^([A-Z][a-z]*)ad os([ .,]|$)", " os"},
+      {"^([A-Z][a-z]*[aeiou]) (me|te)", " "},
+      {"^([!?]?[A-Z][a-z]*) *(lo|la)", ""},
+      {"^a*b", "b"},
+      {"^(a|b.)c", ""},
+      {"^[^x]*x", "x"},
+      {"^:n y", " y"},
+      {"^(ab)+ c$", "ab"},
+      {"^ab", "ab"},
+      {"^(a|b)", ""},
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "Habla lo me.",
+      "!Tabbe la te",
+      "Tabbe la tu",
+      "Tabbe xa te",
+      "Tabbe  la te",
+      "Es ya tarde",
+      "?Es yo",
+      "Mirad os.",
+      "Mirad osos",
+      "Mirado os",
+      "Casa me dice",
+      "Casa te",
+      "Casa xe",
+      "Tabla lo",
+      "aab",
+      "bxc ac",
+      "yyyx",
+      "word y",
+      "ababab c",
+      "abab cc",
+      "ab",
+      "b",
+  };
+  size_t found = 0;
+  for (const Case& c : cases) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, &error)) << c.pattern;
+    EXPECT_TRUE(program.anchored) << c.pattern;
+    EXPECT_EQ(program.gate, c.gate) << c.pattern;
+    for (const std::string& text : texts) found += ExpectSameMatches(c.pattern, text);
+  }
+  EXPECT_GT(found, 0u);
 }
 
 // Every pattern of the bundled pattern files against the everyday text of
