@@ -343,24 +343,10 @@ namespace {
 constexpr uint64_t kStepsPerChar = 16;
 constexpr uint64_t kStepsBase = 256;
 
-// False when a try at the start of `text` must fail by the gate (see
-// Program::gate).
-bool PassesGate(const Program& program, std::string_view text) {
-  if (program.gate.empty()) return true;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t size = text.size();
-  size_t at = 0;
-  while (at < size && program.gate_run.test(bytes[at])) ++at;
-  if (text.substr(at, program.gate.size()) != program.gate) return false;
-  const size_t after = at + program.gate.size();
-  return program.gate_next_any ||
-         MayStartAt(program.gate_next.chars, false, program.gate_next.at_eol, after, size,
-                    after < size ? bytes[after] : 0);
-}
-
 bool Run(const Program& program, std::string_view text, size_t from, size_t min_end,
          GrepMatch& match, uint64_t& steps_left, bool& aborted) {
   if (program.nodes.empty() || from > text.size()) return false;
+  if (program.anchored && (from != 0 || !PassesGate(program, text))) return false;
   // The anchor's search below turns away a text without it; a longer
   // required literal, or one of a pattern tried at one place only, is
   // searched first.
@@ -379,7 +365,7 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
     m.CopyTo(match);
     return true;
   };
-  if (program.anchored) return from == 0 && PassesGate(program, text) && found(0);
+  if (program.anchored) return found(0);
   if (program.anchored_end) return found(text.size());
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const size_t size = text.size();
@@ -428,6 +414,19 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
 }
 
 }  // namespace
+
+bool PassesGate(const Program& program, std::string_view text) {
+  if (program.gate.empty()) return true;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  size_t at = 0;
+  while (at < size && program.gate_run.test(bytes[at])) ++at;
+  if (text.substr(at, program.gate.size()) != program.gate) return false;
+  const size_t after = at + program.gate.size();
+  return program.gate_next_any ||
+         MayStartAt(program.gate_next.chars, false, program.gate_next.at_eol, after, size,
+                    after < size ? bytes[after] : 0);
+}
 
 bool RunBacktracker(const Program& program, std::string_view text, size_t from, size_t min_end,
                     GrepMatch& match, uint64_t steps, bool& aborted) {
