@@ -707,6 +707,77 @@ class Compiler {
     prog_.starts_at_bol = starts.at_bol;
     prog_.starts_at_eol = starts.at_eol;
     prog_.starts_anywhere = anywhere;
+    if (!anywhere) SetSecond();
+  }
+
+  // The second character of a try inside the text (see Program::second):
+  // the nodes that may take the first one are walked to as StartsFrom
+  // walks (past "^" and "$", which fail there), and each must take exactly
+  // one character; what may follow each is where the second comes from.
+  void SetSecond() {
+    constexpr size_t kMaxWalk = 64;
+    const auto& n = prog_.nodes;
+    std::vector<int32_t> firsts;
+    std::vector<int32_t> todo(1, 0);
+    std::vector<uint8_t> seen(n.size(), 0);
+    size_t walked = 0;
+    while (!todo.empty()) {
+      const int32_t i = todo.back();
+      todo.pop_back();
+      if (i == kNoNode || seen[static_cast<size_t>(i)]) continue;
+      if (++walked > kMaxWalk) return;
+      seen[static_cast<size_t>(i)] = 1;
+      const Node& node = n[static_cast<size_t>(i)];
+      switch (node.op) {
+        case kBol:
+        case kEol:
+          break;
+        case kBranch:
+          todo.push_back(node.arg);
+          if (node.next != kNoNode && n[static_cast<size_t>(node.next)].op == kBranch)
+            todo.push_back(node.next);
+          break;
+        case kNothing:
+        case kBack:
+          todo.push_back(node.next);
+          break;
+        case kAny:
+        case kAnyOf:
+        case kAnyBut:
+          firsts.push_back(i);
+          break;
+        case kExactly:
+          if (node.len == 0) return;
+          firsts.push_back(i);
+          break;
+        default:
+          if (node.op > kOpen && node.op <= kClose + 9 && node.op != kClose) {
+            todo.push_back(node.next);
+          } else if (IsClassOp(node.op) && !IsRunClassOp(node.op)) {
+            firsts.push_back(i);
+          } else {
+            return;  // success, a repeat or a run: the second may be anything
+          }
+      }
+    }
+    if (firsts.empty()) return;
+    std::bitset<256> second;
+    bool at_eol = false;
+    for (const int32_t i : firsts) {
+      const Node& node = n[static_cast<size_t>(i)];
+      if (node.op == kExactly && node.len > 1) {
+        second.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg) + 1]));
+        continue;
+      }
+      bool anywhere = false;
+      const Program::Starts rest = StartsFrom(node.next, kMaxWalk, anywhere);
+      if (anywhere) return;
+      second |= rest.chars;
+      at_eol = at_eol || rest.at_eol;
+    }
+    prog_.has_second = true;
+    prog_.second = second;
+    prog_.second_at_eol = at_eol;
   }
 
   // The same for the body of every alternative of a branch chain, each

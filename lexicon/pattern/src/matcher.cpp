@@ -390,6 +390,7 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
       at = std::max(at, run >= program.anchor_max ? run - program.anchor_max : 0);
       for (; at <= last; ++at) {
         if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
+        if (!MayGoOnAt(program, at, text)) continue;
         if (found(at)) return true;
         if (aborted) return false;
       }
@@ -400,6 +401,7 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
     const char first = static_cast<char>(program.first_char);
     for (size_t at = text.find(first, from); at != std::string_view::npos;
          at = text.find(first, at + 1)) {
+      if (!MayGoOnAt(program, at, text)) continue;
       if (found(at)) return true;
       if (aborted) return false;
     }
@@ -407,6 +409,7 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
   }
   for (size_t at = from; at <= size; ++at) {
     if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
+    if (!MayGoOnAt(program, at, text)) continue;
     if (found(at)) return true;
     if (aborted) return false;
   }

@@ -28,6 +28,7 @@ Program WithoutHints(const Program& program) {
   plain.repeat_follows.clear();
   plain.branch_rest.clear();
   plain.gate.clear();
+  plain.has_second = false;
   return plain;
 }
 
@@ -288,6 +289,53 @@ TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
     EXPECT_EQ(program.anchor_max, c.max) << c.pattern;
     EXPECT_EQ(program.anchor_after_run, c.after_run) << c.pattern;
   }
+}
+
+TEST(CSGrepHints, SameMatchesWhereTheSecondCharacterDecides) {
+  // A try inside the text is passed over when its next character cannot
+  // be the match's second: patterns whose first step takes one character
+  // (a boundary, a literal, a set, "." or a one-letter class, before
+  // groups and choices) have the hint; a repeat, a run or an empty way to
+  // success first has none.
+  struct Case {
+    std::string pattern;
+    bool second;
+  };
+  const std::vector<Case> cases = {
+      {"(^|[^a-z])(all'|nell')(aprile|maggio)", true},
+      {"(^|[.!?] )(What|How) (I|you)", true},
+      {"ab|cd", true},
+      {" (x|$)", true},
+      {".a", true},
+      {":a(b|$)", true},
+      {"(a|bc)d", true},
+      {"[^ ]*x", false},
+      {":n y", false},
+      {"(a|)b", false},
+      {"a?b", false},
+      {"x", false},
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "x",
+      "ab cd",
+      "dell'aprile e nell'aprile, all'maggio",
+      "Fine. What you? How I",
+      " x y$ z ",
+      "ba xa aa",
+      "ab a bcd ad",
+      "word y, xx",
+      "bb ab",
+  };
+  size_t found = 0;
+  for (const Case& c : cases) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, &error)) << c.pattern;
+    EXPECT_EQ(program.has_second, c.second) << c.pattern;
+    for (const std::string& text : texts) found += ExpectSameMatches(c.pattern, text);
+  }
+  EXPECT_GT(found, 0u);
 }
 
 TEST(CSGrepHints, SameMatchesOnStartOnlyPatterns) {
