@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -595,30 +596,10 @@ class Compiler {
     const auto& n = prog_.nodes;
     std::bitset<256> run;
     int32_t upto = 0;  // the nodes below this one are in `run`
-    auto add = [this, &run](const Node& node) {
-      switch (node.op) {
-        case kAny:
-          run.set();
-          break;
-        case kAnyOf:
-          run |= prog_.sets[static_cast<size_t>(node.arg)];
-          break;
-        case kAnyBut:
-          run |= ~prog_.sets[static_cast<size_t>(node.arg)];
-          break;
-        case kExactly:
-          for (int32_t k = 0; k < node.len; ++k) {
-            run.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg + k)]));
-          }
-          break;
-        default:
-          if (IsClassOp(node.op)) run |= ClassSet(node.op);
-      }
-    };
     for (size_t guard = n.size(); body != kNoNode && guard > 0;
          body = MainChainNext(body), --guard) {
       if (body < upto) return;  // not in the order of the pieces
-      for (; upto < body; ++upto) add(n[static_cast<size_t>(upto)]);
+      for (; upto < body; ++upto) AddTaken(n[static_cast<size_t>(upto)], SIZE_MAX, run);
       const Node& node = n[static_cast<size_t>(body)];
       if (node.op != kExactly || node.len == 0) continue;
       const std::string_view literal(prog_.literals.data() + node.arg,
@@ -926,6 +907,34 @@ class Compiler {
     return one && FirstTaken(node.next, chars);
   }
 
+  // Adds to `set` the characters node `node` may take (of a literal, its
+  // first `literal_chars`); false for a node that takes no character of its
+  // own (an empty literal, a group mark, a choice, a repeat).
+  bool AddTaken(const Node& node, size_t literal_chars, std::bitset<256>& set) const {
+    switch (node.op) {
+      case kAny:
+        set.set();
+        return true;
+      case kAnyOf:
+        set |= prog_.sets[static_cast<size_t>(node.arg)];
+        return true;
+      case kAnyBut:
+        set |= ~prog_.sets[static_cast<size_t>(node.arg)];
+        return true;
+      case kExactly: {
+        const size_t len = std::min(static_cast<size_t>(node.len), literal_chars);
+        for (size_t k = 0; k < len; ++k) {
+          set.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg) + k]));
+        }
+        return len > 0;
+      }
+      default:
+        if (!IsClassOp(node.op)) return false;
+        set |= ClassSet(node.op);
+        return true;
+    }
+  }
+
   // Walks the nodes a try from `from` reaches before it takes a character
   // (at most `max_walk` of them); `anywhere` is set when one of them
   // succeeds or may take no character, or the walk was cut short.
@@ -935,30 +944,7 @@ class Compiler {
     bool bol = false, eol = false;
     // The characters a one-character node takes.
     auto take = [&](const Node& node) {
-      switch (node.op) {
-        case kAny:
-          starts.set();
-          break;
-        case kAnyOf:
-          starts |= prog_.sets[static_cast<size_t>(node.arg)];
-          break;
-        case kAnyBut:
-          starts |= ~prog_.sets[static_cast<size_t>(node.arg)];
-          break;
-        case kExactly:
-          if (node.len > 0) {
-            starts.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg)]));
-          } else {
-            anywhere = true;
-          }
-          break;
-        default:
-          if (IsClassOp(node.op)) {
-            starts |= ClassSet(node.op);
-          } else {
-            anywhere = true;
-          }
-      }
+      if (!AddTaken(node, 1, starts)) anywhere = true;
     };
     // The nodes walked so far, marked in `seen_` (cleared again on return,
     // so that the many short walks of a long chain cost only their length).
