@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -374,6 +375,7 @@ class Compiler {
     }
     if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
     SetAnchor(n[0].arg);
+    if (prog_.anchored) SetGate(n[0].arg);
     // Single characters go into one set, tested at once; of the other sets
     // the rarest few are enough to turn most texts away.
     // Each set is counted once, not at every comparison (a pattern of long
@@ -585,6 +587,38 @@ class Compiler {
     }
   }
 
+  // The gate of a pattern tried at the start only (see Program::gate): the
+  // first literal of the main chain from `body` on that holds a character
+  // no node before it may take. The nodes before a node of the main chain
+  // are the pieces before it, so the characters they may take are a
+  // superset of what a match takes before it.
+  void SetGate(int32_t body) {
+    const auto& n = prog_.nodes;
+    std::bitset<256> run;
+    int32_t upto = 0;  // the nodes below this one are in `run`
+    for (size_t guard = n.size(); body != kNoNode && guard > 0;
+         body = MainChainNext(body), --guard) {
+      if (body < upto) return;  // not in the order of the pieces
+      for (; upto < body; ++upto) AddTaken(n[static_cast<size_t>(upto)], SIZE_MAX, run);
+      const Node& node = n[static_cast<size_t>(body)];
+      if (node.op != kExactly || node.len == 0) continue;
+      const std::string_view literal(prog_.literals.data() + node.arg,
+                                     static_cast<size_t>(node.len));
+      size_t outside = 0;
+      while (outside < literal.size() && run.test(static_cast<unsigned char>(literal[outside]))) {
+        ++outside;
+      }
+      if (outside == literal.size()) continue;
+      prog_.gate = literal.substr(outside);
+      prog_.gate_run = run;
+      const int32_t next = MainChainNext(body);
+      bool anywhere = next == kNoNode;
+      if (!anywhere) prog_.gate_next = StartsFrom(next, 64, anywhere);
+      prog_.gate_next_any = anywhere;
+      return;
+    }
+  }
+
   // When `node` is a repeat of one character ("*" or "+" of a simple
   // operand other than ".", or a run class), sets `set` to the characters
   // it repeats and returns true.
@@ -654,6 +688,77 @@ class Compiler {
     prog_.starts_at_bol = starts.at_bol;
     prog_.starts_at_eol = starts.at_eol;
     prog_.starts_anywhere = anywhere;
+    if (!anywhere) SetSecond();
+  }
+
+  // The second character of a try inside the text (see Program::second):
+  // the nodes that may take the first one are walked to as StartsFrom
+  // walks (past "^" and "$", which fail there), and each must take exactly
+  // one character; what may follow each is where the second comes from.
+  void SetSecond() {
+    constexpr size_t kMaxWalk = 64;
+    const auto& n = prog_.nodes;
+    std::vector<int32_t> firsts;
+    std::vector<int32_t> todo(1, 0);
+    std::vector<uint8_t> seen(n.size(), 0);
+    size_t walked = 0;
+    while (!todo.empty()) {
+      const int32_t i = todo.back();
+      todo.pop_back();
+      if (i == kNoNode || seen[static_cast<size_t>(i)]) continue;
+      if (++walked > kMaxWalk) return;
+      seen[static_cast<size_t>(i)] = 1;
+      const Node& node = n[static_cast<size_t>(i)];
+      switch (node.op) {
+        case kBol:
+        case kEol:
+          break;
+        case kBranch:
+          todo.push_back(node.arg);
+          if (node.next != kNoNode && n[static_cast<size_t>(node.next)].op == kBranch)
+            todo.push_back(node.next);
+          break;
+        case kNothing:
+        case kBack:
+          todo.push_back(node.next);
+          break;
+        case kAny:
+        case kAnyOf:
+        case kAnyBut:
+          firsts.push_back(i);
+          break;
+        case kExactly:
+          if (node.len == 0) return;
+          firsts.push_back(i);
+          break;
+        default:
+          if (node.op > kOpen && node.op <= kClose + 9 && node.op != kClose) {
+            todo.push_back(node.next);
+          } else if (IsClassOp(node.op) && !IsRunClassOp(node.op)) {
+            firsts.push_back(i);
+          } else {
+            return;  // success, a repeat or a run: the second may be anything
+          }
+      }
+    }
+    if (firsts.empty()) return;
+    std::bitset<256> second;
+    bool at_eol = false;
+    for (const int32_t i : firsts) {
+      const Node& node = n[static_cast<size_t>(i)];
+      if (node.op == kExactly && node.len > 1) {
+        second.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg) + 1]));
+        continue;
+      }
+      bool anywhere = false;
+      const Program::Starts rest = StartsFrom(node.next, kMaxWalk, anywhere);
+      if (anywhere) return;
+      second |= rest.chars;
+      at_eol = at_eol || rest.at_eol;
+    }
+    prog_.has_second = true;
+    prog_.second = second;
+    prog_.second_at_eol = at_eol;
   }
 
   // The same for the body of every alternative of a branch chain, each
@@ -802,6 +907,34 @@ class Compiler {
     return one && FirstTaken(node.next, chars);
   }
 
+  // Adds to `set` the characters node `node` may take (of a literal, its
+  // first `literal_chars`); false for a node that takes no character of its
+  // own (an empty literal, a group mark, a choice, a repeat).
+  bool AddTaken(const Node& node, size_t literal_chars, std::bitset<256>& set) const {
+    switch (node.op) {
+      case kAny:
+        set.set();
+        return true;
+      case kAnyOf:
+        set |= prog_.sets[static_cast<size_t>(node.arg)];
+        return true;
+      case kAnyBut:
+        set |= ~prog_.sets[static_cast<size_t>(node.arg)];
+        return true;
+      case kExactly: {
+        const size_t len = std::min(static_cast<size_t>(node.len), literal_chars);
+        for (size_t k = 0; k < len; ++k) {
+          set.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg) + k]));
+        }
+        return len > 0;
+      }
+      default:
+        if (!IsClassOp(node.op)) return false;
+        set |= ClassSet(node.op);
+        return true;
+    }
+  }
+
   // Walks the nodes a try from `from` reaches before it takes a character
   // (at most `max_walk` of them); `anywhere` is set when one of them
   // succeeds or may take no character, or the walk was cut short.
@@ -811,30 +944,7 @@ class Compiler {
     bool bol = false, eol = false;
     // The characters a one-character node takes.
     auto take = [&](const Node& node) {
-      switch (node.op) {
-        case kAny:
-          starts.set();
-          break;
-        case kAnyOf:
-          starts |= prog_.sets[static_cast<size_t>(node.arg)];
-          break;
-        case kAnyBut:
-          starts |= ~prog_.sets[static_cast<size_t>(node.arg)];
-          break;
-        case kExactly:
-          if (node.len > 0) {
-            starts.set(static_cast<unsigned char>(prog_.literals[static_cast<size_t>(node.arg)]));
-          } else {
-            anywhere = true;
-          }
-          break;
-        default:
-          if (IsClassOp(node.op)) {
-            starts |= ClassSet(node.op);
-          } else {
-            anywhere = true;
-          }
-      }
+      if (!AddTaken(node, 1, starts)) anywhere = true;
     };
     // The nodes walked so far, marked in `seen_` (cleared again on return,
     // so that the many short walks of a long chain cost only their length).

@@ -346,6 +346,7 @@ constexpr uint64_t kStepsBase = 256;
 bool Run(const Program& program, std::string_view text, size_t from, size_t min_end,
          GrepMatch& match, uint64_t& steps_left, bool& aborted) {
   if (program.nodes.empty() || from > text.size()) return false;
+  if (program.anchored && (from != 0 || !PassesGate(program, text))) return false;
   // The anchor's search below turns away a text without it; a longer
   // required literal, or one of a pattern tried at one place only, is
   // searched first.
@@ -364,7 +365,7 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
     m.CopyTo(match);
     return true;
   };
-  if (program.anchored) return from == 0 && found(0);
+  if (program.anchored) return found(0);
   if (program.anchored_end) return found(text.size());
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const size_t size = text.size();
@@ -389,6 +390,7 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
       at = std::max(at, run >= program.anchor_max ? run - program.anchor_max : 0);
       for (; at <= last; ++at) {
         if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
+        if (!MayGoOnAt(program, at, text)) continue;
         if (found(at)) return true;
         if (aborted) return false;
       }
@@ -399,6 +401,7 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
     const char first = static_cast<char>(program.first_char);
     for (size_t at = text.find(first, from); at != std::string_view::npos;
          at = text.find(first, at + 1)) {
+      if (!MayGoOnAt(program, at, text)) continue;
       if (found(at)) return true;
       if (aborted) return false;
     }
@@ -406,6 +409,7 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
   }
   for (size_t at = from; at <= size; ++at) {
     if (!MayStartAt(program, at, size, at < size ? bytes[at] : 0)) continue;
+    if (!MayGoOnAt(program, at, text)) continue;
     if (found(at)) return true;
     if (aborted) return false;
   }
@@ -413,6 +417,19 @@ bool Run(const Program& program, std::string_view text, size_t from, size_t min_
 }
 
 }  // namespace
+
+bool PassesGate(const Program& program, std::string_view text) {
+  if (program.gate.empty()) return true;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  size_t at = 0;
+  while (at < size && program.gate_run.test(bytes[at])) ++at;
+  if (text.substr(at, program.gate.size()) != program.gate) return false;
+  const size_t after = at + program.gate.size();
+  return program.gate_next_any ||
+         MayStartAt(program.gate_next.chars, false, program.gate_next.at_eol, after, size,
+                    after < size ? bytes[after] : 0);
+}
 
 bool RunBacktracker(const Program& program, std::string_view text, size_t from, size_t min_end,
                     GrepMatch& match, uint64_t steps, bool& aborted) {

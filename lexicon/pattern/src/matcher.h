@@ -29,6 +29,10 @@ namespace qob::pattern_internal {
 bool RunProgram(const Program& program, std::string_view text, size_t from, size_t min_end,
                 GrepMatch& match, uint64_t* work = nullptr);
 
+// False when no match can start at the start of `text` by the gate of an
+// anchored program (see Program::gate); true says only that one may.
+bool PassesGate(const Program& program, std::string_view text);
+
 // The backtracker alone, with a budget of `steps` steps: true with
 // `aborted` false when it found a match, false with `aborted` true when the
 // budget or its stack ran out first.

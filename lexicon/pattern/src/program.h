@@ -119,6 +119,24 @@ struct Program {
   // one may begin anywhere): once a position is outside it, the rest of a
   // long word list is passed over at once.
   std::vector<int32_t> branch_rest;  // empty, or one per node
+  // For a try inside the text (where "^" and "$" cannot hold) of a pattern
+  // whose first step takes one character, when `has_second`: the
+  // characters its second may take, and whether it may instead end there
+  // at the end of the text. Lets the matcher pass over a position by its
+  // next character, as the alternatives' hints do.
+  bool has_second = false;
+  std::bitset<256> second;
+  bool second_at_eol = false;
+  // For a pattern tried at the start of the text only (`anchored`), when
+  // `gate` is not empty: every match takes only characters of `gate_run`
+  // from the start up to `gate`, whose first character is not one of them,
+  // and what follows `gate` begins as `gate_next` says (any character when
+  // `gate_next_any`). So the text's first character outside `gate_run`
+  // must begin `gate`, which a short walk settles before any try.
+  std::string gate;
+  std::bitset<256> gate_run;
+  Starts gate_next;
+  bool gate_next_any = true;
   int groups = 0;                    // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
@@ -138,6 +156,14 @@ inline bool MayStartAt(const std::bitset<256>& chars, bool at_bol, bool at_eol, 
 inline bool MayStartAt(const Program& program, size_t pos, size_t size, unsigned char c) {
   return program.starts_anywhere ||
          MayStartAt(program.starts, program.starts_at_bol, program.starts_at_eol, pos, size, c);
+}
+
+// False when a try at `pos` of `text` must fail by its second character
+// (see Program::has_second).
+inline bool MayGoOnAt(const Program& program, size_t pos, std::string_view text) {
+  if (!program.has_second || pos == 0 || pos >= text.size()) return true;
+  if (pos + 1 == text.size()) return program.second_at_eol;
+  return program.second.test(static_cast<unsigned char>(text[pos + 1]));
 }
 
 // True when a try of the alternative of branch node `branch` at `pos` can

@@ -39,6 +39,7 @@ struct LazyProgram {
 
 using pattern_internal::CompilePattern;
 using pattern_internal::LazyProgram;
+using pattern_internal::PassesGate;
 using pattern_internal::Program;
 using pattern_internal::RunProgram;
 
@@ -183,6 +184,8 @@ bool CSGrep::ReplaceAll(std::string& text, bool once, size_t max_length, bool& l
   limit = false;
   const Program* program = this->program();
   if (replacement_ == text || !program) return false;
+  // Most texts fail a start-only pattern's gate: no round can match.
+  if (program->anchored && !PassesGate(*program, text)) return false;
   // Each round searches from the start of the last replacement and takes
   // only a match that reaches past it: the replacement may be the left
   // context of the next match (a separator a pattern consumed), but is never

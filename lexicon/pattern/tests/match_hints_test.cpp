@@ -27,6 +27,8 @@ Program WithoutHints(const Program& program) {
   plain.branch_starts.clear();
   plain.repeat_follows.clear();
   plain.branch_rest.clear();
+  plain.gate.clear();
+  plain.has_second = false;
   return plain;
 }
 
@@ -287,6 +289,112 @@ TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
     EXPECT_EQ(program.anchor_max, c.max) << c.pattern;
     EXPECT_EQ(program.anchor_after_run, c.after_run) << c.pattern;
   }
+}
+
+TEST(CSGrepHints, SameMatchesWhereTheSecondCharacterDecides) {
+  // A try inside the text is passed over when its next character cannot
+  // be the match's second: patterns whose first step takes one character
+  // (a boundary, a literal, a set, "." or a one-letter class, before
+  // groups and choices) have the hint; a repeat, a run or an empty way to
+  // success first has none.
+  struct Case {
+    std::string pattern;
+    bool second;
+  };
+  const std::vector<Case> cases = {
+      {"(^|[^a-z])(all'|nell')(aprile|maggio)", true},
+      {"(^|[.!?] )(What|How) (I|you)", true},
+      {"ab|cd", true},
+      {" (x|$)", true},
+      {".a", true},
+      {":a(b|$)", true},
+      {"(a|bc)d", true},
+      {"[^ ]*x", false},
+      {":n y", false},
+      {"(a|)b", false},
+      {"a?b", false},
+      {"x", false},
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "x",
+      "ab cd",
+      "dell'aprile e nell'aprile, all'maggio",
+      "Fine. What you? How I",
+      " x y$ z ",
+      "ba xa aa",
+      "ab a bcd ad",
+      "word y, xx",
+      "bb ab",
+  };
+  size_t found = 0;
+  for (const Case& c : cases) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, &error)) << c.pattern;
+    EXPECT_EQ(program.has_second, c.second) << c.pattern;
+    for (const std::string& text : texts) found += ExpectSameMatches(c.pattern, text);
+  }
+  EXPECT_GT(found, 0u);
+}
+
+TEST(CSGrepHints, SameMatchesOnStartOnlyPatterns) {
+  // Patterns tried at the start only: the gate is the first literal with a
+  // character nothing before it takes (or its rest from that character),
+  // and what may follow it; texts that pass and fail it at each part.
+  struct Case {
+    std::string pattern;
+    std::string gate;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {"^([!?]?[A-Z][a-z]*)a([bcd]+[ae]) (lo|la) (me|te)([.,]|$)", " "},
+      {"^([!?]?)Es ya", "Es ya"},
+      {"^([A-Z][a-z]*)ad os([ .,]|$)", " os"},
+      {"^([A-Z][a-z]*[aeiou]) (me|te)", " "},
+      {"^([!?]?[A-Z][a-z]*) *(lo|la)", ""},
+      {"^a*b", "b"},
+      {"^(a|b.)c", ""},
+      {"^[^x]*x", "x"},
+      {"^:n y", " y"},
+      {"^(ab)+ c$", "ab"},
+      {"^ab", "ab"},
+      {"^(a|b)", ""},
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "Habla lo me.",
+      "!Tabbe la te",
+      "Tabbe la tu",
+      "Tabbe xa te",
+      "Tabbe  la te",
+      "Es ya tarde",
+      "?Es yo",
+      "Mirad os.",
+      "Mirad osos",
+      "Mirado os",
+      "Casa me dice",
+      "Casa te",
+      "Casa xe",
+      "Tabla lo",
+      "aab",
+      "bxc ac",
+      "yyyx",
+      "word y",
+      "ababab c",
+      "abab cc",
+      "ab",
+      "b",
+  };
+  size_t found = 0;
+  for (const Case& c : cases) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, &error)) << c.pattern;
+    EXPECT_TRUE(program.anchored) << c.pattern;
+    EXPECT_EQ(program.gate, c.gate) << c.pattern;
+    for (const std::string& text : texts) found += ExpectSameMatches(c.pattern, text);
+  }
+  EXPECT_GT(found, 0u);
 }
 
 // Every pattern of the bundled pattern files against the everyday text of
