@@ -909,6 +909,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // familiar "tu" ("L'hai visto?").
     {"En2It", "He called me yesterday."},
     {"En2It", "Did you see it?"},
+    // English "why don't you" with a verb reads into Italian as "non" and the
+    // infinitive ("Perché non scrivere una lettera?").
+    {"En2It", "Why don't you write a letter?"},
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
