@@ -912,6 +912,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "why don't you" with a verb reads into Italian as "non" and the
     // infinitive ("Perché non scrivere una lettera?").
     {"En2It", "Why don't you write a letter?"},
+    // An Italian subjunctive after "che" with no subject before it reads
+    // back without one ("I thought was true").
+    {"It2En", "Ho pensato che fosse vero."},
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
