@@ -915,6 +915,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian subjunctive after "che" with no subject before it reads
     // back without one ("I thought was true").
     {"It2En", "Ho pensato che fosse vero."},
+    // Italian "che" after "sapere" reads back as nothing ("I know Anna is
+    // here"), as good as "that".
+    {"It2En", "So che Anna è qui."},
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
