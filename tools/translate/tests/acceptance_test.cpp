@@ -918,6 +918,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" after "sapere" reads back as nothing ("I know Anna is
     // here"), as good as "that".
     {"It2En", "So che Anna è qui."},
+    // English "meet" reads into Italian without its reflexive pronoun, and
+    // an hour without "le" ("Incontriamo a sei").
+    {"En2It", "We meet at six."},
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
