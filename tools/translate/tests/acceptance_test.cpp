@@ -593,8 +593,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian object pronoun before "ha detto" after a noun subject
     // stays before the verb ("My sister me told she was tired").
     {"It2En", "Mia sorella mi ha detto che era stanca."},
-    // English "at" before an hour reads into Italian without its article ("a sette").
-    {"En2It", "We eat at seven."},
     // The French present reads back as the English simple present ("He cleans
     // his car"), where English speaks of now with the progressive.
     {"Fr2En", "Il nettoie sa voiture."},
@@ -918,8 +916,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" after "sapere" reads back as nothing ("I know Anna is
     // here"), as good as "that".
     {"It2En", "So che Anna è qui."},
-    // English "meet" reads into Italian without its reflexive pronoun, and
-    // an hour without "le" ("Incontriamo a sei").
+    // English "meet" reads into Italian without its reflexive pronoun
+    // ("Incontriamo alle sei").
     {"En2It", "We meet at six."},
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
