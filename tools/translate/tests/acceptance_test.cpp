@@ -919,6 +919,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "meet" reads into Italian without its reflexive pronoun
     // ("Incontriamo alle sei").
     {"En2It", "We meet at six."},
+    // English "was born" reads into Italian as the imperfect "era nato".
+    {"En2It", "My father was born in Italy."},
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
