@@ -1183,3 +1183,21 @@ KEYWORD("ask","tell","give","show","send","write") {
     ACTION { #2 { INSERT = "to" } }
   }
 }
+// A clause after a verb of thinking, believing or hoping takes the
+// subjunctive in Italian ("I think he is right" is "Penso che abbia
+// ragione").
+DEFINE(THINKSUBJECT, "i,you,he,she,it,we,they,I,You,He,She,It,We,They")
+KEYWORD("think","believe","hope","thought") {
+  MATCH(KWRD("think") + WORD(THINKSUBJECT) + WORD("is,are,am,has,have")) {
+    ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT } }
+  }
+  MATCH(KWRD("think") + WORD(THINKSUBJECT) + WORD("was,were")) {
+    ACTION { #3 { MODE = SUBJUNTIVE TIME = IPAST } }
+  }
+  MATCH(KWRD("think") + TYPE(NP) + WORD("is,has")) {
+    ACTION { #3 { MODE = SUBJUNTIVE TIME = PRESENT } }
+  }
+  MATCH(KWRD("think") + TYPE(RD,AP) + TYPE(SS) + WORD("is,are,has,have")) {
+    ACTION { #4 { MODE = SUBJUNTIVE TIME = PRESENT } }
+  }
+}

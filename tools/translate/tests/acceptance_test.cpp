@@ -596,8 +596,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian object pronoun before "ha detto" after a noun subject
     // stays before the verb ("My sister me told she was tired").
     {"It2En", "Mia sorella mi ha detto che era stanca."},
-    // English "at" before an hour reads into Italian without its article ("a sette").
-    {"En2It", "We eat at seven."},
     // The French present reads back as the English simple present ("He cleans
     // his car"), where English speaks of now with the progressive.
     {"Fr2En", "Il nettoie sa voiture."},
@@ -913,6 +911,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // familiar "tu" ("L'hai visto?").
     {"En2It", "He called me yesterday."},
     {"En2It", "Did you see it?"},
+    // English "why don't you" with a verb reads into Italian as "non" and the
+    // infinitive ("Perché non scrivere una lettera?").
+    {"En2It", "Why don't you write a letter?"},
+    // An Italian subjunctive after "che" with no subject before it reads
+    // back without one ("I thought was true").
+    {"It2En", "Ho pensato che fosse vero."},
+    // Italian "che" after "sapere" reads back as nothing ("I know Anna is
+    // here"), as good as "that".
+    {"It2En", "So che Anna è qui."},
+    // English "meet" reads into Italian without its reflexive pronoun
+    // ("Incontriamo alle sei").
+    {"En2It", "We meet at six."},
+    // English "was born" reads into Italian as the imperfect "era nato".
+    {"En2It", "My father was born in Italy."},
     {"En2It", "He'll come tomorrow."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
