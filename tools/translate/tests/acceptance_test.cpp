@@ -993,6 +993,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // è rotta", "il film nuovo"), as good as the row's order.
     {"De2It", "Das alte Auto ist kaputt."},
     {"De2It", "Wir haben den neuen Film nicht gesehen."},
+    // The polite "Sie" reads into Italian as the third person without its
+    // pronoun ("Abita qui?"), as Italian mostly says it.
+    {"De2It", "Wohnen Sie hier?"},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
