@@ -2607,11 +2607,28 @@ KEYWORD("di") {
     }
   }
 }
-// "cercare di" ("versuchen") takes its infinitive with "zu" after a
-// comma, the infinitive last ("cerco di dormire" is "ich versuche, zu
-// schlafen", "cerca di prendere il treno" "er versucht, den Zug zu
-// nehmen").
+// "cercare di" ("versuchen") takes its infinitive with "zu", after a
+// comma where an object or an adverb comes with it, the infinitive last
+// ("cerco di dormire" is "ich versuche zu schlafen", "cerca di prendere il
+// treno" "er versucht, den Zug zu nehmen").
 KEYWORD("cercare di") {
+  // Negated, "nicht" before "zu", a definite object before "nicht" ("cerco
+  // di non perdere il treno" is "ich versuche, den Zug nicht zu verpassen").
+  MATCH(KWRD("cercare di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 nicht zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("cercare di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = "nicht zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
   // An object's adjective goes before its noun ("cerco di trovare la
   // strada giusta" is "ich versuche, die richtige Straﬂe zu finden").
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(AA) + TYPE(GZ)) {
@@ -2689,7 +2706,7 @@ KEYWORD("cercare di") {
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #3 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = CC TRANSLATION = ", zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = "zu $1" }
       #1 { MODE = INFINITIVE }
     }
   }

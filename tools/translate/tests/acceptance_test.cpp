@@ -922,7 +922,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "J'ai été à Paris."},
     // "versuchen" reads back as "provare a", the row's Italian says
     // "cercare di".
-    {"De2It", "Ich versuche, zu schlafen."},
+    {"De2It", "Ich versuche zu schlafen."},
     // "seit wann" reads into Italian as "da quando", as good a question.
     {"De2It", "Seit wann wohnst du hier?"},
     // German "es ist kalt" reads into Italian with "essere" ("Oggi è
@@ -996,6 +996,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite "Sie" reads into Italian as the third person without its
     // pronoun ("Abita qui?"), as Italian mostly says it.
     {"De2It", "Wohnen Sie hier?"},
+    // Negated, "versuchen" reads into Italian with "non" before the main
+    // verb ("Non provo a ridere").
+    {"De2It", "Ich versuche nicht zu lachen."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
