@@ -3594,6 +3594,12 @@ KEYWORD("che") {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $2" } }
   }
+  // A feminine adjective names a woman ("dice che è stanca" is "er sagt,
+  // dass sie müde ist").
+  MATCH(KWRD("che") + WORD("è","era","sarà","sarebbe","sia","fosse") + TYPE(AA) | SUFFIX("a") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
+  }
   MATCH(KWRD("che") + TYPE(BE) + TYPE(AA) + TYPE(GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
@@ -3649,6 +3655,10 @@ KEYWORD("che") {
   MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("i") + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + WORD("è","era","sarà","sarebbe","sia","fosse") + TYPE(DD) + TYPE(AA) | SUFFIX("a") + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" } }
   }
   MATCH(KWRD("che") + TYPE(BE) + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }

@@ -999,6 +999,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Negated, "versuchen" reads into Italian with "non" before the main
     // verb ("Non provo a ridere").
     {"De2It", "Ich versuche nicht zu lachen."},
+    // "sie" after "dass" reads into Italian as "lei", and the predicate
+    // adjective keeps the masculine ("che lei è molto contento").
+    {"De2It", "Mein Bruder sagt, dass sie sehr zufrieden ist."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
