@@ -3776,6 +3776,40 @@ KEYWORD("a") {
   }
 }
 KEYWORD("a") {
+  // After a modal, "andare a" and "venire a" close the clause with both
+  // infinitives, the one of the action first ("devo andare a dormire" is
+  // "ich muss schlafen gehen").
+  MATCH(WORD("non") + WORD("potere","volere","dovere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $5 $3" }
+      #3 { MODE = INFINITIVE }
+      #5 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("essere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $4 $2" }

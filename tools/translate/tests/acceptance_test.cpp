@@ -1002,6 +1002,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "sie" after "dass" reads into Italian as "lei", and the predicate
     // adjective keeps the masculine ("che lei è molto contento").
     {"De2It", "Mein Bruder sagt, dass sie sehr zufrieden ist."},
+    // Two closing infinitives after a modal read into Italian in the German
+    // order ("Vogliamo ballare andare"), or the second one goes ("Non
+    // voglio dormire").
+    {"De2It", "Wir wollen tanzen gehen."},
+    {"De2It", "Ich will nicht schlafen gehen."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
