@@ -1458,3 +1458,37 @@ Deine ?1 fehlt?2
 ?1?2 ?3k?4 ?5 ?6?7
 (^| )(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|bin|bist|ist|sind|seid|war|warst|waren|wart) ([^,.!?;:]* )(ge[a-zäöüß]+[tn]|[a-zäöüß]+iert) nicht([.!?])
 ?1?2 ?3nicht ?4?5
+^Sie ist([^?]*\?)$
+Sind Sie?1
+^Sie hat([^?]*\?)$
+Haben Sie?1
+^Sie kann([^?]*\?)$
+Können Sie?1
+^Sie will([^?]*\?)$
+Wollen Sie?1
+^Sie muss([^?]*\?)$
+Müssen Sie?1
+^Sie darf([^?]*\?)$
+Dürfen Sie?1
+^Sie soll([^?]*\?)$
+Sollen Sie?1
+^Sie wird([^?]*\?)$
+Werden Sie?1
+^Sie spricht([^?]*\?)$
+Sprechen Sie?1
+^Sie weiß([^?]*\?)$
+Wissen Sie?1
+^Sie mag([^?]*\?)$
+Mögen Sie?1
+^Sie möchte([^?]*\?)$
+Möchten Sie?1
+^Sie braucht([^?]*\?)$
+Brauchen Sie?1
+^Sie kommt([^?]*\?)$
+Kommen Sie?1
+^Sie geht([^?]*\?)$
+Gehen Sie?1
+^Sie wohnt([^?]*\?)$
+Wohnen Sie?1
+^Sie kennt([^?]*\?)$
+Kennen Sie?1

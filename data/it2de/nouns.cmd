@@ -38,112 +38,112 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   // A nationality closing a clause after the verb to be and a person as
   // its subject names the person, a German noun without an article ("tu
   // sei italiano" is "du bist Italiener", "lei è russa" "sie ist Russin").
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiani") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiani") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiani") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiani") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiane") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiane") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italienerinnen" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiane") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiane") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italienerinnen" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedeschi") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedeschi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedeschi") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedeschi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnoli") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnoli") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnoli") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnoli") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnole") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnole") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanierinnen" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnole") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnole") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanierinnen" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russe" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russe" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russin" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russin" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russi") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russen" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russi") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russen" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russe") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russe") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russinnen" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russe") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russe") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russinnen" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
   }
   // "russo" after an article is the language, never the first person of
@@ -164,41 +164,107 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
     PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" } }
   }
 }
+// The nationalities in -ese name the person as those in -o: the man
+// unless "lei" says a woman, the plural after a plural subject ("tu sei
+// francese" is "du bist Franzose", "lei è inglese" "sie ist
+// Engländerin", "siamo cinesi" "wir sind Chinesen").
+KEYWORD("francese","inglese","cinese","giapponese") {
+  MATCH(WORD("lei") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("frances") | SUFFIX("francese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Französin" } }
+  }
+  MATCH(WORD("io","tu","lui") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("frances") | SUFFIX("francese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Franzose" } }
+  }
+  MATCH(WORD("sei","eri") + KWRD("NATIONALITY") | PREFFIX("frances") | SUFFIX("francese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Franzose" } }
+  }
+  MATCH(WORD("noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("frances") | SUFFIX("francesi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Franzosen" } }
+  }
+  MATCH(WORD("siamo","siete","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("frances") | SUFFIX("francesi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Franzosen" } }
+  }
+  MATCH(WORD("lei") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("ingles") | SUFFIX("inglese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Engländerin" } }
+  }
+  MATCH(WORD("io","tu","lui") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("ingles") | SUFFIX("inglese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Engländer" } }
+  }
+  MATCH(WORD("sei","eri") + KWRD("NATIONALITY") | PREFFIX("ingles") | SUFFIX("inglese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Engländer" } }
+  }
+  MATCH(WORD("noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("ingles") | SUFFIX("inglesi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Engländer" } }
+  }
+  MATCH(WORD("siamo","siete","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("ingles") | SUFFIX("inglesi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Engländer" } }
+  }
+  MATCH(WORD("lei") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("cines") | SUFFIX("cinese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Chinesin" } }
+  }
+  MATCH(WORD("io","tu","lui") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("cines") | SUFFIX("cinese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Chinese" } }
+  }
+  MATCH(WORD("sei","eri") + KWRD("NATIONALITY") | PREFFIX("cines") | SUFFIX("cinese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Chinese" } }
+  }
+  MATCH(WORD("noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("cines") | SUFFIX("cinesi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Chinesen" } }
+  }
+  MATCH(WORD("siamo","siete","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("cines") | SUFFIX("cinesi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Chinesen" } }
+  }
+  MATCH(WORD("lei") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("giappones") | SUFFIX("giapponese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Japanerin" } }
+  }
+  MATCH(WORD("io","tu","lui") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("giappones") | SUFFIX("giapponese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Japaner" } }
+  }
+  MATCH(WORD("sei","eri") + KWRD("NATIONALITY") | PREFFIX("giappones") | SUFFIX("giapponese") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Japaner" } }
+  }
+  MATCH(WORD("noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("giappones") | SUFFIX("giapponesi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Japaner" } }
+  }
+  MATCH(WORD("siamo","siete","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("giappones") | SUFFIX("giapponesi") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Japaner" } }
+  }
+}
 // The feminine of "tedesco", a key of its own, which the look-up does not
 // lead back to the masculine ("lei è tedesca" is "sie ist Deutsche").
 KEYWORD("tedesca","tedesche") {
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
   }
-  MATCH(WORD("sono","sei","siamo","siete","ero","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") + TYPE(GZ)) {
+  MATCH(WORD("sono","sei","siamo","siete","ero","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutsche" } }
   }
 }
 // The nationality of America, as those in the languages' block ("siamo
 // americani" is "wir sind Amerikaner").
 KEYWORD("americano","americana","americani","americane") {
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americani") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
-  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+  MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
   }
-  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ)) {
+  MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americane") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerinnen" } }
   }
 }

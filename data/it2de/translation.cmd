@@ -2607,11 +2607,28 @@ KEYWORD("di") {
     }
   }
 }
-// "cercare di" ("versuchen") takes its infinitive with "zu" after a
-// comma, the infinitive last ("cerco di dormire" is "ich versuche, zu
-// schlafen", "cerca di prendere il treno" "er versucht, den Zug zu
-// nehmen").
+// "cercare di" ("versuchen") takes its infinitive with "zu", after a
+// comma where an object or an adverb comes with it, the infinitive last
+// ("cerco di dormire" is "ich versuche zu schlafen", "cerca di prendere il
+// treno" "er versucht, den Zug zu nehmen").
 KEYWORD("cercare di") {
+  // Negated, "nicht" before "zu", a definite object before "nicht" ("cerco
+  // di non perdere il treno" is "ich versuche, den Zug nicht zu verpassen").
+  MATCH(KWRD("cercare di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = ", $3 $4 nicht zu $2" }
+      #2 { MODE = INFINITIVE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("cercare di") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = CC TRANSLATION = "nicht zu $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
   // An object's adjective goes before its noun ("cerco di trovare la
   // strada giusta" is "ich versuche, die richtige Straße zu finden").
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS) + TYPE(AA) + TYPE(GZ)) {
@@ -2689,7 +2706,7 @@ KEYWORD("cercare di") {
   MATCH(KWRD("cercare di") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
     ACTION { #1 { TOPHRASE = FALSE } #3 { TOPHRASE = FALSE } }
     PHRASE {
-      #0 { GRAMTYPE = CC TRANSLATION = ", zu $1" }
+      #0 { GRAMTYPE = CC TRANSLATION = "zu $1" }
       #1 { MODE = INFINITIVE }
     }
   }
@@ -3577,6 +3594,12 @@ KEYWORD("che") {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $2" } }
   }
+  // A feminine adjective names a woman ("dice che è stanca" is "er sagt,
+  // dass sie müde ist").
+  MATCH(KWRD("che") + WORD("è","era","sarà","sarebbe","sia","fosse") + TYPE(AA) | SUFFIX("a") + TYPE(GZ)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $2" } }
+  }
   MATCH(KWRD("che") + TYPE(BE) + TYPE(AA) + TYPE(GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 es $3 $2" } }
@@ -3632,6 +3655,10 @@ KEYWORD("che") {
   MATCH(KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("i") + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 du $3 $4 $2" } }
+  }
+  MATCH(KWRD("che") + WORD("è","era","sarà","sarebbe","sia","fosse") + TYPE(DD) + TYPE(AA) | SUFFIX("a") + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" } }
   }
   MATCH(KWRD("che") + TYPE(BE) + TYPE(DD) + TYPE(AA) + TYPE(GZ)) {
     ACTION { #5 { TOPHRASE = FALSE } }
@@ -3749,6 +3776,40 @@ KEYWORD("a") {
   }
 }
 KEYWORD("a") {
+  // After a modal, "andare a" and "venire a" close the clause with both
+  // infinitives, the one of the action first ("devo andare a dormire" is
+  // "ich muss schlafen gehen").
+  MATCH(WORD("non") + WORD("potere","volere","dovere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $5 $3" }
+      #3 { MODE = INFINITIVE }
+      #5 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("potere","volere","dovere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" }
+      #2 { MODE = INFINITIVE }
+      #4 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("essere") + WORD("andare","venire") + KWRD("a") + TYPE(VT,VI,VR) + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $4 $2" }

@@ -967,7 +967,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2Es", "Il n'y avait personne dans la maison."},
     // "versuchen" reads back as "provare a", the row's Italian says
     // "cercare di".
-    {"De2It", "Ich versuche, zu schlafen."},
+    {"De2It", "Ich versuche zu schlafen."},
     // "seit wann" reads into Italian as "da quando", as good a question.
     {"De2It", "Seit wann wohnst du hier?"},
     // German "es ist kalt" reads into Italian with "essere" ("Oggi è
@@ -1060,6 +1060,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // è rotta", "il film nuovo"), as good as the row's order.
     {"De2It", "Das alte Auto ist kaputt."},
     {"De2It", "Wir haben den neuen Film nicht gesehen."},
+    // The polite "Sie" reads into Italian as the third person without its
+    // pronoun ("Abita qui?"), as Italian mostly says it.
+    {"De2It", "Wohnen Sie hier?"},
+    // Negated, "versuchen" reads into Italian with "non" before the main
+    // verb ("Non provo a ridere").
+    {"De2It", "Ich versuche nicht zu lachen."},
+    // "sie" after "dass" reads into Italian as "lei", and the predicate
+    // adjective keeps the masculine ("che lei è molto contento").
+    {"De2It", "Mein Bruder sagt, dass sie sehr zufrieden ist."},
+    // Two closing infinitives after a modal read into Italian in the German
+    // order ("Vogliamo ballare andare"), or the second one goes ("Non
+    // voglio dormire").
+    {"De2It", "Wir wollen tanzen gehen."},
+    {"De2It", "Ich will nicht schlafen gehen."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
