@@ -1109,10 +1109,15 @@ KEYWORD("do") {
   }
 }
 // These adverbs, between a subject and its verb in English, follow the
-// French verb ("I just want to sleep" is "Je veux juste dormir").
+// French verb ("I just want to sleep" is "Je veux juste dormir"); before
+// an object pronoun after the verb they stay, which the pronoun's entry
+// puts before the verb.
 DEFINE(MIDADVERB, "just,only,even,probably,finally,simply")
-DEFINE(PRESENTVERB, "VT,VI,VR")
+DEFINE(PRESENTVERB, "VT,VI,VR,HT,HI")
 KEYWORD("$DD$") {
+  MATCH(TYPE(OO,NP) + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB) + WORD("him,her,it,them,me,us,you")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
   MATCH(WORD("i,I") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
@@ -1141,6 +1146,12 @@ KEYWORD("$DD$") {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
       #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
 }
