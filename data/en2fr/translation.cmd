@@ -1312,3 +1312,35 @@ KEYWORD("time") {
     }
   }
 }
+// "number" that names a thing by its figure (of a telephone, a room, a
+// seat, the wrong one, or asked for with "what") is "numéro", a quantity
+// "nombre" ("Quel numéro dois-je appeler ?", "un grand nombre de gens").
+DEFINE(FIGURENUMBER, "wrong,phone,telephone,room,house,seat,flight,bus,page,account,card,licence,license,serial,order,ticket")
+KEYWORD("number") {
+  MATCH(WORD("wrong") + KWRD("number")) {
+    ACTION {
+      #1 { TRANSLATION = "mauvais" }
+      #2 { TRANSLATION = "numéro" }
+    }
+  }
+  MATCH(WORD(FIGURENUMBER) + KWRD("number")) {
+    ACTION { #2 { TRANSLATION = "numéro" } }
+  }
+  MATCH(WORD("what,What,which,Which") + KWRD("number")) {
+    ACTION {
+      #1 { TRANSLATION = "quel" }
+      #2 { GRAMTYPE = SS TRANSLATION = "numéro" }
+    }
+  }
+}
+KEYWORD("numb") {
+  MATCH(WORD(FIGURENUMBER) + KWRD("numb")) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "numéro" } }
+  }
+  MATCH(WORD("what,What,which,Which") + KWRD("numb")) {
+    ACTION {
+      #1 { TRANSLATION = "quel" }
+      #2 { GRAMTYPE = SS TRANSLATION = "numéro" }
+    }
+  }
+}

@@ -1168,6 +1168,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French first person plural imperative of a reflexive verb reads
     // as the familiar imperative ("Hurry"), not with "let's".
     {"Fr2En", "Dépêchons-nous."},
+    // French "mauvais" before "numéro" reads as "bad", not "wrong".
+    {"Fr2En", "Tu as le mauvais numéro."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
