@@ -1344,3 +1344,216 @@ KEYWORD("numb") {
     }
   }
 }
+// A thing given, told or shown to a person named by a pronoun ("He gave
+// the book to me") takes the French indirect pronoun before the verb ("Il
+// m'a donné le livre"); after an imperative the pronoun follows it joined
+// ("Explique-moi la règle"). After "have" the pronoun would go before the
+// auxiliary, which these rules do not reach: they leave it as it is.
+DEFINE(GIVEFORMS, "give,gives,gave,send,sends,sent,show,shows,showed,tell,tells,told,lend,lends,lent,sell,sells,sold,explain,explains,explained,bring,brings,brought,write,writes,wrote,read,reads,offer,offers,offered,pass,passes,passed,hand,hands,handed,teach,teaches,taught,return,returns,returned,introduce,introduces,introduced,say,says,said")
+KEYWORD("me") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("me")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("me")) {
+    ACTION {
+      #1 { INSERT = "me" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("me")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("me")) {
+    ACTION {
+      #1 { INSERT = "me" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("you") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("you")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("you")) {
+    ACTION {
+      #1 { INSERT = "te" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("you")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("you")) {
+    ACTION {
+      #1 { INSERT = "te" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("us") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("us")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("us")) {
+    ACTION {
+      #1 { INSERT = "nous" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("us")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("us")) {
+    ACTION {
+      #1 { INSERT = "nous" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("him") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("him")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("him")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("him")) {
+    ACTION {
+      #1 { INSERT = "lui" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("him")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("him")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("him")) {
+    ACTION {
+      #1 { INSERT = "lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("her") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("her")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("her")) {
+    ACTION {
+      #1 { INSERT = "lui" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("her")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("her")) {
+    ACTION {
+      #1 { INSERT = "lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("them") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("them")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - leur $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("them")) {
+    ACTION {
+      #1 { INSERT = "leur" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("them")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - leur $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("them")) {
+    ACTION {
+      #1 { INSERT = "leur" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}

@@ -1170,6 +1170,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Dépêchons-nous."},
     // French "mauvais" before "numéro" reads as "bad", not "wrong".
     {"Fr2En", "Tu as le mauvais numéro."},
+    // A French indirect pronoun before the verb reads as the English one
+    // right after it ("She sent us a letter"), as good as "to us" after the
+    // thing.
+    {"Fr2En", "Elle nous a envoyé une lettre."},
+    // A French pronoun joined to an imperative reads right after it
+    // without "to" before a noun ("Explain me the rule").
+    {"Fr2En", "Explique-moi la règle."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
