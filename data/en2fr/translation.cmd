@@ -52,7 +52,23 @@ DEFINE(NOARTICLENOUN, "God,Heaven,Mother,Father,Mom,Dad,Mum")
 // determiner ("at school", "to bed", "after lunch") take the definite
 // article in French ("à l'école", "au lit", "après le déjeuner").
 DEFINE(BAREPLACENOUN, "school,bed,work,church,college,hospital,university,breakfast,lunch,dinner,supper,market")
+// An everyday mass noun right after a verb, with no determiner of its own,
+// is named in part: French puts the partitive article before it ("I drink
+// milk" is "Je bois du lait", "We need help" stays "besoin d'aide"). A
+// negated verb takes "de" alone through the entry of "not", and the verbs
+// of liking take the definite article through their own entries.
+DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sugar,salt,food,fruit,cheese,butter,juice,soup,chocolate,cake,pasta,oil,soap,paper,courage,patience,luck,advice,information,homework,snow,rain,fever,noise,sleep,air,gas,electricity,jam,honey,ice,wood")
+DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 KEYWORD("$SS$") {
+  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(WORD(NOPARTITIVEVERB) + KWRD("$SS$") | WORD(MASSNOUN)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
+    ACTION { #2 { INSERT = "the;of" GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(WORD("to,at,from,for,after,before,into,of") + KWRD("$SS$") | WORD(BAREPLACENOUN)) {
     ACTION { #2 { INSERT = "the" } }
   }

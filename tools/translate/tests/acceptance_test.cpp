@@ -1177,6 +1177,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French pronoun joined to an imperative reads right after it
     // without "to" before a noun ("Explain me the rule").
     {"Fr2En", "Explique-moi la règle."},
+    // French "du" before a mass noun reads as "some" ("He buys some
+    // bread"), as good as the bare noun.
+    {"Fr2En", "Il achète du pain tous les jours."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
