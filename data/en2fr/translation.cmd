@@ -1573,3 +1573,12 @@ KEYWORD("them") {
     }
   }
 }
+// A person named after a verb of telling, asking, giving or answering is
+// its indirect object, which French gives with "à" ("I told Tom" is
+// "J'ai dit à Tom", "Ask Mary" "Demande à Marie").
+DEFINE(TONAMEVERB, "tell,tells,told,telling,Tell,ask,asks,asked,asking,Ask,give,gives,gave,giving,Give,answer,answers,answered,Answer,lend,lends,lent,Lend,promise,promises,promised,Promise,teach,teaches,taught,Teach,write,writes,wrote,Write")
+KEYWORD("$NP$") {
+  MATCH(WORD(TONAMEVERB) + KWRD("$NP$")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}

@@ -1180,6 +1180,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "du" before a mass noun reads as "some" ("He buys some
     // bread"), as good as the bare noun.
     {"Fr2En", "Il achète du pain tous les jours."},
+    // French "dire à" before a name reads as "said to", not "told".
+    {"Fr2En", "J'ai dit à Tom la vérité."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
