@@ -1176,12 +1176,59 @@ KEYWORD("$DD$") {
 // pronouns before the verb, the person first where it is "me", "te" or
 // "nous" and second where it is "lui" or "leur" ("Il me l'a donné", "Je te
 // les enverrai", "Peux-tu le lui montrer ?"); an imperative takes them
-// after it joined by hyphens ("Donne-le-moi"). A participle after "have"
-// is left to the pronoun entries, since the pronouns go before the
-// auxiliary there. The mark on an opening "le" or "les" keeps "de" before
+// after it joined by hyphens ("Donne-le-moi"); after "have" they go before
+// the auxiliary ("Il me l'a donné"). The mark on an opening "le" or "les" keeps "de" before
 // it from contracting ("de le lui dire").
 DEFINE(TWOOBJECTVERB, "VT,VI,JT,JI,HT,HI,VR,YF,XG,ZI,UC,UZ")
 KEYWORD("it") {
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("me")) {
+    ACTION {
+      #1 { INSERT = "me le" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("you")) {
+    ACTION {
+      #1 { INSERT = "te le" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("us")) {
+    ACTION {
+      #1 { INSERT = "nous le" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("him")) {
+    ACTION {
+      #1 { INSERT = "¤le lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("her")) {
+    ACTION {
+      #1 { INSERT = "¤le lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("them")) {
+    ACTION {
+      #1 { INSERT = "¤le leur" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
   MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("me")) {
     ACTION {
       #1 { INSERT = "me le" }
@@ -1224,6 +1271,54 @@ KEYWORD("it") {
   }
 }
 KEYWORD("them") {
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("me")) {
+    ACTION {
+      #1 { INSERT = "me les" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("you")) {
+    ACTION {
+      #1 { INSERT = "te les" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("us")) {
+    ACTION {
+      #1 { INSERT = "nous les" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("him")) {
+    ACTION {
+      #1 { INSERT = "¤les lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("her")) {
+    ACTION {
+      #1 { INSERT = "¤les lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("them")) {
+    ACTION {
+      #1 { INSERT = "¤les leur" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
   MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("me")) {
     ACTION {
       #1 { INSERT = "me les" }
