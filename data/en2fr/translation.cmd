@@ -52,7 +52,23 @@ DEFINE(NOARTICLENOUN, "God,Heaven,Mother,Father,Mom,Dad,Mum")
 // determiner ("at school", "to bed", "after lunch") take the definite
 // article in French ("à l'école", "au lit", "après le déjeuner").
 DEFINE(BAREPLACENOUN, "school,bed,work,church,college,hospital,university,breakfast,lunch,dinner,supper,market")
+// An everyday mass noun right after a verb, with no determiner of its own,
+// is named in part: French puts the partitive article before it ("I drink
+// milk" is "Je bois du lait", "We need help" stays "besoin d'aide"). A
+// negated verb takes "de" alone through the entry of "not", and the verbs
+// of liking take the definite article through their own entries.
+DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sugar,salt,food,fruit,cheese,butter,juice,soup,chocolate,cake,pasta,oil,soap,paper,courage,patience,luck,advice,information,homework,snow,rain,fever,noise,sleep,air,gas,electricity,jam,honey,ice,wood")
+DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 KEYWORD("$SS$") {
+  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(WORD(NOPARTITIVEVERB) + KWRD("$SS$") | WORD(MASSNOUN)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
+    ACTION { #2 { INSERT = "the;of" GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(WORD("to,at,from,for,after,before,into,of") + KWRD("$SS$") | WORD(BAREPLACENOUN)) {
     ACTION { #2 { INSERT = "the" } }
   }
@@ -1109,10 +1125,15 @@ KEYWORD("do") {
   }
 }
 // These adverbs, between a subject and its verb in English, follow the
-// French verb ("I just want to sleep" is "Je veux juste dormir").
+// French verb ("I just want to sleep" is "Je veux juste dormir"); before
+// an object pronoun after the verb they stay, which the pronoun's entry
+// puts before the verb.
 DEFINE(MIDADVERB, "just,only,even,probably,finally,simply")
-DEFINE(PRESENTVERB, "VT,VI,VR")
+DEFINE(PRESENTVERB, "VT,VI,VR,HT,HI")
 KEYWORD("$DD$") {
+  MATCH(TYPE(OO,NP) + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB) + WORD("him,her,it,them,me,us,you")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
   MATCH(WORD("i,I") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
@@ -1143,18 +1164,71 @@ KEYWORD("$DD$") {
       #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
     }
   }
+  MATCH(TYPE(NP) + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
 }
 // A thing given, shown or sent to a person, both named by pronouns
 // ("He gave it to me", "I will send them to you"), puts both French object
 // pronouns before the verb, the person first where it is "me", "te" or
 // "nous" and second where it is "lui" or "leur" ("Il me l'a donné", "Je te
 // les enverrai", "Peux-tu le lui montrer ?"); an imperative takes them
-// after it joined by hyphens ("Donne-le-moi"). A participle after "have"
-// is left to the pronoun entries, since the pronouns go before the
-// auxiliary there. The mark on an opening "le" or "les" keeps "de" before
+// after it joined by hyphens ("Donne-le-moi"); after "have" they go before
+// the auxiliary ("Il me l'a donné"). The mark on an opening "le" or "les" keeps "de" before
 // it from contracting ("de le lui dire").
 DEFINE(TWOOBJECTVERB, "VT,VI,JT,JI,HT,HI,VR,YF,XG,ZI,UC,UZ")
 KEYWORD("it") {
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("me")) {
+    ACTION {
+      #1 { INSERT = "me le" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("you")) {
+    ACTION {
+      #1 { INSERT = "te le" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("us")) {
+    ACTION {
+      #1 { INSERT = "nous le" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("him")) {
+    ACTION {
+      #1 { INSERT = "¤le lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("her")) {
+    ACTION {
+      #1 { INSERT = "¤le lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("it") + WORD("to") + WORD("them")) {
+    ACTION {
+      #1 { INSERT = "¤le leur" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
   MATCH(TYPE(TWOOBJECTVERB) + KWRD("it") + WORD("to") + WORD("me")) {
     ACTION {
       #1 { INSERT = "me le" }
@@ -1197,6 +1271,54 @@ KEYWORD("it") {
   }
 }
 KEYWORD("them") {
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("me")) {
+    ACTION {
+      #1 { INSERT = "me les" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("you")) {
+    ACTION {
+      #1 { INSERT = "te les" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("us")) {
+    ACTION {
+      #1 { INSERT = "nous les" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("him")) {
+    ACTION {
+      #1 { INSERT = "¤les lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("her")) {
+    ACTION {
+      #1 { INSERT = "¤les lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + TYPE(PT,PI,JT,JI) + KWRD("them") + WORD("to") + WORD("them")) {
+    ACTION {
+      #1 { INSERT = "¤les leur" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
   MATCH(TYPE(TWOOBJECTVERB) + KWRD("them") + WORD("to") + WORD("me")) {
     ACTION {
       #1 { INSERT = "me les" }
@@ -1299,5 +1421,259 @@ KEYWORD("time") {
     PHRASE {
       #0 { GRAMTYPE = DD TRANSLATION = "à l'heure" }
     }
+  }
+}
+// "number" that names a thing by its figure (of a telephone, a room, a
+// seat, the wrong one, or asked for with "what") is "numéro", a quantity
+// "nombre" ("Quel numéro dois-je appeler ?", "un grand nombre de gens").
+DEFINE(FIGURENUMBER, "wrong,phone,telephone,room,house,seat,flight,bus,page,account,card,licence,license,serial,order,ticket")
+KEYWORD("number") {
+  MATCH(WORD("wrong") + KWRD("number")) {
+    ACTION {
+      #1 { TRANSLATION = "mauvais" }
+      #2 { TRANSLATION = "numéro" }
+    }
+  }
+  MATCH(WORD(FIGURENUMBER) + KWRD("number")) {
+    ACTION { #2 { TRANSLATION = "numéro" } }
+  }
+  MATCH(WORD("what,What,which,Which") + KWRD("number")) {
+    ACTION {
+      #1 { TRANSLATION = "quel" }
+      #2 { GRAMTYPE = SS TRANSLATION = "numéro" }
+    }
+  }
+}
+KEYWORD("numb") {
+  MATCH(WORD(FIGURENUMBER) + KWRD("numb")) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "numéro" } }
+  }
+  MATCH(WORD("what,What,which,Which") + KWRD("numb")) {
+    ACTION {
+      #1 { TRANSLATION = "quel" }
+      #2 { GRAMTYPE = SS TRANSLATION = "numéro" }
+    }
+  }
+}
+// A thing given, told or shown to a person named by a pronoun ("He gave
+// the book to me") takes the French indirect pronoun before the verb ("Il
+// m'a donné le livre"); after an imperative the pronoun follows it joined
+// ("Explique-moi la règle"). After "have" the pronoun would go before the
+// auxiliary, which these rules do not reach: they leave it as it is.
+DEFINE(GIVEFORMS, "give,gives,gave,send,sends,sent,show,shows,showed,tell,tells,told,lend,lends,lent,sell,sells,sold,explain,explains,explained,bring,brings,brought,write,writes,wrote,read,reads,offer,offers,offered,pass,passes,passed,hand,hands,handed,teach,teaches,taught,return,returns,returned,introduce,introduces,introduced,say,says,said")
+KEYWORD("me") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("me")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("me")) {
+    ACTION {
+      #1 { INSERT = "me" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("me")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("me")) {
+    ACTION {
+      #1 { INSERT = "me" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("you") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("you")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("you")) {
+    ACTION {
+      #1 { INSERT = "te" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("you")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("you")) {
+    ACTION {
+      #1 { INSERT = "te" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("us") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("us")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("us")) {
+    ACTION {
+      #1 { INSERT = "nous" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("us")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("us")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("us")) {
+    ACTION {
+      #1 { INSERT = "nous" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("him") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("him")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("him")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("him")) {
+    ACTION {
+      #1 { INSERT = "lui" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("him")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("him")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("him")) {
+    ACTION {
+      #1 { INSERT = "lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("her") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("her")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("her")) {
+    ACTION {
+      #1 { INSERT = "lui" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("her")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("her")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("her")) {
+    ACTION {
+      #1 { INSERT = "lui" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+KEYWORD("them") {
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("them")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - leur $2 $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(RD,RI) + TYPE(SS) + WORD("to") + KWRD("them")) {
+    ACTION {
+      #1 { INSERT = "leur" }
+      #4 { DELETE = TRUE }
+      #5 { DELETE = TRUE }
+    }
+  }
+  MATCH(WORD("have,has,had") + WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("them")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD(IMPERATIVEVERB) + TYPE(SS,AI) + WORD("to") + KWRD("them")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - leur $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(GIVEFORMS) + TYPE(SS,AI) + WORD("to") + KWRD("them")) {
+    ACTION {
+      #1 { INSERT = "leur" }
+      #3 { DELETE = TRUE }
+      #4 { DELETE = TRUE }
+    }
+  }
+}
+// A person named after a verb of telling, asking, giving or answering is
+// its indirect object, which French gives with "à" ("I told Tom" is
+// "J'ai dit à Tom", "Ask Mary" "Demande à Marie").
+DEFINE(TONAMEVERB, "tell,tells,told,telling,Tell,ask,asks,asked,asking,Ask,give,gives,gave,giving,Give,answer,answers,answered,Answer,lend,lends,lent,Lend,promise,promises,promised,Promise,teach,teaches,taught,Teach,write,writes,wrote,Write")
+KEYWORD("$NP$") {
+  MATCH(WORD(TONAMEVERB) + KWRD("$NP$")) {
+    ACTION { #2 { INSERT = "to" } }
   }
 }
