@@ -18,7 +18,16 @@ DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,édu
 DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
 DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(GIVENVERB, "ont,doivent,devaient,devront")
+DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chinois,japonais,arabe,néerlandais,grec,latin,polonais,turc,coréen,suédois,hébreu")
 KEYWORD("le","la","les","l'") {
+  // A language is named without an article ("J'apprends le français" is "I
+  // am learning French"); "le Français" with its capital is a person.
+  MATCH(KWRD("le") + WORD(LANGUAGE)|FUPR(S)) {
+    ACTION { #1 { GRAMTYPE = RD } }
+  }
+  MATCH(KWRD("le") + WORD(LANGUAGE)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
   MATCH(TYPE(XX) + KWRD("la") | WORD("Le,La,Les,L'") + WORD(GENERICNOUN)) {
     ACTION { #2 { DELETE = TRUE } }
   }
