@@ -28,8 +28,20 @@ KEYWORD("le","la","les","l'") {
   MATCH(KWRD("le") + WORD(LANGUAGE)) {
     ACTION { #1 { DELETE = TRUE } }
   }
+  // A complement after the noun names which: the article stays ("la vie de
+  // mon père" is "the life of my father").
+  MATCH(KWRD("la") + WORD(GENERICNOUN) + WORD("de,de le,de la,de les,que,qui,dont,où")) {
+    ACTION { #1 { GRAMTYPE = RD } }
+  }
+  MATCH(KWRD("la") + WORD(GENERICNOUN) + TYPE(AA)) {
+    ACTION { #1 { GRAMTYPE = RD } }
+  }
   MATCH(TYPE(XX) + KWRD("la") | WORD("Le,La,Les,L'") + WORD(GENERICNOUN)) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  // Elsewhere too ("J'aime la musique" is "I love music").
+  MATCH(KWRD("la") + WORD(GENERICNOUN)) {
+    ACTION { #1 { DELETE = TRUE } }
   }
   // So does "les" before a plural noun and its verb in the present, the
   // subject of a statement in general ("Les chats dorment beaucoup" is
