@@ -218,3 +218,17 @@ KEYWORD(ASKVERB) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 $2" } #2 { MODE = INFINITIVE } }
   }
 }
+// "avoir" with a state of the body or mind that English says with "be"
+// ("avoir peur", "avoir faim") takes the contracted "be" after a subject
+// pronoun, as "être" does ("Il a peur" is "He's afraid").
+DEFINE(BESTATE, "avoir peur,avoir faim,avoir soif,avoir raison,avoir tort,avoir sommeil,avoir froid,avoir chaud,avoir honte")
+KEYWORD("il") {
+  MATCH(KWRD("il") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "he¤" } }
+  }
+}
+KEYWORD("elle") {
+  MATCH(KWRD("elle") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "she¤" } }
+  }
+}

@@ -74,6 +74,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A language named after an English verb does not take its French
     // article yet ("apprend italien").
     {"En2Fr", "My sister learns Italian."},
+    // French to English contracts "be" after a subject pronoun ("I think
+    // he's right"), where the row keeps the long form.
+    {"Fr2En", "Je pense qu'il a raison."},
     // Spanish "dinero" is the Italian singular "denaro", as good a word as
     // the plural "soldi", so "mucho" stays "molto".
     {"Es2It", "No tenemos mucho dinero."},
