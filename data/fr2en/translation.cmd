@@ -222,6 +222,36 @@ KEYWORD(ASKVERB) {
 // ("avoir peur", "avoir faim") takes the contracted "be" after a subject
 // pronoun, as "être" does ("Il a peur" is "He's afraid").
 DEFINE(BESTATE, "avoir peur,avoir faim,avoir soif,avoir raison,avoir tort,avoir sommeil,avoir froid,avoir chaud,avoir honte")
+KEYWORD("je") {
+  MATCH(KWRD("je") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "I¤" } }
+  }
+}
+KEYWORD("tu") {
+  MATCH(KWRD("tu") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "you¤" } }
+  }
+}
+KEYWORD("nous") {
+  MATCH(KWRD("nous") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "we¤" } }
+  }
+}
+KEYWORD("vous") {
+  MATCH(KWRD("vous") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "you¤" } }
+  }
+}
+KEYWORD("ils") {
+  MATCH(KWRD("ils") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "they¤" } }
+  }
+}
+KEYWORD("elles") {
+  MATCH(KWRD("elles") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "they¤" } }
+  }
+}
 KEYWORD("il") {
   MATCH(KWRD("il") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "he¤" } }
