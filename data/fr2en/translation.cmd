@@ -262,3 +262,21 @@ KEYWORD("elle") {
     ACTION { #1 { TRANSLATION = "she¤" } }
   }
 }
+// "ne" with a verb and "que" after it, no "pas" between, restricts: "only"
+// before the verb ("Il ne boit que de l'eau" is "He only drinks water"),
+// the partitive after it with no English word; after the verb to be.
+DEFINE(ONLYVERB, "VT,VI,VR,BE,HA,HT,HI,VA")
+KEYWORD("ne") {
+  MATCH(KWRD("ne") + TYPE(BE) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
+    ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "only" } }
+  }
+  MATCH(KWRD("ne") + TYPE(ONLYVERB) + WORD("que") + WORD("de le,de la,de les")) {
+    ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("ne") + TYPE(ONLYVERB) + WORD("que") + WORD("de") + WORD("le,la")) {
+    ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("ne") + TYPE(ONLYVERB) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
+    ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } }
+  }
+}

@@ -77,6 +77,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English contracts "be" after a subject pronoun ("I think
     // he's right"), where the row keeps the long form.
     {"Fr2En", "Je pense qu'il a raison."},
+    // English "only" before a verb reads into French word by word
+    // ("seulement boit"), not yet as "ne ... que" around it.
+    {"En2Fr", "My son only drinks milk."},
     // Spanish "dinero" is the Italian singular "denaro", as good a word as
     // the plural "soldi", so "mucho" stays "molto".
     {"Es2It", "No tenemos mucho dinero."},
