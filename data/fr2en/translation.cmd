@@ -280,3 +280,20 @@ KEYWORD("ne") {
     ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } }
   }
 }
+// "aller" asked by inversion with a word between the subject and the
+// infinitive or the place ("Allons-nous tous partir ?", "Vas-tu vraiment à
+// Paris ?") is "be going to" all the same ("Are we all going to leave?").
+DEFINE(GOAREFORM, "vas,allons,allez,vont")
+DEFINE(GOBETWEEN, "tous,toutes,vraiment,encore,bientôt,déjà,toujours,aussi,enfin")
+DEFINE(GOINFINITIVE, "VT,VI,VR,BE,HA,HT,HI")
+KEYWORD(GOAREFORM) {
+  MATCH(KWRD(GOAREFORM) + WORD("-") + WORD("nous") + WORD(GOBETWEEN) + TYPE(GOINFINITIVE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are we $4 going to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD(GOAREFORM) + WORD("-") + WORD("tu,vous") + WORD(GOBETWEEN) + TYPE(GOINFINITIVE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are you $4 going to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD(GOAREFORM) + WORD("-") + WORD("ils,elles") + WORD(GOBETWEEN) + TYPE(GOINFINITIVE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are they $4 going to $5" } #5 { MODE = INFINITIVE } }
+  }
+}

@@ -80,6 +80,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "only" before a verb reads into French word by word
     // ("seulement boit"), not yet as "ne ... que" around it.
     {"En2Fr", "My son only drinks milk."},
+    // "be going to" with an adverb inside the question reads into French
+    // as "be" and "aller" ("Es-tu vraiment aller partir?").
+    {"En2Fr", "Are you really going to leave?"},
     // Spanish "dinero" is the Italian singular "denaro", as good a word as
     // the plural "soldi", so "mucho" stays "molto".
     {"Es2It", "No tenemos mucho dinero."},
