@@ -281,8 +281,8 @@ KEYWORD("ne") {
   }
 }
 // "aller" asked by inversion with a word between the subject and the
-// infinitive or the place ("Allons-nous tous partir ?", "Vas-tu vraiment à
-// Paris ?") is "be going to" all the same ("Are we all going to leave?").
+// infinitive ("Allons-nous tous partir ?", "Vas-tu vraiment partir ?") is
+// "be going to" all the same ("Are we all going to leave?").
 DEFINE(GOAREFORM, "vas,allons,allez,vont")
 DEFINE(GOBETWEEN, "tous,toutes,vraiment,encore,bientôt,déjà,toujours,aussi,enfin")
 DEFINE(GOINFINITIVE, "VT,VI,VR,BE,HA,HT,HI")
