@@ -18,9 +18,30 @@ DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,édu
 DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
 DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(GIVENVERB, "ont,doivent,devaient,devront")
+DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chinois,japonais,arabe,néerlandais,grec,latin,polonais,turc,coréen,suédois,hébreu")
 KEYWORD("le","la","les","l'") {
+  // A language is named without an article ("J'apprends le français" is "I
+  // am learning French"); "le Français" with its capital is a person.
+  MATCH(KWRD("le") + WORD(LANGUAGE)|FUPR(S)) {
+    ACTION { #1 { GRAMTYPE = RD } }
+  }
+  MATCH(KWRD("le") + WORD(LANGUAGE)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  // A complement after the noun names which: the article stays ("la vie de
+  // mon père" is "the life of my father").
+  MATCH(KWRD("la") + WORD(GENERICNOUN) + WORD("de,de le,de la,de les,que,qui,dont,où")) {
+    ACTION { #1 { GRAMTYPE = RD } }
+  }
+  MATCH(KWRD("la") + WORD(GENERICNOUN) + TYPE(AA)) {
+    ACTION { #1 { GRAMTYPE = RD } }
+  }
   MATCH(TYPE(XX) + KWRD("la") | WORD("Le,La,Les,L'") + WORD(GENERICNOUN)) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  // Elsewhere too ("J'aime la musique" is "I love music").
+  MATCH(KWRD("la") + WORD(GENERICNOUN)) {
+    ACTION { #1 { DELETE = TRUE } }
   }
   // So does "les" before a plural noun and its verb in the present, the
   // subject of a statement in general ("Les chats dorment beaucoup" is
@@ -195,5 +216,84 @@ KEYWORD(ASKVERB) {
   }
   MATCH(TYPE(XX) + KWRD(ASKVERB) + WORD("-") + WORD("il,elle")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+}
+// "avoir" with a state of the body or mind that English says with "be"
+// ("avoir peur", "avoir faim") takes the contracted "be" after a subject
+// pronoun, as "être" does ("Il a peur" is "He's afraid").
+DEFINE(BESTATE, "avoir peur,avoir faim,avoir soif,avoir raison,avoir tort,avoir sommeil,avoir froid,avoir chaud,avoir honte")
+KEYWORD("je") {
+  MATCH(KWRD("je") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "I¤" } }
+  }
+}
+KEYWORD("tu") {
+  MATCH(KWRD("tu") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "you¤" } }
+  }
+}
+KEYWORD("nous") {
+  MATCH(KWRD("nous") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "we¤" } }
+  }
+}
+KEYWORD("vous") {
+  MATCH(KWRD("vous") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "you¤" } }
+  }
+}
+KEYWORD("ils") {
+  MATCH(KWRD("ils") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "they¤" } }
+  }
+}
+KEYWORD("elles") {
+  MATCH(KWRD("elles") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "they¤" } }
+  }
+}
+KEYWORD("il") {
+  MATCH(KWRD("il") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "he¤" } }
+  }
+}
+KEYWORD("elle") {
+  MATCH(KWRD("elle") + WORD(BESTATE)) {
+    ACTION { #1 { TRANSLATION = "she¤" } }
+  }
+}
+// "ne" with a verb and "que" after it, no "pas" between, restricts: "only"
+// before the verb ("Il ne boit que de l'eau" is "He only drinks water"),
+// the partitive after it with no English word; after the verb to be.
+DEFINE(ONLYVERB, "VT,VI,VR,BE,HA,HT,HI,VA")
+KEYWORD("ne") {
+  MATCH(KWRD("ne") + TYPE(BE) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
+    ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "only" } }
+  }
+  MATCH(KWRD("ne") + TYPE(ONLYVERB) + WORD("que") + WORD("de le,de la,de les")) {
+    ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("ne") + TYPE(ONLYVERB) + WORD("que") + WORD("de") + WORD("le,la")) {
+    ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("ne") + TYPE(ONLYVERB) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
+    ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } }
+  }
+}
+// "aller" asked by inversion with a word between the subject and the
+// infinitive ("Allons-nous tous partir ?", "Vas-tu vraiment partir ?") is
+// "be going to" all the same ("Are we all going to leave?").
+DEFINE(GOAREFORM, "vas,allons,allez,vont")
+DEFINE(GOBETWEEN, "tous,toutes,vraiment,encore,bientôt,déjà,toujours,aussi,enfin")
+DEFINE(GOINFINITIVE, "VT,VI,VR,BE,HA,HT,HI")
+KEYWORD(GOAREFORM) {
+  MATCH(KWRD(GOAREFORM) + WORD("-") + WORD("nous") + WORD(GOBETWEEN) + TYPE(GOINFINITIVE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are we $4 going to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD(GOAREFORM) + WORD("-") + WORD("tu,vous") + WORD(GOBETWEEN) + TYPE(GOINFINITIVE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are you $4 going to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD(GOAREFORM) + WORD("-") + WORD("ils,elles") + WORD(GOBETWEEN) + TYPE(GOINFINITIVE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are they $4 going to $5" } #5 { MODE = INFINITIVE } }
   }
 }

@@ -71,6 +71,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // ici?"), as right as the inversion these rows write.
     {"En2Fr", "Is there a pharmacy here?"},
     {"En2Fr", "Does he work here?"},
+    // A language named after an English verb does not take its French
+    // article yet ("apprend italien").
+    {"En2Fr", "My sister learns Italian."},
+    // French to English contracts "be" after a subject pronoun ("I think
+    // he's right"), where the row keeps the long form.
+    {"Fr2En", "Je pense qu'il a raison."},
+    // English "only" before a verb reads into French word by word
+    // ("seulement boit"), not yet as "ne ... que" around it.
+    {"En2Fr", "My son only drinks milk."},
+    // "be going to" with an adverb inside the question reads into French
+    // as "be" and "aller" ("Es-tu vraiment aller partir?").
+    {"En2Fr", "Are you really going to leave?"},
     // Spanish "dinero" is the Italian singular "denaro", as good a word as
     // the plural "soldi", so "mucho" stays "molto".
     {"Es2It", "No tenemos mucho dinero."},

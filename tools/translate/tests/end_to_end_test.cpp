@@ -686,7 +686,7 @@ const Case kCases[] = {
     // Hunger, thirst and fear are had in Spanish, Italian and French and
     // are "be" and an adjective in English.
     {"It2En", "Mio fratello ha sete.", "My brother is thirsty.", "", ""},
-    {"Fr2En", "Nous avons peur.", "We are afraid.", "", ""},
+    {"Fr2En", "Nous avons peur.", "We're afraid.", "", ""},
 };
 
 class EndToEndTest : public ::testing::TestWithParam<Case> {};
