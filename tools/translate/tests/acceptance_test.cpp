@@ -1317,9 +1317,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
     {"Fr2En", "Les clés sont sous le lit."},
-    // The French first person plural imperative of a reflexive verb reads
-    // as the familiar imperative ("Hurry"), not with "let's".
-    {"Fr2En", "Dépêchons-nous."},
     // French "mauvais" before "numéro" reads as "bad", not "wrong".
     {"Fr2En", "Tu as le mauvais numéro."},
     // A French indirect pronoun before the verb reads as the English one
@@ -1332,8 +1329,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "du" before a mass noun reads as "some" ("He buys some
     // bread"), as good as the bare noun.
     {"Fr2En", "Il achète du pain tous les jours."},
-    // French "dire à" before a name reads as "said to", not "told".
-    {"Fr2En", "J'ai dit à Tom la vérité."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
