@@ -1260,7 +1260,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "that" opening a relative clause reads as "que", not "qui",
     // and "mine" as "mien".
     {"En2Fr", "The book that is on the table is mine."},
-    // French "important" is read as the present participle of "importer".
+    // French "pour moi" after an adjective reads as "for me", as good as
+    // "to me".
     {"Fr2En", "Il est important pour moi."},
     // A French day of the week after a verb takes no "on" and no capital
     // in English.
@@ -1274,6 +1275,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
     {"Fr2En", "Les clés sont sous le lit."},
+    // A French day of the week after a compound past takes no "on" in
+    // English, and "est venue" reads as a present perfect.
+    {"Fr2En", "Elle est venue mardi."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
