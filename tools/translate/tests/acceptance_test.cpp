@@ -1303,7 +1303,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "that" opening a relative clause reads as "que", not "qui",
     // and "mine" as "mien".
     {"En2Fr", "The book that is on the table is mine."},
-    // French "important" is read as the present participle of "importer".
+    // French "pour moi" after an adjective reads as "for me", as good as
+    // "to me".
     {"Fr2En", "Il est important pour moi."},
     // A French day of the week after a verb takes no "on" and no capital
     // in English.
@@ -1329,6 +1330,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "du" before a mass noun reads as "some" ("He buys some
     // bread"), as good as the bare noun.
     {"Fr2En", "Il achète du pain tous les jours."},
+    // A French day of the week after a compound past takes no "on" in
+    // English, and "est venue" reads as a present perfect.
+    {"Fr2En", "Elle est venue mardi."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -7,6 +7,7 @@
 
 #include "qob/dictionary/huge_dic.h"
 #include "qob/dictionary/kept_lookups.h"
+#include "qob/pattern/entry_field.h"
 #include "qob/translation_user.h"
 
 namespace qob {
@@ -21,6 +22,20 @@ bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> ty
     if (type == t) return true;
   }
   return false;
+}
+
+// The types of a verb's reading, as the look-up leaves them and as an entry
+// gives them.
+bool IsVerbType(std::string_view type) {
+  return IsOneOf(std::string(type.substr(0, 2)),
+                 {"VV", "VT", "VI", "VR", "VA", "HT", "HI", "BE", "HA", "PT", "PI", "GT", "GI"});
+}
+
+// True when `variant` is the root of `word`, a verb form written otherwise
+// ("came" read as come).
+bool IsOtherVerbForm(const std::string& variant, const CWord& word) {
+  return variant == word.Root && variant != word.Text && variant != word.Key &&
+         IsVerbType(word.Type);
 }
 
 }  // namespace
@@ -63,6 +78,9 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
     WordNode* end = node;
     const CWord* last_examined = nullptr;
     int count = 1;
+    // A phrase that is no verb but opens with one ("come on", "thank you")
+    // takes that verb as written: "he came on foot" holds no such phrase.
+    const bool through_verb_form = IsOtherVerbForm(v, *word);
     for (WordNode* q = node->Next(); q && q != EndNode; q = q->Next()) {
       CWord* next = q->Word();
       if (!next) break;
@@ -99,6 +117,7 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
     }
     if (match.empty()) continue;
     if (IsGG(node->Prev()) || IsGG(end->Next())) continue;
+    if (through_verb_form && !IsVerbEntry(match)) continue;
 
     auto phrase = std::make_unique<CWord>();
     phrase->Root = std::move(match);
@@ -106,6 +125,15 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
     break;
   }
   return node;
+}
+
+bool CFindPhrasesInSentence::IsVerbEntry(const std::string& key) {
+  std::string data;
+  std::string type;
+  if (!Dictionary || !Dictionary->Lookup(key, data) || !GetEntryField(type, data, 'T')) {
+    return true;  // nothing says otherwise
+  }
+  return type.empty() || IsVerbType(type);
 }
 
 CFindPhrasesInSentence::RunTexts CFindPhrasesInSentence::CollectRunTexts(WordNode* first,

@@ -132,6 +132,34 @@ TEST_F(PhraseSearchTest, MergedWordKeepsTheTextsAroundItsWordsAndCollectsFeature
   EXPECT_FALSE(phrase.NoLookup);
 }
 
+TEST_F(PhraseSearchTest, AnotherFormOfAVerbOpensOnlyAVerbPhrase) {
+  struct FormCase {
+    const char* entry;  // the phrase's entry in the phrase dictionary
+    const char* type;   // the type the look-up gave "came"
+    const char* words;  // the words afterwards
+  };
+  const FormCase cases[] = {
+      {"#TJJ", "VI", "he|came|on|foot"},
+      {"#TVI", "VI", "he|come on|foot"},
+      {"#TVV", "VI", "he|come on|foot"},
+      // A reading that is no verb's takes part through its root.
+      {"#TJJ", "SS", "he|come on|foot"},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + " " + c.type);
+    phrases_ = MakeDictionary(*pair_.user, "PHRASES", {{"come on", c.entry}});
+    auto sentence = SentenceOf("he came on foot");
+    CWord& came = At(*sentence, 1);
+    came.Root = "come";
+    came.Type = c.type;
+    {
+      CFindPhrasesInSentence finder(pair_.user.get(), sentence.get(), phrases_.get());
+      finder.Run();
+    }
+    EXPECT_EQ(Words(*sentence), c.words);
+  }
+}
+
 TEST_F(PhraseSearchTest, EmptyOrMissingDictionaryChangesNothing) {
   auto sentence = SentenceOf("hot dog");
   CHugeDic empty;

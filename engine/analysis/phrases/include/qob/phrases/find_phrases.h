@@ -12,11 +12,13 @@
 // The search. A start word is accepted when one of its variants is a key or
 // begins a key followed by a blank. The run is then extended word by word
 // while some key still begins with the words taken so far; the longest
-// exact key met on the way is the phrase. Only the first variant of the
-// start word that makes a phrase is used. A phrase next to a word of type
-// "GG" is not merged. The cost per start word is bounded by the longest key
-// of the dictionary: the extension stops as soon as no key begins with the
-// candidate, and every step lengthens the candidate.
+// exact key met on the way is the phrase; a start word taken by its root,
+// a verb form written otherwise, begins only a key whose entry is a verb.
+// Only the first variant of the start word that makes a phrase is used. A
+// phrase next to a word of type "GG" is not merged. The cost per start
+// word is bounded by the longest key of the dictionary: the extension stops
+// as soon as no key begins with the candidate, and every step lengthens the
+// candidate.
 //
 // Ownership: the finder borrows the user, the sentence and the dictionary;
 // the words it merges away are freed, the first node keeps its word and
@@ -67,6 +69,10 @@ class CFindPhrasesInSentence : public CScanWordsInDictionary {
                                const CWord* last_examined);
 
  protected:
+  // False when the entry of `key` in Dictionary has a type and it is no
+  // verb's: such a phrase is not found through another form of a verb.
+  bool IsVerbEntry(const std::string& key);
+
   // Called before the run is extended from each accepted variant of the
   // start word; the base does nothing.
   virtual void BeginExtension() {}
