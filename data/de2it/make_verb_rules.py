@@ -280,6 +280,20 @@ def zu_rules():
     for german, italian in CLITICS:
         zu.append(phrase(["TYPE(AA,XM)", MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE],
                          "$1 $2 $5 " + italian, INFINITIVE_MOOD % 5))
+    # A pronoun before the other words of the clause joins the infinitive,
+    # which goes first ("Ich hoffe, ihn morgen zu sehen" is "Spero di
+    # vederlo domani", "..., sich ein Auto zu kaufen" "di comprarsi una
+    # macchina").
+    for german, italian in CLITICS + (("sich", "si"),):
+        for between, order, agree in shapes_between(PLACE_BETWEEN, SHAPES_AFTER_COMMA):
+            if not between:
+                continue
+            items = [MARK, 'WORD("%s")' % german] + between + ['KWRD("zu")', INFINITIVE]
+            last = len(items)
+            agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (3 + a, 3 + b, 3 + b) for a, b in agree)
+            said = "$%d $%d %s%s" % (last - 1, last, italian, "".join(" $%d" % (3 + i) for i in order))
+            zu.append(phrase(items, said, INFINITIVE_MOOD % last + agreement)
+                      .replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1))
     # A pronoun alone after the comma: the comma goes, as above.
     for german, italian in CLITICS:
         zu.append(phrase([MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE], "$3 $4 " + italian,

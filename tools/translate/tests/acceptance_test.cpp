@@ -207,7 +207,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
     {"It2De", "Pago in contanti."},
-    // German read back into Italian: "für meine Frau", "ohne ... zu", the comma of a relative clause, the genitive of a
+    // German read back into Italian: "für meine Frau", "ohne ... zu", the comma of a relative
+    // clause, the genitive of a
     // demonstrative and a participle after its object come back word by
     // word or in other everyday words ("Mi piace", "tanto", "adesso").
     {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
@@ -982,9 +983,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // oggi"), where the rows join it to the infinitive.
     {"De2It", "Ich will dich morgen sehen."},
     {"De2It", "Ich kann sie heute nicht sehen."},
-    // A German object pronoun before "zu" and its infinitive reads into
-    // Italian word by word ("Spero, te presto di vedere").
-    {"De2It", "Ich hoffe, dich bald zu sehen."},
     // "anrufen" is the everyday "chiamare"; these rows' Italian says
     // "telefonare", as right.
     {"De2It", "Maria ruft mich morgen an."},
