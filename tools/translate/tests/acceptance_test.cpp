@@ -1113,6 +1113,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Spero che tuo fratello ha tempo."},
     // "contento" reads back as "zufrieden", as good a word as "froh".
     {"It2De", "Loro sarebbero molto contenti."},
+    // "trovarsi" reads back as "sich finden", the everyday verb, not as
+    // "sich befinden".
+    {"It2De", "Mia sorella si trova a Berlino."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
