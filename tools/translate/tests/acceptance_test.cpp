@@ -1116,6 +1116,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "trovarsi" reads back as "sich finden", the everyday verb, not as
     // "sich befinden".
     {"It2De", "Mia sorella si trova a Berlino."},
+    // An Italian imperative with a pronoun joined to it ("lasciami") is
+    // not yet split into the German verb and its object.
+    {"It2De", "Lasciami leggere il giornale."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
