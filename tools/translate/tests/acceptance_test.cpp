@@ -221,9 +221,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Der Name dieser Straße ist lang."},
     {"De2It", "Ich habe nie ein so großes Haus gesehen."},
     {"De2It", "Tom wohnt jetzt in Rom."},
-    // "es ist leicht, ... zu" keeps "di" before the infinitive, "stolz auf"
-    // reads back word by word.
-    {"De2It", "Es ist leicht, den Bahnhof zu finden."},
+    // "stolz auf" reads back word by word.
     {"De2It", "Ich bin stolz auf meine Tochter."},
     // A dative pronoun alone and "noch nicht" read back without their Italian
     // "a lei" and "non ... ancora".
