@@ -8,8 +8,10 @@ with "essere", the pronoun before it and the participle agreeing with the
 subject ("Mi sono raffreddato", "Ci siamo conosciuti"). "mich", "dich",
 "uns" and "euch" are reflexive only beside their own subject ("Du hast mich
 gesehen" is "Mi hai visto"); "sich" takes its number from the finite verb's
-own form ("hat" or "haben"). Up to three words may stand between the
-pronoun and the participle; they follow it in Italian.
+own form ("hat" or "haben"). Up to three words, or a determiner and its
+noun with a word before or after it, may stand between the pronoun and the
+participle; they follow it in Italian ("Er hat sich ein Auto gekauft" is
+"Si e' comprato una macchina").
 
 Each shape is written twice: anchored on "haben", so that it comes before
 the other rules of the auxiliary, and anchored on the pronoun, for a clause
@@ -90,25 +92,33 @@ for form, number in ((PLURAL_FORM, "PLURAL"), (ANY_FORM, "SINGULAR")):
     CASES.append((None, form, None, "sich", "si", "THIRD", number))
 
 
-def rule(before, finite, after, pronoun, italian, person, number, gap, on_pronoun):
+def rule(before, finite, after, pronoun, italian, person, number, between, on_pronoun):
+    """One reflexive perfect; `between` is a shape of shapes_between (the
+    words between the pronoun and the participle)."""
+    gap_items, gap_order, gap_agree = between
     if on_pronoun:
         finite = finite.replace('KWRD("haben")', 'WORD("haben")')
     items = [i for i in (before, finite, after) if i]
     verb = items.index(finite) + 1
     items.append(('KWRD("%s")' if on_pronoun else 'WORD("%s")') % pronoun)
     first_gap = len(items) + 1
-    items += [GAP] * gap
+    items += gap_items
     items.append(PARTICIPLE)
     last = len(items)
-    between = "".join(" $%d" % i for i in range(first_gap, last))
+    said = "".join(" $%d" % (first_gap + i) for i in gap_order)
+    agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (first_gap + a, first_gap + b, first_gap + b)
+                        for a, b in gap_agree)
     return ('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s $%d $%d%s" }'
             ' #%d { GRAMTYPE = BE TRANSLATION = "essere" %s PERSON = %s NUMBER = %s }'
-            ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s } }\n  }\n'
-            % (" + ".join(items), italian, verb, last, between, verb, INDICATIVE, person, number,
-               last, number))
+            ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s }%s }\n  }\n'
+            % (" + ".join(items), italian, verb, last, said, verb, INDICATIVE, person, number,
+               last, number, agreement))
 
 
 SHAPES_BETWEEN = ([], ["F"], ["F", "F"], ["F", "F", "F"], ["A"], ["A", "F"], ["F", "A"])
+# The reflexive perfect also takes a noun with its adjective ("Er hat sich
+# ein neues Fahrrad gekauft").
+REFLEXIVE_SHAPES = SHAPES_BETWEEN + (["B"],)
 # After a comma the clause of the zu-infinitive often names a longer object:
 # a noun with a genitive or a prepositional phrase after it ("den Dialekt
 # von Osaka zu verstehen", "den Ausgang dieses Labyrinths zu finden").
@@ -126,6 +136,11 @@ def shapes_between(word, shapes=SHAPES_BETWEEN):
             if unit == "F":
                 items.append(word)
                 order.append(len(items) - 1)
+            elif unit == "B":
+                # the adjective goes after its noun and agrees with it
+                items += [DETERMINER, "TYPE(AA)", "TYPE(SS)"]
+                order += [len(items) - 3, len(items) - 1, len(items) - 2]
+                agree += [(len(items) - 3, len(items) - 1), (len(items) - 2, len(items) - 1)]
             else:
                 items += [DETERMINER, "TYPE(SS)"]
                 order += [len(items) - 2, len(items) - 1]
@@ -265,6 +280,20 @@ def zu_rules():
     for german, italian in CLITICS:
         zu.append(phrase(["TYPE(AA,XM)", MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE],
                          "$1 $2 $5 " + italian, INFINITIVE_MOOD % 5))
+    # A pronoun before the other words of the clause joins the infinitive,
+    # which goes first ("Ich hoffe, ihn morgen zu sehen" is "Spero di
+    # vederlo domani", "..., sich ein Auto zu kaufen" "di comprarsi una
+    # macchina").
+    for german, italian in CLITICS + (("sich", "si"),):
+        for between, order, agree in shapes_between(PLACE_BETWEEN, SHAPES_AFTER_COMMA):
+            if not between:
+                continue
+            items = [MARK, 'WORD("%s")' % german] + between + ['KWRD("zu")', INFINITIVE]
+            last = len(items)
+            agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (3 + a, 3 + b, 3 + b) for a, b in agree)
+            said = "$%d $%d %s%s" % (last - 1, last, italian, "".join(" $%d" % (3 + i) for i in order))
+            zu.append(phrase(items, said, INFINITIVE_MOOD % last + agreement)
+                      .replace("GRAMTYPE = VT", "GRAMTYPE = DD", 1))
     # A pronoun alone after the comma: the comma goes, as above.
     for german, italian in CLITICS:
         zu.append(phrase([MARK, 'WORD("%s")' % german, 'KWRD("zu")', INFINITIVE], "$3 $4 " + italian,
@@ -405,8 +434,8 @@ def build():
     for on_pronoun in (False, True):
         for case in CASES:
             key = case[3] if on_pronoun else "haben"
-            for gap in range(4):
-                blocks.setdefault(key, []).append(rule(*case, gap, on_pronoun))
+            for between in shapes_between(GAP, REFLEXIVE_SHAPES):
+                blocks.setdefault(key, []).append(rule(*case, between, on_pronoun))
     for more in (passive_rules(), zu_rules(), gern_rules(), turned_rules()):
         for key, rules in more.items():
             blocks.setdefault(key, []).extend(rules)

@@ -3992,6 +3992,44 @@ KEYWORD("lassen") {
   MATCH(KWRD("lassen") | WORD("lass","lasst","lassen") + WORD("uns") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $3 $4 $5 $6" } #7 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
+  // "lass mich" before an infinitive ending the clause asks leave:
+  // "Lass mich das Buch lesen" is "Lasciami leggere il libro".
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $5 $3 $4" } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $6 $3 $4 $5" } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $4 $3" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $6 $3 $4 $5" } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $5 $3 $4" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $6 $3 $4 $5" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("lassen") | WORD("lass") + WORD("mich") + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(DD,XM,SS,NP,NN,PP,AA,AI,OD,OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lasciami $7 $3 $4 $5 $6" } #7 { MODE = INFINITIVE } }
+  }
 }
 // A noun in -en after "die" or a plural determiner is the plural, also
 // where the word reduction reads a weak noun's -n form as its singular:

@@ -219,11 +219,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
     {"It2De", "Pago in contanti."},
-    // German read back into Italian: the reflexive perfect, "für meine Frau",
-    // "ohne ... zu", the comma of a relative clause, the genitive of a
+    // German read back into Italian: "für meine Frau", "ohne ... zu", the comma of a relative
+    // clause, the genitive of a
     // demonstrative and a participle after its object come back word by
     // word or in other everyday words ("Mi piace", "tanto", "adesso").
-    {"De2It", "Das Kind hat sich die Hände gewaschen."},
     {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
     {"De2It", "Ich mag den Kaffee."},
     {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
@@ -234,9 +233,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Der Name dieser Straße ist lang."},
     {"De2It", "Ich habe nie ein so großes Haus gesehen."},
     {"De2It", "Tom wohnt jetzt in Rom."},
-    // "es ist leicht, ... zu" keeps "di" before the infinitive, "stolz auf"
-    // reads back word by word.
-    {"De2It", "Es ist leicht, den Bahnhof zu finden."},
+    // "stolz auf" reads back word by word.
     {"De2It", "Ich bin stolz auf meine Tochter."},
     // A dative pronoun alone and "noch nicht" read back without their Italian
     // "a lei" and "non ... ancora".
@@ -1008,9 +1005,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // oggi"), where the rows join it to the infinitive.
     {"De2It", "Ich will dich morgen sehen."},
     {"De2It", "Ich kann sie heute nicht sehen."},
-    // A German object pronoun before "zu" and its infinitive reads into
-    // Italian word by word ("Spero, te presto di vedere").
-    {"De2It", "Ich hoffe, dich bald zu sehen."},
     // "anrufen" is the everyday "chiamare"; these rows' Italian says
     // "telefonare", as right.
     {"De2It", "Maria ruft mich morgen an."},
@@ -1160,6 +1154,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Spero che tuo fratello ha tempo."},
     // "contento" reads back as "zufrieden", as good a word as "froh".
     {"It2De", "Loro sarebbero molto contenti."},
+    // "trovarsi" reads back as "sich finden", the everyday verb, not as
+    // "sich befinden".
+    {"It2De", "Mia sorella si trova a Berlino."},
+    // An Italian imperative with a pronoun joined to it ("lasciami") is
+    // not yet split into the German verb and its object.
+    {"It2De", "Lasciami leggere il giornale."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
