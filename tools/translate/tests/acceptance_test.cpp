@@ -1086,6 +1086,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // voglio dormire").
     {"De2It", "Wir wollen tanzen gehen."},
     {"De2It", "Ich will nicht schlafen gehen."},
+    // "groß" of a person reads into Italian as "grande"; "alto" is only
+    // chosen the other way.
+    {"De2It", "Mein Onkel ist sehr groß."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
