@@ -840,7 +840,7 @@ Möchten Sie ?1
 ?1?2 ?3 ?4kennengelernt?5
 , ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 , ?1 du ?2?
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-cf-ln-rt-zäöüßA-ZÄÖÜ][^?]*|e[a-qt-zäöüß][^?]*|e[rs][a-zäöüß][^?]*|m[b-zäöüß][^?]*|ma[a-mo-zäöüß][^?]*|man[a-zäöüß][^?]*|s[a-hj-zäöüß][^?]*|si[a-df-zäöüß][^?]*|sie[a-zäöüß][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 ?1 ?2 du ?3?
 (^| )(kann|kannst|können|könnt|will|willst|wollen|wollt|muss|musst|müssen|müsst|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|möchte|möchtest|möchten|möchtet|konnte|konntest|konnten|wollte|wolltest|wollten|musste|musstest|mussten|sollte|solltest|sollten) ([^,.!?;:]* )([a-zäöüß]+en) nicht([.!?])
 ?1?2 ?3nicht ?4?5
@@ -848,7 +848,7 @@ Möchten Sie ?1
 ?1?2 ?5 ?3?4?8
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Wem|Wen|Wessen|Mit wem|Für wen|Von wem|Zu wem|An wen|Über wen|Womit|Worüber|Wofür|Woran|Worauf|Welche[nmrs]? [A-ZÄÖÜ][a-zäöüß]+) (bist|[a-zäöüß]*[^iesß ]st|[a-zäöüß]*[^i ]est)\?
 ?1 ?2 du?
-^(Wem|Wen|Wessen|Mit wem|Für wen|Von wem|Zu wem|An wen|Über wen|Womit|Worüber|Wofür|Woran|Worauf|Welche[nmrs]? [A-ZÄÖÜ][a-zäöüß]+) (bist|[a-zäöüß]*[^iesß ]st|[a-zäöüß]*[^i ]est) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+^(Wem|Wen|Wessen|Mit wem|Für wen|Von wem|Zu wem|An wen|Über wen|Womit|Worüber|Wofür|Woran|Worauf|Welche[nmrs]? [A-ZÄÖÜ][a-zäöüß]+) (bist|[a-zäöüß]*[^iesß ]st|[a-zäöüß]*[^i ]est) ([a-cf-ln-rt-zäöüßA-ZÄÖÜ][^?]*|e[a-qt-zäöüß][^?]*|e[rs][a-zäöüß][^?]*|m[b-zäöüß][^?]*|ma[a-mo-zäöüß][^?]*|man[a-zäöüß][^?]*|s[a-hj-zäöüß][^?]*|si[a-df-zäöüß][^?]*|sie[a-zäöüß][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 ?1 ?2 du ?3?
 ^Spricht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
 Sprechen Sie ?1

@@ -1080,6 +1080,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // voglio dormire").
     {"De2It", "Wir wollen tanzen gehen."},
     {"De2It", "Ich will nicht schlafen gehen."},
+    // "groß" of a person reads into Italian as "grande"; "alto" is only
+    // chosen the other way.
+    {"De2It", "Mein Onkel ist sehr groß."},
+    // "es warm haben" reads into Italian as a pronoun object of "avere"
+    // ("L'abbiamo"), not as the phrase "avere caldo".
+    {"De2It", "Wir haben es warm."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
