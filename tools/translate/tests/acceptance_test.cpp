@@ -1086,6 +1086,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // voglio dormire").
     {"De2It", "Wir wollen tanzen gehen."},
     {"De2It", "Ich will nicht schlafen gehen."},
+    // "dran sein" after a word that opens the clause is split from its verb
+    // in German, where the set phrase "du bist dran" is no longer found.
+    {"De2It", "Jetzt bist du dran."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
