@@ -1032,10 +1032,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Meine Freundin arbeitet in Rom."},
     {"It2De", "Non c'è niente che non capisco."},
     // Read back, "molto" before an adjective is "sehr" (the row says
-    // "ganz") and "ziemlich" is "piuttosto" (the row says "abbastanza"), each
-    // as right.
+    // "ganz"), as right.
     {"It2De", "È molto semplice."},
-    {"De2It", "Das Haus ist ziemlich alt."},
     // A German language name without an article reads into Italian without
     // the article Italian puts before it ("impara tedesco").
     {"De2It", "Meine Schwester lernt Deutsch."},
