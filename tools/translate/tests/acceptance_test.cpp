@@ -1087,6 +1087,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "dran sein" after a word that opens the clause is split from its verb
     // in German, where the set phrase "du bist dran" is no longer found.
     {"De2It", "Jetzt bist du dran."},
+    // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
+    // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
+    // right as the row's "mir ist langweilig".
+    {"It2De", "Dipende."},
+    {"It2De", "Mi annoio."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
