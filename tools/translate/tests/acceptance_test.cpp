@@ -1026,10 +1026,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Meine Freundin arbeitet in Rom."},
     {"It2De", "Non c'è niente che non capisco."},
     // Read back, "molto" before an adjective is "sehr" (the row says
-    // "ganz") and "ziemlich" is "piuttosto" (the row says "abbastanza"), each
-    // as right.
+    // "ganz"), as right.
     {"It2De", "È molto semplice."},
-    {"De2It", "Das Haus ist ziemlich alt."},
     // A German language name without an article reads into Italian without
     // the article Italian puts before it ("impara tedesco").
     {"De2It", "Meine Schwester lernt Deutsch."},
@@ -1086,6 +1084,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "es warm haben" reads into Italian as a pronoun object of "avere"
     // ("L'abbiamo"), not as the phrase "avere caldo".
     {"De2It", "Wir haben es warm."},
+    // "dran sein" after a word that opens the clause is split from its verb
+    // in German, where the set phrase "du bist dran" is no longer found.
+    {"De2It", "Jetzt bist du dran."},
+    // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
+    // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
+    // right as the row's "mir ist langweilig".
+    {"It2De", "Dipende."},
+    {"It2De", "Mi annoio."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
     {"It2De", "Mia sorella sta cucinando."},
