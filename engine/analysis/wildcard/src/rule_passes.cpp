@@ -147,6 +147,8 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& wor
     if (word.Root != word.Key && word.Root != word.Text && filed(word.Root)) return true;
   }
   if (!ByType) return false;
+  // The type key is built only when the filter cannot rule it out.
+  if (!rules.GetRuleTable().KeywordEntries.MayHold('$', word.Type, '$')) return false;
   const size_t size = word.Type.size();
   type_key_.resize(size + 2);
   type_key_.front() = '$';
