@@ -140,7 +140,11 @@ bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
 }
 
 bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& word) {
-  auto filed = [&rules](std::string_view key) { return rules.FindKeywordEntry(key) != nullptr; };
+  // The filter, asked here, spares the call for the keys it rules out.
+  const auto& entries = rules.GetRuleTable().KeywordEntries;
+  auto filed = [&rules, &entries](std::string_view key) {
+    return entries.MayHold(key) && rules.FindKeywordEntry(key) != nullptr;
+  };
   if (ByText) {
     if (filed(word.Text)) return true;
     if (word.Key != word.Text && filed(word.Key)) return true;
@@ -148,7 +152,7 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& wor
   }
   if (!ByType) return false;
   // The type key is built only when the filter cannot rule it out.
-  if (!rules.GetRuleTable().KeywordEntries.MayHold('$', word.Type, '$')) return false;
+  if (!entries.MayHold('$', word.Type, '$')) return false;
   const size_t size = word.Type.size();
   type_key_.resize(size + 2);
   type_key_.front() = '$';

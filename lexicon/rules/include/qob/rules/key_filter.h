@@ -63,8 +63,8 @@ class KeyFilter {
  private:
   static uint64_t Mix(size_t size, char a, char b, char y, char z) {
     auto byte = [](char c) { return static_cast<uint64_t>(static_cast<unsigned char>(c)); };
-    uint64_t h = static_cast<uint64_t>(size) ^ byte(a) << 16 ^ byte(b) << 24 ^ byte(y) << 32 ^
-                 byte(z) << 40;
+    uint64_t h =
+        static_cast<uint64_t>(size) ^ byte(a) << 16 ^ byte(b) << 24 ^ byte(y) << 32 ^ byte(z) << 40;
     h *= 0x9e3779b97f4a7c15ULL;
     return h ^ (h >> 29);
   }
