@@ -9,6 +9,7 @@
 // writer.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -39,25 +40,41 @@ class KeyFilter {
     size_t words = 1;
     while (words * 64 < count * 16) words *= 2;
     bits_.assign(words, 0);
+    mask_ = words * 64 - 1;
     capacity_ = words * 4;
+    firsts_.fill(0);
+    holds_empty_ = false;
   }
   // The texts the filter was sized for; past it the owner resizes.
   size_t Capacity() const { return capacity_; }
-  void Add(uint64_t hash) {
+  void Add(std::string_view text) {
     if (bits_.empty()) Reset(1);
-    const uint64_t mask = bits_.size() * 64 - 1;
-    Set(hash & mask);
-    Set((hash >> 40) & mask);
+    if (text.empty()) {
+      holds_empty_ = true;
+      return;
+    }
+    const auto first = static_cast<unsigned char>(text[0]);
+    firsts_[first >> 6] |= uint64_t{1} << (first & 63);
+    const uint64_t hash = Hash(text);
+    Set(hash & mask_);
+    Set((hash >> 40) & mask_);
   }
-  // False only when no text of this hash was added.
-  bool MayHold(uint64_t hash) const {
-    if (bits_.empty()) return false;
-    const uint64_t mask = bits_.size() * 64 - 1;
-    return Has(hash & mask) && Has((hash >> 40) & mask);
+  // False only when `text` was not added. The first byte alone rules out
+  // most texts of a small table.
+  bool MayHold(std::string_view text) const {
+    if (text.empty()) return holds_empty_;
+    return MayStartWith(text[0]) && MayHoldHash(Hash(text));
+  }
+  // MayHold for `open` + `body` + `close`.
+  bool MayHold(char open, std::string_view body, char close) const {
+    return MayStartWith(open) && MayHoldHash(Hash(open, body, close));
   }
   void Swap(KeyFilter& other) {
     bits_.swap(other.bits_);
+    std::swap(mask_, other.mask_);
     std::swap(capacity_, other.capacity_);
+    std::swap(firsts_, other.firsts_);
+    std::swap(holds_empty_, other.holds_empty_);
   }
 
  private:
@@ -68,11 +85,19 @@ class KeyFilter {
     h *= 0x9e3779b97f4a7c15ULL;
     return h ^ (h >> 29);
   }
+  bool MayStartWith(char c) const {
+    const auto first = static_cast<unsigned char>(c);
+    return (firsts_[first >> 6] >> (first & 63)) & 1;
+  }
+  bool MayHoldHash(uint64_t hash) const { return Has(hash & mask_) && Has((hash >> 40) & mask_); }
   void Set(uint64_t bit) { bits_[bit >> 6] |= uint64_t{1} << (bit & 63); }
   bool Has(uint64_t bit) const { return (bits_[bit >> 6] >> (bit & 63)) & 1; }
 
   std::vector<uint64_t> bits_;
+  uint64_t mask_ = 0;  // the bit count less one
   size_t capacity_ = 0;
+  std::array<uint64_t, 4> firsts_{};  // the first bytes of the texts added
+  bool holds_empty_ = false;
 };
 
 }  // namespace qob

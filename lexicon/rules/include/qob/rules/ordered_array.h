@@ -75,10 +75,10 @@ class CObOrderArray {
   int Find(std::string_view key, int& result) const { return Find(key, 0, GetSize() - 1, result); }
   // False when no element's key is `key`; true for every present key and
   // for a few absent ones.
-  bool MayHold(std::string_view key) const { return filter_.MayHold(KeyFilter::Hash(key)); }
+  bool MayHold(std::string_view key) const { return filter_.MayHold(key); }
   // MayHold for the key `open` + `body` + `close`.
   bool MayHold(char open, std::string_view body, char close) const {
-    return filter_.MayHold(KeyFilter::Hash(open, body, close));
+    return filter_.MayHold(open, body, close);
   }
 
   // The key text of element i (GetText).
@@ -95,7 +95,7 @@ class CObOrderArray {
     if (elements_.size() >= filter_.Capacity()) {
       RefilterFor(elements_.size() * 2 + 1);
     }
-    filter_.Add(KeyFilter::Hash(entry->GetText()));
+    filter_.Add(entry->GetText());
     if (elements_.empty()) {
       elements_.push_back(std::move(entry));
       return 0;
@@ -140,7 +140,7 @@ class CObOrderArray {
   void RefilterFor(size_t count) {
     filter_.Reset(count);
     for (const auto& element : elements_) {
-      if (element) filter_.Add(KeyFilter::Hash(element->GetText()));
+      if (element) filter_.Add(element->GetText());
     }
   }
 
