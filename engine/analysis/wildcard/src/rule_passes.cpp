@@ -145,11 +145,9 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& wor
   auto filed = [&rules, &entries](std::string_view key) {
     return entries.MayHold(key) && rules.FindKeywordEntry(key) != nullptr;
   };
-  if (ByText) {
-    if (filed(word.Text)) return true;
-    if (word.Key != word.Text && filed(word.Key)) return true;
-    if (word.Root != word.Key && word.Root != word.Text && filed(word.Root)) return true;
-  }
+  // A key equal to one asked before gets the same answer again: the filter
+  // gives it for less than comparing the texts.
+  if (ByText && (filed(word.Text) || filed(word.Key) || filed(word.Root))) return true;
   if (!ByType) return false;
   // The type key is built only when the filter cannot rule it out.
   if (!entries.MayHold('$', word.Type, '$')) return false;
