@@ -24,7 +24,9 @@ void CCompiledRuleTable::Clear() {
 int CCompiledRuleTable::FindEntryIndex(std::string_view name) const {
   // The array's own binary search, probe for probe, with the comparison
   // written out: the rule passes look up every key of every word, and most
-  // probes are decided by the first byte.
+  // probes are decided by the first byte. Most keys are absent: the filter
+  // tells most of those in a few steps.
+  if (!KeywordEntries.MayHold(name)) return kAbsent;
   int low = 0;
   int high = KeywordEntries.GetSize() - 1;
   const auto* key = reinterpret_cast<const unsigned char*>(name.data());

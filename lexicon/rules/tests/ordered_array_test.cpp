@@ -123,6 +123,31 @@ TEST(ObOrderArray, InsertSortedReplacesAnEqualKeyAndDeletesTheOldElement) {
   EXPECT_EQ(CountedEntry::live, 0);
 }
 
+TEST(ObOrderArray, KeyFilterHoldsEveryKeyThroughGrowthRemovalAndSwap) {
+  // Keys that share their length and end bytes, are empty or one byte long,
+  // or carry bytes above 0x7F; inserted in an order that grows the filter
+  // several times.
+  std::vector<std::string> keys = {"", "a", "\xFF", "$$", "$NC$", "$NCM$", "house", "horse"};
+  for (int i = 0; i < 300; ++i) keys.push_back("k" + std::to_string(i * 7919 % 1000) + "z");
+  CObOrderArray<CStringWordArrayEntry> array;
+  for (const std::string& key : keys) {
+    array.InsertSorted(std::make_unique<CStringWordArrayEntry>(key, 0));
+  }
+  for (const std::string& key : keys) EXPECT_TRUE(array.MayHold(key)) << key;
+  // A framed key answers as the same text built.
+  for (const char* type : {"", "N", "NC", "NCM", "XX"}) {
+    EXPECT_EQ(array.MayHold('$', type, '$'), array.MayHold("$" + std::string(type) + "$")) << type;
+  }
+
+  CObOrderArray<CStringWordArrayEntry> other;
+  other.InsertSorted(std::make_unique<CStringWordArrayEntry>("only", 0));
+  other.Swap(array);
+  EXPECT_TRUE(array.MayHold("only"));
+  for (const std::string& key : keys) EXPECT_TRUE(other.MayHold(key)) << key;
+  other.RemoveAll();
+  for (const std::string& key : keys) EXPECT_FALSE(other.MayHold(key)) << key;
+}
+
 TEST(ObOrderStrArray, ValueIsThePosition) {
   CObOrderStrArray entries;
   for (const char* name : {"DE", "ART", "$SS$"}) {

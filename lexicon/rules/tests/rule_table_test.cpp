@@ -139,6 +139,9 @@ TEST(RuleTableArchive, CompiledTableRoundTripsEqual) {
   EXPECT_EQ(testing::DescribeTable(loaded), testing::DescribeTable(table));
   for (int p = 0; p < kRulePoolCount; ++p)
     EXPECT_EQ(loaded.StringPools[p].Texts, table.StringPools[p].Texts);
+  for (int i = 0; i < table.KeywordEntries.GetSize(); ++i) {
+    EXPECT_EQ(loaded.FindEntryIndex(table.KeywordEntries.KeyAt(i)), i);
+  }
   EXPECT_EQ(StoreBytes(loaded), stored);
 }
 

@@ -140,13 +140,17 @@ bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
 }
 
 bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& word) {
-  auto filed = [&rules](std::string_view key) { return rules.FindKeywordEntry(key) != nullptr; };
-  if (ByText) {
-    if (filed(word.Text)) return true;
-    if (word.Key != word.Text && filed(word.Key)) return true;
-    if (word.Root != word.Key && word.Root != word.Text && filed(word.Root)) return true;
-  }
+  // The filter, asked here, spares the call for the keys it rules out.
+  const auto& entries = rules.GetRuleTable().KeywordEntries;
+  auto filed = [&rules, &entries](std::string_view key) {
+    return entries.MayHold(key) && rules.FindKeywordEntry(key) != nullptr;
+  };
+  // A key equal to one asked before gets the same answer again: the filter
+  // gives it for less than comparing the texts.
+  if (ByText && (filed(word.Text) || filed(word.Key) || filed(word.Root))) return true;
   if (!ByType) return false;
+  // The type key is built only when the filter cannot rule it out.
+  if (!entries.MayHold('$', word.Type, '$')) return false;
   const size_t size = word.Type.size();
   type_key_.resize(size + 2);
   type_key_.front() = '$';

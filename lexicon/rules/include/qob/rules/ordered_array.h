@@ -4,7 +4,8 @@
 // Entry is CStringWordArrayEntry or a class derived from it. The array owns
 // its elements; replacing or removing one deletes it. Look-ups are const and
 // keep no state, so several threads may search one array at once; changes
-// need a single writer.
+// need a single writer. An element's text stays as it was put in (the order
+// and the key filter are built from it).
 //
 // Archive form: a count, then one object reference per element (each
 // element with its class reference), in the stored order.
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/archive/archive.h"
+#include "qob/rules/key_filter.h"
 #include "qob/rules/object_array.h"
 #include "qob/rules/string_word_entry.h"
 
@@ -71,6 +73,13 @@ class CObOrderArray {
   }
   // Find over the whole array.
   int Find(std::string_view key, int& result) const { return Find(key, 0, GetSize() - 1, result); }
+  // False when no element's key is `key`; true for every present key and
+  // for a few absent ones.
+  bool MayHold(std::string_view key) const { return filter_.MayHold(key); }
+  // MayHold for the key `open` + `body` + `close`.
+  bool MayHold(char open, std::string_view body, char close) const {
+    return filter_.MayHold(open, body, close);
+  }
 
   // The key text of element i (GetText).
   const std::string& KeyAt(int i) const { return elements_[static_cast<size_t>(i)]->GetText(); }
@@ -83,6 +92,10 @@ class CObOrderArray {
   // Puts `entry` at its sorted place; an element with the same key is
   // deleted and the entry takes its place. Returns the entry's position.
   int InsertSorted(std::unique_ptr<Entry> entry) {
+    if (elements_.size() >= filter_.Capacity()) {
+      RefilterFor(elements_.size() * 2 + 1);
+    }
+    filter_.Add(entry->GetText());
     if (elements_.empty()) {
       elements_.push_back(std::move(entry));
       return 0;
@@ -105,16 +118,34 @@ class CObOrderArray {
   // Element i, still owned by the array.
   Entry* GetAt(int i) const { return elements_[static_cast<size_t>(i)].get(); }
   // Deletes every element.
-  void RemoveAll() { elements_.clear(); }
+  void RemoveAll() {
+    elements_.clear();
+    filter_.Reset(0);
+  }
   // Exchanges the elements of two arrays.
-  void Swap(CObOrderArray& other) { elements_.swap(other.elements_); }
+  void Swap(CObOrderArray& other) {
+    elements_.swap(other.elements_);
+    filter_.Swap(other.filter_);
+  }
 
   // Stores the elements, or loads them (after deleting the current ones).
   // A null or foreign element fails the archive.
-  void Serialize(platform::archive::Archive& ar) { TransferObjectArray(ar, elements_); }
+  void Serialize(platform::archive::Archive& ar) {
+    TransferObjectArray(ar, elements_);
+    if (ar.IsLoading()) RefilterFor(elements_.size());
+  }
 
  private:
+  // The filter sized for `count` keys, holding those of the elements.
+  void RefilterFor(size_t count) {
+    filter_.Reset(count);
+    for (const auto& element : elements_) {
+      if (element) filter_.Add(element->GetText());
+    }
+  }
+
   std::vector<std::unique_ptr<Entry>> elements_;
+  KeyFilter filter_;  // the keys of the elements
 };
 
 }  // namespace qob
