@@ -200,6 +200,12 @@
 ?1?2?3 jamais ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e )((me|te|se|nous|vous|le|la|les|lui|leur) |[mtsl]')(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3?5 pas ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([aeiouhéèêâîy][a-zà-ÿ]*)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e t'?4 pas?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([a-zà-ÿ]+)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e te ?4 pas?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([a-zà-ÿ]+)-(nous|vous) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e ?5 ?4 pas?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lle (ne |n')?(est|était|sera|serait|soit|fut|a été|avait été|aura été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?6e?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lles (ne |n')?(sont|étaient|seront|seraient|soient|furent|ont été|avaient été|auront été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)s?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

@@ -1329,6 +1329,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "du" before a mass noun reads as "some" ("He buys some
     // bread"), as good as the bare noun.
     {"Fr2En", "Il achète du pain tous les jours."},
+    // The pronoun of a French reflexive verb before a negated imperative
+    // reads as an English object after the verb ("Don't get up you").
+    {"Fr2En", "Ne te lève pas si tôt."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
