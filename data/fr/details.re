@@ -446,3 +446,27 @@
 ?1?2?5-tu ?6?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e |[nN]')(dois|doit|devons|devez|doivent|peux|peut|pouvons|pouvez|peuvent|veux|veut|voulons|voulez|veulent|vais|vas|va|allons|allez|vont|sais|sait|savons|savez|savent|faut) ([a-zà-ÿ]+(er|ir|re)) rien([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 rien ?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ])'([a-zà-ÿ]+) (probablement|juste|seulement|finalement|simplement|toujours|souvent|jamais|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin) (le|la|les|me|te|nous|vous|lui|leur)([.,;:!?]|$)
+?1?2e µ?5 ?3 ?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ])'([a-zà-ÿ]+) (le|la|les|me|te|nous|vous|lui|leur) (probablement|juste|seulement|finalement|simplement|toujours|souvent|jamais|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin)([.,;:!?]|$)
+?1?2e µ?4 ?3 ?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ])'([a-zà-ÿ]+) (l|m|t)'(aussi|encore|enfin|habituellement)([.,;:!?]|$)
+?1?2e µ?4e ?3 ?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (ne |n')?([a-zà-ÿ]+) (probablement|juste|seulement|finalement|simplement|toujours|souvent|jamais|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin) (le|la|les|me|te|nous|vous|lui|leur)([.,;:!?]|$)
+?1?2 ?3µ?6 ?4 ?5?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (ne |n')?([a-zà-ÿ]+) (le|la|les|me|te|nous|vous|lui|leur) (probablement|juste|seulement|finalement|simplement|toujours|souvent|jamais|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin)([.,;:!?]|$)
+?1?2 ?3µ?5 ?4 ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (ne |n')?([a-zà-ÿ]+) (l|m|t)'(aussi|encore|enfin|habituellement)([.,;:!?]|$)
+?1?2 ?3µ?5e ?4 ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (probablement|juste|seulement|même|finalement|simplement|toujours|souvent|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin) (ai|as|a|avons|avez|ont) ([a-zà-ÿ]+) (le|la|les|me|te|nous|vous|lui|leur)([.,;:!?]|$)
+?1?2 µ?6 ?4 ?3 ?5?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (probablement|juste|seulement|même|finalement|simplement|toujours|souvent|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin) ([a-zà-ÿ]+) (le|la|les|me|te|nous|vous|lui|leur)([.,;:!?]|$)
+?1?2 µ?5 ?4 ?3?6
+([nN])'µ
+?1e µ
+µl(e|a) ([aeiouhéèêâî])
+l'?2
+µ(m|t)e ([aeiouhéèêâî])
+?1'?2
+µ
+

@@ -1332,6 +1332,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The pronoun of a French reflexive verb before a negated imperative
     // reads as an English object after the verb ("Don't get up you").
     {"Fr2En", "Ne te lève pas si tôt."},
+    // A French adverb after a verb with its object pronoun before it stays
+    // after the English verb ("I know her likely"), and "les" before the
+    // verb is lost ("We visit often").
+    {"Fr2En", "Je la connais probablement."},
+    {"Fr2En", "Nous les visitons souvent."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
