@@ -1677,3 +1677,15 @@ KEYWORD("$NP$") {
     ACTION { #2 { INSERT = "to" } }
   }
 }
+// A clause told to a person opens in French with "que", which English
+// may leave out ("Tell Tom I'm busy" is "Dis à Tom que je suis occupé",
+// "She told me she was tired" "Elle m'a dit qu'elle était fatiguée").
+DEFINE(TELLFORMS, "tell,tells,told,Tell")
+KEYWORD("i,he,she,we,they,you,it") {
+  MATCH(WORD(TELLFORMS) + TYPE(NP) + KWRD("i,he,she,we,they,you,it")) {
+    ACTION { #3 { INSERT = "that" } }
+  }
+  MATCH(WORD(TELLFORMS) + WORD("me,him,her,us,them,you") + KWRD("i,he,she,we,they,you,it")) {
+    ACTION { #3 { INSERT = "that" } }
+  }
+}

@@ -470,3 +470,7 @@ l'?2
 ?1'?2
 Е
 
+(^|[^a-zA-ZР-жи-іј-џ])([dD]is|[dD]ites)-(moi|lui|leur|nous) (je |j'|tu |nous |vous )
+?1?2-?3 que ?4
+(^|[^a-zA-ZР-жи-іј-џ])([dD]is|[dD]ites)-(moi|lui|leur|nous) (il|elle|on|ils|elles) 
+?1?2-?3 qu'?4 

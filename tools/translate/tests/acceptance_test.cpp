@@ -1337,6 +1337,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // verb is lost ("We visit often").
     {"Fr2En", "Je la connais probablement."},
     {"Fr2En", "Nous les visitons souvent."},
+    // French "que" after "dire" and a person keeps its English "that", as
+    // right as leaving it out; "lui" reads as "him" whoever it names.
+    {"Fr2En", "Dis à Mary que je suis à la maison."},
+    {"Fr2En", "Dis-lui que je suis désolé."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
