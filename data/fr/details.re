@@ -474,3 +474,21 @@ l'?2
 ?1?2-?3 que ?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([dD]is|[dD]ites)-(moi|lui|leur|nous) (il|elle|on|ils|elles) 
 ?1?2-?3 qu'?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ-])(ai|as|a|avons|avez|ont)( pas| jamais| plus)? eu (besoin|faim|peur|soif|froid|chaud|raison|tort|sommeil|envie)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦av¦?2?3 ?4?5
+¦([a-zé]+)¦ai([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1ais?2
+¦([a-zé]+)¦as([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1ais?2
+¦([a-zé]+)¦a([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1ait?2
+¦([a-zé]+)¦avons([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1ions?2
+¦([a-zé]+)¦avez([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1iez?2
+¦([a-zé]+)¦ont([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1aient?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJnNlmtLMT])'¦([bcdfgjklmnpqrstvwxz])
+?1?2e ?3
+¦
+

@@ -1341,6 +1341,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // right as leaving it out; "lui" reads as "him" whoever it names.
     {"Fr2En", "Dis à Mary que je suis à la maison."},
     {"Fr2En", "Dis-lui que je suis désolé."},
+    // French "des" before a plural object reads as "some", as good as the
+    // bare plural.
+    {"Fr2En", "Mes voisins vendent des fleurs."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
