@@ -147,12 +147,8 @@ void CReflexiveVerbInSentence::ReflexiveWord(CWord& word) {
       // ("Lève-toi", "Asseyons-nous"); a negation before it moves the
       // pronoun back before the verb in the French details.
       const bool joined = language == kFrench && pronoun != "(se)";
-      if (t.find(' ') != std::string::npos) {
-      } else if (joined) {
-        t += "-" + (pronoun == "te" ? std::string("toi") : pronoun == "me" ? std::string("moi") : pronoun);
-      } else {
-        t += " " + pronoun;
-      }
+      const std::string stressed = pronoun == "te" ? "toi" : pronoun == "me" ? "moi" : pronoun;
+      if (t.find(' ') == std::string::npos) t += joined ? "-" + stressed : " " + pronoun;
     } else if (word.Mood != VF_MOOD_GERUND && word.Mood != VF_MOOD_PARTICIPLE && verb &&
                !participle) {
       t = language == kGerman ? t + " " + pronoun : pronoun + " " + t;
