@@ -476,6 +476,20 @@ l'?2
 ?1?2-?3 qu'?4 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ-])(ai|as|a|avons|avez|ont)( pas| jamais| plus)? eu (besoin|faim|peur|soif|froid|chaud|raison|tort|sommeil|envie)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
 ?1¦av¦?2?3 ?4?5
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) su([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦sav¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) voulu([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦voul¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) pu([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦pouv¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) aimé([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦aim¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) eu([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦av¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) détesté([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦détest¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) connu([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦connaiss¦?8?9
 ¦([a-zé]+)¦ai([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ¦?1ais?2
 ¦([a-zé]+)¦as([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
