@@ -1695,6 +1695,9 @@ KEYWORD("$NP$") {
 // A clause told to a person opens in French with "que", which English
 // may leave out ("Tell Tom I'm busy" is "Dis à Tom que je suis occupé",
 // "She told me she was tired" "Elle m'a dit qu'elle était fatiguée").
+// So does a clause after being sure or glad ("I'm sure he is right" is
+// "Je suis sûr qu'il a raison").
+DEFINE(THATWORDS, "sure,certain,glad")
 DEFINE(TELLFORMS, "tell,tells,told,Tell")
 KEYWORD("i,he,she,we,they,you,it") {
   MATCH(WORD(TELLFORMS) + TYPE(NP) + KWRD("i,he,she,we,they,you,it")) {
@@ -1702,5 +1705,8 @@ KEYWORD("i,he,she,we,they,you,it") {
   }
   MATCH(WORD(TELLFORMS) + WORD("me,him,her,us,them,you") + KWRD("i,he,she,we,they,you,it")) {
     ACTION { #3 { INSERT = "that" } }
+  }
+  MATCH(WORD(THATWORDS) + KWRD("i,he,she,we,they,you,it")) {
+    ACTION { #2 { INSERT = "that" } }
   }
 }

@@ -1344,6 +1344,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "des" before a plural object reads as "some", as good as the
     // bare plural.
     {"Fr2En", "Mes voisins vendent des fleurs."},
+    // French "que" after "sûr" keeps its English "that" and "elle est"
+    // its contraction ("I'm sure that she's at home"), as right as the row.
+    {"Fr2En", "Je suis sûr qu'elle est à la maison."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
