@@ -58,6 +58,9 @@ DEFINE(BAREPLACENOUN, "school,bed,work,church,college,hospital,university,breakf
 // negated verb takes "de" alone through the entry of "not", and the verbs
 // of liking take the definite article through their own entries.
 DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sugar,salt,food,fruit,cheese,butter,juice,soup,chocolate,cake,pasta,oil,soap,paper,courage,patience,luck,advice,information,homework,snow,rain,fever,noise,sleep,air,gas,electricity,jam,honey,ice,wood")
+// A plural noun in the same place is named in part too ("We sell cars"
+// is "Nous vendons des voitures"); these nouns end in s in the singular.
+DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,physics,mathematics,series,species,success,process,progress,access,chess,tennis,lens,yes,this,us,Paris,Texas,Christmas")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 KEYWORD("$SS$") {
   MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
@@ -67,6 +70,18 @@ KEYWORD("$SS$") {
     ACTION { #2 { NUMBER = 2 } }
   }
   MATCH(TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
+    ACTION { #2 { INSERT = "the;of" GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | SUFFIX("s")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(WORD(NOPARTITIVEVERB) + KWRD("$SS$") | SUFFIX("s")) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(SINGULARINS)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + KWRD("$SS$") | SUFFIX("s")) {
     ACTION { #2 { INSERT = "the;of" GENDER = 2 NUMBER = 2 } }
   }
   MATCH(WORD("to,at,from,for,after,before,into,of") + KWRD("$SS$") | WORD(BAREPLACENOUN)) {
@@ -1675,5 +1690,23 @@ DEFINE(TONAMEVERB, "tell,tells,told,telling,Tell,ask,asks,asked,asking,Ask,give,
 KEYWORD("$NP$") {
   MATCH(WORD(TONAMEVERB) + KWRD("$NP$")) {
     ACTION { #2 { INSERT = "to" } }
+  }
+}
+// A clause told to a person opens in French with "que", which English
+// may leave out ("Tell Tom I'm busy" is "Dis à Tom que je suis occupé",
+// "She told me she was tired" "Elle m'a dit qu'elle était fatiguée").
+// So does a clause after being sure or glad ("I'm sure he is right" is
+// "Je suis sûr qu'il a raison").
+DEFINE(THATWORDS, "sure,certain,glad")
+DEFINE(TELLFORMS, "tell,tells,told,Tell")
+KEYWORD("i,he,she,we,they,you,it") {
+  MATCH(WORD(TELLFORMS) + TYPE(NP) + KWRD("i,he,she,we,they,you,it")) {
+    ACTION { #3 { INSERT = "that" } }
+  }
+  MATCH(WORD(TELLFORMS) + WORD("me,him,her,us,them,you") + KWRD("i,he,she,we,they,you,it")) {
+    ACTION { #3 { INSERT = "that" } }
+  }
+  MATCH(WORD(THATWORDS) + KWRD("i,he,she,we,they,you,it")) {
+    ACTION { #2 { INSERT = "that" } }
   }
 }

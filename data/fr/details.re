@@ -200,6 +200,12 @@
 ?1?2?3 jamais ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e )((me|te|se|nous|vous|le|la|les|lui|leur) |[mtsl]')(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3?5 pas ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([aeiouhéèêâîy][a-zà-ÿ]*)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e t'?4 pas?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([a-zà-ÿ]+)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e te ?4 pas?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([a-zà-ÿ]+)-(nous|vous) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2e ?5 ?4 pas?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lle (ne |n')?(est|était|sera|serait|soit|fut|a été|avait été|aura été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?6e?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lles (ne |n')?(sont|étaient|seront|seraient|soient|furent|ont été|avaient été|auront été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)s?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
@@ -440,3 +446,63 @@
 ?1?2?5-tu ?6?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e |[nN]')(dois|doit|devons|devez|doivent|peux|peut|pouvons|pouvez|peuvent|veux|veut|voulons|voulez|veulent|vais|vas|va|allons|allez|vont|sais|sait|savons|savez|savent|faut) ([a-zà-ÿ]+(er|ir|re)) rien([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 rien ?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ])'([a-zà-ÿ]+) (probablement|juste|seulement|finalement|simplement|toujours|souvent|jamais|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin) (le|la|les|me|te|nous|vous|lui|leur)([.,;:!?]|$)
+?1?2e µ?5 ?3 ?4?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ])'([a-zà-ÿ]+) (le|la|les|me|te|nous|vous|lui|leur) (probablement|juste|seulement|finalement|simplement|toujours|souvent|jamais|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin)([.,;:!?]|$)
+?1?2e µ?4 ?3 ?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ])'([a-zà-ÿ]+) (l|m|t)'(aussi|encore|enfin|habituellement)([.,;:!?]|$)
+?1?2e µ?4e ?3 ?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (ne |n')?([a-zà-ÿ]+) (probablement|juste|seulement|finalement|simplement|toujours|souvent|jamais|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin) (le|la|les|me|te|nous|vous|lui|leur)([.,;:!?]|$)
+?1?2 ?3µ?6 ?4 ?5?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (ne |n')?([a-zà-ÿ]+) (le|la|les|me|te|nous|vous|lui|leur) (probablement|juste|seulement|finalement|simplement|toujours|souvent|jamais|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin)([.,;:!?]|$)
+?1?2 ?3µ?5 ?4 ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (ne |n')?([a-zà-ÿ]+) (l|m|t)'(aussi|encore|enfin|habituellement)([.,;:!?]|$)
+?1?2 ?3µ?5e ?4 ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (probablement|juste|seulement|même|finalement|simplement|toujours|souvent|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin) (ai|as|a|avons|avez|ont) ([a-zà-ÿ]+) (le|la|les|me|te|nous|vous|lui|leur)([.,;:!?]|$)
+?1?2 µ?6 ?4 ?3 ?5?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) (probablement|juste|seulement|même|finalement|simplement|toujours|souvent|déjà|vraiment|aussi|presque|encore|rarement|parfois|généralement|habituellement|normalement|certainement|enfin) ([a-zà-ÿ]+) (le|la|les|me|te|nous|vous|lui|leur)([.,;:!?]|$)
+?1?2 µ?5 ?4 ?3?6
+([nN])'µ
+?1e µ
+µl(e|a) ([aeiouhéèêâî])
+l'?2
+µ(m|t)e ([aeiouhéèêâî])
+?1'?2
+µ
+
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([dD]is|[dD]ites)-(moi|lui|leur|nous) (je |j'|tu |nous |vous )
+?1?2-?3 que ?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([dD]is|[dD]ites)-(moi|lui|leur|nous) (il|elle|on|ils|elles) 
+?1?2-?3 qu'?4 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ-])(ai|as|a|avons|avez|ont)( pas| jamais| plus)? eu (besoin|faim|peur|soif|froid|chaud|raison|tort|sommeil|envie)([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦av¦?2?3 ?4?5
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) su([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦sav¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) voulu([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦voul¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) pu([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦pouv¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) aimé([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦aim¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) eu([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦av¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) détesté([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦détest¦?8?9
+((dit|pensé|cru|écrit|expliqué|répondu|promis|savais|savait|pensais|pensait|croyais|croyait)[^.,;:!?]* qu(e |')([jJ]e |tu |il |elle |on |nous |vous |ils |elles |j')(ne |n')?((me|te|le|la|les|nous|vous|lui|leur) |[mtl]')?)(ai|as|a|avons|avez|ont) connu([^a-zA-ZÀ-ÖØ-öø-ÿ'-]|$)
+?1¦connaiss¦?8?9
+¦([a-zé]+)¦ai([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1ais?2
+¦([a-zé]+)¦as([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1ais?2
+¦([a-zé]+)¦a([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1ait?2
+¦([a-zé]+)¦avons([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1ions?2
+¦([a-zé]+)¦avez([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1iez?2
+¦([a-zé]+)¦ont([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+¦?1aient?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJnNlmtLMT])'¦([bcdfgjklmnpqrstvwxz])
+?1?2e ?3
+¦
+

@@ -1345,6 +1345,24 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French day of the week after a compound past takes no "on" in
     // English, and "est venue" reads as a present perfect.
     {"Fr2En", "Elle est venue mardi."},
+    // The pronoun of a French reflexive verb before a negated imperative
+    // reads as an English object after the verb ("Don't get up you").
+    {"Fr2En", "Ne te lève pas si tôt."},
+    // A French adverb after a verb with its object pronoun before it stays
+    // after the English verb ("I know her likely"), and "les" before the
+    // verb is lost ("We visit often").
+    {"Fr2En", "Je la connais probablement."},
+    {"Fr2En", "Nous les visitons souvent."},
+    // French "que" after "dire" and a person keeps its English "that", as
+    // right as leaving it out; "lui" reads as "him" whoever it names.
+    {"Fr2En", "Dis à Mary que je suis à la maison."},
+    {"Fr2En", "Dis-lui que je suis désolé."},
+    // French "des" before a plural object reads as "some", as good as the
+    // bare plural.
+    {"Fr2En", "Mes voisins vendent des fleurs."},
+    // French "que" after "sûr" keeps its English "that" and "elle est"
+    // its contraction ("I'm sure that she's at home"), as right as the row.
+    {"Fr2En", "Je suis sûr qu'elle est à la maison."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -143,7 +143,12 @@ void CReflexiveVerbInSentence::ReflexiveWord(CWord& word) {
                                           : kVerbEndings);
       ReplaceEvery(t, "#", pronoun);
     } else if (word.Mood == VF_MOOD_IMPERATIVE && verb && !participle) {
-      if (t.find(' ') == std::string::npos) t += " " + pronoun;
+      // A French imperative joins its pronoun by a hyphen, "te" as "toi"
+      // ("Lève-toi", "Asseyons-nous"); a negation before it moves the
+      // pronoun back before the verb in the French details.
+      const bool joined = language == kFrench && pronoun != "(se)";
+      const std::string stressed = pronoun == "te" ? "toi" : pronoun == "me" ? "moi" : pronoun;
+      if (t.find(' ') == std::string::npos) t += joined ? "-" + stressed : " " + pronoun;
     } else if (word.Mood != VF_MOOD_GERUND && word.Mood != VF_MOOD_PARTICIPLE && verb &&
                !participle) {
       t = language == kGerman ? t + " " + pronoun : pronoun + " " + t;
