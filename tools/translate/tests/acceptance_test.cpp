@@ -938,6 +938,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "was born" reads into Italian as the imperfect "era nato".
     {"En2It", "My father was born in Italy."},
     {"En2It", "He'll come tomorrow."},
+    // An English subject pronoun stays in the Italian ("Lui non beve
+    // caffè"), right but fuller than the row.
+    {"En2It", "He doesn't drink coffee."},
+    // English "say" with a clause reads into Italian as "dire che" ("Marco
+    // dice che non ha dormito"), as right as the infinitive of the row.
+    {"En2It", "Marco says he didn't sleep."},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
