@@ -148,6 +148,10 @@ Must
 Have 
 §has 
 Has 
+(^|[.!?] )(Will|Would|Could|Can|Should) ([a-z]+ [^.!?,]*\?)
+?1?2 you ?3
+(^|[.!?] )(Will|Would|Could|Can|Should) you (you|he|she|it|we|they|there|this|that|these|those|the|a|an|my|your|his|her|our|their|someone|somebody|anyone|anybody|everyone|everybody|nobody|something|anything) 
+?1?2 ?3 
 (^|[.!?] )Is it ([^.!?]*), (right|no)\?
 ?1It is ?2, isn't it?
 (^|[.!?] )Is he ([^.!?]*), (right|no)\?

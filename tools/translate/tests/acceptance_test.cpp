@@ -944,6 +944,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "say" with a clause reads into Italian as "dire che" ("Marco
     // dice che non ha dormito"), as right as the infinitive of the row.
     {"En2It", "Marco says he didn't sleep."},
+    // English "you" reads into Italian as the familiar "tu" ("Potresti
+    // chiudere la porta?"), not the polite third person of the row.
+    {"En2It", "Could you close the door?"},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
