@@ -939,9 +939,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "My father was born in Italy."},
     {"En2It", "He'll come tomorrow."},
     // An English subject pronoun stays in the Italian ("Lui non beve
-    // caffè", "Loro non lo capiscono"), right but fuller than the rows.
+    // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
+    // but fuller than the rows.
     {"En2It", "He doesn't drink coffee."},
     {"En2It", "They don't understand it."},
+    {"En2It", "He will call her tomorrow."},
     // English "say" with a clause reads into Italian as "dire che" ("Marco
     // dice che non ha dormito"), as right as the infinitive of the row.
     {"En2It", "Marco says he didn't sleep."},
