@@ -1212,3 +1212,10 @@ KEYWORD("another") {
     }
   }
 }
+// "all that" before an adjective is a degree, "così" ("not all that
+// hungry" is "non così affamato").
+KEYWORD("all") {
+  MATCH(KWRD("all") + WORD("that") + TYPE(AA)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "così" } #2 { DELETE = TRUE } }
+  }
+}

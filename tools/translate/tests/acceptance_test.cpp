@@ -945,6 +945,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "They don't understand it."},
     {"En2It", "He will call her tomorrow."},
     {"En2It", "He will leave tomorrow, won't he?"},
+    // Italian "così" before an adjective reads back as "so" ("She isn't so
+    // tired"), as right as "all that".
+    {"It2En", "Lei non è così stanca."},
     // English "say" with a clause reads into Italian as "dire che" ("Marco
     // dice che non ha dormito"), as right as the infinitive of the row.
     {"En2It", "Marco says he didn't sleep."},
