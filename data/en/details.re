@@ -148,6 +148,18 @@ Must
 Have 
 §has 
 Has 
+(^|[.!?] )(Will|Would|Could|Can|Should) ([a-z]+ [^.!?,]*\?)
+?1?2 you ?3
+(^|[.!?] )(Will|Would|Could|Can|Should) you (you|he|she|it|we|they|there|this|that|these|those|the|a|an|my|your|his|her|our|their|someone|somebody|anyone|anybody|everyone|everybody|nobody|something|anything) 
+?1?2 ?3 
+(^|[.!?] )Is ([a-z]+ing)([^.!?]*), (right|no)\?
+?1He is ?2?3, isn't he?
+(^|[.!?] )He is (something|anything|nothing|everything)([^.!?]*), isn't he\?
+?1Is ?2?3, right?
+(^|[.!?] )Will ([a-z]+)([^.!?]*), (right|no)\?
+?1He will ?2?3, won't he?
+(^|[.!?] )He will (you|he|she|it|we|they|there|this|that|the|a|an|not)([^.!?]*), won't he\?
+?1Will ?2?3, right?
 (^|[.!?] )Is it ([^.!?]*), (right|no)\?
 ?1It is ?2, isn't it?
 (^|[.!?] )Is he ([^.!?]*), (right|no)\?

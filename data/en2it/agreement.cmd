@@ -19,6 +19,9 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(UB)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
@@ -37,6 +40,13 @@ KEYWORD("$OO$") {
   }
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 1 NUMBER = 1 } }
+  }
+  // "all that" before the adjective is "così", its "that" left out.
+  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + WORD("all") + WORD("that") + TYPE(AA)) {
+    ACTION { #6 { GENDER = 1 NUMBER = 1 } }
   }
 }
 // "have" before "been" or the participle of a verb of motion or state is "essere"

@@ -1201,3 +1201,21 @@ KEYWORD("think","believe","hope","thought") {
     ACTION { #4 { MODE = SUBJUNTIVE TIME = PRESENT } }
   }
 }
+// "another" before a noun is "un altro", the article and the adjective
+// agreeing with the noun ("another idea" is "un'altra idea").
+KEYWORD("another") {
+  MATCH(KWRD("another") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "a" }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}
+// "all that" before an adjective is a degree, "così" ("not all that
+// hungry" is "non così affamato").
+KEYWORD("all") {
+  MATCH(KWRD("all") + WORD("that") + TYPE(AA)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "così" } #2 { DELETE = TRUE } }
+  }
+}

@@ -88,7 +88,22 @@ KEYWORD(CONDAUX) {
 }
 // "di non" before an infinitive after a verb is "not to" ("Ho deciso di
 // non andare" is "I decided not to go"), the negation before the "to".
+// After a verb of saying or believing, "di non aver" and a participle
+// reports the speaker's own past: the subject comes back before "didn't"
+// ("Dice di non aver mangiato" is "He says he didn't eat").
 KEYWORD("di") {
+  MATCH(WORD("dice,diceva,disse,crede,pensa,giura,ammette,afferma,sostiene") + KWRD("di") + WORD("non") + WORD("aver,avere") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "he didn't" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("dicono,dicevano,dissero,credono,pensano,giurano,ammettono,affermano,sostengono") + KWRD("di") + WORD("non") + WORD("aver,avere") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "they didn't" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("dico,dicevo,dissi,credo,penso,giuro,ammetto,affermo,sostengo") + KWRD("di") + WORD("non") + WORD("aver,avere") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "I didn't" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("dici,credi,pensi,giuri,ammetti") + KWRD("di") + WORD("non") + WORD("aver,avere") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "you didn't" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #5 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(VT,VI,VR,PT,PI,HT,HI) + KWRD("di") + WORD("non") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     ACTION { #2 { TRANSLATION = "not to" } #3 { DELETE = TRUE } #4 { MODE = INFINITIVE } }
   }

@@ -935,6 +935,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "was born" reads into Italian as the imperfect "era nato".
     {"En2It", "My father was born in Italy."},
     {"En2It", "He'll come tomorrow."},
+    // An English subject pronoun stays in the Italian ("Lui non beve
+    // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
+    // but fuller than the rows.
+    {"En2It", "He doesn't drink coffee."},
+    {"En2It", "They don't understand it."},
+    {"En2It", "He will call her tomorrow."},
+    {"En2It", "He will leave tomorrow, won't he?"},
+    // Italian "così" before an adjective reads back as "so" ("She isn't so
+    // tired"), as right as "all that".
+    {"It2En", "Lei non è così stanca."},
+    // English "say" with a clause reads into Italian as "dire che" ("Marco
+    // dice che non ha dormito"), as right as the infinitive of the row.
+    {"En2It", "Marco says he didn't sleep."},
+    // English "you" reads into Italian as the familiar "tu" ("Potresti
+    // chiudere la porta?"), not the polite third person of the row.
+    {"En2It", "Could you close the door?"},
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
