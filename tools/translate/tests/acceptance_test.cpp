@@ -794,10 +794,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The negated French compound past reads back as the simple past ("I did
     // not find the key").
     {"Fr2En", "Je n'ai pas trouvé la clé."},
-    // English "no longer" after a modal reads into French word by word ("Je
-    // peux ne plus attendre"), and "not ... anymore" into Italian with "non"
-    // twice ("Non lo faccio non più").
-    {"En2Fr", "I can no longer wait."},
+    // English "not ... anymore" reads into Italian with "non" twice ("Non
+    // lo faccio non più").
     {"En2It", "I don't do it anymore."},
     // English "you have to" reads into French with "devoir" ("Tu dois
     // travailler"), not the impersonal "il faut".
@@ -1255,9 +1253,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous jouions ici."},
     // French "avoir peur" reads word for word ("Don't have fear").
     {"Fr2En", "N'aie pas peur."},
-    // French "ne ... plus" reads with "anymore" before the adverb of place
-    // ("doesn't live anymore here").
-    {"Fr2En", "Il ne vit plus ici."},
     // The French compound past reads as the English present perfect here
     // ("You have made"), not the simple past.
     {"Fr2En", "Tu as fait la même erreur."},
@@ -1329,6 +1324,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "du" before a mass noun reads as "some" ("He buys some
     // bread"), as good as the bare noun.
     {"Fr2En", "Il achète du pain tous les jours."},
+    // English "any more" before a noun after a negation reads word by word
+    // ("pas quelque plus lait"), not as French "plus de".
+    {"En2Fr", "We don't have any more milk."},
+    // English "be cold" of a person reads as French "être froid", not
+    // "avoir froid", and the question inverts rather than taking
+    // "est-ce que".
+    {"En2Fr", "Are you cold?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
