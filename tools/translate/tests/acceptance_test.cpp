@@ -1327,6 +1327,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "any more" before a noun after a negation reads word by word
     // ("pas quelque plus lait"), not as French "plus de".
     {"En2Fr", "We don't have any more milk."},
+    // English "were you born" reads into French as the imperfect of "être"
+    // with "tu" ("Où étais-tu né?").
+    {"En2Fr", "Where were you born?"},
     // English "be cold" of a person reads as French "être froid", not
     // "avoir froid", and the question inverts rather than taking
     // "est-ce que".
