@@ -352,3 +352,13 @@ KEYWORD("plus") {
     ACTION { #4 { DELETE = TRUE } #8 { INSERT = "anymore" } }
   }
 }
+// A French subjunctive after "que" is the English indicative ("Il semble
+// qu'il pleuve" is "It seems that it rains").
+DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
+DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
+DEFINE(THATWORD, "que,qu',bien que,bien qu',pour que,pour qu',afin que,afin qu',avant que,avant qu',sans que,sans qu'")
+KEYWORD(THATWORD) {
+  MATCH(KWRD(THATWORD) + WORD(THATSUBJECT) + TYPE(THATVERB)) {
+    ACTION { #3 { MODE = SUBJUNTIVE ? INDICATIVE } }
+  }
+}

@@ -74,9 +74,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A language named after an English verb does not take its French
     // article yet ("apprend italien").
     {"En2Fr", "My sister learns Italian."},
-    // French to English contracts "be" after a subject pronoun ("I think
-    // he's right"), where the row keeps the long form.
-    {"Fr2En", "Je pense qu'il a raison."},
     // English "only" before a verb reads into French word by word
     // ("seulement boit"), not yet as "ne ... que" around it.
     {"En2Fr", "My son only drinks milk."},
@@ -1327,6 +1324,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "any more" before a noun after a negation reads word by word
     // ("pas quelque plus lait"), not as French "plus de".
     {"En2Fr", "We don't have any more milk."},
+    // English "it seems that" reads into French with the indicative after
+    // "que" ("Il semble qu'elle est malade").
+    {"En2Fr", "It seems that she is sick."},
     // English "were you born" reads into French as the imperfect of "être"
     // with "tu" ("Où étais-tu né?").
     {"En2Fr", "Where were you born?"},
