@@ -1248,8 +1248,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect of a habit reads as the English simple past ("We
     // played here"), not "used to".
     {"Fr2En", "Nous jouions ici."},
-    // French "avoir peur" reads word for word ("Don't have fear").
-    {"Fr2En", "N'aie pas peur."},
     // The French compound past reads as the English present perfect here
     // ("You have made"), not the simple past.
     {"Fr2En", "Tu as fait la même erreur."},
