@@ -297,3 +297,68 @@ KEYWORD(GOAREFORM) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are they $4 going to $5" } #5 { MODE = INFINITIVE } }
   }
 }
+// "ne ... plus" says "not ... anymore", "anymore" at the end of the
+// clause, after the verb's complements ("Je ne peux plus supporter ce
+// bruit" is "I can't stand this noise anymore", "Il ne veut plus manger"
+// "He doesn't want to eat anymore"); after "pouvoir" and "devoir" the
+// negation joins the modal. The verb to be keeps "no longer", and a
+// compound past, whose participle follows "plus", is left as it is.
+DEFINE(NOLONGERMODAL, "peux,peut,pouvons,pouvez,peuvent,pouvais,pouvait,pouvions,pouviez,pouvaient,pourrais,pourrait,pourrions,pourriez,pourraient,dois,doit,devons,devez,doivent,devais,devait,devrais,devrait")
+DEFINE(NOLONGERVERB, "VT,VI,VR,VA,HT,HI")
+DEFINE(NOLONGERPRONOUN, "me,te,se,nous,vous,le,la,les,lui,leur,y,en")
+DEFINE(INCLAUSE, "SS,AA,AI,AP,NP,RD,RI,PP,OO,OD,OI,OS,OA,OL,DD,NN,VT,VI,VR,BE,GT,GI")
+DEFINE(CLAUSEEND, "!,.,?")
+KEYWORD("plus") {
+  // "plus rien", "plus jamais", "plus personne" keep their own words.
+  MATCH(KWRD("plus") + WORD("rien,jamais,personne,aucun,aucune,que")) {
+    ACTION { #1 { GRAMTYPE = DD } }
+  }
+  // "plus de" before a noun is "any more" ("Je n'ai plus d'argent" is "I
+  // don't have any more money").
+  MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + WORD("de")) {
+    ACTION { #3 { TRANSLATION = "any more" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERMODAL) + KWRD("plus") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERMODAL) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #6 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERMODAL) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #7 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERMODAL) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #8 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #5 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #6 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #7 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #8 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERPRONOUN) + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #6 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERPRONOUN) + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #7 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERPRONOUN) + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #8 { INSERT = "anymore" } }
+  }
+}
+// A French subjunctive after "que" is the English indicative ("Il semble
+// qu'il pleuve" is "It seems that it rains").
+DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
+DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
+DEFINE(THATWORD, "que,qu',bien que,bien qu',pour que,pour qu',afin que,afin qu',avant que,avant qu',sans que,sans qu'")
+KEYWORD(THATWORD) {
+  MATCH(KWRD(THATWORD) + WORD(THATSUBJECT) + TYPE(THATVERB)) {
+    ACTION { #3 { MODE = SUBJUNTIVE ? INDICATIVE } }
+  }
+}

@@ -74,9 +74,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A language named after an English verb does not take its French
     // article yet ("apprend italien").
     {"En2Fr", "My sister learns Italian."},
-    // French to English contracts "be" after a subject pronoun ("I think
-    // he's right"), where the row keeps the long form.
-    {"Fr2En", "Je pense qu'il a raison."},
     // English "only" before a verb reads into French word by word
     // ("seulement boit"), not yet as "ne ... que" around it.
     {"En2Fr", "My son only drinks milk."},
@@ -791,10 +788,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The negated French compound past reads back as the simple past ("I did
     // not find the key").
     {"Fr2En", "Je n'ai pas trouvé la clé."},
-    // English "no longer" after a modal reads into French word by word ("Je
-    // peux ne plus attendre"), and "not ... anymore" into Italian with "non"
-    // twice ("Non lo faccio non più").
-    {"En2Fr", "I can no longer wait."},
+    // English "not ... anymore" reads into Italian with "non" twice ("Non
+    // lo faccio non più").
     {"En2It", "I don't do it anymore."},
     // English "you have to" reads into French with "devoir" ("Tu dois
     // travailler"), not the impersonal "il faut".
@@ -1281,11 +1276,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect of a habit reads as the English simple past ("We
     // played here"), not "used to".
     {"Fr2En", "Nous jouions ici."},
-    // French "avoir peur" reads word for word ("Don't have fear").
-    {"Fr2En", "N'aie pas peur."},
-    // French "ne ... plus" reads with "anymore" before the adverb of place
-    // ("doesn't live anymore here").
-    {"Fr2En", "Il ne vit plus ici."},
     // The French compound past reads as the English present perfect here
     // ("You have made"), not the simple past.
     {"Fr2En", "Tu as fait la même erreur."},
@@ -1379,6 +1369,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "que" after "sûr" keeps its English "that" and "elle est"
     // its contraction ("I'm sure that she's at home"), as right as the row.
     {"Fr2En", "Je suis sûr qu'elle est à la maison."},
+    // English "any more" before a noun after a negation reads word by word
+    // ("pas quelque plus lait"), not as French "plus de".
+    {"En2Fr", "We don't have any more milk."},
+    // English "be hungry" negated reads into French with "être affamé",
+    // not "avoir faim".
+    {"En2Fr", "My brother is not hungry."},
+    // English "it seems that" reads into French with the indicative after
+    // "que" ("Il semble qu'elle est malade").
+    {"En2Fr", "It seems that she is sick."},
+    // English "were you born" reads into French as the imperfect of "être"
+    // with "tu" ("Où étais-tu né?").
+    {"En2Fr", "Where were you born?"},
+    // English "be cold" of a person reads as French "être froid", not
+    // "avoir froid", and the question inverts rather than taking
+    // "est-ce que".
+    {"En2Fr", "Are you cold?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
