@@ -848,6 +848,10 @@ Möchten Sie ?1
 ?1?2 ?5 ?3?4?8
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Wem|Wen|Wessen|Mit wem|Für wen|Von wem|Zu wem|An wen|Über wen|Womit|Worüber|Wofür|Woran|Worauf|Welche[nmrs]? [A-ZÄÖÜ][a-zäöüß]+) (bist|[a-zäöüß]*[^iesß ]st|[a-zäöüß]*[^i ]est)\?
 ?1 ?2 du?
+^(Wo|Wohin|Woher|Wann|Wie|Warum|Wieviel|Wie viel|Wie oft|Wie lange) hat ((ihn|mir|dir|ihm|uns|euch|mich|dich) )?([a-zäöüß]*ge[a-zäöüß]+[tn]|(be|ver|er|ent|zer|emp)[a-zäöüß]+t|[a-zäöüß]+iert)\?
+?1 hat er ?2?4?
+^(Was) hat ((ihn|mich|dich) )?([a-zäöüß]*ge[a-zäöüß]+[tn]|(be|ver|er|ent|zer|emp)[a-zäöüß]+t|[a-zäöüß]+iert)\?
+?1 hat er ?2?4?
 ^(Wem|Wen|Wessen|Mit wem|Für wen|Von wem|Zu wem|An wen|Über wen|Womit|Worüber|Wofür|Woran|Worauf|Welche[nmrs]? [A-ZÄÖÜ][a-zäöüß]+) (bist|[a-zäöüß]*[^iesß ]st|[a-zäöüß]*[^i ]est) ([a-cf-ln-rt-zäöüßA-ZÄÖÜ][^?]*|e[a-qt-zäöüß][^?]*|e[rs][a-zäöüß][^?]*|m[b-zäöüß][^?]*|ma[a-mo-zäöüß][^?]*|man[a-zäöüß][^?]*|s[a-hj-zäöüß][^?]*|si[a-df-zäöüß][^?]*|sie[a-zäöüß][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 ?1 ?2 du ?3?
 ^Spricht ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß][^A-ZÄÖÜ?]*\?)$
