@@ -3952,6 +3952,41 @@ KEYWORD("dich") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1" } #1 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
   }
 }
+// An object pronoun between a relative pronoun and the verb closing the
+// clause is a clitic before the verb: "der mich kennt" is "che mi conosce",
+// "was dich stört" "cosa ti disturba".
+KEYWORD("mich") {
+  MATCH(WORD("der","die","das") + KWRD("mich") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "che mi $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(WORD("was") + KWRD("mich") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "cosa mi $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(WORD("der","die","das") + KWRD("dich") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "che ti $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(WORD("was") + KWRD("dich") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "cosa ti $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(WORD("der","die","das") + KWRD("uns") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "che ci $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(WORD("was") + KWRD("uns") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "cosa ci $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("euch") {
+  MATCH(WORD("der","die","das") + KWRD("euch") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "che vi $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(WORD("was") + KWRD("euch") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "cosa vi $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
 // "lass uns" before an infinitive ending the clause proposes: Italian
 // says it with the first person plural, "Lass uns nach Hause gehen" is
 // "Andiamo a casa".

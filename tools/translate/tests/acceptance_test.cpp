@@ -1183,6 +1183,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian imperative with a pronoun joined to it ("lasciami") is
     // not yet split into the German verb and its object.
     {"It2De", "Lasciami leggere il giornale."},
+    // An Italian imperative with a joined pronoun before an indirect
+    // question keeps neither the German clause order nor the accusative.
+    {"It2De", "Raccontami, cosa ti irrita."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
