@@ -188,6 +188,20 @@ KEYWORD("$SS$") {
 // ("kommen kann" is "può venire"). After a noun the verb is the third
 // person of the noun's number, also where its form is the infinitive's.
 KEYWORD("$CC$") {
+  // "sich" before the subject of the clause follows it in Italian: "dass
+  // sich die Lage bessert" is "che la situazione si migliora".
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","falls") + WORD("sich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4 si $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","falls") + WORD("sich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,AA) + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4 si $6 $5" } #3 { GENDER = 4 NUMBER = 4 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","falls") + WORD("sich") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 si $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","falls") + WORD("sich") + TYPE(SS,NP) + TYPE(DD,AA) + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 si $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $7 $6 $3 $4" } }
   }

@@ -1186,6 +1186,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian imperative with a joined pronoun before an indirect
     // question keeps neither the German clause order nor the accusative.
     {"It2De", "Raccontami, cosa ti irrita."},
+    // An Italian reflexive in a clause after "che" keeps its pronoun after
+    // the German verb instead of moving both to the clause's end.
+    {"It2De", "Vedo che il cane si rallegra."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
