@@ -3913,8 +3913,20 @@ KEYWORD("als") {
   MATCH(WORD("mehr","weniger") + KWRD("als")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
+  MATCH(TYPE(AA,XM,DD) | SUFFIX("er") + KWRD("als") + TYPE(PP)) {
+    ACTION { #2 { TRANSLATION = "che" } }
+  }
   MATCH(TYPE(AA,XM,DD) | SUFFIX("er") + KWRD("als")) {
     ACTION { #2 { TRANSLATION = "di" } }
+  }
+  // An adverb, particle or pronoun between the comparative and "als"
+  // leaves it comparing ("schneller heute als gestern" is "più veloce oggi
+  // di ieri"); before a preposition Italian compares with "che".
+  MATCH(WORD("mehr","weniger","besser","schlechter","lieber","früher","später","schneller","langsamer","einfacher","leichter","schwerer","größer","kleiner","länger","kürzer","älter","jünger","höher","billiger","teurer","öfter","stärker","wichtiger","schöner") + TYPE(DD,PP,OD,PT,SS,NP,RD) + KWRD("als") + TYPE(PP)) {
+    ACTION { #3 { TRANSLATION = "che" } }
+  }
+  MATCH(WORD("mehr","weniger","besser","schlechter","lieber","früher","später","schneller","langsamer","einfacher","leichter","schwerer","größer","kleiner","länger","kürzer","älter","jünger","höher","billiger","teurer","öfter","stärker","wichtiger","schöner") + TYPE(DD,PP,OD,PT,SS,NP,RD) + KWRD("als")) {
+    ACTION { #3 { TRANSLATION = "di" } }
   }
 }
 // "ganz" between the article and its noun is "tutto" before the article:

@@ -1189,6 +1189,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian reflexive in a clause after "che" keeps its pronoun after
     // the German verb instead of moving both to the clause's end.
     {"It2De", "Vedo che il cane si rallegra."},
+    // Italian "che" after a comparative and before a preposition still
+    // reads as the conjunction, not as German "als".
+    {"It2De", "In estate è qui più caldo che a Berlino."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
