@@ -188,6 +188,20 @@ KEYWORD("$SS$") {
 // ("kommen kann" is "può venire"). After a noun the verb is the third
 // person of the noun's number, also where its form is the infinitive's.
 KEYWORD("$CC$") {
+  // "sich" before the subject of the clause follows it in Italian: "dass
+  // sich die Lage bessert" is "che la situazione si migliora".
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","falls") + WORD("sich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4 si $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","falls") + WORD("sich") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(DD,AA) + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4 si $6 $5" } #3 { GENDER = 4 NUMBER = 4 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","falls") + WORD("sich") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 si $4" } #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","falls") + WORD("sich") + TYPE(SS,NP) + TYPE(DD,AA) + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 si $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","obwohl","bevor","nachdem","als","damit","sodass","falls") + WORD("ich","du","ihr","es") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $7 $6 $3 $4" } }
   }
@@ -3899,8 +3913,20 @@ KEYWORD("als") {
   MATCH(WORD("mehr","weniger") + KWRD("als")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
+  MATCH(TYPE(AA,XM,DD) | SUFFIX("er") + KWRD("als") + TYPE(PP)) {
+    ACTION { #2 { TRANSLATION = "che" } }
+  }
   MATCH(TYPE(AA,XM,DD) | SUFFIX("er") + KWRD("als")) {
     ACTION { #2 { TRANSLATION = "di" } }
+  }
+  // An adverb, particle or pronoun between the comparative and "als"
+  // leaves it comparing ("schneller heute als gestern" is "più veloce oggi
+  // di ieri"); before a preposition Italian compares with "che".
+  MATCH(WORD("mehr","weniger","besser","schlechter","lieber","früher","später","schneller","langsamer","einfacher","leichter","schwerer","größer","kleiner","länger","kürzer","älter","jünger","höher","billiger","teurer","öfter","stärker","wichtiger","schöner") + TYPE(DD,PP,OD,PT,SS,NP,RD) + KWRD("als") + TYPE(PP)) {
+    ACTION { #3 { TRANSLATION = "che" } }
+  }
+  MATCH(WORD("mehr","weniger","besser","schlechter","lieber","früher","später","schneller","langsamer","einfacher","leichter","schwerer","größer","kleiner","länger","kürzer","älter","jünger","höher","billiger","teurer","öfter","stärker","wichtiger","schöner") + TYPE(DD,PP,OD,PT,SS,NP,RD) + KWRD("als")) {
+    ACTION { #3 { TRANSLATION = "di" } }
   }
 }
 // "ganz" between the article and its noun is "tutto" before the article:
@@ -3950,6 +3976,41 @@ KEYWORD("uns") {
 KEYWORD("dich") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("du") + KWRD("dich")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1" } #1 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+}
+// An object pronoun between a relative pronoun and the verb closing the
+// clause is a clitic before the verb: "der mich kennt" is "che mi conosce",
+// "was dich stört" "cosa ti disturba".
+KEYWORD("mich") {
+  MATCH(WORD("der","die","das") + KWRD("mich") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "che mi $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(WORD("was") + KWRD("mich") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "cosa mi $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(WORD("der","die","das") + KWRD("dich") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "che ti $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(WORD("was") + KWRD("dich") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "cosa ti $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(WORD("der","die","das") + KWRD("uns") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "che ci $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(WORD("was") + KWRD("uns") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "cosa ci $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("euch") {
+  MATCH(WORD("der","die","das") + KWRD("euch") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "che vi $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(WORD("was") + KWRD("euch") + TYPE(VT,VI,VR,VA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "cosa vi $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
 // "lass uns" before an infinitive ending the clause proposes: Italian

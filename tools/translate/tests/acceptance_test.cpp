@@ -1183,6 +1183,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian imperative with a pronoun joined to it ("lasciami") is
     // not yet split into the German verb and its object.
     {"It2De", "Lasciami leggere il giornale."},
+    // An Italian imperative with a joined pronoun before an indirect
+    // question keeps neither the German clause order nor the accusative.
+    {"It2De", "Raccontami, cosa ti irrita."},
+    // An Italian reflexive in a clause after "che" keeps its pronoun after
+    // the German verb instead of moving both to the clause's end.
+    {"It2De", "Vedo che il cane si rallegra."},
+    // Italian "che" after a comparative and before a preposition still
+    // reads as the conjunction, not as German "als".
+    {"It2De", "In estate è qui più caldo che a Berlino."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
