@@ -1377,6 +1377,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "My brother is not hungry."},
     {"En2Fr", "We were not sleepy."},
     {"En2Fr", "My sister is not ashamed anymore."},
+    // English "didn't ... anymore" reads into French with "plus" after
+    // the participle, not between "avoir" and it.
+    {"En2Fr", "My father didn't smoke anymore."},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
