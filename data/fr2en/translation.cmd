@@ -318,6 +318,21 @@ KEYWORD("plus") {
   MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + WORD("de")) {
     ACTION { #3 { TRANSLATION = "any more" } #4 { DELETE = TRUE } }
   }
+  // A compound past with "avoir" is the simple past, "anymore" after the
+  // participle and its complements ("Elle n'a plus mangé" is "She didn't
+  // eat anymore").
+  MATCH(WORD("ne") + WORD("ai,as,a,avons,avez,ont") + KWRD("plus") + TYPE(PT,PI,VT) + WORD(CLAUSEEND)) {
+    ACTION { #3 { GRAMTYPE = DD } #5 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD("ai,as,a,avons,avez,ont") + KWRD("plus") + TYPE(PT,PI,VT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { GRAMTYPE = DD } #6 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD("ai,as,a,avons,avez,ont") + KWRD("plus") + TYPE(PT,PI,VT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { GRAMTYPE = DD } #7 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERPRONOUN) + WORD("ai,as,a,avons,avez,ont") + KWRD("plus") + TYPE(PT,PI,VT) + WORD(CLAUSEEND)) {
+    ACTION { #4 { GRAMTYPE = DD } #6 { INSERT = "anymore" } }
+  }
   MATCH(WORD("ne") + WORD(NOLONGERMODAL) + KWRD("plus") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
     ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "anymore" } }
   }

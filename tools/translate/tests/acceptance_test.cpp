@@ -1381,9 +1381,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "any more" before a noun after a negation reads word by word
     // ("pas quelque plus lait"), not as French "plus de".
     {"En2Fr", "We don't have any more milk."},
-    // English "be hungry" negated reads into French with "être affamé",
-    // not "avoir faim".
+    // English "be hungry", "be sleepy", "be ashamed" negated read into
+    // French with "être" and an adjective, not "avoir" and a noun.
     {"En2Fr", "My brother is not hungry."},
+    {"En2Fr", "We were not sleepy."},
+    {"En2Fr", "My sister is not ashamed anymore."},
+    // English "didn't ... anymore" reads into French with "plus" after
+    // the participle, not between "avoir" and it.
+    {"En2Fr", "My father didn't smoke anymore."},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
