@@ -880,6 +880,59 @@ KEYWORD("be") {
     ACTION { #1 { TIME = IPAST } }
   }
 }
+// Knowing in the English simple past is a state, which French gives in the
+// imperfect ("I knew it" is "Je le savais"); the subject pronoun names the
+// person, and an object pronoun goes before the verb.
+DEFINE(STATEPAST, "knew")
+KEYWORD("i") {
+  MATCH(KWRD("i") + WORD(STATEPAST) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("i") + WORD(STATEPAST) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("i") + WORD(STATEPAST)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("you") {
+  MATCH(KWRD("you") + WORD(STATEPAST) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("you") + WORD(STATEPAST) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("you") + WORD(STATEPAST)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("we") {
+  MATCH(KWRD("we") + WORD(STATEPAST) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("we") + WORD(STATEPAST) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("we") + WORD(STATEPAST)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
+KEYWORD("they") {
+  MATCH(KWRD("they") + WORD(STATEPAST) + WORD("it,him")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + WORD(STATEPAST) + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + WORD(STATEPAST)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+KEYWORD("know") {
+  MATCH(KWRD("know") | WORD(STATEPAST)) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST } }
+  }
+}
 // "would" before a verb is its conditional, and "should" the
 // conditional of the modal with the infinitive, in the person of the
 // subject pronoun before them ("I would go" is "J'irais", "You should
