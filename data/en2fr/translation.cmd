@@ -880,6 +880,148 @@ KEYWORD("be") {
     ACTION { #1 { TIME = IPAST } }
   }
 }
+// Knowing and wanting in the English simple past are states, which French
+// gives in the imperfect ("I knew it" is "Je le savais", "She wanted a dog"
+// "Elle voulait un chien"); the subject pronoun names the
+// person, and an object pronoun goes before the verb.
+DEFINE(STATEPAST, "knew,wanted")
+// After a verb of saying or thinking the clause keeps its "que", and the
+// French details give its imperfect ("He said he wanted" is "Il a dit
+// qu'il voulait").
+DEFINE(REPORTINGVERB, "say,says,said,think,thinks,thought,know,knows,knew,believe,believes,believed,hope,hopes,hoped,guess,suppose,supposed,hear,heard,realize,realized,understand,understood,promise,promised,notice,noticed,feel,felt,told,tell,tells")
+// "it was" after them opens a clause and is no object ("I knew it was
+// late" is "Je savais que c'était tard").
+KEYWORD("i") {
+  MATCH(WORD(REPORTINGVERB) + KWRD("i") + WORD(STATEPAST)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(KWRD("i") + WORD(STATEPAST) + WORD("it") + WORD("was")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 ce $4" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("i") + WORD(STATEPAST) + WORD("it,him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("i") + WORD(STATEPAST) + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("i") + WORD(STATEPAST)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("he") {
+  MATCH(WORD(REPORTINGVERB) + KWRD("he") + WORD(STATEPAST)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(KWRD("he") + WORD(STATEPAST) + WORD("it") + WORD("was")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 ce $4" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("he") + WORD(STATEPAST) + WORD("it,him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("he") + WORD(STATEPAST) + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("he") + WORD(STATEPAST)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("she") {
+  MATCH(WORD(REPORTINGVERB) + KWRD("she") + WORD(STATEPAST)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(KWRD("she") + WORD(STATEPAST) + WORD("it") + WORD("was")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 ce $4" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("she") + WORD(STATEPAST) + WORD("it,him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("she") + WORD(STATEPAST) + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("she") + WORD(STATEPAST)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("you") {
+  MATCH(WORD(REPORTINGVERB) + KWRD("you") + WORD(STATEPAST)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(KWRD("you") + WORD(STATEPAST) + WORD("it") + WORD("was")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 ce $4" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("you") + WORD(STATEPAST) + WORD("it,him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("you") + WORD(STATEPAST) + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("you") + WORD(STATEPAST)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+}
+KEYWORD("we") {
+  MATCH(WORD(REPORTINGVERB) + KWRD("we") + WORD(STATEPAST)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(KWRD("we") + WORD(STATEPAST) + WORD("it") + WORD("was")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 ce $4" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("we") + WORD(STATEPAST) + WORD("it,him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("we") + WORD(STATEPAST) + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("we") + WORD(STATEPAST)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
+KEYWORD("they") {
+  MATCH(WORD(REPORTINGVERB) + KWRD("they") + WORD(STATEPAST)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(KWRD("they") + WORD(STATEPAST) + WORD("it") + WORD("was")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 ce $4" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("they") + WORD(STATEPAST) + WORD("it,him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 le $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + WORD(STATEPAST) + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 les $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("they") + WORD(STATEPAST)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" } #2 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
+KEYWORD("know,want,wanted") {
+  MATCH(KWRD("know,want,wanted") | WORD(STATEPAST)) {
+    ACTION { #1 { MODE = INDICATIVE TIME = IPAST } }
+  }
+}
 // "would" before a verb is its conditional, and "should" the
 // conditional of the modal with the infinitive, in the person of the
 // subject pronoun before them ("I would go" is "J'irais", "You should
