@@ -1378,6 +1378,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "que" after "sûr" keeps its English "that" and "elle est"
     // its contraction ("I'm sure that she's at home"), as right as the row.
     {"Fr2En", "Je suis sûr qu'elle est à la maison."},
+    // French has one present for both English presents; without a time
+    // word it reads as the simple one ("My brothers build a garage").
+    {"Fr2En", "Mes frères construisent un garage."},
     // English "any more" before a noun after a negation reads word by word
     // ("pas quelque plus lait"), not as French "plus de".
     {"En2Fr", "We don't have any more milk."},
