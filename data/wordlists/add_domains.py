@@ -29,8 +29,8 @@ second run adds nothing.
 """
 import pathlib
 
-from add_to_pairs import (PAIRS, VERB_TYPES, feminine_forms, lookup_key, noun_marks, read_keys, split_marks,
-                          table_entries)
+from add_to_pairs import (PAIRS, VERB_TYPES, feminine_forms, lookup_key, noun_marks, read_keys, spells_other_key,
+                          split_marks, table_entries, without_reflexive)
 from word_table import grow_lemma_list, read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
@@ -100,6 +100,28 @@ def english_entries(keys, rows, source, target, lines=()):
     return added
 
 
+def bare_reflexive_entries(keys, lines):
+    """The bare infinitives that es2en lacks of its reflexive verb keys.
+
+    The word reduction leads "me equivoqué" back to "equivocar", the pronoun
+    being a word of its own, so "equivocarse" alone is never reached. English
+    writes no reflexive pronoun in the meaning ("<be> wrong", "apologise"),
+    so the bare key takes the reflexive key's entry as it stands; one whose
+    commonest forms spell another key ("casar": "casa") stays out, as in the
+    Romance pairs, and so does one whose participle is a key ("helar":
+    "helado", the ice cream), which the reduction would read as the verb."""
+    added = []
+    for key, data in zip(lines[0::2], lines[1::2]):
+        bare = without_reflexive(key, "es")
+        participles = [bare[:-2] + ending for ending in ("ado", "ada", "ido", "ida")] if bare else []
+        if (bare and data[2:4] in VERB_TYPES and bare not in keys
+                and not spells_other_key(bare, "es", keys)
+                and not any(form in keys for form in participles)):
+            keys.add(bare)
+            added += [bare, data]
+    return added
+
+
 def grow_lemmas(code, rows, entries):
     """Adds each lemma of `code` that its pair now holds with an entry of the
     row's type to data/lemmas."""
@@ -123,6 +145,8 @@ def main():
         keys, lines = read_keys(path)
         if "en" in (source, target):
             added = english_entries(keys, rows, source, target, lines)
+            if source == "es":
+                added += bare_reflexive_entries(keys, lines + added)
         else:
             added = table_entries(lines, keys, romance, source, target)
         path.write_text("\n".join(lines + added) + "\n", encoding="cp1252")
