@@ -1381,6 +1381,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // English "children" is "niños" before "hijos" whoever's they are.
+    {"En2Es", "What do your children eat?"},
     // English "any more" before a noun after a negation reads word by word
     // ("pas quelque plus lait"), not as French "plus de".
     {"En2Fr", "We don't have any more milk."},
