@@ -108,15 +108,19 @@ def bare_reflexive_entries(keys, lines):
     writes no reflexive pronoun in the meaning ("<be> wrong", "apologise"),
     so the bare key takes the reflexive key's entry as it stands; one whose
     commonest forms spell another key ("casar": "casa") stays out, as in the
-    Romance pairs, and so does one whose participle is a key ("helar":
-    "helado", the ice cream), which the reduction would read as the verb."""
+    Romance pairs, and so does one whose participle is a key of another
+    kind than an adjective ("helar": "helado", the ice cream), which the
+    reduction would read as the verb. A participle that is an adjective key
+    ("equivocado") gets both readings, and the homograph rules of
+    es/typechange.txt choose the participle only after "haber"."""
+    types = {key: data[2:4] for key, data in zip(lines[0::2], lines[1::2])}
     added = []
     for key, data in zip(lines[0::2], lines[1::2]):
         bare = without_reflexive(key, "es")
         participles = [bare[:-2] + ending for ending in ("ado", "ada", "ido", "ida")] if bare else []
         if (bare and data[2:4] in VERB_TYPES and bare not in keys
                 and not spells_other_key(bare, "es", keys)
-                and not any(form in keys for form in participles)):
+                and all(types.get(form, "AA") == "AA" for form in participles)):
             keys.add(bare)
             added += [bare, data]
     return added

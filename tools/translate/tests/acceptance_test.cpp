@@ -468,8 +468,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // keeps its participle masculine after a feminine subject.
     {"Es2It", "Mi madre nació en Francia."},
     {"Es2It", "Mi hermana se ha casado."},
-    // Spanish "muerto" after "haber" is read as the infinitive.
-    {"Es2It", "El viejo perro ha muerto."},
     // "como" opening a sentence is read as "come" (how), not as the verb.
     {"Es2It", "Como porque tengo hambre."},
     // "hacer" before an adjective is "fare", which Italian says as well.
@@ -1381,6 +1379,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // Italian "è" before a participle of a verb of motion or change is its
+    // compound past ("Il cane è morto" is also "El perro ha muerto").
+    {"It2Es", "Il cane è morto."},
+    // English "be wrong" is "equivocarse" only with a person who errs; the
+    // look-up reads "been" and the adjective word by word.
+    {"En2Es", "My brother has been wrong."},
     // English "children" is "niños" before "hijos" whoever's they are.
     {"En2Es", "What do your children eat?"},
     // English "any more" before a noun after a negation reads word by word
