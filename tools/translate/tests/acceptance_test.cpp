@@ -760,9 +760,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect of a description reads back as the Spanish
     // imperfect ("Era un buen rey"), where the row's Spanish says "fue".
     {"Fr2Es", "C'était un bon roi."},
-    // French "rester" reads back as "quedarse" in the third person after a
-    // modal, and "aussi ... que" as "también aunque".
-    {"Fr2Es", "Je veux rester à la maison."},
+    // French "aussi ... que" reads as "también aunque".
     {"Fr2Es", "Je nage aussi bien que toi."},
     // The French compound past reads back as the Spanish perfect, and "l'"
     // of a man as "lo".
@@ -1379,6 +1377,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // A reflexive pronoun joined to a Spanish or Italian infinitive after a
+    // verb of the same person is read as an object ("I want to sit me",
+    // "I want sedermi").
+    {"Es2En", "Quiero sentarme."},
+    {"It2En", "Voglio sedermi."},
     // Italian "è" before a participle of a verb of motion or change is its
     // compound past ("Il cane è morto" is also "El perro ha muerto").
     {"It2Es", "Il cane è morto."},
