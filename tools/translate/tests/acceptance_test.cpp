@@ -1377,9 +1377,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
-    // A reflexive pronoun joined to a Spanish or Italian infinitive after a
-    // verb of the same person is read as an object ("I want to sit me",
-    // "I want sedermi").
+    // Spanish "sentar" is "sit" without "down" once its reflexive pronoun
+    // goes ("I want to sit"); the Italian look-up does not reduce
+    // "sedermi" ("I want sedermi").
     {"Es2En", "Quiero sentarme."},
     {"It2En", "Voglio sedermi."},
     // Italian "è" before a participle of a verb of motion or change is its
