@@ -462,3 +462,5 @@
 ?1?2?5?6nos?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((estás|Estás|sigues|Sigues)( no)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+)(ándo|iéndo|yéndo)se([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?5?6te?7
+(^|[.!?] |¡)Deja (me|te|lo|la|los|las|le|les|nos) 
+?1Déja?2 

@@ -506,3 +506,5 @@ l'?2
 ?1?2e ?3
 ¦
 
+(^|[.!?] )Laisse (le|la|les|lui|leur|nous) 
+?1Laisse-?2 

@@ -436,3 +436,5 @@ Vo
 ?1?2?5ti?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((volete|Volete|potete|Potete|dovete|Dovete|andate a|Andate a|avete bisogno di|Avete bisogno di)( non)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+[aei]r)si([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?5vi?6
+(^|[.!?] )Lascia (mi|ti|lo|la|li|le|ci|gli) 
+?1Lascia?2 
