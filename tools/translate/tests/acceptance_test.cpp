@@ -1377,6 +1377,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // English "you" is "tú" unless the text says otherwise, so an
+    // imperative is the familiar one ("No te preocupes").
+    {"En2Es", "Don't worry."},
     // A pronoun joined to a Spanish imperative reads before the verb that
     // follows it ("Let play them").
     {"Es2En", "Déjalos jugar."},
