@@ -1377,6 +1377,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // French "vous" in a question reads as "usted", its plural adjective
+    // keeping its own number ("¿Está usted cansados?").
+    {"Fr2Es", "Êtes-vous fatigués?"},
     // English "you" is "tú" unless the text says otherwise, so an
     // imperative is the familiar one ("No te preocupes").
     {"En2Es", "Don't worry."},
