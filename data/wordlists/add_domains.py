@@ -100,6 +100,11 @@ def english_entries(keys, rows, source, target, lines=()):
     return added
 
 
+# Spanish prefixes the word reduction takes off a verb ("deshacer" is
+# "des" and "hacer").
+VERB_PREFIXES = ("des", "re", "pre", "sobre", "contra", "entre", "sub", "super", "ante", "dis")
+
+
 def bare_reflexive_entries(keys, lines):
     """The bare infinitives that es2en lacks of its reflexive verb keys.
 
@@ -110,16 +115,21 @@ def bare_reflexive_entries(keys, lines):
     commonest forms spell another key ("casar": "casa") stays out, as in the
     Romance pairs, and so does one whose participle is a key of another
     kind than an adjective ("helar": "helado", the ice cream), which the
-    reduction would read as the verb. A participle that is an adjective key
-    ("equivocado") gets both readings, and the homograph rules of
-    es/typechange.txt choose the participle only after "haber"."""
+    reduction would read as the verb, and one that a prefix and a key make
+    ("deshacer"), which the reduction reads that way ("undo"). A participle
+    that is an adjective key ("equivocado") gets both readings, and the
+    homograph rules of es/typechange.txt choose the participle only after
+    "haber". Where the plain verb means something else in English ("cansar"
+    is "tire", "cansarse" "get tired"), es2en holds the bare key written by
+    hand, with both meanings, and keeps it."""
     types = {key: data[2:4] for key, data in zip(lines[0::2], lines[1::2])}
     added = []
     for key, data in zip(lines[0::2], lines[1::2]):
         bare = without_reflexive(key, "es")
         participles = [bare[:-2] + ending for ending in ("ado", "ada", "ido", "ida")] if bare else []
+        prefixed = bool(bare) and any(bare.startswith(p) and bare[len(p):] in keys for p in VERB_PREFIXES)
         if (bare and data[2:4] in VERB_TYPES and bare not in keys
-                and not spells_other_key(bare, "es", keys)
+                and not spells_other_key(bare, "es", keys) and not prefixed
                 and all(types.get(form, "AA") == "AA" for form in participles)):
             keys.add(bare)
             added += [bare, data]
