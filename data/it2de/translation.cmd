@@ -11,6 +11,21 @@ INCLUDE(nouns.cmd)
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // "cosa" asks for the object, so the noun after its verb that closes
+  // the question is the subject ("cosa dice il medico?" is "was sagt der
+  // Arzt?", "cosa fa tuo padre?" "was macht dein Vater?").
+  MATCH(WORD("cosa","che cosa") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
+    ACTION { #3 { DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("cosa","che cosa") + TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $5$6" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("cosa","che cosa") + TYPE(VT,HA,HT) + TYPE(AP) + KWRD("$SS$") + WORD("?")) {
+    ACTION { #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
   // An opening "è" with an adjective before its subject asks: the
   // subject after the verb, the adjective last ("è libero questo posto?"
   // is "ist dieser Platz frei?").
