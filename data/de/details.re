@@ -1496,3 +1496,11 @@ Gehen Sie?1
 Wohnen Sie?1
 ^Sie kennt([^?]*\?)$
 Kennen Sie?1
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])nicht (nichts|kein|keine|keinen|keinem|keiner|keines|niemand|niemanden|niemandem|nirgends|nie|niemals)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])nicht (fast|beinahe) (nichts|kein|keine|keinen|keinem|keiner|keines|niemand|niemanden|niemandem|nirgends|nie|niemals)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) nichts([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 etwas?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) niemand(en|em)?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 jemand?3?4
