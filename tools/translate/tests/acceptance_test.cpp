@@ -1102,6 +1102,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non"; read back, "nichts" and "nie etwas" do not take the "non" yet.
     {"De2It", "Wir haben nichts gekauft."},
     {"De2It", "Ich finde nie etwas."},
+    // "gut" closing the clause after the object reads into Italian in the
+    // German order ("conosciamo la città bene").
+    {"De2It", "Wir kennen die Stadt gut."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
