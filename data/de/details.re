@@ -840,7 +840,7 @@ Möchten Sie ?1
 ?1?2 ?3 ?4kennengelernt?5
 , ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 , ?1 du ?2?
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-cf-ln-rt-zäöüßA-ZÄÖÜ][^?]*|e[a-qt-zäöüß][^?]*|e[rs][a-zäöüß][^?]*|m[b-zäöüß][^?]*|ma[a-mo-zäöüß][^?]*|man[a-zäöüß][^?]*|s[a-hj-zäöüß][^?]*|si[a-df-zäöüß][^?]*|sie[a-zäöüß][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-cf-ln-rt-zäöüßA-ZÄÖÜ][^?]*|e[a-qt-zäöüß][^?]*|e[rs][a-zäöüß][^?]*|m[b-zäöüß][^?]*|ma[a-mo-zäöüß][^?]*|man[a-zäöüß][^?]*|s[a-hj-zäöüß][^?]*|si[a-df-zäöüß][^?]*|sie[a-zäöüß][^?]*|d[a-df-tv-zäöü][^?]*|de[a-qs-zäöü][^?]*|der[a-zäöüß][^?]*|du[a-zäöüß][^?]*)\?
 ?1 ?2 du ?3?
 (^| )(kann|kannst|können|könnt|will|willst|wollen|wollt|muss|musst|müssen|müsst|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|möchte|möchtest|möchten|möchtet|konnte|konntest|konnten|wollte|wolltest|wollten|musste|musstest|mussten|sollte|solltest|sollten) ([^,.!?;:]* )([a-zäöüß]+en) nicht([.!?])
 ?1?2 ?3nicht ?4?5

@@ -890,6 +890,15 @@ KEYWORD("$SS$") {
       #5 { DECLINATION = ACCUSATIVE }
     }
   }
+  // After "cosa" the noun that closes the question is the subject ("cosa
+  // ha detto il medico?" is "was hat der Arzt gesagt?").
+  MATCH(WORD("cosa","che cosa") + WORD("avere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3$6" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }

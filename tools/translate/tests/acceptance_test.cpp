@@ -1105,6 +1105,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "gut" closing the clause after the object reads into Italian in the
     // German order ("conosciamo la città bene").
     {"De2It", "Wir kennen die Stadt gut."},
+    // "wie alt" reads word for word into Italian, not as "quanti anni".
+    {"De2It", "Wie alt ist dein Sohn?"},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
