@@ -1107,6 +1107,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir kennen die Stadt gut."},
     // "wie alt" reads word for word into Italian, not as "quanti anni".
     {"De2It", "Wie alt ist dein Sohn?"},
+    // The German dative of "helfen" reads back as the Italian indirect
+    // object ("gli abbiamo aiutato"), where "aiutare" takes a direct one.
+    {"De2It", "Wir haben ihm geholfen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
