@@ -840,7 +840,7 @@ Möchten Sie ?1
 ?1?2 ?3 ?4kennengelernt?5
 , ([a-zäöüß][a-zäöüß]+st) ([a-ce-zäöüßA-ZÄÖÜ][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
 , ?1 du ?2?
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-cf-ln-rt-zäöüßA-ZÄÖÜ][^?]*|e[a-qt-zäöüß][^?]*|e[rs][a-zäöüß][^?]*|m[b-zäöüß][^?]*|ma[a-mo-zäöüß][^?]*|man[a-zäöüß][^?]*|s[a-hj-zäöüß][^?]*|si[a-df-zäöüß][^?]*|sie[a-zäöüß][^?]*|d[a-tv-zäöü][^?]*|du[a-zäöüß][^?]*)\?
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wieviel|Wie viel|Wie viele|Wie oft|Wie lange|Welche|Welcher|Welchen|Welches) ([a-zäöüß][a-zäöüß]+st) ([a-cf-ln-rt-zäöüßA-ZÄÖÜ][^?]*|e[a-qt-zäöüß][^?]*|e[rs][a-zäöüß][^?]*|m[b-zäöüß][^?]*|ma[a-mo-zäöüß][^?]*|man[a-zäöüß][^?]*|s[a-hj-zäöüß][^?]*|si[a-df-zäöüß][^?]*|sie[a-zäöüß][^?]*|d[a-df-tv-zäöü][^?]*|de[a-qs-zäöü][^?]*|der[a-zäöüß][^?]*|du[a-zäöüß][^?]*)\?
 ?1 ?2 du ?3?
 (^| )(kann|kannst|können|könnt|will|willst|wollen|wollt|muss|musst|müssen|müsst|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|möchte|möchtest|möchten|möchtet|konnte|konntest|konnten|wollte|wolltest|wollten|musste|musstest|mussten|sollte|solltest|sollten) ([^,.!?;:]* )([a-zäöüß]+en) nicht([.!?])
 ?1?2 ?3nicht ?4?5
@@ -1496,3 +1496,11 @@ Gehen Sie?1
 Wohnen Sie?1
 ^Sie kennt([^?]*\?)$
 Kennen Sie?1
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])nicht (nichts|kein|keine|keinen|keinem|keiner|keines|niemand|niemanden|niemandem|nirgends|nie|niemals)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])nicht (fast|beinahe) (nichts|kein|keine|keinen|keinem|keiner|keines|niemand|niemanden|niemandem|nirgends|nie|niemals)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) nichts([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 etwas?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) niemand(en|em)?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 jemand?3?4

@@ -37,14 +37,22 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   }
   // A nationality closing a clause after the verb to be and a person as
   // its subject names the person, a German noun without an article ("tu
-  // sei italiano" is "du bist Italiener", "lei è russa" "sie ist Russin").
+  // sei italiano" is "du bist Italiener", "lei è russa" "sie ist Russin");
+  // a name says a person too, its gender told by the adjective's ending
+  // ("Maria è tedesca" is "Maria ist Deutsche").
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
   }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
   }
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
+  }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
   }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
@@ -65,6 +73,9 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
   }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
+  }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
   }
@@ -77,10 +88,16 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
   }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
   }
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
+  }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
   }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
@@ -101,10 +118,16 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russe" } }
   }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russe" } }
+  }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russe" } }
   }
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russin" } }
+  }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Russin" } }
   }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
@@ -125,10 +148,16 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
   }
   MATCH(WORD("io","tu","lui","lei","noi","voi","loro") + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
+  MATCH(TYPE(NP) + WORD("essere") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
     ACTION { #3 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
   }
   MATCH(WORD("sei","siamo","siete","eri","eravamo","eravate") + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {

@@ -11,6 +11,55 @@ INCLUDE(nouns.cmd)
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // "cosa" asks for the object, so the noun after its verb that closes
+  // the question is the subject ("cosa dice il medico?" is "was sagt der
+  // Arzt?", "cosa fa tuo padre?" "was macht dein Vater?").
+  // "bene" and "male" between a verb and its object close the clause in
+  // German ("conosco bene tuo fratello" is "ich kenne deinen Bruder gut").
+  // A language keeps "gut" before it, without its article ("parla bene il
+  // tedesco" is "er spricht gut Deutsch").
+  MATCH(TYPE(VT,HA,HT) + WORD("bene","male") + TYPE(RD) + KWRD("$SS$") | PREFFIX("russ")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = SS TRANSLATION = "Russisch" } }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("bene","male") + TYPE(RD) + KWRD("$SS$") | WORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = SS } }
+  }
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + WORD("bene","male") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("bene","male") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("bene","male") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("bene","male") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("cosa","che cosa") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
+    ACTION { #3 { DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(WORD("cosa","che cosa") + TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $5$6" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("cosa","che cosa") + TYPE(VT,HA,HT) + TYPE(AP) + KWRD("$SS$") + WORD("?")) {
+    ACTION { #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
   // An opening "è" with an adjective before its subject asks: the
   // subject after the verb, the adjective last ("è libero questo posto?"
   // is "ist dieser Platz frei?").
@@ -841,6 +890,15 @@ KEYWORD("$SS$") {
       #5 { DECLINATION = ACCUSATIVE }
     }
   }
+  // After "cosa" the noun that closes the question is the subject ("cosa
+  // ha detto il medico?" is "was hat der Arzt gesagt?").
+  MATCH(WORD("cosa","che cosa") + WORD("avere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3$6" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
@@ -1551,6 +1609,12 @@ KEYWORD("$DD$") {
 }
 // Before a name of a place, too ("sono andato a Roma").
 KEYWORD("$NP$") {
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + WORD("bene","male") + KWRD("$NP$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 nicht $3" } }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("bene","male") + KWRD("$NP$")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
   MATCH(WORD("non") + WORD("sono") + WORD("mai") + TYPE(PT,PI) | SUFFIX("o","a") + TYPE(PP) + KWRD("$NP$")) {
     PHRASE {
       #2 { PERSON = FIRST NUMBER = SINGULAR }

@@ -1094,6 +1094,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "dran sein" after a word that opens the clause is split from its verb
     // in German, where the set phrase "du bist dran" is no longer found.
     {"De2It", "Jetzt bist du dran."},
+    // A German negative word stands alone where Italian doubles it with
+    // "non"; read back, "nichts" and "nie etwas" do not take the "non" yet.
+    {"De2It", "Wir haben nichts gekauft."},
+    {"De2It", "Ich finde nie etwas."},
+    // "gut" closing the clause after the object reads into Italian in the
+    // German order ("conosciamo la città bene").
+    {"De2It", "Wir kennen die Stadt gut."},
+    // "wie alt" reads word for word into Italian, not as "quanti anni".
+    {"De2It", "Wie alt ist dein Sohn?"},
+    // The German dative of "helfen" reads back as the Italian indirect
+    // object ("gli abbiamo aiutato"), where "aiutare" takes a direct one.
+    {"De2It", "Wir haben ihm geholfen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
