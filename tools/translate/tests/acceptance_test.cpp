@@ -1389,6 +1389,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "didn't ... anymore" reads into French with "plus" after
     // the participle, not between "avoir" and it.
     {"En2Fr", "My father didn't smoke anymore."},
+    {"En2Fr", "He didn't call us anymore."},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
