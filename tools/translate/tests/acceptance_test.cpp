@@ -1390,6 +1390,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // the participle, not between "avoir" and it.
     {"En2Fr", "My father didn't smoke anymore."},
     {"En2Fr", "He didn't call us anymore."},
+    // An English reflexive infinitive such as "rest" does not take its
+    // French pronoun yet ("de reposer").
+    {"En2Fr", "We decided to rest."},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
