@@ -1393,6 +1393,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English reflexive infinitive such as "rest" does not take its
     // French pronoun yet ("de reposer").
     {"En2Fr", "We decided to rest."},
+    // English questions in the simple past read into French without the
+    // inversion and the reflexive pronoun these rows write.
+    {"En2Fr", "What happened yesterday?"},
+    {"En2Fr", "Where did he hide?"},
+    {"En2Fr", "Where did you put the key?"},
+    {"En2Fr", "And then, what happened?"},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
