@@ -168,6 +168,9 @@ TEST_F(BundledTablesTest, SubjunctiveAndImperfectFormsOfRomanceVerbsGetOneReadin
       // the masculine plural participle.
       {"voulus", {Row("VV", 1, 1, 0), Row("VV", 1, 1, 1), Row("VV", 6, 0, 2, 1)}, "VV", 1, 1, 0, 0},
       {"sois", {Row("BE", 4, 0, 0), Row("BE", 4, 0, 1), Row("BE", 2, 0, 1)}, "BE", 4, 0, 0, 0},
+      // The same with the pronoun "soi" read with a plural ending before it.
+      {"sois", {Row("OO", 0, 0, 2, 1), Row("BE", 4, 0, 0), Row("BE", 4, 0, 1), Row("BE", 2, 0, 1)},
+       "BE", 4, 0, 0, 0},
       {"aie", {Row("HA", 4, 0, 0), Row("HA", 2, 0, 1)}, "HA", 4, 0, 0, 0},
       // A plural noun or adjective that is also such a form: the noun or
       // the verb, which the words around choose; the adjective before a

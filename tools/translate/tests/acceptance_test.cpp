@@ -1264,9 +1264,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "à l'école" keeps its article in English and "à" reads as "to"
     // ("are to the school").
     {"Fr2En", "Les enfants sont à l'école."},
-    // A French imperative of "être" opening a sentence stays French in
-    // English.
-    {"Fr2En", "Sois prudent!"},
     // The French compound past of "devenir" reads as the English present
     // perfect ("has become"), not the simple past.
     {"Fr2En", "Elle est devenue célèbre."},
@@ -1399,6 +1396,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Where did he hide?"},
     {"En2Fr", "Where did you put the key?"},
     {"En2Fr", "And then, what happened?"},
+    // English "although" reads into French as "même si" with the
+    // indicative, as right as "bien que" with the subjunctive.
+    {"En2Fr", "Although you are tired, you work."},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
