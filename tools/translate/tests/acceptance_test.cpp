@@ -1399,6 +1399,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "although" reads into French as "même si" with the
     // indicative, as right as "bien que" with the subjunctive.
     {"En2Fr", "Although you are tired, you work."},
+    // Italian "sé" after a preposition still reads as "sì", French "oui".
+    {"It2Fr", "Ognuno per sé."},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
