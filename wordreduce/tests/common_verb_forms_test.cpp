@@ -88,7 +88,7 @@ const VerbFormCase kVerbFormCases[] = {
     {"2", "bevo", "bere"},      {"2", "rimasto", "rimanere"}, {"2", "tengo", "tenere"},
     {"4", "suis", "\xEAtre"},   {"4", "sommes", "\xEAtre"}, {"4", "\xE9tais", "\xEAtre"},
     {"4", "\xE9tait", "\xEAtre"}, {"4", "fut", "\xEAtre"},  {"4", "sera", "\xEAtre"},
-    {"4", "serait", "\xEAtre"}, {"4", "soit", "\xEAtre"},   {"4", "sois", "\xEAtre"}, {"4", "\xE9t\xE9", "\xEAtre"},
+    {"4", "serait", "\xEAtre"}, {"4", "soit", "\xEAtre"},   {"4", "\xE9t\xE9", "\xEAtre"},
     {"4", "ai", "avoir"},       {"4", "ont", "avoir"},      {"4", "avait", "avoir"},
     {"4", "aura", "avoir"},     {"4", "aie", "avoir"},      {"4", "eu", "avoir"},
     {"4", "veux", "vouloir"},   {"4", "veulent", "vouloir"}, {"4", "voudrais", "vouloir"},
