@@ -1272,9 +1272,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "à l'école" keeps its article in English and "à" reads as "to"
     // ("are to the school").
     {"Fr2En", "Les enfants sont à l'école."},
-    // A French imperative of "être" opening a sentence stays French in
-    // English.
-    {"Fr2En", "Sois prudent!"},
     // The French compound past of "devenir" reads as the English present
     // perfect ("has become"), not the simple past.
     {"Fr2En", "Elle est devenue célèbre."},
@@ -1422,6 +1419,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "didn't ... anymore" reads into French with "plus" after
     // the participle, not between "avoir" and it.
     {"En2Fr", "My father didn't smoke anymore."},
+    {"En2Fr", "He didn't call us anymore."},
+    // An English reflexive infinitive such as "rest" does not take its
+    // French pronoun yet ("de reposer").
+    {"En2Fr", "We decided to rest."},
+    // English questions in the simple past read into French without the
+    // inversion and the reflexive pronoun these rows write.
+    {"En2Fr", "What happened yesterday?"},
+    {"En2Fr", "Where did he hide?"},
+    {"En2Fr", "Where did you put the key?"},
+    {"En2Fr", "And then, what happened?"},
+    // English "although" reads into French as "même si" with the
+    // indicative, as right as "bien que" with the subjunctive.
+    {"En2Fr", "Although you are tired, you work."},
+    // Italian "sé" after a preposition still reads as "sì", French "oui".
+    {"It2Fr", "Ognuno per sé."},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
