@@ -1200,15 +1200,18 @@ KEYWORD("we") {
   }
 }
 KEYWORD("you") {
+  // "you" opening these is their subject, "tu" even after a verb that
+  // would take it as its object ("I knew you would come" is "Je savais
+  // que tu viendrais").
   MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu $3" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("you") | WORD("you,You") + WORD("should") + TYPE(MODALVERB)) {
     PHRASE {
-      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "tu $2 $3" }
       #2 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
       #3 { MODE = INFINITIVE }
     }
