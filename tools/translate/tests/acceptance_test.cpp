@@ -61,9 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
-    // The English of "télé" is written "tv" in the dictionary, and a
-    // word the source writes in small letters keeps them.
-    {"Fr2En", "Notre télé est petite."},
+    // French to English keeps the article of "regarder la télé" and writes
+    // its noun "tv" in small letters ("They watch the tv").
+    {"Fr2En", "Ils regardent la télé."},
     // French to English keeps "que" as "that" and shortens "would" after
     // a pronoun ("We knew that you'd come").
     {"Fr2En", "Nous savions que tu viendrais."},
