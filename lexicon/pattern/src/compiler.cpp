@@ -363,17 +363,23 @@ class Compiler {
     }
     // The main chain of the one alternative holds what every match takes
     // in order (choices and loops hang off it by their bodies), so its
-    // longest literal (the last among equals) occurs in every match: a text
-    // without it is passed over with one search.
-    int32_t longest = kNoNode;
+    // literals occur in every match, and literals with only group marks
+    // between them (the "r" and " " of "([a-z]+r) (me|te)") occur joined:
+    // the longest such run (the last among equals) is searched for once,
+    // and a text without it is passed over.
+    std::string run;
     std::vector<std::bitset<256>> needs;
     for (size_t guard = n.size(); scan != kNoNode && guard > 0;
          scan = MainChainNext(scan), --guard) {
-      if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len))
-        longest = scan;
-      AddNeeds(n[scan], needs);
+      const Node& node = n[scan];
+      if (node.op == kExactly) {
+        run.append(prog_.literals, static_cast<size_t>(node.arg), static_cast<size_t>(node.len));
+        if (!run.empty() && run.size() >= prog_.must.size()) prog_.must = run;
+      } else if (!TakesNothing(scan)) {
+        run.clear();
+      }
+      AddNeeds(node, needs);
     }
-    if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
     SetAnchor(n[0].arg);
     if (prog_.anchored) SetGate(n[0].arg);
     // Single characters go into one set, tested at once; of the other sets
@@ -414,6 +420,16 @@ class Compiler {
       end = n[static_cast<size_t>(end)].next;
     }
     return end;
+  }
+
+  // True for a node of the main chain that a match passes without taking
+  // a character or testing where it is: a group mark, an empty node, a
+  // lone branch (whose body is the chain's next step).
+  bool TakesNothing(int32_t i) const {
+    const Node& node = prog_.nodes[static_cast<size_t>(i)];
+    if (node.op == kBranch) return IsLoneBranch(i);
+    return node.op == kNothing ||
+           (node.op > kOpen && node.op <= kClose + 9 && node.op != kClose);
   }
 
   // True for branch node `i` when, reached as the head of its chain, it is

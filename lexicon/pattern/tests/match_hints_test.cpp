@@ -291,6 +291,52 @@ TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
   }
 }
 
+TEST(CSGrepHints, RequiredLiteralJoinsAcrossGroupMarks) {
+  // Literals of the main chain with only group marks (or a group of one
+  // alternative) between them occur joined in every match; a choice, a
+  // repeat or a set between them keeps them apart. The longest joined run
+  // is the literal a text must hold; each pattern then finds the same
+  // matches as with no hint on texts that hold the run, that hold its
+  // pieces only apart, and that lack it.
+  struct Case {
+    std::string pattern;
+    std::string must;
+  };
+  const std::vector<Case> cases = {
+      {"(^|[^a-z])([a-z]+[aei]r) (me|te|se)([.,]|$)", "r "},
+      {"(^|[^a-z])([a-z]+)ar((ab)c)d", "arabcd"},
+      {"x(y)(z)", "xyz"},
+      {"(a)(b|c)(d)", "d"},
+      {"(ab)+cd", "cd"},
+      {"(ab)?(cd)e", "cde"},
+      {"a[bc]de", "de"},
+      {"ab*cd", "cd"},
+      {"(^|[^a-z])(puedo|quiero) (la|lo) ([a-z]+[aei]r)(\\.|$)", "r"},
+      {"(^|[^a-z])(puedo|quiero)( la )([a-z]+[aei]r) (me)", "r me"},
+      {"^(de) (la)", "de la"},
+      {"(a|b)", ""},
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "Quiero comer te.",
+      "quiero comerte, puedo ver me",
+      "puedo la ver. y quiero lo hacer",
+      "quiero la comer me gusta",
+      "de la casa, de lo ar c",
+      "carabcd xyz xy z abde acde ab cd ababcd abcde abccd",
+      "a b c d r  me de  la",
+  };
+  size_t found = 0;
+  for (const Case& c : cases) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, &error)) << c.pattern;
+    EXPECT_EQ(program.must, c.must) << c.pattern;
+    for (const std::string& text : texts) found += ExpectSameMatches(c.pattern, text);
+  }
+  EXPECT_GT(found, 0u);
+}
+
 TEST(CSGrepHints, SameMatchesWhereTheSecondCharacterDecides) {
   // A try inside the text is passed over when its next character cannot
   // be the match's second: patterns whose first step takes one character
