@@ -183,6 +183,21 @@ class Matcher {
   int32_t Hopeful(int32_t branch, size_t pos) const {
     const unsigned char c = pos < size_ ? text_[pos] : 0;
     const unsigned char second = pos + 1 < size_ ? text_[pos + 1] : 0;
+    if (!prog_.branch_chain.empty() && pos > 0 && pos < size_) {
+      const int32_t chain = prog_.branch_chain[static_cast<size_t>(branch)];
+      if (chain != kNoNode) {
+        // The index leaves out the alternatives that cannot begin with c
+        // (as branch_rest would end the walk once none is left).
+        const Program::ChainIndex& index = prog_.chains[static_cast<size_t>(chain)];
+        const int32_t* const end = index.branches.data() + index.offsets[c + 1];
+        for (const int32_t* it =
+                 std::lower_bound(index.branches.data() + index.offsets[c], end, branch);
+             it != end; ++it) {
+          if (MayEnterAt(prog_, *it, pos, size_, c, second)) return *it;
+        }
+        return kNoNode;
+      }
+    }
     for (;;) {
       if (!MayEnterFromAt(prog_, branch, pos, size_, c)) return kNoNode;
       if (MayEnterAt(prog_, branch, pos, size_, c, second)) return branch;
