@@ -464,3 +464,7 @@
 ?1?2?5?6te?7
 (^|[.!?] |¡)Deja (me|te|lo|la|los|las|le|les|nos) 
 ?1Déja?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])él ((deja|dejó|dejará|empieza|empezó|empezará|comienza|comenzó|sigue|siguió|va|iba|para|paró|está|estaba|acaba|acabó) (de |a )?(llover|nevar|granizar|tronar|lloviznar|lloviendo|nevando))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])él (llueve|llovió|llovía|lloverá|nieva|nevó|nevaba|nevará|truena|graniza|llovizna)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3
