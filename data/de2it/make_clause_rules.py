@@ -126,7 +126,10 @@ AUXILIARIES = {
     # "w\xfcrde" and the infinitive are the conditional of the infinitive
     # ("Ich w\xfcrde das Auto kaufen" is "Comprerei la macchina"); filed
     # under "werden" as well.
-    "w\xfcrden": ('KWRD("werden") | PREFFIX("w\xfcr")', "TYPE(VT,VI,VR,BE,HA)", "conditional"),
+    # Its forms are named one by one, with the capital a question opens
+    # with ("W\xfcrdest du mir helfen?").
+    "w\xfcrden": ('KWRD("werden") | WORD("w\xfcrde","w\xfcrdest","w\xfcrden","w\xfcrdet",'
+                 '"W\xfcrde","W\xfcrdest","W\xfcrden","W\xfcrdet")', "TYPE(VT,VI,VR,BE,HA)", "conditional"),
 }
 # The keyword a rule is filed under, where it is not the entry's own name.
 FILED_UNDER = {"w\xfcrden": "werden"}
@@ -273,7 +276,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
     if kind in ("future", "conditional"):
         # The infinitive right after "werden" too ("Tom wird kommen" is
         # "Tom verr\xe0"), which no other rule takes.
-        main_shapes = main_shapes + [(False, None, ())]
+        # So is an object pronoun alone before it ("W\xfcrdest du mir
+        # helfen?" is "Mi aiuteresti?").
+        main_shapes = main_shapes + [(False, None, ()), (True, None, ())]
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
@@ -321,7 +326,15 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
 
 FINITE = "TYPE(VT,VI,VR,VA,HT,HI,BE,HA)"
 NONFINITE = "TYPE(VT,VI,VR,PT,PI)"
+# "ich" names its person: its past forms ("kam", "sah", "war") are those
+# of the third person too ("als ich ihn sah" is "quando l'ho visto"). Its
+# clauses are mostly short: up to ICH_LONGEST words between it and the
+# verb, the longer ones left to the general rules, which keep the form's
+# person.
+ICH = "dropped FIRST SINGULAR (ich)"
+ICH_LONGEST = 3
 SUBJECTS_SUB = [
+    (ICH, ['WORD("ich")']),
     ("dropped", ['WORD("ich","du","ihr","es","das")']),
     ("kept", ['WORD("er","sie","wir","Sie","man")']),
     ("noun phrase", ["TYPE(RD,RI,AP,AI)", "TYPE(SS)"]),
@@ -444,6 +457,10 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
+                # ("werde" is the first person's alone)
+                if subject == ICH and (end.endswith("future")
+                                       or sum(WIDTH[u] for u in shape) > ICH_LONGEST):
+                    continue
                 # Without a subject an object pronoun first is only read
                 # where the opener is the subject ("der Mann, der mich
                 # kennt" is "l'uomo che mi conosce", "was dich st\xf6rt"
@@ -566,7 +583,9 @@ def build():
         count += len(rules)
         text += keyword_block(keyword, rules)
     text += SUB_COMMENT
-    rules = (subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB + QUANTITY_SUBJECTS)
+    # (the conjunctions' clauses of "ich" come before the hand-written
+    # rules, with the future's)
+    rules = (subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB[1:] + QUANTITY_SUBJECTS)
              + subordinate_rules(CONJUNCTIONS, NO_SUBJECT))
     count += len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
@@ -715,6 +734,7 @@ def build_future():
     rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, NAMED_SUBJECTS, mood="SUBJUNTIVE", longest=2)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_SUB, mood="SUBJUNTIVE")
+    rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), SUBJECTS_SUB[:1])
     count = len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:

@@ -1192,6 +1192,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" after a comparative and before a preposition still
     // reads as the conjunction, not as German "als".
     {"It2De", "In estate è qui più caldo che a Berlino."},
+    // The Italian past of a "quando" clause reads back as "wenn" and the
+    // perfect, not as "als" and the simple past.
+    {"It2De", "Ero contento quando ho letto la lettera."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
