@@ -3679,6 +3679,258 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $4" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $4" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","als","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $4" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $4" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $6 $5" } #2 { GENDER = 3 NUMBER = 3 } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $8 $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $7 $6 $4 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("Sie") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 non $7 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 non $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
   MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","bis","seit","seitdem","während") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,BE,HA) + WORD("kann","kannst","können","könnt","muss","musst","müssen","müsst","will","willst","wollen","wollt","soll","sollst","sollen","sollt","darf","darfst","dürfen","dürft","konnte","konntest","konnten","musste","musstest","mussten","wollte","wolltest","wollten","sollte","solltest","sollten","durfte","durften")) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #5 { MODE = INFINITIVE } }
   }

@@ -436,14 +436,15 @@ SUBJECT_OPENERS = ('KWRD("was")', 'KWRD("wer")')
 
 
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
-                      mood="INDICATIVE", antecedent=None, longest=4):
+                      mood="INDICATIVE", antecedent=None, longest=4, negated=False):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
     clause without a subject takes the noun's number. `antecedent` (its
     item and what it and the opener are said as) is a pronoun before the
     comma in place of the noun. `mood` is the finite verb's; `longest` the
-    most words between the subject and the verb."""
+    most words between the subject and the verb; with `negated` "nicht"
+    stands right after the subject, "non" before the verb."""
     out = []
     noun = 2 if determiner else 1
     relative = relative or antecedent is not None
@@ -454,6 +455,9 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     # the pronoun mostly stands before a short rest.
     clause_shapes = ([(True, s) for s in shapes(2, with_empty=True)]
                      + [(False, s) for s in shapes(longest, with_empty=True)])
+    if negated:
+        # (the verbs right after "nicht" are the ends' own)
+        clause_shapes = [(False, s) for s in shapes(longest)]
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
@@ -483,6 +487,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 rule.add(opener)
                 sids = [rule.add(t) for t in subject_items]
                 object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
+                if negated:
+                    rule.add('WORD("nicht")')
                 order, agree = rule.add_units(shape, UNITS_SUB)
                 eids = [rule.add(t) for t in end_items]
                 features = []
@@ -510,7 +516,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (said_verb, person))
                 if object_pronoun:
                     verbs = "$%d %s" % (object_pronoun, verbs)
-                if end.startswith("nicht"):
+                if end.startswith("nicht") or negated:
                     verbs = "non " + verbs
                 if end.endswith("future"):
                     pass
@@ -729,6 +735,14 @@ def build_future():
         rules += [r for opener in OPINION_OPENERS
                   for r in subordinate_rules(opinion, subjects, ends=ends, mood="SUBJUNTIVE",
                                              antecedent=opener, longest=longest)]
+    # "nicht" right after the subject, before an object or a quantity, is
+    # "non" before the verb: "weil ich nicht genug Zeit habe" is "perch\xe9
+    # non ho abbastanza tempo".
+    negated_subjects = NAMED_SUBJECTS + SUBJECTS_SUB
+    rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), negated_subjects,
+                               ends=CLAUSE_ENDS[1::2], longest=2, negated=True)
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
+                               mood="SUBJUNTIVE", longest=2, negated=True)
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
     rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)

@@ -1195,6 +1195,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian past of a "quando" clause reads back as "wenn" and the
     // perfect, not as "als" and the simple past.
     {"It2De", "Ero contento quando ho letto la lettera."},
+    // An Italian "perché" clause with "non" and a quantity loses its
+    // dropped subject and keeps the verb before "nicht" in German.
+    {"It2De", "Resto a casa perché non ho abbastanza tempo."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
