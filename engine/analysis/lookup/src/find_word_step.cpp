@@ -236,11 +236,11 @@ class CFindWordSentenceInDict::WordLookup {
 
   // The first word of a sentence has its capital from its place: where its
   // written form only splits into a compound ("Koenntest" as "Koenn" and
-  // "Test") and its small-letter form is a verb form ("koenntest"), the
-  // verb is the reading.
+  // "Test"), or is a noun before a subject pronoun ("Wuerden Sie ...?"),
+  // and its small-letter form is a verb form, the verb is the reading.
   void SmallLetterVerbOverCompound() {
-    if (!first_ || w_.Key == w_.Text || w_.Root.find('|') == std::string::npos ||
-        !IsEmptyOrHasNoSpace(w_.Key)) {
+    if (!first_ || w_.Key == w_.Text || !IsEmptyOrHasNoSpace(w_.Key)) return;
+    if (w_.Root.find('|') == std::string::npos && !(w_.Type == "SS" && SubjectPronounNext())) {
       return;
     }
     const CWord compound(w_);
@@ -260,6 +260,16 @@ class CFindWordSentenceInDict::WordLookup {
     w_.PluralMark = compound.PluralMark;
     w_.FeminineMark = compound.FeminineMark;
     w_.Prefix = compound.Prefix;
+  }
+
+  bool SubjectPronounNext() const {
+    const WordNode* next = node_ ? node_->Next() : nullptr;
+    if (!next || !next->Word()) return false;
+    const std::string& text = next->Word()->Text;
+    for (const char* pronoun : {"ich", "du", "er", "sie", "es", "wir", "ihr", "Sie", "man"}) {
+      if (text == pronoun) return true;
+    }
+    return false;
   }
 
   static bool IsVerbReading(const std::string& type) {
