@@ -1201,6 +1201,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian conditional with no subject reads as the third person
     // ("Würde das Fenster schließen?"), not as the polite "Sie".
     {"It2De", "Chiuderebbe la finestra?"},
+    // The Italian impersonal "si" before a verb reads as a reflexive
+    // ("Was isst du sich hier?"), not as German "man".
+    {"It2De", "Cosa si mangia qui?"},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},

@@ -201,7 +201,7 @@ class CFindWordSentenceInDict::WordLookup {
     if (german_ && IsEmptyOrHasNoSpace(w_.Root)) {
       w_.Root = w_.Text;
       found_ = stage_.LookupRoot(node_, w_);
-      if (found_) SmallLetterVerbOverCompound();
+      if (found_) PreferSmallLetterVerb();
       Compound();
       if (!found_) {
         if (IsEmptyOrHasNoSpace(w_.Root) && AllUpperCase()) {
@@ -238,7 +238,7 @@ class CFindWordSentenceInDict::WordLookup {
   // written form only splits into a compound ("Koenntest" as "Koenn" and
   // "Test"), or is a noun before a subject pronoun ("Wuerden Sie ...?"),
   // and its small-letter form is a verb form, the verb is the reading.
-  void SmallLetterVerbOverCompound() {
+  void PreferSmallLetterVerb() {
     if (!first_ || w_.Key == w_.Text || !IsEmptyOrHasNoSpace(w_.Key)) return;
     if (w_.Root.find('|') == std::string::npos && !(w_.Type == "SS" && SubjectPronounNext())) {
       return;
