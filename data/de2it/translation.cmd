@@ -433,6 +433,37 @@ KEYWORD("$AI$") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
   }
+  // So after a subject pronoun that follows the verb: "Heute habe ich
+  // keine Zeit" is "Oggi non ho tempo".
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("ich") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("wir") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("du","er","ihr") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  // An adverb or two between the verb and "kein" keep their place after
+  // the verb: "Ich habe heute keine Zeit" is "Non ho oggi tempo".
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $4" } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3 $5" } }
+  }
 }
 // "nicht" ending a main clause after the verb's object negates the verb
 // (the clause's closing mark is matched, so that no word after "nicht"
