@@ -7575,6 +7575,30 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
 }
 KEYWORD("ich möchte") {
+  MATCH(KWRD("ich möchte") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3" } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3 $4" } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } }
+  }
+  MATCH(KWRD("ich möchte") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $5 $4" } }
+  }
+  MATCH(KWRD("ich möchte") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("ich möchte") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $6 $4 $5" } }
+  }
+  MATCH(KWRD("ich möchte") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $7 $4 $5 $6" } }
+  }
   MATCH(KWRD("ich möchte") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }

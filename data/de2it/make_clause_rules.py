@@ -322,6 +322,41 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
     return out
 
 
+# "kein" and its noun after the auxiliary or modal negate the verb, the
+# noun following the participle or infinitive bare: "Ich habe noch keine
+# Antwort bekommen" is "Non ho ancora ricevuto risposta", "Ich kann kein
+# Wort sagen" "Non posso dire parola". At most one word before "kein" and
+# two after its noun.
+KEIN = 'WORD("kein","keine","keinen","keinem","keiner","keines")'
+KEIN_KEYWORDS = ("haben", "k\xf6nnen")
+
+
+def kein_rules(keyword):
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
+    out = []
+    for before_kein in ((), ("F",)):
+        for shape in shapes(2, with_empty=True):
+            for before, after, finite_features, zero_features in subjects:
+                rule, finite, _ = clause_opening(before, finite_item, after, False)
+                order, agree = rule.add_units(before_kein, UNITS_MAIN)
+                rule.add(KEIN)
+                noun = rule.add("TYPE(SS)")
+                more_order, more_agree = rule.add_units(shape, UNITS_MAIN)
+                final = rule.add(final_item)
+                said = " ".join(["non $%d" % finite] + ["$%d" % i for i in order]
+                                + ["$%d" % final, "$%d" % noun] + ["$%d" % i for i in more_order])
+                own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
+                features = []
+                if finite_features:
+                    features.append("#%d { %s }" % (finite, finite_features))
+                if kind == "participle":
+                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                features += agreement(agree + more_agree)
+                out.append(rule.text('GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said), features))
+    return out
+
+
 # --- 2. Subordinate clauses ----------------------------------------------
 
 FINITE = "TYPE(VT,VI,VR,VA,HT,HI,BE,HA)"
@@ -586,6 +621,9 @@ def build():
         if keyword in MODALS[1:]:
             continue
         rules = main_clause_rules(keyword)
+        if " " in keyword:
+            # (the other keywords' come first, with the short adverbs)
+            rules = kein_rules(keyword) + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
     text += SUB_COMMENT
@@ -701,7 +739,9 @@ def build_adverbs():
         # infinitive is left to the verb's ending ("Kannst du schwimmen?"
         # is "Puoi nuotare?", "Hast du gegessen?" "Hai mangiato?"); before
         # the rules of a verb and one word, which would say it after them.
-        rules = light_adverb_rules(keyword) + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER)
+        # "kein" first: the adverb rules would take it for an article.
+        rules = ((kein_rules(keyword) if keyword in KEIN_KEYWORDS else []) + light_adverb_rules(keyword)
+                 + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER))
         if keyword == "sein":
             # A noun subject first: the rules above would take its verb and
             # participle without the noun, whose gender the participle needs.

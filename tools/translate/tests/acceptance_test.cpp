@@ -1204,6 +1204,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian impersonal "si" before a verb reads as a reflexive
     // ("Was isst du sich hier?"), not as German "man".
     {"It2De", "Cosa si mangia qui?"},
+    // An Italian negated perfect with a bare noun object reads back with
+    // "nicht" before the noun, not "kein".
+    {"It2De", "Non ho ancora bevuto caffè."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
