@@ -474,6 +474,22 @@ KEYWORD("$AI$") {
 // chiave oggi", "Es schneit seit einer Woche nicht" "Non nevica da una
 // settimana").
 KEYWORD("nicht") {
+  // An adverb between "sein" and "nicht" follows the adjective, adverb or
+  // place that closes the clause, "non" going before the verb: "Ich bin
+  // heute nicht müde" is "Non sono stanco oggi", "Wir sind morgen nicht in
+  // Rom" "Non siamo a Roma domani".
+  MATCH(TYPE(BE) + TYPE(DD) + KWRD("nicht") + TYPE(AA,DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2$5" } }
+  }
+  MATCH(TYPE(BE) + TYPE(DD) + KWRD("nicht") + TYPE(PP) + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $5 $2$6" } }
+  }
+  // So after a subject pronoun that follows the verb, which the verb's
+  // ending names: "Ohne dich wäre ich heute nicht hier" is "Senza te non
+  // sarei qui oggi".
+  MATCH(TYPE(BE) + WORD("ich","du","er","wir","ihr") + TYPE(DD) + KWRD("nicht") + TYPE(AA,DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3$6" } }
+  }
   // "sein" before its subject pronoun and "nicht" takes "non" before it,
   // the pronoun left to its ending: "Bist du nicht müde?" is "Non sei
   // stanco?", "Sind wir nicht Freunde?" "Non siamo amici?". It stays the

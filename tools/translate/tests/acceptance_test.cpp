@@ -1207,6 +1207,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian negated perfect with a bare noun object reads back with
     // "nicht" before the noun, not "kein".
     {"It2De", "Non ho ancora bevuto caffè."},
+    // An Italian "non" before the verb to be with a time after the
+    // adjective reads back with "nicht" after the adjective.
+    {"It2De", "Non sono stanco oggi."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
