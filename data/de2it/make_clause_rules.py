@@ -163,7 +163,7 @@ SUBJECTS_MAIN = [
 # (an object pronoun first, where "nicht" stands, the shape)
 MAIN_SHAPES = (
     [(False, "opens", s) for s in shapes(4)]
-    + [(False, "before verb", s) for s in shapes(3)]
+    + [(False, "before verb", s) for s in shapes(4)]
     # "nicht" between the places ("Du musst heute nicht zur Schule gehen"
     # is "Non devi andare oggi a scuola"), after an object pronoun too;
     # before the shapes without "nicht", whose adverbs would take it.
