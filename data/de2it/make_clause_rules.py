@@ -126,7 +126,10 @@ AUXILIARIES = {
     # "w\xfcrde" and the infinitive are the conditional of the infinitive
     # ("Ich w\xfcrde das Auto kaufen" is "Comprerei la macchina"); filed
     # under "werden" as well.
-    "w\xfcrden": ('KWRD("werden") | PREFFIX("w\xfcr")', "TYPE(VT,VI,VR,BE,HA)", "conditional"),
+    # Its forms are named one by one, with the capital a question opens
+    # with ("W\xfcrdest du mir helfen?").
+    "w\xfcrden": ('KWRD("werden") | WORD("w\xfcrde","w\xfcrdest","w\xfcrden","w\xfcrdet",'
+                 '"W\xfcrde","W\xfcrdest","W\xfcrden","W\xfcrdet")', "TYPE(VT,VI,VR,BE,HA)", "conditional"),
 }
 # The keyword a rule is filed under, where it is not the entry's own name.
 FILED_UNDER = {"w\xfcrden": "werden"}
@@ -160,7 +163,7 @@ SUBJECTS_MAIN = [
 # (an object pronoun first, where "nicht" stands, the shape)
 MAIN_SHAPES = (
     [(False, "opens", s) for s in shapes(4)]
-    + [(False, "before verb", s) for s in shapes(3)]
+    + [(False, "before verb", s) for s in shapes(4)]
     # "nicht" between the places ("Du musst heute nicht zur Schule gehen"
     # is "Non devi andare oggi a scuola"), after an object pronoun too;
     # before the shapes without "nicht", whose adverbs would take it.
@@ -273,7 +276,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
     if kind in ("future", "conditional"):
         # The infinitive right after "werden" too ("Tom wird kommen" is
         # "Tom verr\xe0"), which no other rule takes.
-        main_shapes = main_shapes + [(False, None, ())]
+        # So is an object pronoun alone before it ("W\xfcrdest du mir
+        # helfen?" is "Mi aiuteresti?").
+        main_shapes = main_shapes + [(False, None, ()), (True, None, ())]
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
@@ -317,11 +322,54 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
     return out
 
 
+# "kein" and its noun after the auxiliary or modal negate the verb, the
+# noun following the participle or infinitive bare: "Ich habe noch keine
+# Antwort bekommen" is "Non ho ancora ricevuto risposta", "Ich kann kein
+# Wort sagen" "Non posso dire parola". At most one word before "kein" and
+# two after its noun.
+KEIN = 'WORD("kein","keine","keinen","keinem","keiner","keines")'
+KEIN_KEYWORDS = ("haben", "k\xf6nnen")
+
+
+def kein_rules(keyword):
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    subjects = SUBJECTS_MAIN[-1:] if " " in keyword else SUBJECTS_MAIN
+    out = []
+    for before_kein in ((), ("F",)):
+        for shape in shapes(2, with_empty=True):
+            for before, after, finite_features, zero_features in subjects:
+                rule, finite, _ = clause_opening(before, finite_item, after, False)
+                order, agree = rule.add_units(before_kein, UNITS_MAIN)
+                rule.add(KEIN)
+                noun = rule.add("TYPE(SS)")
+                more_order, more_agree = rule.add_units(shape, UNITS_MAIN)
+                final = rule.add(final_item)
+                said = " ".join(["non $%d" % finite] + ["$%d" % i for i in order]
+                                + ["$%d" % final, "$%d" % noun] + ["$%d" % i for i in more_order])
+                own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
+                features = []
+                if finite_features:
+                    features.append("#%d { %s }" % (finite, finite_features))
+                if kind == "participle":
+                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                features += agreement(agree + more_agree)
+                out.append(rule.text('GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said), features))
+    return out
+
+
 # --- 2. Subordinate clauses ----------------------------------------------
 
 FINITE = "TYPE(VT,VI,VR,VA,HT,HI,BE,HA)"
 NONFINITE = "TYPE(VT,VI,VR,PT,PI)"
+# "ich" names its person: its past forms ("kam", "sah", "war") are those
+# of the third person too ("als ich ihn sah" is "quando l'ho visto"). Its
+# clauses are mostly short: up to ICH_LONGEST words between it and the
+# verb, the longer ones left to the general rules, which keep the form's
+# person.
+ICH = "dropped FIRST SINGULAR (ich)"
+ICH_LONGEST = 3
 SUBJECTS_SUB = [
+    (ICH, ['WORD("ich")']),
     ("dropped", ['WORD("ich","du","ihr","es","das")']),
     ("kept", ['WORD("er","sie","wir","Sie","man")']),
     ("noun phrase", ["TYPE(RD,RI,AP,AI)", "TYPE(SS)"]),
@@ -423,14 +471,15 @@ SUBJECT_OPENERS = ('KWRD("was")', 'KWRD("wer")')
 
 
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
-                      mood="INDICATIVE", antecedent=None, longest=4):
+                      mood="INDICATIVE", antecedent=None, longest=4, negated=False):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
     clause without a subject takes the noun's number. `antecedent` (its
     item and what it and the opener are said as) is a pronoun before the
     comma in place of the noun. `mood` is the finite verb's; `longest` the
-    most words between the subject and the verb."""
+    most words between the subject and the verb; with `negated` "nicht"
+    stands right after the subject, "non" before the verb."""
     out = []
     noun = 2 if determiner else 1
     relative = relative or antecedent is not None
@@ -441,9 +490,16 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     # the pronoun mostly stands before a short rest.
     clause_shapes = ([(True, s) for s in shapes(2, with_empty=True)]
                      + [(False, s) for s in shapes(longest, with_empty=True)])
+    if negated:
+        # (the verbs right after "nicht" are the ends' own)
+        clause_shapes = [(False, s) for s in shapes(longest)]
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
+                # ("werde" is the first person's alone)
+                if subject == ICH and (end.endswith("future")
+                                       or sum(WIDTH[u] for u in shape) > ICH_LONGEST):
+                    continue
                 # Without a subject an object pronoun first is only read
                 # where the opener is the subject ("der Mann, der mich
                 # kennt" is "l'uomo che mi conosce", "was dich st\xf6rt"
@@ -466,6 +522,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 rule.add(opener)
                 sids = [rule.add(t) for t in subject_items]
                 object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
+                if negated:
+                    rule.add('WORD("nicht")')
                 order, agree = rule.add_units(shape, UNITS_SUB)
                 eids = [rule.add(t) for t in end_items]
                 features = []
@@ -493,7 +551,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (said_verb, person))
                 if object_pronoun:
                     verbs = "$%d %s" % (object_pronoun, verbs)
-                if end.startswith("nicht"):
+                if end.startswith("nicht") or negated:
                     verbs = "non " + verbs
                 if end.endswith("future"):
                     pass
@@ -563,10 +621,15 @@ def build():
         if keyword in MODALS[1:]:
             continue
         rules = main_clause_rules(keyword)
+        if " " in keyword:
+            # (the other keywords' come first, with the short adverbs)
+            rules = kein_rules(keyword) + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
     text += SUB_COMMENT
-    rules = (subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB + QUANTITY_SUBJECTS)
+    # (the conjunctions' clauses of "ich" come before the hand-written
+    # rules, with the future's)
+    rules = (subordinate_rules(CONJUNCTIONS, SUBJECTS_SUB[1:] + QUANTITY_SUBJECTS)
              + subordinate_rules(CONJUNCTIONS, NO_SUBJECT))
     count += len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
@@ -676,7 +739,9 @@ def build_adverbs():
         # infinitive is left to the verb's ending ("Kannst du schwimmen?"
         # is "Puoi nuotare?", "Hast du gegessen?" "Hai mangiato?"); before
         # the rules of a verb and one word, which would say it after them.
-        rules = light_adverb_rules(keyword) + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER)
+        # "kein" first: the adverb rules would take it for an article.
+        rules = ((kein_rules(keyword) if keyword in KEIN_KEYWORDS else []) + light_adverb_rules(keyword)
+                 + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER))
         if keyword == "sein":
             # A noun subject first: the rules above would take its verb and
             # participle without the noun, whose gender the participle needs.
@@ -710,11 +775,20 @@ def build_future():
         rules += [r for opener in OPINION_OPENERS
                   for r in subordinate_rules(opinion, subjects, ends=ends, mood="SUBJUNTIVE",
                                              antecedent=opener, longest=longest)]
+    # "nicht" right after the subject, before an object or a quantity, is
+    # "non" before the verb: "weil ich nicht genug Zeit habe" is "perch\xe9
+    # non ho abbastanza tempo".
+    negated_subjects = NAMED_SUBJECTS + SUBJECTS_SUB
+    rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), negated_subjects,
+                               ends=CLAUSE_ENDS[1::2], longest=2, negated=True)
+    rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
+                               mood="SUBJUNTIVE", longest=2, negated=True)
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
     rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, NAMED_SUBJECTS, mood="SUBJUNTIVE", longest=2)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_SUB, mood="SUBJUNTIVE")
+    rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), SUBJECTS_SUB[:1])
     count = len(rules)
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:

@@ -433,6 +433,37 @@ KEYWORD("$AI$") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
   }
+  // So after a subject pronoun that follows the verb: "Heute habe ich
+  // keine Zeit" is "Oggi non ho tempo".
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("ich") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("wir") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("du","er","ihr") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4" } }
+  }
+  // An adverb or two between the verb and "kein" keep their place after
+  // the verb: "Ich habe heute keine Zeit" is "Non ho oggi tempo".
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $4" } }
+  }
+  MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3 $5" } }
+  }
 }
 // "nicht" ending a main clause after the verb's object negates the verb
 // (the clause's closing mark is matched, so that no word after "nicht"
@@ -443,6 +474,22 @@ KEYWORD("$AI$") {
 // chiave oggi", "Es schneit seit einer Woche nicht" "Non nevica da una
 // settimana").
 KEYWORD("nicht") {
+  // An adverb between "sein" and "nicht" follows the adjective, adverb or
+  // place that closes the clause, "non" going before the verb: "Ich bin
+  // heute nicht müde" is "Non sono stanco oggi", "Wir sind morgen nicht in
+  // Rom" "Non siamo a Roma domani".
+  MATCH(TYPE(BE) + TYPE(DD) + KWRD("nicht") + TYPE(AA,DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2$5" } }
+  }
+  MATCH(TYPE(BE) + TYPE(DD) + KWRD("nicht") + TYPE(PP) + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $5 $2$6" } }
+  }
+  // So after a subject pronoun that follows the verb, which the verb's
+  // ending names: "Ohne dich wäre ich heute nicht hier" is "Senza te non
+  // sarei qui oggi".
+  MATCH(TYPE(BE) + WORD("ich","du","er","wir","ihr") + TYPE(DD) + KWRD("nicht") + TYPE(AA,DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $3$6" } }
+  }
   // "sein" before its subject pronoun and "nicht" takes "non" before it,
   // the pronoun left to its ending: "Bist du nicht müde?" is "Non sei
   // stanco?", "Sind wir nicht Freunde?" "Non siamo amici?". It stays the

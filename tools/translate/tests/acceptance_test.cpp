@@ -1206,6 +1206,24 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" after a comparative and before a preposition still
     // reads as the conjunction, not as German "als".
     {"It2De", "In estate è qui più caldo che a Berlino."},
+    // The Italian past of a "quando" clause reads back as "wenn" and the
+    // perfect, not as "als" and the simple past.
+    {"It2De", "Ero contento quando ho letto la lettera."},
+    // An Italian "perché" clause with "non" and a quantity loses its
+    // dropped subject and keeps the verb before "nicht" in German.
+    {"It2De", "Resto a casa perché non ho abbastanza tempo."},
+    // An Italian conditional with no subject reads as the third person
+    // ("Würde das Fenster schließen?"), not as the polite "Sie".
+    {"It2De", "Chiuderebbe la finestra?"},
+    // The Italian impersonal "si" before a verb reads as a reflexive
+    // ("Was isst du sich hier?"), not as German "man".
+    {"It2De", "Cosa si mangia qui?"},
+    // An Italian negated perfect with a bare noun object reads back with
+    // "nicht" before the noun, not "kein".
+    {"It2De", "Non ho ancora bevuto caffè."},
+    // An Italian "non" before the verb to be with a time after the
+    // adjective reads back with "nicht" after the adjective.
+    {"It2De", "Non sono stanco oggi."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},

@@ -200,7 +200,9 @@ class CFindWordSentenceInDict::WordLookup {
     }
     if (german_ && IsEmptyOrHasNoSpace(w_.Root)) {
       w_.Root = w_.Text;
-      found_ = RootWithCompound();
+      found_ = stage_.LookupRoot(node_, w_);
+      if (found_) PreferSmallLetterVerb();
+      Compound();
       if (!found_) {
         if (IsEmptyOrHasNoSpace(w_.Root) && AllUpperCase()) {
           w_.Root = w_.Key;
@@ -230,6 +232,51 @@ class CFindWordSentenceInDict::WordLookup {
     w_.Root = w_.Key;
     found_ = stage_.LookupWord(w_);
     return found_ ? Next::kConfirm : Next::kReduce;
+  }
+
+  // The first word of a sentence has its capital from its place: where its
+  // written form only splits into a compound ("Koenntest" as "Koenn" and
+  // "Test"), or is a noun before a subject pronoun ("Wuerden Sie ...?"),
+  // and its small-letter form is a verb form, the verb is the reading.
+  void PreferSmallLetterVerb() {
+    if (!first_ || w_.Key == w_.Text || !IsEmptyOrHasNoSpace(w_.Key)) return;
+    if (w_.Root.find('|') == std::string::npos && !(w_.Type == "SS" && SubjectPronounNext())) {
+      return;
+    }
+    const CWord compound(w_);
+    w_.Root = w_.Key;
+    if (stage_.LookupRoot(node_, w_) && w_.Root.find('|') == std::string::npos &&
+        IsVerbReading(w_.Type)) {
+      return;
+    }
+    w_.Root = compound.Root;
+    w_.EntryData = compound.EntryData;
+    w_.Type = compound.Type;
+    w_.Gender = compound.Gender;
+    w_.Number = compound.Number;
+    w_.Person = compound.Person;
+    w_.Tense = compound.Tense;
+    w_.Mood = compound.Mood;
+    w_.PluralMark = compound.PluralMark;
+    w_.FeminineMark = compound.FeminineMark;
+    w_.Prefix = compound.Prefix;
+  }
+
+  bool SubjectPronounNext() const {
+    const WordNode* next = node_ ? node_->Next() : nullptr;
+    if (!next || !next->Word()) return false;
+    const std::string& text = next->Word()->Text;
+    for (const char* pronoun : {"ich", "du", "er", "sie", "es", "wir", "ihr", "Sie", "man"}) {
+      if (text == pronoun) return true;
+    }
+    return false;
+  }
+
+  static bool IsVerbReading(const std::string& type) {
+    for (const char* verb : {"VT", "VI", "VR", "VA", "HT", "HI", "BE", "HA"}) {
+      if (type == verb) return true;
+    }
+    return false;
   }
 
   // A German word that no look-up found, written with "ss" for a sharp s
