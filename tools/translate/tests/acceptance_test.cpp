@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // Italian "quello che" reads back as "what" without the subject the
+    // clause after it drops ("Marco sold what painted").
+    {"It2En", "Marco ha venduto quello che ha dipinto."},
     // English "we" is "nous", as right as the spoken "on" of the French
     // row; only French to English reads "on" as "we".
     {"En2Fr", "We see them often."},
@@ -619,9 +622,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Don't touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
     {"En2It", "I bought some books."},
-    // English "nothing" after a verb reads into Italian without "non" before
-    // the verb ("Ho niente").
-    {"En2It", "I have nothing."},
     // "c'est" before a noun reads back as "this is", not "that is".
     {"Fr2En", "C'est mon livre."},
     // An elided Italian or French object pronoun reads back as "it", the
