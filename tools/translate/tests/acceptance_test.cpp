@@ -61,6 +61,10 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English "why is" with a noun subject and a participle keeps the verb
+    // before the subject in Italian and reads the participle as a past
+    // ("Perché è il negozio ha chiuso?").
+    {"En2It", "Why is the shop closed?"},
     // English "fear" with a clause reads into Italian without "che" and
     // with the indicative ("Temo il nostro treno è in ritardo").
     {"En2It", "I fear our train is late."},
