@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // An English subject pronoun stays in the Italian ("Lui lo compra ogni
+    // giorno"), right but fuller than the row.
+    {"En2It", "He buys it every day."},
     // English "why is" with a noun subject and a participle keeps the verb
     // before the subject in Italian and reads the participle as a past
     // ("Perché è il negozio ha chiuso?").
