@@ -950,6 +950,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "say" with a clause reads into Italian as "dire che" ("Marco
     // dice che non ha dormito"), as right as the infinitive of the row.
     {"En2It", "Marco says he didn't sleep."},
+    {"En2It", "Marco says he didn't eat anything."},
     // English "you" reads into Italian as the familiar "tu" ("Potresti
     // chiudere la porta?"), not the polite third person of the row.
     {"En2It", "Could you close the door?"},
