@@ -108,3 +108,24 @@ KEYWORD("di") {
     ACTION { #2 { TRANSLATION = "not to" } #3 { DELETE = TRUE } #4 { MODE = INFINITIVE } }
   }
 }
+// A question opening with "perché", "dove", "quando" or "come" whose
+// subject comes before "essere" asks in English with the verb before the
+// subject ("Perché Tom è stanco?" is "Why is Tom tired?", "Perché il treno
+// è in ritardo?" "Why is the train late?").
+DEFINE(QWORDBE, "Dove,Quando,Come")
+KEYWORD("$NP$") {
+  MATCH(WORD("Perché") + KWRD("$NP$") + TYPE(BE)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why $3 $2" } }
+  }
+  MATCH(WORD(QWORDBE) + KWRD("$NP$") + TYPE(BE)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
+}
+KEYWORD("$SS$") {
+  MATCH(WORD("Perché") + TYPE(RD,AP) + KWRD("$SS$") + TYPE(BE)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why $4 $2 $3" } }
+  }
+  MATCH(WORD(QWORDBE) + TYPE(RD,AP) + KWRD("$SS$") + TYPE(BE)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+}

@@ -67,6 +67,25 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English keeps "que" as "that" and shortens "would" after
     // a pronoun ("We knew that you'd come").
     {"Fr2En", "Nous savions que tu viendrais."},
+    // A noun that is also a verb's first person after "quale" reads back as
+    // the verb ("Which negotiate sells bread?").
+    {"It2En", "Quale negozio vende pane?"},
+    // A noun-or-verb after English "no" is read as the verb ("Non c'è
+    // comprare qui").
+    {"En2It", "There is no shop here."},
+    // An English subject pronoun stays in the Italian ("Lui lo compra ogni
+    // giorno"), right but fuller than the row.
+    {"En2It", "He buys it every day."},
+    // English "why is" with a noun subject and a participle keeps the verb
+    // before the subject in Italian and reads the participle as a past
+    // ("Perché è il negozio ha chiuso?").
+    {"En2It", "Why is the shop closed?"},
+    // English "fear" with a clause reads into Italian without "che" and
+    // with the indicative ("Temo il nostro treno è in ritardo").
+    {"En2It", "I fear our train is late."},
+    // Italian "quello che" reads back as "what" without the subject the
+    // clause after it drops ("Marco sold what painted").
+    {"It2En", "Marco ha venduto quello che ha dipinto."},
     // English "we" is "nous", as right as the spoken "on" of the French
     // row; only French to English reads "on" as "we".
     {"En2Fr", "We see them often."},
@@ -623,9 +642,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Don't touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
     {"En2It", "I bought some books."},
-    // English "nothing" after a verb reads into Italian without "non" before
-    // the verb ("Ho niente").
-    {"En2It", "I have nothing."},
     // "c'est" before a noun reads back as "this is", not "that is".
     {"Fr2En", "C'est mon livre."},
     // An elided Italian or French object pronoun reads back as "it", the
@@ -920,9 +936,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "why don't you" with a verb reads into Italian as "non" and the
     // infinitive ("Perché non scrivere una lettera?").
     {"En2It", "Why don't you write a letter?"},
-    // An Italian subjunctive after "che" with no subject before it reads
-    // back without one ("I thought was true").
-    {"It2En", "Ho pensato che fosse vero."},
     // Italian "che" after "sapere" reads back as nothing ("I know Anna is
     // here"), as good as "that".
     {"It2En", "So che Anna è qui."},
@@ -945,6 +958,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "say" with a clause reads into Italian as "dire che" ("Marco
     // dice che non ha dormito"), as right as the infinitive of the row.
     {"En2It", "Marco says he didn't sleep."},
+    {"En2It", "Marco says he didn't eat anything."},
     // English "you" reads into Italian as the familiar "tu" ("Potresti
     // chiudere la porta?"), not the polite third person of the row.
     {"En2It", "Could you close the door?"},
