@@ -1504,3 +1504,5 @@ Kennen Sie?1
 ?1?2 etwas?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) niemand(en|em)?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 jemand?3?4
+(^| )(sind|seid|waren|wart) nicht ([A-ZÄÖÜ][a-zäöüß]+[elnr])([.!?])$
+?1?2 keine ?3?4
