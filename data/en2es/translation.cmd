@@ -409,7 +409,12 @@ KEYWORD("no") {
 // clause there.
 DEFINE(CLAUSESUBJECTS, "I,you,he,she,it,we,they,there,the,this,my,your,his,her,our,their")
 DEFINE(SUBJECTPRONOUNS, "I,he,she,we,they,there")
+// A pronoun that ends the sentence is the object ("I believe you").
+DEFINE(SENTENCEEND, ".,!,?")
 KEYWORD("think","thinks","thought","hope","hopes","believe","believes","sure","glad","afraid","guess") {
+  MATCH(KWRD("think") + WORD(CLAUSESUBJECTS) + WORD(SENTENCEEND)) {
+    ACTION { #2 { TOPHRASE = FALSE } }
+  }
   MATCH(KWRD("think") + WORD(CLAUSESUBJECTS)) {
     ACTION { #2 { INSERT = "that" } }
   }

@@ -448,3 +448,23 @@
 ?1ámonos?2
 ^([¡¿]?[A-ZÁÉÍÓÚÑ][a-zñ]*)emos nos([ .,;:!?]|$)
 ?1émonos?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((quiero|Quiero|puedo|Puedo|debo|Debo|necesito|Necesito|voy a|Voy a|tengo que|Tengo que|intento|Intento|prefiero|Prefiero|espero|Espero|suelo|Suelo|acabo de|Acabo de|empiezo a|Empiezo a|dejo de|Dejo de|trato de|Trato de|quise|Quise|pude|Pude|tuve que|Tuve que|tendré que|Tendré que|me gustaría|Me gustaría)( no)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r)se([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5me?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((queremos|Queremos|podemos|Podemos|debemos|Debemos|necesitamos|Necesitamos|vamos a|Vamos a|tenemos que|Tenemos que|intentamos|Intentamos|preferimos|Preferimos|esperamos|Esperamos|solemos|Solemos|acabamos de|Acabamos de|empezamos a|Empezamos a|dejamos de|Dejamos de|tratamos de|Tratamos de|quisimos|Quisimos|pudimos|Pudimos|tuvimos que|Tuvimos que|tendremos que|Tendremos que|podríamos|Podríamos|deberíamos|Deberíamos|queríamos|Queríamos|podíamos|Podíamos|debíamos|Debíamos|teníamos que|Teníamos que|íbamos a|Íbamos a|nos gustaría|Nos gustaría)( no)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r)se([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5nos?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((quieres|Quieres|puedes|Puedes|debes|Debes|necesitas|Necesitas|vas a|Vas a|tienes que|Tienes que|intentas|Intentas|prefieres|Prefieres|esperas|Esperas|sueles|Sueles|acabas de|Acabas de|empiezas a|Empiezas a|dejas de|Dejas de|tratas de|Tratas de|quisiste|Quisiste|pudiste|Pudiste|tuviste que|Tuviste que|tendrás que|Tendrás que|podrías|Podrías|deberías|Deberías|querías|Querías|podías|Podías|debías|Debías|tenías que|Tenías que|ibas a|Ibas a|te gustaría|Te gustaría)( no)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r)se([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5te?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((queréis|Queréis|podéis|Podéis|debéis|Debéis|necesitáis|Necesitáis|vais a|Vais a|tenéis que|Tenéis que)( no)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeií]r)se([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5os?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((estoy|Estoy|sigo|Sigo)( no)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+)(ándo|iéndo|yéndo)se([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5?6me?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((estamos|Estamos|seguimos|Seguimos)( no)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+)(ándo|iéndo|yéndo)se([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5?6nos?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])((estás|Estás|sigues|Sigues)( no)? )([a-zA-ZÀ-ÖØ-öø-ÿ]+)(ándo|iéndo|yéndo)se([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?5?6te?7
+(^|[.!?] |¡)Deja (me|te|lo|la|los|las|le|les|nos) 
+?1Déja?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])él ((deja|dejó|dejará|empieza|empezó|empezará|comienza|comenzó|sigue|siguió|va|iba|para|paró|está|estaba|acaba|acabó) (de |a )?(llover|nevar|granizar|tronar|lloviznar|lloviendo|nevando))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])él (llueve|llovió|llovía|lloverá|nieva|nevó|nevaba|nevará|truena|graniza|llovizna)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3

@@ -2,6 +2,9 @@
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
 DEFINE(QWORDS, "dónde,cuándo,cómo,qué,adónde")
+DEFINE(QWORDSDO, "dónde,cuándo,cómo,qué,adónde,por qué")
+DEFINE(QWHAT, "qué")
+DEFINE(PASTSS, "ó,ía,aba,jo,uvo,izo,ino,iso,uso,udo,ijo,ían,aban,aron,eron")
 DEFINE(QEND, "?")
 DEFINE(ANY, ",")
 DEFINE(PLURALDET, "los,las,mis,tus,sus,nuestros,nuestras,vuestros,vuestras,estos,estas,esos,esas,unos,unas")
@@ -205,8 +208,37 @@ KEYWORD("$SS$") {
   // A question word, a verb other than "ser", "estar" or an auxiliary, and
   // its subject: English asks with "do" before the subject and the verb's
   // infinitive after it ("¿Dónde vive tu hermano?" is "Where does your
-  // brother live?"). The verb's third person plural is not read here yet.
-  MATCH(WORD(QWORDS) + TYPE(VT,VI,VR) + TYPE(AP,RD) + KWRD("$SS$")) {
+  // brother live?"), with "do" before a plural ("¿Dónde viven tus padres?"
+  // is "Where do your parents live?"), and with "did" in the past
+  // ("¿Cuándo llegó el tren?" is "When did the train arrive?").
+  // A noun after a verb of an object is the subject after "qué" (its
+  // object), but most often the object after "dónde" or "cuándo" ("¿Dónde
+  // compró el coche?"), whose subject these rules cannot tell.
+  MATCH(WORD(QWHAT) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTSS) + TYPE(AP,RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD(QWORDSDO) + TYPE(VI,HI) | SUFFIX(PASTSS) + TYPE(AP,RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD(QWHAT) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PLURAL3) + TYPE(AP,RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD(QWORDSDO) + TYPE(VI,HI) | SUFFIX(PLURAL3) + TYPE(AP,RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD(QWORDSDO) + TYPE(VT,VI,VR) + TYPE(AP,RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 does $3 $4 $2" }
       #2 { MODE = INFINITIVE }
@@ -423,6 +455,20 @@ KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
   // A preterite of the third person plural without its subject asks with
   // "did they" ("¿Dónde compraron esta moto?" is "Where did they buy this
   // motorbike?").
+  // Its subject after it asks with "did" and the subject ("¿Qué compraron
+  // tus padres?" is "What did your parents buy?").
+  MATCH(KWRD("dónde") | WORD(QWHAT) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTPL) + TYPE(AP,RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VI,HI) | SUFFIX(PASTPL) + TYPE(AP,RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $4 $2" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
   MATCH(KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR,HT,HI) | SUFFIX(PASTPL)) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did they $2" }

@@ -506,3 +506,7 @@ l'?2
 ?1?2e ?3
 ¦
 
+(^|[.!?] )Laisse (le|la|les|lui|leur|nous) 
+?1Laisse-?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Êtes|êtes|[a-zA-ZÀ-ÖØ-öø-ÿ]+ez)-tu([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2-vous?3

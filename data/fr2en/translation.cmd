@@ -345,6 +345,26 @@ KEYWORD("plus") {
   MATCH(WORD("ne") + WORD(NOLONGERMODAL) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
     ACTION { #3 { TRANSLATION = "n't" } #8 { INSERT = "anymore" } }
   }
+  // A comma ends the clause as well ("Il ne veut plus attendre, il part"
+  // is "He doesn't want to wait anymore, he leaves").
+  MATCH(WORD("ne") + WORD(NOLONGERMODAL) + KWRD("plus") + TYPE(INCLAUSE) + FIND(",")) {
+    ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERMODAL) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + FIND(",")) {
+    ACTION { #3 { TRANSLATION = "n't" } #6 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + FIND(",")) {
+    ACTION { #3 { DELETE = TRUE } #5 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + FIND(",")) {
+    ACTION { #3 { DELETE = TRUE } #6 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD(NOLONGERPRONOUN) + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + FIND(",")) {
+    ACTION { #4 { DELETE = TRUE } #6 { INSERT = "anymore" } }
+  }
+  MATCH(WORD("ne") + WORD("ai,as,a,avons,avez,ont") + KWRD("plus") + TYPE(PT,PI,VT) + FIND(",")) {
+    ACTION { #3 { GRAMTYPE = DD } #5 { INSERT = "anymore" } }
+  }
   MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
     ACTION { #3 { DELETE = TRUE } #5 { INSERT = "anymore" } }
   }

@@ -45,16 +45,26 @@ KEYWORD("$AI$") {
     ACTION { #1 { GENDER = 3 } }
   }
 }
-// A predicate adjective after a subject pronoun takes the pronoun's gender
-// and the number of the verb, which the pronoun gave it: French
-// "malheureux" is one form for both numbers ("ils sont malheureux" is
-// "ellos son infelices").
+// A predicate adjective after a subject pronoun of the third person takes
+// the pronoun's gender and the number of the verb, which the pronoun gave
+// it: French "malheureux" is one form for both numbers ("ils sont
+// malheureux" is "ellos son infelices"). "je", "tu", "nous" and "vous" have
+// no gender of their own: the adjective keeps the one the French form
+// shows ("Je suis contente" is "Estoy contenta"), "nous" and "vous" giving
+// it the verb's number.
+DEFINE(THIRDPERSONS, "il,elle,ils,elles,on")
 KEYWORD("$OO$") {
-  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
+  MATCH(KWRD("$OO$") | WORD(THIRDPERSONS) + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 2 } }
   }
-  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+  MATCH(KWRD("$OO$") | WORD(THIRDPERSONS) + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$OO$") | WORD("nous,vous") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #3 { NUMBER = 2 } }
+  }
+  MATCH(KWRD("$OO$") | WORD("nous,vous") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #4 { NUMBER = 2 } }
   }
 }
 // An adjective before its noun ("de nombreux hommes", "un vieux ami")

@@ -428,3 +428,13 @@ Vo
 ?1?2i ?3
 (^|[^a-zA-Zр-џР-п])([Ss])i si ([a-zр-џ])
 ?1?2i ?3
+(^|[^a-zA-ZР-жи-іј-џ])((voglio|Voglio|posso|Posso|devo|Devo|vado a|Vado a|ho bisogno di|Ho bisogno di|cerco di|Cerco di|preferisco|Preferisco|spero di|Spero di|provo a|Provo a|comincio a|Comincio a|smetto di|Smetto di|volevo|Volevo|potevo|Potevo|dovevo|Dovevo|vorrei|Vorrei|potrei|Potrei|dovrei|Dovrei)( non)? )([a-zA-ZР-жи-іј-џ]+[aei]r)si([^a-zA-ZР-жи-іј-џ]|$)
+?1?2?5mi?6
+(^|[^a-zA-ZР-жи-іј-џ])((vogliamo|Vogliamo|possiamo|Possiamo|dobbiamo|Dobbiamo|andiamo a|Andiamo a|abbiamo bisogno di|Abbiamo bisogno di|cerchiamo di|Cerchiamo di|preferiamo|Preferiamo|speriamo di|Speriamo di|proviamo a|Proviamo a|volevamo|Volevamo|potevamo|Potevamo|dovevamo|Dovevamo|vorremmo|Vorremmo|potremmo|Potremmo|dovremmo|Dovremmo)( non)? )([a-zA-ZР-жи-іј-џ]+[aei]r)si([^a-zA-ZР-жи-іј-џ]|$)
+?1?2?5ci?6
+(^|[^a-zA-ZР-жи-іј-џ])((vuoi|Vuoi|puoi|Puoi|devi|Devi|vai a|Vai a|hai bisogno di|Hai bisogno di|cerchi di|Cerchi di|preferisci|Preferisci|speri di|Speri di|provi a|Provi a|volevi|Volevi|potevi|Potevi|dovevi|Dovevi|vorresti|Vorresti|potresti|Potresti|dovresti|Dovresti)( non)? )([a-zA-ZР-жи-іј-џ]+[aei]r)si([^a-zA-ZР-жи-іј-џ]|$)
+?1?2?5ti?6
+(^|[^a-zA-ZР-жи-іј-џ])((volete|Volete|potete|Potete|dovete|Dovete|andate a|Andate a|avete bisogno di|Avete bisogno di)( non)? )([a-zA-ZР-жи-іј-џ]+[aei]r)si([^a-zA-ZР-жи-іј-џ]|$)
+?1?2?5vi?6
+(^|[.!?] )Lascia (mi|ti|lo|la|li|le|ci|gli) 
+?1Lascia?2 

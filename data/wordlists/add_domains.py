@@ -29,8 +29,8 @@ second run adds nothing.
 """
 import pathlib
 
-from add_to_pairs import (PAIRS, VERB_TYPES, feminine_forms, lookup_key, noun_marks, read_keys, split_marks,
-                          table_entries)
+from add_to_pairs import (PAIRS, VERB_TYPES, feminine_forms, lookup_key, noun_marks, read_keys, spells_other_key,
+                          split_marks, table_entries, without_reflexive)
 from word_table import grow_lemma_list, read_rows
 
 DATA = pathlib.Path(__file__).resolve().parent.parent
@@ -100,6 +100,42 @@ def english_entries(keys, rows, source, target, lines=()):
     return added
 
 
+# Spanish prefixes the word reduction takes off a verb ("deshacer" is
+# "des" and "hacer").
+VERB_PREFIXES = ("des", "re", "pre", "sobre", "contra", "entre", "sub", "super", "ante", "dis")
+
+
+def bare_reflexive_entries(keys, lines):
+    """The bare infinitives that es2en lacks of its reflexive verb keys.
+
+    The word reduction leads "me equivoqué" back to "equivocar", the pronoun
+    being a word of its own, so "equivocarse" alone is never reached. English
+    writes no reflexive pronoun in the meaning ("<be> wrong", "apologise"),
+    so the bare key takes the reflexive key's entry as it stands; one whose
+    commonest forms spell another key ("casar": "casa") stays out, as in the
+    Romance pairs, and so does one whose participle is a key of another
+    kind than an adjective ("helar": "helado", the ice cream), which the
+    reduction would read as the verb, and one that a prefix and a key make
+    ("deshacer"), which the reduction reads that way ("undo"). A participle
+    that is an adjective key ("equivocado") gets both readings, and the
+    homograph rules of es/typechange.txt choose the participle only after
+    "haber". Where the plain verb means something else in English ("cansar"
+    is "tire", "cansarse" "get tired"), es2en holds the bare key written by
+    hand, with both meanings, and keeps it."""
+    types = {key: data[2:4] for key, data in zip(lines[0::2], lines[1::2])}
+    added = []
+    for key, data in zip(lines[0::2], lines[1::2]):
+        bare = without_reflexive(key, "es")
+        participles = [bare[:-2] + ending for ending in ("ado", "ada", "ido", "ida")] if bare else []
+        prefixed = bool(bare) and any(bare.startswith(p) and bare[len(p):] in keys for p in VERB_PREFIXES)
+        if (bare and data[2:4] in VERB_TYPES and bare not in keys
+                and not spells_other_key(bare, "es", keys) and not prefixed
+                and all(types.get(form, "AA") == "AA" for form in participles)):
+            keys.add(bare)
+            added += [bare, data]
+    return added
+
+
 def grow_lemmas(code, rows, entries):
     """Adds each lemma of `code` that its pair now holds with an entry of the
     row's type to data/lemmas."""
@@ -123,6 +159,8 @@ def main():
         keys, lines = read_keys(path)
         if "en" in (source, target):
             added = english_entries(keys, rows, source, target, lines)
+            if source == "es":
+                added += bare_reflexive_entries(keys, lines + added)
         else:
             added = table_entries(lines, keys, romance, source, target)
         path.write_text("\n".join(lines + added) + "\n", encoding="cp1252")

@@ -9,6 +9,7 @@
 // bounded by the pattern language itself.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstdint>
 #include <cstring>
@@ -363,17 +364,23 @@ class Compiler {
     }
     // The main chain of the one alternative holds what every match takes
     // in order (choices and loops hang off it by their bodies), so its
-    // longest literal (the last among equals) occurs in every match: a text
-    // without it is passed over with one search.
-    int32_t longest = kNoNode;
+    // literals occur in every match, and literals with only group marks
+    // between them (the "r" and " " of "([a-z]+r) (me|te)") occur joined:
+    // the longest such run (the last among equals) is searched for once,
+    // and a text without it is passed over.
+    std::string run;
     std::vector<std::bitset<256>> needs;
     for (size_t guard = n.size(); scan != kNoNode && guard > 0;
          scan = MainChainNext(scan), --guard) {
-      if (n[scan].op == kExactly && (longest == kNoNode || n[scan].len >= n[longest].len))
-        longest = scan;
-      AddNeeds(n[scan], needs);
+      const Node& node = n[scan];
+      if (node.op == kExactly) {
+        run.append(prog_.literals, static_cast<size_t>(node.arg), static_cast<size_t>(node.len));
+        if (!run.empty() && run.size() >= prog_.must.size()) prog_.must = run;
+      } else if (!TakesNothing(scan)) {
+        run.clear();
+      }
+      AddNeeds(node, needs);
     }
-    if (longest != kNoNode) prog_.must = prog_.literals.substr(n[longest].arg, n[longest].len);
     SetAnchor(n[0].arg);
     if (prog_.anchored) SetGate(n[0].arg);
     // Single characters go into one set, tested at once; of the other sets
@@ -414,6 +421,15 @@ class Compiler {
       end = n[static_cast<size_t>(end)].next;
     }
     return end;
+  }
+
+  // True for a node of the main chain that a match passes without taking
+  // a character or testing where it is: a group mark, an empty node, a
+  // lone branch (whose body is the chain's next step).
+  bool TakesNothing(int32_t i) const {
+    const Node& node = prog_.nodes[static_cast<size_t>(i)];
+    if (node.op == kBranch) return IsLoneBranch(i);
+    return node.op == kNothing || (node.op > kOpen && node.op <= kClose + 9 && node.op != kClose);
   }
 
   // True for branch node `i` when, reached as the head of its chain, it is
@@ -837,11 +853,72 @@ class Compiler {
       prog_.alternative_starts.push_back(joined);
       if (length[k] >= kMinRest) any_rest = true;
     }
+    SetChainIndex(index);
     prog_.branch_starts = std::move(index);
     if (any_rest) {
       prog_.branch_rest = std::move(rest);
     } else {
       prog_.alternative_starts.resize(kept);  // short chains: scanning them is as quick
+    }
+  }
+
+  // The alternatives of each long chain by the characters they may begin
+  // with (see Program::chains); `index` is what branch_starts will be.
+  void SetChainIndex(const std::vector<int32_t>& index) {
+    constexpr size_t kMinIndexed = 8;  // shorter chains are walked as quickly
+    const auto& n = prog_.nodes;
+    auto chained = [&n](int32_t next) {
+      return next != kNoNode && n[static_cast<size_t>(next)].op == kBranch;
+    };
+    std::vector<bool> followed(n.size(), false);  // a chain's later branches
+    for (size_t i = 0; i < n.size(); ++i) {
+      if (n[i].op == kBranch && chained(n[i].next)) followed[static_cast<size_t>(n[i].next)] = true;
+    }
+    std::vector<int32_t> chain;
+    for (size_t head = 0; head < n.size(); ++head) {
+      if (n[head].op != kBranch || followed[head] || !chained(n[head].next)) continue;
+      chain.clear();
+      bool ordered = true;
+      for (int32_t b = static_cast<int32_t>(head);
+           b != kNoNode && n[static_cast<size_t>(b)].op == kBranch;
+           b = n[static_cast<size_t>(b)].next) {
+        if (!chain.empty() && b <= chain.back()) {
+          ordered = false;  // never met; the walk would find what the index misses
+          break;
+        }
+        chain.push_back(b);
+      }
+      if (!ordered || chain.size() < kMinIndexed) continue;
+      // Counted, then filled, by the characters each alternative takes (a
+      // word's one or two, or all for one that may begin anywhere), so that
+      // a list of hundreds costs no pass over every character per word.
+      Program::ChainIndex entry;
+      entry.offsets.assign(257, 0);
+      auto each_start = [&](int32_t b, auto&& take) {
+        const int32_t at = index[static_cast<size_t>(b)];
+        if (at == kNoNode) {
+          for (size_t c = 0; c < 256; ++c) take(c);
+          return;
+        }
+        const std::bitset<256>& chars = prog_.alternative_starts[static_cast<size_t>(at)].chars;
+        const std::bitset<256> low64(~uint64_t{0});
+        for (size_t word = 0; word < 4; ++word) {
+          for (uint64_t bits = ((chars >> (64 * word)) & low64).to_ullong(); bits != 0;
+               bits &= bits - 1) {
+            take(64 * word + static_cast<size_t>(std::countr_zero(bits)));
+          }
+        }
+      };
+      for (const int32_t b : chain) each_start(b, [&](size_t c) { ++entry.offsets[c + 1]; });
+      for (size_t c = 0; c < 256; ++c) entry.offsets[c + 1] += entry.offsets[c];
+      entry.branches.resize(entry.offsets[256]);
+      std::vector<uint32_t> fill(entry.offsets.begin(), entry.offsets.end() - 1);
+      for (const int32_t b : chain) each_start(b, [&](size_t c) { entry.branches[fill[c]++] = b; });
+      if (prog_.branch_chain.empty()) prog_.branch_chain.assign(n.size(), kNoNode);
+      for (const int32_t b : chain) {
+        prog_.branch_chain[static_cast<size_t>(b)] = static_cast<int32_t>(prog_.chains.size());
+      }
+      prog_.chains.push_back(std::move(entry));
     }
   }
 

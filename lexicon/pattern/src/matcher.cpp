@@ -183,6 +183,10 @@ class Matcher {
   int32_t Hopeful(int32_t branch, size_t pos) const {
     const unsigned char c = pos < size_ ? text_[pos] : 0;
     const unsigned char second = pos + 1 < size_ ? text_[pos + 1] : 0;
+    if (!prog_.branch_chain.empty() && pos > 0 && pos < size_ &&
+        prog_.branch_chain[static_cast<size_t>(branch)] != kNoNode) {
+      return HopefulInList(branch, pos, c, second);
+    }
     for (;;) {
       if (!MayEnterFromAt(prog_, branch, pos, size_, c)) return kNoNode;
       if (MayEnterAt(prog_, branch, pos, size_, c, second)) return branch;
@@ -190,6 +194,23 @@ class Matcher {
       if (next == kNoNode || nodes_[next].op != kBranch) return kNoNode;
       branch = next;
     }
+  }
+
+  // Hopeful for a branch of an indexed list, at a position inside the text:
+  // the index leaves out the alternatives that cannot begin with `c` (as
+  // branch_rest would end the walk once none is left). Kept out of line,
+  // so that the walk over the short choices of most patterns stays quick.
+  [[gnu::noinline]] int32_t HopefulInList(int32_t branch, size_t pos, unsigned char c,
+                                          unsigned char second) const {
+    const Program::ChainIndex& index =
+        prog_.chains[static_cast<size_t>(prog_.branch_chain[static_cast<size_t>(branch)])];
+    const int32_t* const end = index.branches.data() + index.offsets[c + 1];
+    for (const int32_t* it =
+             std::lower_bound(index.branches.data() + index.offsets[c], end, branch);
+         it != end; ++it) {
+      if (MayEnterAt(prog_, *it, pos, size_, c, second)) return *it;
+    }
+    return kNoNode;
   }
 
   // Records a group position, saving the old one for backtracking.

@@ -119,6 +119,20 @@ struct Program {
   // one may begin anywhere): once a position is outside it, the rest of a
   // long word list is passed over at once.
   std::vector<int32_t> branch_rest;  // empty, or one per node
+  // For the long chains (word lists of many alternatives): the
+  // alternatives that may begin with each character, so that a try inside
+  // the text (where "^" and "$" cannot hold) goes straight to the next one
+  // that may, instead of testing each in turn. For character c, the branch
+  // nodes branches[offsets[c]] to branches[offsets[c + 1] - 1], in chain
+  // order (which is the order of their nodes), with every alternative that
+  // may begin anywhere among them. branch_chain[i] is node i's chain
+  // (kNoNode: none); empty when no chain is long enough.
+  struct ChainIndex {
+    std::vector<uint32_t> offsets;  // 257
+    std::vector<int32_t> branches;
+  };
+  std::vector<ChainIndex> chains;
+  std::vector<int32_t> branch_chain;  // empty, or one per node
   // For a try inside the text (where "^" and "$" cannot hold) of a pattern
   // whose first step takes one character, when `has_second`: the
   // characters its second may take, and whether it may instead end there

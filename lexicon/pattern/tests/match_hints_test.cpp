@@ -27,6 +27,8 @@ Program WithoutHints(const Program& program) {
   plain.branch_starts.clear();
   plain.repeat_follows.clear();
   plain.branch_rest.clear();
+  plain.chains.clear();
+  plain.branch_chain.clear();
   plain.gate.clear();
   plain.has_second = false;
   return plain;
@@ -289,6 +291,90 @@ TEST(CSGrepHints, AnchorWindowsOfTypicalShapes) {
     EXPECT_EQ(program.anchor_max, c.max) << c.pattern;
     EXPECT_EQ(program.anchor_after_run, c.after_run) << c.pattern;
   }
+}
+
+TEST(CSGrepHints, SameMatchesOnLongWordLists) {
+  // Lists long enough that the alternatives are looked up by the
+  // character at hand: alternatives sharing first characters and told
+  // apart later, ones that may begin anywhere (empty, a repeat, ".") among
+  // them, "^" and "$" inside them, lists nested in lists and repeated, and
+  // backtracking from one alternative into the later ones.
+  const std::vector<std::string> patterns = {
+      "(^|[^a-z])([Pp]uedo|[Pp]uedes|[Pp]uede|[Pp]odemos|[Qq]uiero|[Qq]uieres|[Dd]ebo|[Dd]ebes|"
+      "[Vv]oy a|[Tt]engo que) (la|lo|las|los|me|te|se|nos|os) ([a-z]+[aei]r)([^a-z]|$)",
+      "(ab|ac|ad|a|b|bc|bd|c|cd|ce)(d|e)",
+      "(x|y|z|w|v|u|t|s|r|)q",
+      "(x|y|z|w|v|u|t|s|a*|r)b",
+      "(x|y|z|w|v|u|t|s|.|r)y",
+      "(x|y|^z|w|v|u|t|s|r$|q)",
+      "(ta|tb|tc|td|te|tf|tg|th|ti)+(j|$)",
+      "((ab|ac|ad|ae|af|ag|ah|ai)|(ba|bb|bc|bd|be|bf|bg|bh))z",
+      "([a-z]+)(ar|er|ir|or|ur|as|es|is|os|us) (me|te)",
+      "(:d|:b|x|y|z|w|v|u|t)+[.]",
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "Puedo la comer, quiero lo hacer y debes se ir. Voy a me ir",
+      "tengo que os decir pues puede nos dar; podemos las ver",
+      "abd acd ad ae bcd bde ce cde abcd xq q rq sq aab aaab ab yy zy",
+      "z at the start, then r at the end r",
+      "tatbtcj tdtete titj tz ta",
+      "abz acz aiz baz bhz bz azz comer me comes te hablar me",
+      "12 3 x.y z 45. t u.",
+  };
+  for (const std::string& pattern : patterns) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(pattern, program, &error)) << pattern;
+    EXPECT_FALSE(program.chains.empty()) << pattern << ": no list is looked up by character";
+  }
+  ExpectSameMatchesOnTable(patterns, texts);
+}
+
+TEST(CSGrepHints, RequiredLiteralJoinsAcrossGroupMarks) {
+  // Literals of the main chain with only group marks (or a group of one
+  // alternative) between them occur joined in every match; a choice, a
+  // repeat or a set between them keeps them apart. The longest joined run
+  // is the literal a text must hold; each pattern then finds the same
+  // matches as with no hint on texts that hold the run, that hold its
+  // pieces only apart, and that lack it.
+  struct Case {
+    std::string pattern;
+    std::string must;
+  };
+  const std::vector<Case> cases = {
+      {"(^|[^a-z])([a-z]+[aei]r) (me|te|se)([.,]|$)", "r "},
+      {"(^|[^a-z])([a-z]+)ar((ab)c)d", "arabcd"},
+      {"x(y)(z)", "xyz"},
+      {"(a)(b|c)(d)", "d"},
+      {"(ab)+cd", "cd"},
+      {"(ab)?(cd)e", "cde"},
+      {"a[bc]de", "de"},
+      {"ab*cd", "cd"},
+      {"(^|[^a-z])(puedo|quiero) (la|lo) ([a-z]+[aei]r)(\\.|$)", "r"},
+      {"(^|[^a-z])(puedo|quiero)( la )([a-z]+[aei]r) (me)", "r me"},
+      {"^(de) (la)", "de la"},
+      {"(a|b)", ""},
+  };
+  const std::vector<std::string> texts = {
+      "",
+      "Quiero comer te.",
+      "quiero comerte, puedo ver me",
+      "puedo la ver. y quiero lo hacer",
+      "quiero la comer me gusta",
+      "de la casa, de lo ar c",
+      "carabcd xyz xy z abde acde ab cd ababcd abcde abccd",
+      "a b c d r  me de  la",
+  };
+  size_t found = 0;
+  for (const Case& c : cases) {
+    Program program;
+    std::string error;
+    ASSERT_TRUE(CompilePattern(c.pattern, program, &error)) << c.pattern;
+    EXPECT_EQ(program.must, c.must) << c.pattern;
+    for (const std::string& text : texts) found += ExpectSameMatches(c.pattern, text);
+  }
+  EXPECT_GT(found, 0u);
 }
 
 TEST(CSGrepHints, SameMatchesWhereTheSecondCharacterDecides) {

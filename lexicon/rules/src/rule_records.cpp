@@ -8,9 +8,25 @@
 #include <new>
 #include <vector>
 
+#include "load_checks.h"
 #include "qob/rules/object_array.h"
 
 namespace qob {
+
+namespace rules_internal {
+namespace {
+thread_local const LoadChecks* active_load_checks = nullptr;
+}  // namespace
+
+const LoadChecks* ActiveLoadChecks() { return active_load_checks; }
+
+LoadChecksScope::LoadChecksScope(const LoadChecks* checks) : previous_(active_load_checks) {
+  active_load_checks = checks;
+}
+
+LoadChecksScope::~LoadChecksScope() { active_load_checks = previous_; }
+
+}  // namespace rules_internal
 
 // --------------------------------------------------------- CItemTestValues
 
@@ -112,18 +128,38 @@ namespace {
 
 uint16_t Le16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | (at[1] << 8)); }
 
+// Archive::ReadCount, with its common case written here: a 16-bit count
+// whose least items lie at hand. A pair's tables read four counts for each
+// of their tens of thousands of rules, and the archive's own reading is a
+// call away from this library.
+uint32_t ReadCountAtHand(platform::archive::Archive& ar, size_t min_item_bytes) {
+  platform::archive::Stream& stream = ar.stream();
+  const size_t ready = stream.ReadyBytes();
+  if (ready >= 2 && ar.ok()) {
+    const uint32_t n = Le16(stream.PeekReady());
+    if (n != 0xFFFF && static_cast<uint64_t>(n) * min_item_bytes <= ready - 2) {
+      stream.SkipReady(2);
+      return n;
+    }
+  }
+  return ar.ReadCount(min_item_bytes);
+}
+
 // Reads the items from `first` on straight from the bytes at hand while
 // each is a new object of the item class (`tag`) with as many values as
 // kinds, at most CItemTestValues::kCapacity: all of them, in a table as
-// built. Answers the position of the first item it left to the checked
-// reading.
+// built. Each item is checked as it is taken when `checks` is given; one
+// that fails them fails the archive. Answers the position of the first
+// item it left to the checked reading.
 size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
-                       std::pmr::vector<CItemKeyWord>& items, size_t first) {
+                       std::pmr::vector<CItemKeyWord>& items, size_t first,
+                       const rules_internal::LoadChecks* checks) {
   platform::archive::Stream& stream = ar.stream();
   const uint8_t* const begin = stream.PeekReady();
   const uint8_t* const end = begin + stream.ReadyBytes();
   const uint8_t* at = begin;
   size_t i = first;
+  bool fits = true;
   for (; i < items.size(); ++i) {
     // The tag, the kinds with their count, the values with theirs.
     if (end - at < 4 || Le16(at) != tag) break;
@@ -134,6 +170,11 @@ size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
       item.Kinds.AssignLittleEndian(at + 4, 1);
       item.Values.AssignLittleEndian(at + 8, 1);
       at += 10;
+      if (checks && !checks->ValueFits(item.Kinds[0], item.Values[0])) {
+        fits = false;
+        ++i;
+        break;
+      }
       continue;
     }
     if (kinds > CItemTestValues::kCapacity || static_cast<size_t>(end - at) < 6 + 4 * kinds) break;
@@ -143,9 +184,15 @@ size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
     item.Kinds.AssignLittleEndian(at + 4, kinds);
     item.Values.AssignLittleEndian(values + 2, kinds);
     at = values + 2 + 2 * kinds;
+    if (checks && !checks->ItemFits(item)) {
+      fits = false;
+      ++i;
+      break;
+    }
   }
   stream.SkipReady(static_cast<size_t>(at - begin));
   ar.CountNewObjects(i - first);
+  if (!fits) ar.Fail(rules_internal::kBadTestText);
   return i;
 }
 
@@ -153,7 +200,8 @@ size_t ReadItemsAtHand(platform::archive::Archive& ar, uint16_t tag,
 // object, read into place (items hold no objects of their own, so nothing
 // nests). A null or any other reference fails the archive; a failed load
 // leaves the array empty.
-void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord>& items) {
+void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord>& items,
+                   const rules_internal::LoadChecks* checks) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(items.size()));
     for (const CItemKeyWord& item : items) ar.WriteObject(&item);
@@ -162,7 +210,7 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
   const platform::archive::ClassInfo& cls = CItemKeyWord::StaticClass();
   // The count is checked against the bytes left for its least items.
   items.clear();
-  const uint32_t n = ar.ReadCount(CItemKeyWord::kMinArchiveBytes);
+  const uint32_t n = ReadCountAtHand(ar, CItemKeyWord::kMinArchiveBytes);
   if (n == 0) return;
   items.resize(n);
   // A pair's tables hold a hundred thousand items and more: once the
@@ -171,13 +219,14 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
   size_t i = 0;
   while (i < items.size() && ar.ok()) {
     const uint16_t tag = ar.ShortClassTag(cls);
-    if (tag != 0) i = ReadItemsAtHand(ar, tag, items, i);
-    if (i == items.size()) break;
+    if (tag != 0) i = ReadItemsAtHand(ar, tag, items, i, checks);
+    if (i == items.size() || !ar.ok()) break;
     if (!ar.ReadNewObjectTag(cls)) {
       ar.Fail("missing element in an object array");
       break;
     }
     items[i].CItemKeyWord::Serialize(ar);
+    if (checks && ar.ok() && !checks->ItemFits(items[i])) ar.Fail(rules_internal::kBadTestText);
     ++i;
   }
   if (!ar.ok()) items.clear();
@@ -185,7 +234,8 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
 
 // An object array of records, in place: each element a new object of the
 // record class, or a null reference for a record not Present.
-void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhrase>& records) {
+void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhrase>& records,
+                     const rules_internal::LoadChecks* checks) {
   const platform::archive::ClassInfo& cls = CActionPhrase::StaticClass();
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(records.size()));
@@ -210,7 +260,7 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
   // Every element takes at least its two-byte reference (a null one); what
   // is reserved ahead is bounded by the whole records the bytes at hand
   // can hold, so a count the input cannot back allocates nothing big.
-  const uint32_t n = ar.ReadCount(2);
+  const uint32_t n = ReadCountAtHand(ar, 2);
   if (n == 0) return;
   records.reserve(
       std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
@@ -228,6 +278,11 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
         record.ReadFields(at + 2);
         stream.SkipReady(2 + CActionPhrase::kArchiveBytes);
         ++uncounted;
+        if (checks && !checks->RecordFits(record)) {
+          ar.CountNewObjects(uncounted);
+          uncounted = 0;
+          ar.Fail(rules_internal::kBadRecordText);
+        }
         continue;
       }
       if (at_hand == 0) {
@@ -240,6 +295,9 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
     uncounted = 0;
     if (ar.ReadNewObjectTag(cls)) {
       record.Serialize(ar);
+      if (checks && ar.ok() && !checks->RecordFits(record)) {
+        ar.Fail(rules_internal::kBadRecordText);
+      }
     } else if (ar.ok()) {
       record.Present = false;
     }
@@ -252,12 +310,30 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
 }  // namespace
 
 void CMatchItem::Serialize(platform::archive::Archive& ar) {
-  TransferItems(ar, Items);
-  TransferRecords(ar, Actions);
-  TransferRecords(ar, PhraseActions);
-  TransferRecords(ar, ExecuteActions);
-  ar.Transfer(AnchorItem);
-  ar.Transfer(CmdType);
+  // The checks of a table being loaded; none when storing.
+  const rules_internal::LoadChecks* checks =
+      ar.IsLoading() ? rules_internal::ActiveLoadChecks() : nullptr;
+  TransferItems(ar, Items, checks);
+  TransferRecords(ar, Actions, checks);
+  TransferRecords(ar, PhraseActions, checks);
+  TransferRecords(ar, ExecuteActions, checks);
+  // The two numbers that end every rule, at hand in a table as built.
+  platform::archive::Stream& stream = ar.stream();
+  if (ar.IsLoading() && ar.ok() && stream.ReadyBytes() >= 4) {
+    const uint8_t* at = stream.PeekReady();
+    AnchorItem = static_cast<int16_t>(Le16(at));
+    CmdType = static_cast<int16_t>(Le16(at + 2));
+    stream.SkipReady(4);
+  } else {
+    ar.Transfer(AnchorItem);
+    ar.Transfer(CmdType);
+  }
+  if (!checks || !ar.ok()) return;
+  if (!rules_internal::LoadChecks::InPool(CmdType, checks->cmd_types)) {
+    ar.Fail(rules_internal::kBadCommandType);
+    return;
+  }
+  ++checks->rules_checked;
 }
 
 // ------------------------------------------------------------ CRuleStorage

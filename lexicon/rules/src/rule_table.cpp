@@ -7,7 +7,50 @@
 #include <string>
 #include <vector>
 
+#include "load_checks.h"
+
 namespace qob {
+namespace {
+
+// The bounds of the values a table's rules may hold: its pools' sizes.
+rules_internal::LoadChecks ChecksOf(const CCompiledRuleTable& table) {
+  auto size = [&table](int pool) {
+    return static_cast<uint32_t>(table.StringPools[static_cast<size_t>(pool)].GetSize());
+  };
+  rules_internal::LoadChecks checks;
+  for (size_t kind = 0; kind < checks.value_bounds.size(); ++kind) {
+    const int pool = PoolOfMatchKind(static_cast<int>(kind));
+    checks.value_bounds[kind] = pool >= 0 ? size(pool) : rules_internal::LoadChecks::kAnyValue;
+  }
+  checks.cmd_types = size(kCmdTypeNames);
+  checks.insert_texts = size(kInsertTexts);
+  checks.gram_types = size(kGramTypeTexts);
+  checks.translations = size(kTranslationTexts);
+  checks.sem_fields = size(kSemFieldTexts);
+  checks.add_keys = size(kAddKeyTexts);
+  checks.add_data = size(kAddDataTexts);
+  checks.keys = size(kKeyTexts);
+  checks.add_backs = size(kAddBackTexts);
+  return checks;
+}
+
+// The checks of Validate before the rules: each pool consistent, and at
+// most kMaxEntries entries.
+bool PoolsAndEntriesHold(const CCompiledRuleTable& table, std::string* reason) {
+  for (const CFixedAndOrderStrArray& pool : table.StringPools) {
+    if (!pool.IsConsistent()) {
+      if (reason) *reason = "inconsistent string pool in a rule table";
+      return false;
+    }
+  }
+  if (table.KeywordEntries.GetSize() > CCompiledRuleTable::kMaxEntries) {
+    if (reason) *reason = "too many keyword entries in a rule table";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 PLATFORM_IMPLEMENT_SERIAL(CCompiledRuleTable, "CCompiledRuleTable", 1)
 
@@ -74,61 +117,23 @@ void CCompiledRuleTable::TakeFrom(CCompiledRuleTable& other) {
 }
 
 bool CCompiledRuleTable::Validate(std::string* reason) const {
+  if (!PoolsAndEntriesHold(*this, reason)) return false;
   auto fail = [reason](const char* why) {
     if (reason) *reason = why;
     return false;
   };
-  std::array<uint32_t, kRulePoolCount> sizes{};
-  for (size_t p = 0; p < StringPools.size(); ++p) {
-    if (!StringPools[p].IsConsistent()) return fail("inconsistent string pool in a rule table");
-    sizes[p] = static_cast<uint32_t>(StringPools[p].GetSize());
-  }
-  if (KeywordEntries.GetSize() > kMaxEntries)
-    return fail("too many keyword entries in a rule table");
-  // A pair's tables hold tens of thousands of rules, each checked here at
-  // every open, most with a list of records or two left empty: the checks
-  // are written out in one loop, with the pool of a test's kind looked up
-  // by table.
-  //
-  // A record field is "not set" (-1) or an index inside its pool.
-  auto in_pool = [&sizes](int16_t field, int pool) {
-    return field == -1 || static_cast<uint16_t>(field) < sizes[static_cast<size_t>(pool)];
-  };
-  auto record_in_pools = [&in_pool](const CActionPhrase& r) {
-    return in_pool(r.InsertText, kInsertTexts) && in_pool(r.GramType, kGramTypeTexts) &&
-           in_pool(r.Translation, kTranslationTexts) && in_pool(r.SemField, kSemFieldTexts) &&
-           in_pool(r.AddKey, kAddKeyTexts) && in_pool(r.AddData, kAddDataTexts) &&
-           in_pool(r.Key, kKeyTexts) && in_pool(r.AddBack, kAddBackTexts);
-  };
-  // The bound of a test's value by its kind: the size of the kind's pool
-  // (a test's text is never "none", which is 0xFFFF as a 16-bit value); a
-  // test of an unknown kind always holds and never reads its text, so any
-  // value passes.
-  constexpr uint32_t kAnyValue = 0x10000;
-  constexpr size_t kKindSlots = 16;
-  std::array<uint32_t, kKindSlots> value_bounds{};
-  for (size_t kind = 0; kind < kKindSlots; ++kind) {
-    const int pool = PoolOfMatchKind(static_cast<int>(kind));
-    value_bounds[kind] = pool >= 0 ? sizes[static_cast<size_t>(pool)] : kAnyValue;
-  }
-  auto value_bound = [&value_bounds](int16_t kind) {
-    const auto k = static_cast<uint16_t>(kind);
-    return k < kKindSlots ? value_bounds[k] : kAnyValue;
-  };
+  const rules_internal::LoadChecks checks = ChecksOf(*this);
   for (int e = 0; e < KeywordEntries.GetSize(); ++e) {
     for (const auto& rule : KeywordEntries.GetAt(e)->Rules) {
-      if (!in_pool(rule->CmdType, kCmdTypeNames)) return fail("bad command type in a rule table");
+      if (!rules_internal::LoadChecks::InPool(rule->CmdType, checks.cmd_types))
+        return fail(rules_internal::kBadCommandType);
       for (const auto& item : rule->Items) {
-        if (item.Kinds.size() != item.Values.size())
-          return fail("item with unequal kinds and values");
-        for (size_t t = 0; t < item.Kinds.size(); ++t) {
-          if (static_cast<uint16_t>(item.Values[t]) >= value_bound(item.Kinds[t]))
-            return fail("bad test text in a rule table");
-        }
+        if (item.Kinds.size() != item.Values.size()) return fail(rules_internal::kUnequalItem);
+        if (!checks.ItemFits(item)) return fail(rules_internal::kBadTestText);
       }
       for (const auto* records : {&rule->Actions, &rule->PhraseActions, &rule->ExecuteActions}) {
         for (const CActionPhrase& r : *records) {
-          if (!record_in_pools(r)) return fail("bad record text in a rule table");
+          if (!checks.RecordFits(r)) return fail(rules_internal::kBadRecordText);
         }
       }
     }
@@ -139,11 +144,27 @@ bool CCompiledRuleTable::Validate(std::string* reason) const {
 void CCompiledRuleTable::Serialize(platform::archive::Archive& ar) {
   if (ar.IsLoading()) Clear();
   for (CFixedAndOrderStrArray& pool : StringPools) pool.Serialize(ar);
-  KeywordEntries.Serialize(ar);
+  if (!ar.IsLoading()) {
+    KeywordEntries.Serialize(ar);
+    for (int16_t& r : Reserved) ar.Transfer(r);
+    return;
+  }
+  // The pools come first: the rules are checked against them as they are
+  // read, rather than in a second walk over tens of thousands of them.
+  const rules_internal::LoadChecks checks = ChecksOf(*this);
+  {
+    const rules_internal::LoadChecksScope scope(&checks);
+    KeywordEntries.Serialize(ar);
+  }
   for (int16_t& r : Reserved) ar.Transfer(r);
-  if (!ar.IsLoading()) return;
+  size_t rules = 0;
+  for (int e = 0; e < KeywordEntries.GetSize(); ++e) rules += KeywordEntries.GetAt(e)->Rules.size();
   std::string reason;
-  if (ar.ok() && !Validate(&reason)) ar.Fail(reason);
+  if (ar.ok()) {
+    const bool held =
+        checks.rules_checked == rules ? PoolsAndEntriesHold(*this, &reason) : Validate(&reason);
+    if (!held) ar.Fail(reason);
+  }
   if (!ar.ok()) Clear();
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -181,15 +184,25 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
       {"pool entry naming another text",
        [](CCompiledRuleTable& t) { t.StringPools[kTypeLists].Texts[0] = "AJ"; }},
   };
+  // From memory and from a file, whose bytes at hand the rules are read
+  // and checked from.
+  const std::string path =
+      ::testing::TempDir() + "rule_table_refused_" + std::to_string(getpid()) + ".dat";
   for (const Case& c : cases) {
     CCompiledRuleTable bad;
     ASSERT_EQ(LoadBytes(bad, stored), "");
     c.spoil(bad);
+    std::string why;
+    EXPECT_FALSE(bad.Validate(&why)) << c.what;
     const std::string spoiled = StoreBytes(bad);
     CCompiledRuleTable loaded;
-    EXPECT_NE(LoadBytes(loaded, spoiled), "") << c.what;
+    EXPECT_EQ(LoadBytes(loaded, spoiled), why) << c.what;
     EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0) << c.what;
+    CCompiledRuleTable from_file;
+    EXPECT_EQ(testing::LoadFileBytes(from_file, spoiled, path), why) << c.what;
+    EXPECT_EQ(from_file.KeywordEntries.GetSize(), 0) << c.what;
   }
+  std::remove(path.c_str());
 
   // A null element in an object array, and a class that is not expected.
   std::string null_rule = stored;
@@ -347,6 +360,55 @@ TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
     EXPECT_NE(LoadBytes(cut, stored.substr(0, n)), "") << n;
     EXPECT_EQ(cut.KeywordEntries.GetSize(), 0) << n;
   }
+}
+
+// A table read from a file takes its rules' counts, items, records and
+// closing numbers from the bytes at hand: whole, cut or changed, it loads
+// or fails as the same bytes read from memory do.
+TEST(RuleTableArchive, FileLoadsAsMemoryDoes) {
+  CCompiledRuleTable table;
+  FillSmallTable(table);
+  CMatchItem& rule = *table.EntryAt(0)->Rules[0];
+  rule.Items.push_back(rule.Items[0]);
+  rule.ExecuteActions.push_back(Record(3));
+  auto second = std::make_unique<CMatchItem>();
+  second->Items.emplace_back().Kinds = {kMatchKwrd};
+  second->Items.back().Values = {
+      static_cast<int16_t>(table.StringPools[kKeywordTexts].Intern("de"))};
+  second->ComputeAnchorItem();
+  second->CmdType = static_cast<int16_t>(table.StringPools[kCmdTypeNames].Intern("XX"));
+  second->PhraseActions.push_back(Record(1));
+  table.EntryAt(0)->Rules.push_back(std::move(second));
+  const std::string stored = StoreBytes(table);
+
+  std::vector<std::pair<std::string, std::string>> cases = {{"whole", stored}};
+  for (size_t n = 0; n < stored.size(); n += 7)
+    cases.emplace_back("cut at " + std::to_string(n), stored.substr(0, n));
+  // A byte changed to 0xFF: counts, tags, kinds and pool indices out of
+  // range; to 0x00: empty arrays and null references.
+  for (size_t at = 0; at < stored.size(); ++at) {
+    for (const char to : {'\xFF', '\x00'}) {
+      std::string changed = stored;
+      if (changed[at] == to) continue;
+      changed[at] = to;
+      cases.emplace_back("byte " + std::to_string(at) + " to " + std::to_string(to & 0xFF),
+                         changed);
+    }
+  }
+  const std::string path =
+      ::testing::TempDir() + "rule_table_file_" + std::to_string(getpid()) + ".dat";
+  for (const auto& [what, bytes] : cases) {
+    CCompiledRuleTable from_memory;
+    CCompiledRuleTable from_file;
+    const std::string memory_error = LoadBytes(from_memory, bytes);
+    EXPECT_EQ(testing::LoadFileBytes(from_file, bytes, path), memory_error) << what;
+    EXPECT_EQ(testing::DescribeTable(from_file), testing::DescribeTable(from_memory)) << what;
+    if (what == "whole") {
+      EXPECT_EQ(memory_error, "");
+      EXPECT_EQ(testing::DescribeTable(from_file), testing::DescribeTable(table));
+    }
+  }
+  std::remove(path.c_str());
 }
 
 // An entry's rules lie in blocks of storage sized as they are read: rules

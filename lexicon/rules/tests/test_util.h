@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,26 @@ std::string LoadBytes(T& object, const std::string& bytes) {
   object.Serialize(ar);
   if (!ar.ok()) return ar.error();
   if (ms.Remaining() != 0) return "bytes left over";
+  return "";
+}
+
+// LoadBytes through a file: a file stream offers its bytes at hand, and
+// the readers of the many small objects of a table take them from there
+// rather than through the archive's checked reading. `path` is overwritten.
+template <class T>
+std::string LoadFileBytes(T& object, const std::string& bytes, const std::string& path) {
+  {
+    std::unique_ptr<platform::archive::FileStream> out(
+        platform::archive::FileStream::Open(path, platform::archive::FileStream::Mode::kWrite));
+    if (!out || !out->Write(bytes.data(), bytes.size()) || !out->Sync()) return "<write failed>";
+  }
+  std::unique_ptr<platform::archive::FileStream> in(
+      platform::archive::FileStream::Open(path, platform::archive::FileStream::Mode::kRead));
+  if (!in) return "<open failed>";
+  platform::archive::Archive ar(*in, platform::archive::Archive::Mode::kLoad);
+  object.Serialize(ar);
+  if (!ar.ok()) return ar.error();
+  if (in->Remaining() != 0) return "bytes left over";
   return "";
 }
 

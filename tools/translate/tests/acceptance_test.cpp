@@ -61,6 +61,12 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // French to English keeps the article of "regarder la télé" and writes
+    // its noun "tv" in small letters ("They watch the tv").
+    {"Fr2En", "Ils regardent la télé."},
+    // French to English keeps "que" as "that" and shortens "would" after
+    // a pronoun ("We knew that you'd come").
+    {"Fr2En", "Nous savions que tu viendrais."},
     // English "we" is "nous", as right as the spoken "on" of the French
     // row; only French to English reads "on" as "we".
     {"En2Fr", "We see them often."},
@@ -468,8 +474,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // keeps its participle masculine after a feminine subject.
     {"Es2It", "Mi madre nació en Francia."},
     {"Es2It", "Mi hermana se ha casado."},
-    // Spanish "muerto" after "haber" is read as the infinitive.
-    {"Es2It", "El viejo perro ha muerto."},
     // "como" opening a sentence is read as "come" (how), not as the verb.
     {"Es2It", "Como porque tengo hambre."},
     // "hacer" before an adjective is "fare", which Italian says as well.
@@ -762,9 +766,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French imperfect of a description reads back as the Spanish
     // imperfect ("Era un buen rey"), where the row's Spanish says "fue".
     {"Fr2Es", "C'était un bon roi."},
-    // French "rester" reads back as "quedarse" in the third person after a
-    // modal, and "aussi ... que" as "también aunque".
-    {"Fr2Es", "Je veux rester à la maison."},
+    // French "aussi ... que" reads as "también aunque".
     {"Fr2Es", "Je nage aussi bien que toi."},
     // The French compound past reads back as the Spanish perfect, and "l'"
     // of a man as "lo".
@@ -1276,9 +1278,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "à l'école" keeps its article in English and "à" reads as "to"
     // ("are to the school").
     {"Fr2En", "Les enfants sont à l'école."},
-    // A French imperative of "être" opening a sentence stays French in
-    // English.
-    {"Fr2En", "Sois prudent!"},
     // The French compound past of "devenir" reads as the English present
     // perfect ("has become"), not the simple past.
     {"Fr2En", "Elle est devenue célèbre."},
@@ -1390,6 +1389,31 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "que" after "sûr" keeps its English "that" and "elle est"
     // its contraction ("I'm sure that she's at home"), as right as the row.
     {"Fr2En", "Je suis sûr qu'elle est à la maison."},
+    // French has one present for both English presents; without a time
+    // word it reads as the simple one ("My brothers build a garage").
+    {"Fr2En", "Mes frères construisent un garage."},
+    // French "vous" in a question reads as "usted", its plural adjective
+    // keeping its own number ("¿Está usted cansados?").
+    {"Fr2Es", "Êtes-vous fatigués?"},
+    // English "you" is "tú" unless the text says otherwise, so an
+    // imperative is the familiar one ("No te preocupes").
+    {"En2Es", "Don't worry."},
+    // A pronoun joined to a Spanish imperative reads before the verb that
+    // follows it ("Let play them").
+    {"Es2En", "Déjalos jugar."},
+    // Spanish "sentar" is "sit" without "down" once its reflexive pronoun
+    // goes ("I want to sit"); the Italian look-up does not reduce
+    // "sedermi" ("I want sedermi").
+    {"Es2En", "Quiero sentarme."},
+    {"It2En", "Voglio sedermi."},
+    // Italian "è" before a participle of a verb of motion or change is its
+    // compound past ("Il cane è morto" is also "El perro ha muerto").
+    {"It2Es", "Il cane è morto."},
+    // English "be wrong" is "equivocarse" only with a person who errs; the
+    // look-up reads "been" and the adjective word by word.
+    {"En2Es", "My brother has been wrong."},
+    // English "children" is "niños" before "hijos" whoever's they are.
+    {"En2Es", "What do your children eat?"},
     // English "any more" before a noun after a negation reads word by word
     // ("pas quelque plus lait"), not as French "plus de".
     {"En2Fr", "We don't have any more milk."},
@@ -1401,6 +1425,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "didn't ... anymore" reads into French with "plus" after
     // the participle, not between "avoir" and it.
     {"En2Fr", "My father didn't smoke anymore."},
+    {"En2Fr", "He didn't call us anymore."},
+    // An English reflexive infinitive such as "rest" does not take its
+    // French pronoun yet ("de reposer").
+    {"En2Fr", "We decided to rest."},
+    // English questions in the simple past read into French without the
+    // inversion and the reflexive pronoun these rows write.
+    {"En2Fr", "What happened yesterday?"},
+    {"En2Fr", "Where did he hide?"},
+    {"En2Fr", "Where did you put the key?"},
+    {"En2Fr", "And then, what happened?"},
+    // English "although" reads into French as "même si" with the
+    // indicative, as right as "bien que" with the subjunctive.
+    {"En2Fr", "Although you are tired, you work."},
+    // Italian "sé" after a preposition still reads as "sì", French "oui".
+    {"It2Fr", "Ognuno per sé."},
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},

@@ -256,6 +256,20 @@ WordNode* SentencePrinter::Advance(WordNode* next, const CWord& printed, output:
   return next;
 }
 
+namespace {
+
+// A word written in capitals keeps them in its translation, stressed
+// ("The DOG is big") or an abbreviation ("NATO", "UN" as "ONU"), unless it
+// is an abbreviation that a longer word of its own translates: "TV" (no
+// vowel) is "télé", "OK" "d'accord" (an apostrophe), in small letters.
+bool KeepsCapitals(const CWord& w) {
+  if (w.Translation.size() <= w.Key.size() + 1) return true;
+  const bool no_vowel = w.Key.find_first_of("aeiouy") == std::string::npos;
+  return !no_vowel && w.Translation.find('\'') == std::string::npos;
+}
+
+}  // namespace
+
 void SentencePrinter::ApplyCase(CWord& w) {
   const bool letters = HasLetter(w.Translation);
   // A not-translate word (a user's span), an address or a path is printed
@@ -279,7 +293,8 @@ void SentencePrinter::ApplyCase(CWord& w) {
         !w.NotFound &&
         w.Translation.find_first_of(" -") == std::string::npos && !w.Root.empty()) {
       CapitaliseFirst(w.Translation);
-    } else if (w.CaseClass == 1 && w.Key.size() > 1 && w.Key.find(' ') == std::string::npos) {
+    } else if (w.CaseClass == 1 && w.Key.size() > 1 && w.Key.find(' ') == std::string::npos &&
+               KeepsCapitals(w)) {
       w.Translation = platform::text::ToUpper(w.Translation);
     }
   }

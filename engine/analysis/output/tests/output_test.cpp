@@ -68,11 +68,9 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
       // A gap of the source that holds a tab is printed as written, also
       // where no blank would go.
       {"a tab between words", "Es", "el/RD gato/SS negro/AA",
-       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = " \t"; },
-       "el gato \tnegro"},
+       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = " \t"; }, "el gato \tnegro"},
       {"a tab after a label", "Es", "nombre/SS :/GZ juan/NP",
-       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = "\t"; },
-       "nombre:\tjuan"},
+       [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = "\t"; }, "nombre:\tjuan"},
       {"a tab before a full stop", "Es", "gato/SS ./GZ",
        [](COracion& s, OutputLanguage&) { WordAt(s, 1)->PendingText = "\t"; }, "gato\t."},
       {"a blank gap stays one blank", "Es", "el/RD gato/SS",
@@ -81,28 +79,34 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
       // word) is printed once, with no blank left for it; one the source
       // made, and numbers, are the reader's.
       {"two source words giving one translation", "Es",
-       "llegan/VT ma\xF1" "ana/DD ma\xF1" "ana/DD ./GZ",
+       "llegan/VT ma\xF1"
+       "ana/DD ma\xF1"
+       "ana/DD ./GZ",
        [](COracion& s, OutputLanguage&) { WordAt(s, 2)->Text = "morning"; },
-       "llegan ma\xF1" "ana."},
+       "llegan ma\xF1"
+       "ana."},
       {"a word the source repeats", "Es", "muy/DD muy/DD grande/AA", nullptr, "muy muy grande"},
       {"numbers", "Es", "555/NU 555/NU 1234/NU",
        [](COracion& s, OutputLanguage&) { WordAt(s, 1)->Text = "five"; }, "555 555 1234"},
-      {"a repetition further on is printed", "Es", "gato/SS y/CC gato/SS", nullptr,
-       "gato y gato"},
-      {"Spanish question", "Es", "como/DD estas/VT ?/GS", nullptr, "\xBF" "como estas?"},
+      {"a repetition further on is printed", "Es", "gato/SS y/CC gato/SS", nullptr, "gato y gato"},
+      {"Spanish question", "Es", "como/DD estas/VT ?/GS", nullptr,
+       "\xBF"
+       "como estas?"},
       {"Spanish exclamation", "Es", "hola/DD !/GS", nullptr, "\xA1hola!"},
       {"each mark opens its own clause", "Es", "hola/DD ?/GS y/CC !/GS", nullptr,
        "\xBFhola? \xA1y!"},
       {"after a full stop", "Es", "es/VT grande/AA ./GZ es/VT rojo/AA ?/GS", nullptr,
-       "es grande. \xBF" "es rojo?"},
+       "es grande. \xBF"
+       "es rojo?"},
       {"for one place the latest first", "Es", "hola/DD ?/GS !/GS", nullptr, "\xA1\xBFhola?!"},
       {"the source's own mark is not doubled", "Es", "\xBF/GS donde/DD ?/GS", nullptr,
-       "\xBF" "donde?"},
+       "\xBF"
+       "donde?"},
       {"inside a quotation", "Es", "dijo/VT :/GZ \"/GG donde/DD ?/GS \"/GG",
        [](COracion& s, OutputLanguage&) { WordAt(s, 2)->PendingText = " "; },
-       "dijo: \"\xBF" "donde?\""},
-      {"no marks for another target", "En", "how/DD are/VT you/OO ?/GS", nullptr,
-       "how are you?"},
+       "dijo: \"\xBF"
+       "donde?\""},
+      {"no marks for another target", "En", "how/DD are/VT you/OO ?/GS", nullptr, "how are you?"},
       {"first capital", "Es", "el/RD gato/SS",
        [](COracion& s, OutputLanguage&) { s.FirstCapital = 1; }, "El gato"},
       {"all capitals", "Es", "el/RD gato/SS",
@@ -117,6 +121,15 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
          WordAt(s, 1)->Key = "nato";
        },
        "la NATO"},
+      // An abbreviation without a vowel, or one given as words with an
+      // apostrophe, is translated by an ordinary word in small letters.
+      {"an abbreviation translated by a longer word does not", "Es", "la/RD tele/SS d'accord/DD",
+       [](COracion& s, OutputLanguage&) {
+         for (int i : {1, 2}) WordAt(s, i)->CaseClass = 1;
+         WordAt(s, 1)->Key = "tv";
+         WordAt(s, 2)->Key = "ok";
+       },
+       "la tele d'accord"},
       {"a capitalised word after an inner full stop starts a sentence", "Es",
        "es/VT grande/AA ./GS el/RD perro/SS ./GS el/RD gato/SS",
        [](COracion& s, OutputLanguage&) {
@@ -126,8 +139,8 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
        "Es grande. El perro. el gato"},
       {"a one-letter word in capitals does not", "Es", "a/RI b/SS",
        [](COracion& s, OutputLanguage&) { WordAt(s, 0)->CaseClass = 1; }, "a b"},
-      {"MAYUSCULA types start with a capital", "De", "das/RD haus/SN new_york/SN x-ray/SN",
-       nullptr, "das Haus new york x-ray"},
+      {"MAYUSCULA types start with a capital", "De", "das/RD haus/SN new_york/SN x-ray/SN", nullptr,
+       "das Haus new york x-ray"},
       {"not for not-translate words, unclassified tokens or empty roots", "De",
        "haus/SN haus2/SN haus3/SN",
        [](COracion& s, OutputLanguage&) {
@@ -137,10 +150,8 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
        },
        "haus haus2 haus3"},
       {"nor for a word no dictionary knew", "De", "das/RD sbrindola/SN haus/SN",
-       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->NotFound = true; },
-       "das sbrindola Haus"},
-      {"ESPACIO1: no space before", "Es", "hola/DD ,/GZ mundo/SS ./GS", nullptr,
-       "hola, mundo."},
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->NotFound = true; }, "das sbrindola Haus"},
+      {"ESPACIO1: no space before", "Es", "hola/DD ,/GZ mundo/SS ./GS", nullptr, "hola, mundo."},
       {"ESPACIO2: no space around", "Es", "a/SS -/GC b/SS", nullptr, "a-b"},
       // A rule's inserted word that no dictionary holds has no type; it is
       // still a word: spaced, and not taken for one of the capital types.
@@ -175,8 +186,7 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
        },
        "uno |tres"},
       {"quoted", "Es", "dijo/VT hola/DD",
-       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->Quoted = true; },
-       "dijo \"hola\""},
+       [](COracion& s, OutputLanguage&) { WordAt(s, 1)->Quoted = true; }, "dijo \"hola\""},
       {"quoted with the source's mark", "Es", "dijo/VT hola/DD",
        [](COracion& s, OutputLanguage&) {
          WordAt(s, 1)->Quoted = true;
@@ -199,7 +209,8 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
          s.FirstCapital = 1;
          for (size_t i : {5, 6}) WordAt(s, i)->PendingText = " ";
        },
-       "\x84" "Chi \xE8?\x93 \x96 \x84Keiko.\x93"},
+       "\x84"
+       "Chi \xE8?\x93 \x96 \x84Keiko.\x93"},
       {"signs keep the source's spacing", "Es", "el/RD */GA grande/AA */GA perro/SS ~/NP",
        [](COracion& s, OutputLanguage&) {
          WordAt(s, 1)->TokenClass = 7;

@@ -1,7 +1,9 @@
 // CFindVerboSeparableDe: a German verb particle at the end of its clause
 // joined to its verb ("Er kommt morgen an." is read as ankommen).
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qob/word.h"
 #include "qob/wordtypes/wordtype_stages.h"
@@ -34,12 +36,24 @@ const std::string_view CFindVerboSeparableDe::kParticles =
 
 namespace {
 
-bool IsParticle(const std::string& root) {
-  if (root.empty() || root.find(',') != std::string::npos) return false;
-  std::string item(1, ',');
-  item += root;
-  item += ',';
-  return CFindVerboSeparableDe::kParticles.find(item) != std::string_view::npos;
+// The particles of kParticles in byte order, made once: the stage asks for
+// every word of a German text, and a search through the whole list per
+// word made it a tenth of the cost of translating one.
+const std::vector<std::string_view>& SortedParticles() {
+  static const std::vector<std::string_view> sorted = [] {
+    std::vector<std::string_view> particles;
+    std::string_view rest = CFindVerboSeparableDe::kParticles;
+    while (!rest.empty()) {
+      const size_t comma = rest.find(',');
+      const std::string_view item = rest.substr(0, comma);
+      if (!item.empty()) particles.push_back(item);
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+    }
+    std::sort(particles.begin(), particles.end());
+    return particles;
+  }();
+  return sorted;
 }
 
 // Windows-1252 small letter of an ASCII or Latin-1 capital.
@@ -60,6 +74,12 @@ bool WrittenAsRoot(const CWord& word) {
 }
 
 }  // namespace
+
+bool CFindVerboSeparableDe::IsParticle(std::string_view root) {
+  // No particle is empty or holds a comma, so neither finds one.
+  const std::vector<std::string_view>& particles = SortedParticles();
+  return std::binary_search(particles.begin(), particles.end(), root);
+}
 
 WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
   if (word->Deleted || !IsParticle(word->Root) || !WrittenAsRoot(*word)) return node;

@@ -27,6 +27,48 @@ TEST(SeparableVerbList, HoldsEveryParticle) {
   }
 }
 
+// A word is a particle when the list holds it between two commas: every
+// particle of the list, and nothing that is only part of one, runs across
+// two, or differs from one in case or by a letter.
+TEST(SeparableVerbList, ParticlesAreTheListsItems) {
+  const std::string_view list = CFindVerboSeparableDe::kParticles;
+  size_t items = 0;
+  for (size_t at = 1; at < list.size(); ++at) {
+    const size_t comma = list.find(',', at);
+    const std::string_view particle = list.substr(at, comma - at);
+    EXPECT_TRUE(CFindVerboSeparableDe::IsParticle(particle)) << particle;
+    ++items;
+    at = comma;
+  }
+  EXPECT_EQ(items, 230u);
+  for (const char* word : {"",
+                           ",",
+                           ",,",
+                           "a",
+                           "b",
+                           "abx",
+                           "Ab",
+                           "AB",
+                           "ab,",
+                           ",ab",
+                           "ab,acht",
+                           "ab,an",
+                           "an ",
+                           " an",
+                           "zuruck",
+                           "zur\xDC"
+                           "ck",
+                           "\xFC"
+                           "berx",
+                           "\xFC",
+                           "aneinande",
+                           "zusammenx",
+                           "zz",
+                           "\xFF"}) {
+    EXPECT_FALSE(CFindVerboSeparableDe::IsParticle(word)) << word;
+  }
+}
+
 class SeparableVerbs : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -64,6 +64,9 @@ class CFindVerboSeparableDe : public CScanWordsInDictionary {
   // The most words the walk back from a particle passes.
   static constexpr size_t kMaxWalk = 64;
 
+  // True when `root` is one of kParticles, as written there.
+  static bool IsParticle(std::string_view root);
+
   // Always on the user's UserDictionary.
   CFindVerboSeparableDe(CTranslationUser* user, COracion* sentence)
       : CScanWordsInDictionary(user, sentence, nullptr) {}

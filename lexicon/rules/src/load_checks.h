@@ -1,0 +1,88 @@
+// LoadChecks: the pool bounds a rule table checks the rules it loads
+// against, applied while each rule is read instead of in a walk over the
+// whole table afterwards.
+//
+// A pair's tables hold tens of thousands of rules with hundreds of
+// thousands of tests and records; each value is checked where the reader
+// has it at hand. A table sets the checks for its thread while it reads its
+// entries (LoadChecksScope); the rule readers ask ActiveLoadChecks and
+// check nothing when there are none. The failures are those of
+// CCompiledRuleTable::Validate, with its messages.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "qob/rules/rule_records.h"
+
+namespace qob::rules_internal {
+
+struct LoadChecks {
+  // The bound of a test's value by its kind: the size of the kind's pool.
+  // A test of an unknown kind (kKindSlots or more included) never reads
+  // its text, so any value passes.
+  static constexpr size_t kKindSlots = 16;
+  static constexpr uint32_t kAnyValue = 0x10000;
+  std::array<uint32_t, kKindSlots> value_bounds{};
+  uint32_t cmd_types = 0;
+  // The sizes of the pools a record's text fields name.
+  uint32_t insert_texts = 0;
+  uint32_t gram_types = 0;
+  uint32_t translations = 0;
+  uint32_t sem_fields = 0;
+  uint32_t add_keys = 0;
+  uint32_t add_data = 0;
+  uint32_t keys = 0;
+  uint32_t add_backs = 0;
+  // The rules read under these checks. The table compares it with the
+  // rules it holds, and walks them itself when a rule went unchecked.
+  mutable size_t rules_checked = 0;
+
+  // A field that is "not set" (-1) or an index inside a pool of `size`.
+  static bool InPool(int16_t field, uint32_t size) {
+    return field == -1 || static_cast<uint16_t>(field) < size;
+  }
+  bool ValueFits(int16_t kind, int16_t value) const {
+    const auto k = static_cast<uint16_t>(kind);
+    const uint32_t bound = k < kKindSlots ? value_bounds[k] : kAnyValue;
+    return static_cast<uint16_t>(value) < bound;
+  }
+  bool ItemFits(const CItemKeyWord& item) const {
+    if (item.Kinds.size() != item.Values.size()) return false;
+    for (size_t t = 0; t < item.Kinds.size(); ++t) {
+      if (!ValueFits(item.Kinds[t], item.Values[t])) return false;
+    }
+    return true;
+  }
+  bool RecordFits(const CActionPhrase& r) const {
+    return InPool(r.InsertText, insert_texts) && InPool(r.GramType, gram_types) &&
+           InPool(r.Translation, translations) && InPool(r.SemField, sem_fields) &&
+           InPool(r.AddKey, add_keys) && InPool(r.AddData, add_data) && InPool(r.Key, keys) &&
+           InPool(r.AddBack, add_backs);
+  }
+};
+
+// The messages of a failed check, as Validate gives them.
+inline constexpr const char* kBadTestText = "bad test text in a rule table";
+inline constexpr const char* kBadRecordText = "bad record text in a rule table";
+inline constexpr const char* kBadCommandType = "bad command type in a rule table";
+inline constexpr const char* kUnequalItem = "item with unequal kinds and values";
+
+// The checks of the table this thread is loading, or null.
+const LoadChecks* ActiveLoadChecks();
+
+// Makes `checks` the thread's active checks for its lifetime, then puts
+// back those active before.
+class LoadChecksScope {
+ public:
+  explicit LoadChecksScope(const LoadChecks* checks);
+  ~LoadChecksScope();
+  LoadChecksScope(const LoadChecksScope&) = delete;
+  LoadChecksScope& operator=(const LoadChecksScope&) = delete;
+
+ private:
+  const LoadChecks* previous_;
+};
+
+}  // namespace qob::rules_internal
