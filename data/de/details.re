@@ -1504,3 +1504,17 @@ Kennen Sie?1
 ?1?2 etwas?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(nie|niemals) niemand(en|em)?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 jemand?3?4
+(^| )(sind|seid|waren|wart) nicht ([A-ZÄÖÜ][a-zäöüß]+[elnr])([.!?])$
+?1?2 keine ?3?4
+(^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?mich( [^.!?,;:]*)? mit([.!?,;:])
+?1?2 ?3mit mir?4?5
+(^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?dich( [^.!?,;:]*)? mit([.!?,;:])
+?1?2 ?3mit dir?4?5
+(^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?wir( [^.!?,;:]*)? mit([.!?,;:])
+?1?2 ?3mit uns?4?5
+(^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?uns( [^.!?,;:]*)? mit([.!?,;:])
+?1?2 ?3mit uns?4?5
+(^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?euch( [^.!?,;:]*)? mit([.!?,;:])
+?1?2 ?3mit euch?4?5
+(^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?ihn( [^.!?,;:]*)? mit([.!?,;:])
+?1?2 ?3mit ihm?4?5
