@@ -1226,9 +1226,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "not ... anything" after a past reads into French with "rien"
     // after the participle ("Nous n'avons vu rien").
     {"En2Fr", "We didn't see anything."},
-    // An English question opened by a question word and "did" reads into
-    // French with the subject before the verb ("Où tu as trouvé la clé?").
-    {"En2Fr", "Where did you find the key?"},
     // English "can" of a skill reads into French with "pouvoir" ("Je ne peux
     // pas nager"), not "savoir".
     {"En2Fr", "I can't swim."},
