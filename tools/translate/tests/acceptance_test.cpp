@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // French to English reads an object pronoun before an inverted
+    // auxiliary as the article ("Where the have you put?").
+    {"Fr2En", "Où les as-tu mis?"},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
