@@ -36,8 +36,13 @@ KEYWORD("$SS$") {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
 }
-// A predicate adjective after a pronoun takes its gender and number too.
+// A predicate adjective after a pronoun takes its gender and number too,
+// also when a question puts the pronoun after "be" ("Are they ready?" is
+// "Sont-ils prêts ?").
 KEYWORD("$OO$") {
+  MATCH(TYPE(BE) + KWRD("$OO$") + TYPE(AA)) {
+    ACTION { #3 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }

@@ -320,6 +320,26 @@
 ?1?2 est-ce que j'?3?
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) nous ([a-zà-ÿ]+ons|sommes)([^a-zà-ÿ'][^?.!]*\?|\?)
 ?1?2 ?3-nous?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (tu) (as|es) ([^?.!]*\?)
+?1?2 ?4-?3 ?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (vous) (avez|êtes) ([^?.!]*\?)
+?1?2 ?4-?3 ?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (ils|elles) (ont|sont) ([^?.!]*\?)
+?1?2 ?4-?3 ?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) a ([^?.!]*\?)
+?1?2 a-t-?3 ?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) est ([^?.!]*\?)
+?1?2 est-?3 ?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (tu) ([mtsl]'|les |nous |vous |lui |leur )(as|es) ([^?.!]*\?)
+?1?2 ?4?5-?3 ?6
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (vous) ([mtsl]'|les |nous |vous |lui |leur )(avez|êtes) ([^?.!]*\?)
+?1?2 ?4?5-?3 ?6
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) ([mtsl]'|les |nous |vous |lui |leur )a ([^?.!]*\?)
+?1?2 ?4a-t-?3 ?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) ([mtsl]'|les |nous |vous |lui |leur )est ([^?.!]*\?)
+?1?2 ?4est-?3 ?5
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (ils|elles) ([mtsl]'|les |nous |vous |lui |leur )(ont|sont) ([^?.!]*\?)
+?1?2 ?4?5-?3 ?6
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (ils|elles) ([a-zà-ÿ]+ent|vont|sont|ont|font)([^a-zà-ÿ'][^?.!]*\?|\?)
 ?1?2 ?4-?3?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) vous ([a-zà-ÿ]+ez|êtes|faites|dites)([^a-zà-ÿ'][^?.!]*\?|\?)

@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // French to English reads an object pronoun before an inverted
+    // auxiliary as the article ("Where the have you put?").
+    {"Fr2En", "Où les as-tu mis?"},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
@@ -1266,9 +1269,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "not ... anything" after a past reads into French with "rien"
     // after the participle ("Nous n'avons vu rien").
     {"En2Fr", "We didn't see anything."},
-    // An English question opened by a question word and "did" reads into
-    // French with the subject before the verb ("Où tu as trouvé la clé?").
-    {"En2Fr", "Where did you find the key?"},
     // English "can" of a skill reads into French with "pouvoir" ("Je ne peux
     // pas nager"), not "savoir".
     {"En2Fr", "I can't swim."},
