@@ -605,9 +605,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French present reads back as the English simple present ("He cleans
     // his car"), where English speaks of now with the progressive.
     {"Fr2En", "Il nettoie sa voiture."},
-    // The French compound past reads back as the present perfect, and a
-    // pronoun before it stays beside the auxiliary or the participle.
-    {"Fr2En", "Je lui ai dit la vérité."},
     // Italian and French "un po' di" and "un peu de" read back as "a little".
     {"It2En", "Ho bisogno di un po' d'acqua."},
     {"Fr2En", "J'ai besoin d'un peu d'eau."},
