@@ -1354,9 +1354,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French day of the week after a compound past takes no "on" in
     // English, and "est venue" reads as a present perfect.
     {"Fr2En", "Elle est venue mardi."},
-    // The pronoun of a French reflexive verb before a negated imperative
-    // reads as an English object after the verb ("Don't get up you").
-    {"Fr2En", "Ne te lève pas si tôt."},
     // A French adverb after a verb with its object pronoun before it stays
     // after the English verb ("I know her likely"), and "les" before the
     // verb is lost ("We visit often").
