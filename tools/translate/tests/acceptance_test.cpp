@@ -631,9 +631,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French present reads back as the English simple present ("He cleans
     // his car"), where English speaks of now with the progressive.
     {"Fr2En", "Il nettoie sa voiture."},
-    // The French compound past reads back as the present perfect, and a
-    // pronoun before it stays beside the auxiliary or the participle.
-    {"Fr2En", "Je lui ai dit la vérité."},
     // Italian and French "un po' di" and "un peu de" read back as "a little".
     {"It2En", "Ho bisogno di un po' d'acqua."},
     {"Fr2En", "J'ai besoin d'un peu d'eau."},
@@ -1403,9 +1400,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French day of the week after a compound past takes no "on" in
     // English, and "est venue" reads as a present perfect.
     {"Fr2En", "Elle est venue mardi."},
-    // The pronoun of a French reflexive verb before a negated imperative
-    // reads as an English object after the verb ("Don't get up you").
-    {"Fr2En", "Ne te lève pas si tôt."},
     // A French adverb after a verb with its object pronoun before it stays
     // after the English verb ("I know her likely"), and "les" before the
     // verb is lost ("We visit often").
