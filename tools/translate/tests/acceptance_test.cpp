@@ -73,8 +73,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A noun that is also a verb's first person after "quale" reads back as
     // the verb ("Which negotiate sells bread?").
     {"It2En", "Quale negozio vende pane?"},
-    // A noun-or-verb after English "no" is read as the verb ("Non c'è
-    // comprare qui").
+    // English "there is no" reads into Italian without "alcun" ("Non c'è
+    // negozio qui"), as right as the row.
     {"En2It", "There is no shop here."},
     // An English subject pronoun stays in the Italian ("Lui lo compra ogni
     // giorno"), right but fuller than the row.
