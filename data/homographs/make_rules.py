@@ -34,9 +34,14 @@ table, so the rules follow it. Run from the repository root:
 
     python3 data/homographs/make_rules.py
 
-It replaces every "P0" entry of data/<lang>/typechange.txt for the languages
-below and keeps every other entry as it stands.
+It adds the "P0" entry of each combined type that data/<lang>/typechange.txt
+lacks, for the languages below, and keeps every entry the file holds: the
+committed entries carry contexts written by hand since (the gerund after
+"be", the noun after "there is", the verb after "go"), which a rewrite from
+these rules would lose. With --rewrite it replaces every "P0" entry instead,
+which is for carrying those hand edits into the rules first.
 """
+import sys
 import pathlib
 import re
 
@@ -139,14 +144,17 @@ def main():
         lines = path.read_bytes().decode("latin-1").split("\n")
         if lines and lines[-1] == "":
             lines.pop()
+        rewrite = "--rewrite" in sys.argv[1:]
         kept = []
         for key, data in zip(lines[0::2], lines[1::2]):
-            if not key.startswith("P0"):
+            if not (rewrite and key.startswith("P0")):
                 kept += [key, data]
-        for code, text in rules:
+        present = set(kept[0::2])
+        added = [(code, text) for code, text in rules if "P0" + code not in present]
+        for code, text in added:
             kept += ["P0" + code, text]
         path.write_bytes(("\n".join(kept) + "\n").encode("latin-1"))
-        print("%s: %d homograph rules" % (path.relative_to(ROOT), len(rules)))
+        print("%s: %d homograph rules written" % (path.relative_to(ROOT), len(added)))
 
 
 if __name__ == "__main__":
