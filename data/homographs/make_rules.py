@@ -41,9 +41,9 @@ committed entries carry contexts written by hand since (the gerund after
 these rules would lose. With --rewrite it replaces every "P0" entry instead,
 which is for carrying those hand edits into the rules first.
 """
-import sys
 import pathlib
 import re
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 TABLE = ROOT / "lexicon/types/src/word_type_tables.cpp"
