@@ -162,7 +162,9 @@ bool DataBuilder::BuildLanguage(std::string_view name) {
   for (const DictionarySource& d : kLanguageDictionaries) {
     const std::string source = SourcePath(folder, d.file);
     if (!Exists(source)) continue;
-    ImportDictionary(source, DataKind::kAny, scratch.File(std::to_string(d.index) + ".DIC"),
+    // The type changes are programs; the other lists are plain data.
+    const DataKind kind = d.index == 0 ? DataKind::kProgram : DataKind::kAny;
+    ImportDictionary(source, kind, scratch.File(std::to_string(d.index) + ".DIC"),
                      *language.Dictionary(d.index), errors_);
   }
   const std::string settings = SourcePath(folder, kSettingsFile);

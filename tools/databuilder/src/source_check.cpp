@@ -27,6 +27,27 @@ std::string Quote(std::string_view text) {
 
 using platform::text::IsBlank;
 
+// A program's brackets and quotes: the engine reads an unclosed one as a
+// condition that never holds, so the entry would do nothing, unseen.
+bool BracketsPair(std::string_view data, std::string& why) {
+  bool quoted = false;
+  int parentheses = 0, braces = 0;
+  for (const char c : data) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    parentheses += c == '(' ? 1 : c == ')' ? -1 : 0;
+    braces += c == '{' ? 1 : c == '}' ? -1 : 0;
+    if (parentheses < 0 || braces < 0) break;
+  }
+  if (quoted)
+    why = "a quoted text is not closed";
+  else if (parentheses != 0)
+    why = "the parentheses do not pair up";
+  else if (braces != 0)
+    why = "the braces do not pair up";
+  return why.empty();
+}
+
 // An entry text: empty, or fields each "#" + a capital letter + a value.
 bool IsEntryText(std::string_view data, std::string& why) {
   if (data.empty()) return true;
@@ -41,21 +62,7 @@ bool IsEntryText(std::string_view data, std::string& why) {
       return false;
     }
   }
-  // A condition's brackets and quotes: the engine reads an unclosed one as
-  // a condition that never holds, so the entry would do nothing, unseen.
-  bool quoted = false;
-  int parentheses = 0, braces = 0;
-  for (const char c : data) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    parentheses += c == '(' ? 1 : c == ')' ? -1 : 0;
-    braces += c == '{' ? 1 : c == '}' ? -1 : 0;
-    if (parentheses < 0 || braces < 0) break;
-  }
-  if (quoted) why = "a quoted text is not closed";
-  else if (parentheses != 0) why = "the parentheses do not pair up";
-  else if (braces != 0) why = "the braces do not pair up";
-  return why.empty();
+  return BracketsPair(data, why);
 }
 
 // True when the id line reads as a decimal number: blanks, a sign, digits,
@@ -144,6 +151,9 @@ void CheckDictionaryText(std::string_view file, std::string_view bytes, DataKind
     }
     std::string why;
     if (kind == DataKind::kEntryText && !IsEntryText(data, why)) {
+      Add(errors, file, line + 1, why);
+    }
+    if (kind == DataKind::kProgram && !BracketsPair(data, why)) {
       Add(errors, file, line + 1, why);
     }
     qob::LanguageSetting setting;

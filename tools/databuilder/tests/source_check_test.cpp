@@ -60,6 +60,11 @@ TEST(SourceCheck, DictionaryTexts) {
        "1: the text looks like UTF-8; sources are Windows-1252"},
       {"ni\xF1o\n#TSS\n", DataKind::kEntryText, ""},
       {"any\ntext at all\n", DataKind::kAny, ""},
+      // A type change is a program without fields; its brackets pair up too.
+      {"MVT\n(W=FW)?{SETART(1)}:{}\n", DataKind::kProgram, ""},
+      {"MVT\n(W=FW&(L1=\"no\")?{SETART(1)}:{}\n", DataKind::kProgram,
+       "2: the parentheses do not pair up"},
+      {"MVT\n(W=FW))?{SETART(1)}:{}\n", DataKind::kProgram, "2: the parentheses do not pair up"},
   };
   for (const auto& c : cases) EXPECT_EQ(FirstDictionaryFault(c.text, c.kind), c.fault) << c.text;
 }

@@ -35,6 +35,7 @@ enum class DataKind {
   kAny,        // any text (rule data of the language's own dictionaries)
   kEntryText,  // an entry text: fields "#" + capital letter + value
   kSettings,   // the key is one of the 25 settings keys
+  kProgram,    // a program of the dictionary language: its brackets pair up
 };
 
 // One entry of a dictionary text, with the line of its key.
