@@ -149,9 +149,16 @@ class ScanStore {
     }
     auto scan = std::make_shared<Scan>();
     scan->tokens = Lexer::Scan(input);
-    scan->part_ends.resize(scan->tokens.size());
+    const size_t count = scan->tokens.size();
+    scan->part_ends.resize(count);
+    scan->next_type_word.resize(count + 1);
+    scan->next_type_word[count] = static_cast<uint32_t>(count);
+    for (size_t i = count; i-- > 0;) {
+      scan->next_type_word[i] =
+          scan->tokens[i].type_word ? static_cast<uint32_t>(i) : scan->next_type_word[i + 1];
+    }
     // The text counts twice: once as the key, once spread over the tokens.
-    bytes_ += 2 * input.size() + scan->tokens.size() * (sizeof(Lexeme) + sizeof(PartEnd));
+    bytes_ += 2 * input.size() + count * (sizeof(Lexeme) + sizeof(PartEnd) + sizeof(uint32_t));
     const Scans::value_type* added = &*scans_.emplace(std::string(input), scan).first;
     Remember(added);
     return scan;
@@ -188,12 +195,17 @@ class ScanStore {
   size_t bytes_ = 0;
 };
 
+// Reached once per replay: the thread's storage is looked up once.
+[[gnu::noinline]] ScanStore& ThisThreadsStore() {
+  thread_local ScanStore store;
+  return store;
+}
+
 }  // namespace
 
 Replay::Replay(std::string_view input, const DictionaryLanguageData* language)
     : language_(language) {
-  thread_local ScanStore store;
-  tokens_ = store.Find(input);
+  tokens_ = ThisThreadsStore().Find(input);
   end_.column = input.size();
 }
 
@@ -218,9 +230,9 @@ size_t Replay::IndexOfLast(const Lexeme* lexeme) const {
 
 bool Replay::SkipTo(const PartEnd& part) {
   if (part.has_type_word) {
-    for (size_t i = next_; i < part.end; ++i) {
-      const Lexeme& lexeme = tokens_->tokens[i];
-      if (lexeme.type_word && !(language_ && language_->IsTypeName(lexeme.text))) return false;
+    const std::vector<uint32_t>& next_type_word = tokens_->next_type_word;
+    for (size_t i = next_type_word[next_]; i < part.end; i = next_type_word[i + 1]) {
+      if (!(language_ && language_->IsTypeName(tokens_->tokens[i].text))) return false;
     }
   }
   next_ = part.end;

@@ -76,6 +76,10 @@ struct PartEnd {
 struct Scan {
   std::vector<Lexeme> tokens;      // ends with kEnd or kError
   std::vector<PartEnd> part_ends;  // one per token, by the part's first token
+  // By token index (and one past the last token), the index of the first
+  // type word from there on, or the token count: a part is checked for
+  // words the language does not know by visiting those alone.
+  std::vector<uint32_t> next_type_word;
 };
 
 // The tokens a Lexer gives for one input, without reading the input again:
