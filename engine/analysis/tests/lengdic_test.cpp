@@ -249,7 +249,8 @@ TEST_F(LengDicTest, LaterRunsOfAProgramReadItAsTheFirst) {
   // A type name the language no longer knows, in a part not used, is an
   // error again.
   language_.types_.erase("NP");
-  const std::pair<const char*, int> after_change[] = {{kTypeWord, 3}, {kTypeWords, 3}, {kTypeWords, 1}};
+  const std::pair<const char*, int> after_change[] = {
+      {kTypeWord, 3}, {kTypeWords, 3}, {kTypeWords, 1}};
   for (const auto& [entry, index] : after_change) {
     int32_t number = -1;
     EXPECT_EQ(run(entry, index, &number), "") << entry << " @" << index;
@@ -660,7 +661,8 @@ TEST(LengDicTokens, ReplayGivesTheLexersTokens) {
   // middle and end, more of them than the store compares before hashing,
   // each met again after the others.
   for (const char* middle : {"SS", "VT", "NP", "ZZ", "12", "(|", "!&", "AA", "#?", "GS"}) {
-    programs.push_back("{" + std::string(98, 'x') + "} " + middle + " {" + std::string(290, 'y') + "}");
+    programs.push_back("{" + std::string(98, 'x') + "} " + middle + " {" + std::string(290, 'y') +
+                       "}");
   }
   const FakeLanguage* const languages[] = {&with_types, &other, nullptr};
   for (const FakeLanguage* language : languages) {
