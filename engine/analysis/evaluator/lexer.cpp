@@ -1,6 +1,7 @@
 #include "lexer.h"
 #include "platform/text/ascii.h"
 
+#include <array>
 #include <functional>
 #include <unordered_map>
 
@@ -131,51 +132,84 @@ namespace {
 class ScanStore {
  public:
   std::shared_ptr<Scan> Find(std::string_view input) {
-    // The same program often runs for word after word: compared with the
-    // last one first, it is not hashed again.
-    if (last_ != nullptr && last_->first == input) return last_->second;
+    // The same few programs run for word after word (an entry, then the
+    // text it chose): compared with the last ones first, they are not
+    // hashed again.
+    for (const Scans::value_type* recent : recent_) {
+      if (recent != nullptr && recent->first == input) return recent->second;
+    }
     if (const auto it = scans_.find(input); it != scans_.end()) {
-      last_ = &*it;
+      Remember(&*it);
       return it->second;
     }
     if (bytes_ + input.size() > kBudget) {
       scans_.clear();
-      last_ = nullptr;
+      recent_.fill(nullptr);
       bytes_ = 0;
     }
     auto scan = std::make_shared<Scan>();
     scan->tokens = Lexer::Scan(input);
-    scan->part_ends.resize(scan->tokens.size());
+    const size_t count = scan->tokens.size();
+    scan->part_ends.resize(count);
+    scan->next_type_word.resize(count + 1);
+    scan->next_type_word[count] = static_cast<uint32_t>(count);
+    for (size_t i = count; i-- > 0;) {
+      scan->next_type_word[i] =
+          scan->tokens[i].type_word ? static_cast<uint32_t>(i) : scan->next_type_word[i + 1];
+    }
     // The text counts twice: once as the key, once spread over the tokens.
-    bytes_ += 2 * input.size() + scan->tokens.size() * (sizeof(Lexeme) + sizeof(PartEnd));
-    last_ = &*scans_.emplace(std::string(input), scan).first;
+    bytes_ += 2 * input.size() + count * (sizeof(Lexeme) + sizeof(PartEnd) + sizeof(uint32_t));
+    const Scans::value_type* added = &*scans_.emplace(std::string(input), scan).first;
+    Remember(added);
     return scan;
   }
 
- private:
   static constexpr size_t kBudget = size_t{4} << 20;
+  // Long programs are hashed by their length and three samples of their
+  // text, not whole: programs that share all of them only share a bucket,
+  // as the keys are compared whole.
   struct Hash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    size_t operator()(std::string_view text) const {
+      constexpr size_t kSample = 48;
+      const std::hash<std::string_view> hash;
+      if (text.size() <= 3 * kSample) return hash(text);
+      const size_t middle = text.size() / 2 - kSample / 2;
+      size_t h = hash(text.substr(0, kSample));
+      h = h * 31 + hash(text.substr(middle, kSample));
+      h = h * 31 + hash(text.substr(text.size() - kSample));
+      return h * 31 + text.size();
+    }
   };
   using Scans = std::unordered_map<std::string, std::shared_ptr<Scan>, Hash, std::equal_to<>>;
   Scans scans_;
-  // The last program found or added; elements stay where they are when
-  // the table grows.
-  const Scans::value_type* last_ = nullptr;
+  // Puts `found` first among the recent programs.
+  void Remember(const Scans::value_type* found) {
+    for (size_t i = recent_.size() - 1; i > 0; --i) recent_[i] = recent_[i - 1];
+    recent_[0] = found;
+  }
+
+  // The programs found or added last, latest first; elements stay where
+  // they are when the table grows.
+  std::array<const Scans::value_type*, 8> recent_{};
   size_t bytes_ = 0;
 };
+
+// Reached once per replay: the thread's storage is looked up once.
+[[gnu::noinline]] ScanStore& ThisThreadsStore() {
+  thread_local ScanStore store;
+  return store;
+}
 
 }  // namespace
 
 Replay::Replay(std::string_view input, const DictionaryLanguageData* language)
     : language_(language) {
-  thread_local ScanStore store;
-  tokens_ = store.Find(input);
+  tokens_ = ThisThreadsStore().Find(input);
   end_.column = input.size();
 }
 
-const Lexeme& Replay::Next() {
+const Lexeme& Replay::NextChecked() {
   if (ended_ || next_ >= tokens_->tokens.size()) return end_;
   const Lexeme& lexeme = tokens_->tokens[next_++];
   if (lexeme.type_word && !(language_ && language_->IsTypeName(lexeme.text))) {
@@ -196,9 +230,9 @@ size_t Replay::IndexOfLast(const Lexeme* lexeme) const {
 
 bool Replay::SkipTo(const PartEnd& part) {
   if (part.has_type_word) {
-    for (size_t i = next_; i < part.end; ++i) {
-      const Lexeme& lexeme = tokens_->tokens[i];
-      if (lexeme.type_word && !(language_ && language_->IsTypeName(lexeme.text))) return false;
+    const std::vector<uint32_t>& next_type_word = tokens_->next_type_word;
+    for (size_t i = next_type_word[next_]; i < part.end; i = next_type_word[i + 1]) {
+      if (!(language_ && language_->IsTypeName(tokens_->tokens[i].text))) return false;
     }
   }
   next_ = part.end;

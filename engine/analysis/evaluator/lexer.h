@@ -76,6 +76,10 @@ struct PartEnd {
 struct Scan {
   std::vector<Lexeme> tokens;      // ends with kEnd or kError
   std::vector<PartEnd> part_ends;  // one per token, by the part's first token
+  // By token index (and one past the last token), the index of the first
+  // type word from there on, or the token count: a part is checked for
+  // words the language does not know by visiting those alone.
+  std::vector<uint32_t> next_type_word;
 };
 
 // The tokens a Lexer gives for one input, without reading the input again:
@@ -91,7 +95,17 @@ class Replay {
   Replay(std::string_view input, const DictionaryLanguageData* language);
 
   // The next token; it stays valid, unchanged, for the replay's life.
-  const Lexeme& Next();
+  const Lexeme& Next() {
+    // Most tokens need no question to the language and end nothing.
+    if (!ended_ && next_ < tokens_->tokens.size()) {
+      const Lexeme& lexeme = tokens_->tokens[next_];
+      if (!lexeme.type_word && lexeme.token != kError) {
+        ++next_;
+        return lexeme;
+      }
+    }
+    return NextChecked();
+  }
 
   // The index of `lexeme` among the scanned tokens when it is the last one
   // given and no error has been given, else kNoIndex.
@@ -108,6 +122,9 @@ class Replay {
   PartEnd Measure(size_t first, uint8_t kind, int32_t depth) const;
 
  private:
+  // Next for any token: the end, an error, or a word to ask the language.
+  const Lexeme& NextChecked();
+
   std::shared_ptr<Scan> tokens_;
   const DictionaryLanguageData* language_;
   size_t next_ = 0;

@@ -17,7 +17,7 @@ bool LengDicRun::ParsePredicate() {
     case kExistRight:
     case kExistLeftT:
     case kExistRightT: {
-      const std::string list = Take(kCadena);
+      const std::string_view list = TakeView(kCadena);
       const bool forward = token == kExistRight || token == kExistRightT;
       const bool by_type = token == kExistLeftT || token == kExistRightT;
       result = skipping_ == 0 && AnyWordListed(owner_.node_, forward, by_type, list);
@@ -42,7 +42,7 @@ bool LengDicRun::ParsePredicate() {
     case kIsKeySuffix: {
       WordNode* node = ParseWord();
       Expect(',');
-      const std::string text = Take(kCadena);
+      const std::string_view text = TakeView(kCadena);
       const CWord* w = node ? node->Word() : nullptr;
       if (token == kIsWord) result = w && IsListEntry(w->Key, text);
       if (token == kIsNotWord) result = !w || !IsListEntry(w->Key, text);

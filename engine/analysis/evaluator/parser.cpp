@@ -110,6 +110,13 @@ std::string LengDicRun::Take(int token) {
   return text;
 }
 
+std::string_view LengDicRun::TakeView(int token) {
+  if (Token() != token) SyntaxError();
+  const std::string_view text = skipping_ > 0 ? std::string_view() : current_->text;
+  Advance();
+  return text;
+}
+
 int32_t LengDicRun::TakeNumber() {
   if (Token() != kNumero) SyntaxError();
   const int32_t value = current_->number;
@@ -253,7 +260,7 @@ bool LengDicRun::ParseAtom() {
       return op == '=' ? in : !in;
     }
     case kCadena: {
-      const std::string text = Take(kCadena);
+      const std::string_view text = TakeView(kCadena);
       const int op = Token();
       if (op != '=' && op != '~') SyntaxError();
       Advance();
@@ -292,7 +299,7 @@ bool LengDicRun::ParseComparison(WordNode* left) {
   } else if (token == kCadena) {
     // The text is consumed even when no word was found: a missing word makes
     // the comparison false, never the rest of the program unreadable.
-    const std::string text = Take(kCadena);
+    const std::string_view text = TakeView(kCadena);
     equal = w && w->Key == text;
   } else {
     // A feature value: the future tense, a mood, a person or a number.

@@ -69,6 +69,8 @@ class LengDicRun {
   void Advance();
   void Expect(int token);
   std::string Take(int token);
+  // Take without a copy: the text stays valid for the run's life.
+  std::string_view TakeView(int token);
   int32_t TakeNumber();
   // Records the error before the current token.
   void RecordSyntaxError();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "evaluator/lexer.h"
 #include "evaluator/tokens.h"
@@ -208,6 +211,8 @@ TEST_F(LengDicTest, LaterRunsOfAProgramReadItAsTheFirst) {
   const char* const kBadBranch = "(W=VT)?{\"a\"}:(ISW(N1 \"x\"))?{\"b\"}:{\"c\"}";
   const char* const kChoiceAsCondition = "(W=SS&{\"z\"})?{\"a\"}:{\"b\"}";
   const char* const kTypeWord = "(W=VT)?{\"a\"}:(W=NP)?{\"b\"}:{\"c\"}";
+  // Known type names around the one taken away below.
+  const char* const kTypeWords = "(W=VT)?{\"a\"}:(W=SS|W=NP|W=AA)?{\"b\"}:{\"c\"}";
   const Case cases[] = {
       {kBranches, 3, "a", false, 3},
       {kBranches, 1, "b", false, 3},
@@ -222,6 +227,8 @@ TEST_F(LengDicTest, LaterRunsOfAProgramReadItAsTheFirst) {
       {kChoiceAsCondition, 1, "", true, 0},
       {kTypeWord, 3, "a", false, 0},
       {kTypeWord, 1, "c", false, 0},
+      {kTypeWords, 3, "a", false, 0},
+      {kTypeWords, 1, "b", false, 0},
   };
   const auto run = [&](const char* entry, int index, int32_t* number) {
     CLengDic evaluator(&language_, sentence_.get());
@@ -239,12 +246,16 @@ TEST_F(LengDicTest, LaterRunsOfAProgramReadItAsTheFirst) {
       EXPECT_EQ(number, c.number) << c.entry << " @" << c.index;
     }
   }
-  // A type name the language no longer knows, in a branch not taken, is an
+  // A type name the language no longer knows, in a part not used, is an
   // error again.
   language_.types_.erase("NP");
-  int32_t number = -1;
-  EXPECT_EQ(run(kTypeWord, 3, &number), "");
-  EXPECT_TRUE(error_);
+  const std::pair<const char*, int> after_change[] = {
+      {kTypeWord, 3}, {kTypeWords, 3}, {kTypeWords, 1}};
+  for (const auto& [entry, index] : after_change) {
+    int32_t number = -1;
+    EXPECT_EQ(run(entry, index, &number), "") << entry << " @" << index;
+    EXPECT_TRUE(error_) << entry << " @" << index;
+  }
 }
 
 // A text may hold several sentences: ELEFT and ERIGHT look no further than
@@ -636,7 +647,7 @@ TEST(LengDicTokens, ReplayGivesTheLexersTokens) {
   FakeLanguage with_types;
   FakeLanguage other;
   other.types_ = {"XX"};
-  const std::string programs[] = {
+  std::vector<std::string> programs = {
       "TIPO2 = {SS,VT} ? {uno} : W(1) = \"casa\" ? {dos} : {tres}",
       "SS XX perro SS",
       "  12 99999999999 3 ",
@@ -646,6 +657,13 @@ TEST(LengDicTokens, ReplayGivesTheLexersTokens) {
       "",
       "   ",
   };
+  // Long programs of one length that differ only away from their start,
+  // middle and end, more of them than the store compares before hashing,
+  // each met again after the others.
+  for (const char* middle : {"SS", "VT", "NP", "ZZ", "12", "(|", "!&", "AA", "#?", "GS"}) {
+    programs.push_back("{" + std::string(98, 'x') + "} " + middle + " {" + std::string(290, 'y') +
+                       "}");
+  }
   const FakeLanguage* const languages[] = {&with_types, &other, nullptr};
   for (const FakeLanguage* language : languages) {
     for (const std::string& program : programs) {
