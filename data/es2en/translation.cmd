@@ -2,8 +2,8 @@
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
 DEFINE(QWORDS, "dónde,cuándo,cómo,qué,adónde")
-DEFINE(QWORDSDO, "dónde,cuándo,cómo,qué,adónde,por qué")
-DEFINE(QWHAT, "qué")
+DEFINE(QWORDSDO, "dónde,cuándo,cómo,qué,adónde,por qué,cuánto")
+DEFINE(QWHAT, "qué,cuánto")
 DEFINE(PASTSS, "ó,ía,aba,jo,uvo,izo,ino,iso,uso,udo,ijo,ían,aban,aron,eron")
 DEFINE(QEND, "?")
 DEFINE(ANY, ",")
@@ -352,14 +352,14 @@ KEYWORD("hacer") {
 // a pronoun it opens an indirect question, which keeps the order of a
 // statement ("Dime dónde vives" is "Tell me where you live") ("¿Dónde vives?"
 // is "Where do you live?").
-DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia")
+DEFINE(QWORDS2, "dónde,cuándo,cómo,qué,adónde,por qué,con qué frecuencia,cuánto,Dónde,Cuándo,Cómo,Qué,Adónde,Por qué,Con qué frecuencia,Cuánto")
 DEFINE(PRESENT2, "as,es")
 DEFINE(PAST2, "aste,iste")
 DEFINE(PASTQ, "ó,ía,aba,jo,uvo,izo,ino,iso,uso,udo,ijo")
 DEFINE(CONDITIONAL2, "rías")
 DEFINE(PASTPL, "aron,eron")
-DEFINE(SUBJ3, "él,ella,ellos,ellas,usted,ustedes")
-KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia") {
+DEFINE(SUBJ3, "él,ella,ellos,ellas,usted,ustedes,esto,eso,aquello")
+KEYWORD("dónde","cuándo","cómo","qué","adónde","por qué","con qué frecuencia","cuánto") {
   MATCH(TYPE(VT,VI,VR,VA,BE,HA,OD,OI,OO) + KWRD("dónde") | WORD(QWORDS2) + TYPE(VT,VI,VR) | SUFFIX(PRESENT2)) {
     ACTION { #3 { TOPHRASE = FALSE } }
   }

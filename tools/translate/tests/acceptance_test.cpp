@@ -1418,6 +1418,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // English "this" after the verb of a question keeps the English order
+    // ("¿Cuánto esto cuesta?").
+    {"En2Es", "How much does this cost?"},
     // French "ça" as a subject reads as "it" ("How much does it cost?").
     {"Fr2En", "Combien ça coûte?"},
     // French "vous" in a question reads as "usted", its plural adjective
