@@ -1418,6 +1418,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // Spanish and Italian may put the pronoun on the infinitive instead of
+    // before the modal; the French order reads back that way, as right.
+    {"Fr2Es", "Tu peux m'aider?"},
+    {"Fr2It", "Tu peux m'aider?"},
+    {"Fr2Es", "Je peux te l'expliquer."},
     // English "this" after the verb of a question keeps the English order
     // ("¿Cuánto esto cuesta?").
     {"En2Es", "How much does this cost?"},
