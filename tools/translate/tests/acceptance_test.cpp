@@ -1418,6 +1418,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // The Spanish and Italian progressive reads into French as the simple
+    // present ("Ma sœur lit"), or word by word from Italian ("est lisant").
+    {"Es2Fr", "Mi hermana está leyendo."},
+    {"It2Fr", "Mia sorella sta leggendo."},
     // Spanish and Italian may put the pronoun on the infinitive instead of
     // before the modal; the French order reads back that way, as right.
     {"Fr2Es", "Tu peux m'aider?"},
