@@ -1442,14 +1442,17 @@ KEYWORD("$SS$") {
     }
   }
   // A demonstrative declines as a determiner of its German noun ("questa
-  // camicia" is "dieses Hemd", "in questa strada" "in dieser Straﬂe").
-  MATCH(TYPE(VT,PT,HA,HT) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+  // camicia" is "dieses Hemd", "in questa strada" "in dieser Straﬂe"), and
+  // so does "lo stesso" ("lo stesso libro" is "dasselbe Buch"); after a
+  // preposition the noun is dative too ("con questi amici" is "mit diesen
+  // Freunden").
+  MATCH(TYPE(VT,PT,HA,HT) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
     ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
-    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = DATIVE } }
   }
-  MATCH(WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+  MATCH(WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
   MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
