@@ -2044,6 +2044,20 @@ KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
 // tense of the verb ("sto leggendo" is "ich lese", "stavo dormendo" "ich
 // schlief").
 KEYWORD("$GT$","$GI$") {
+  // "mi" and "ti" before "stare" and the gerund of a verb that takes a
+  // direct object are that object ("ti sto cercando" is "ich suche dich").
+  MATCH(WORD("mi") + WORD("stare") + KWRD("GERUND") | WORD("vedere","guardare","osservare","cercare","chiamare","sentire","accompagnare","invitare","salutare","baciare","abbracciare","disturbare","svegliare","proteggere","sostenere","difendere","ingannare","ignorare","interrompere","spaventare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 mich" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(WORD("ti") + WORD("stare") + KWRD("GERUND") | WORD("vedere","guardare","osservare","cercare","chiamare","sentire","accompagnare","invitare","salutare","baciare","abbracciare","disturbare","svegliare","proteggere","sostenere","difendere","ingannare","ignorare","interrompere","spaventare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 dich" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 }
+    }
+  }
   MATCH(WORD("stare") + TYPE(DD) + KWRD("GERUND")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $2" }
