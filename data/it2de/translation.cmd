@@ -723,6 +723,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
@@ -730,6 +731,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   // An adverb after the object goes before the participle or the
@@ -904,6 +906,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
@@ -911,6 +914,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$SS$")) {
@@ -1509,7 +1513,7 @@ KEYWORD("$SS$") {
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
-  // article of the object is accusative ("kaufe den Wein").
+  // object is accusative ("kaufe den Wein", "kenne den Namen").
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$")) {
     ACTION {
       #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
@@ -1519,11 +1523,16 @@ KEYWORD("$SS$") {
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
-  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
+  // A language is an adjective that a later rule makes the noun, which
+  // has no case ending ("studiano l'inglese" is "studieren Englisch").
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$") | WORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese")) {
     ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
   MATCH(TYPE(VT,PT,HA,HT) + TYPE(RI) + KWRD("$SS$")) {
-    ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+    ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
   // An article before a noun alone declines as the subject's does.
   MATCH(TYPE(RD) + KWRD("$SS$")) {
