@@ -2054,7 +2054,21 @@ KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
 // schlief").
 KEYWORD("$GT$","$GI$") {
   // "mi" and "ti" before "stare" and the gerund of a verb that takes a
-  // direct object are that object ("ti sto cercando" is "ich suche dich").
+  // direct object are that object ("ti sto cercando" is "ich suche dich");
+  // "aspettare" waits "auf" its object ("ti sto aspettando" is "ich warte
+  // auf dich").
+  MATCH(WORD("mi") + WORD("stare") + KWRD("GERUND") | WORD("aspettare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 auf mich" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(WORD("ti") + WORD("stare") + KWRD("GERUND") | WORD("aspettare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 auf dich" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 }
+    }
+  }
   MATCH(WORD("mi") + WORD("stare") + KWRD("GERUND") | WORD("vedere","guardare","osservare","cercare","chiamare","sentire","accompagnare","invitare","salutare","baciare","abbracciare","disturbare","svegliare","proteggere","sostenere","difendere","ingannare","ignorare","interrompere","spaventare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 mich" }

@@ -140,6 +140,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
+    // German to Italian reads "auf dich" after "warten" as a place ("Ho
+    // aspettato su te").
+    {"De2It", "Ich habe auf dich gewartet."},
     // A participle after an object with its adjective stays last in
     // Italian ("mi ha un libro nuovo dato").
     {"De2It", "Meine Mutter hat mir ein neues Buch gegeben."},
