@@ -1447,11 +1447,11 @@ KEYWORD("$SS$") {
   }
   // A demonstrative declines as a determiner of its German noun ("questa
   // camicia" is "dieses Hemd", "in questa strada" "in dieser Straﬂe"), and
-  // so does "lo stesso" ("lo stesso libro" is "dasselbe Buch"); after a
-  // preposition the noun is dative too ("con questi amici" is "mit diesen
-  // Freunden").
+  // so does "lo stesso" ("lo stesso libro" is "dasselbe Buch"); its noun
+  // takes the case too ("con questi amici" is "mit diesen Freunden",
+  // "conosco questo nome" "ich kenne diesen Namen").
   MATCH(TYPE(VT,PT,HA,HT) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
-    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }#3 { DECLINATION = ACCUSATIVE } }
   }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
     ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = DATIVE } }
