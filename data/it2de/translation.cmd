@@ -1459,6 +1459,39 @@ KEYWORD("$SS$") {
   MATCH(WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
+  // A possessive after its noun goes before it in German, in the place of
+  // the article ("il padre suo" is "sein Vater", "amico mio" "mein
+  // Freund").
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + TYPE(AP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { DECLINATION = DATIVE }
+      #4 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(AP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // "un amico mio" keeps its order.
+  MATCH(TYPE(RI) + KWRD("$SS$") + TYPE(AP)) {
+    ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("$SS$") + TYPE(AP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1" }
+      #2 { GRAMTYPE = RI GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }

@@ -143,6 +143,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian reads "auf dich" after "warten" as a place ("Ho
     // aspettato su te").
     {"De2It", "Ich habe auf dich gewartet."},
+    // German to Italian puts the possessive before the noun, the everyday
+    // order ("Mio fratello vive a Roma").
+    {"De2It", "Mein Bruder lebt in Rom."},
     // A participle after an object with its adjective stays last in
     // Italian ("mi ha un libro nuovo dato").
     {"De2It", "Meine Mutter hat mir ein neues Buch gegeben."},
