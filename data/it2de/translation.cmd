@@ -34,6 +34,7 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2" }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(TYPE(VT,HA,HT) + WORD("bene","male") + TYPE(RD) + KWRD("$SS$")) {
@@ -46,6 +47,7 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("cosa","che cosa") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
@@ -88,6 +90,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $6 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(PP) + TYPE(SS,NP)) {
@@ -95,11 +98,12 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   // "vorrei" ("ich möchte") takes its object in the accusative.
   MATCH(WORD("vorrei","vorremmo") + TYPE(RI) + KWRD("$SS$")) {
-    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
   MATCH(WORD("vorrei","vorremmo") + TYPE(RD) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
@@ -132,6 +136,7 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4" }
       #3 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") + WORD("ci è","ci sono") + KWRD("$SS$")) {
@@ -141,7 +146,7 @@ KEYWORD("$SS$") {
     }
   }
   MATCH(WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
-    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
   // "il loro", "la loro" ... before a noun is the possessive "ihr",
   // declined for the German noun.
@@ -174,6 +179,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
@@ -193,6 +199,7 @@ KEYWORD("$SS$") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
@@ -209,6 +216,7 @@ KEYWORD("$SS$") {
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   // "non ... mai" is "nie" alone ("non sono mai stato a Roma" is "bin nie
@@ -257,6 +265,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
@@ -264,6 +273,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") + WORD("sono") + WORD("mai") + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -310,6 +320,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") + WORD("avere","essere") + WORD("mai") + WORD("stato","stata","stati","state") + TYPE(RI) + KWRD("$SS$")) {
@@ -317,6 +328,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $5 $6 $4" }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = ACCUSATIVE }
     }
   }
   // An adverb between the auxiliary and the participle stays there, and
@@ -367,6 +379,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(DD) + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
@@ -374,6 +387,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("sono") + TYPE(DD) + WORD("stato","stata","stati","state") | SUFFIX("o","a") + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -420,6 +434,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(DD) + WORD("stato","stata","stati","state") + TYPE(RI) + KWRD("$SS$")) {
@@ -427,6 +442,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   // A compound tense before a place: the participle goes after it ("sono
@@ -487,6 +503,7 @@ KEYWORD("$SS$") {
       #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht!2" }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") | FUPR(X) + TYPE(VT,HA,HT) | SUFFIX("are","ere","ire") + TYPE(AP) + KWRD("$SS$")) {
@@ -494,6 +511,7 @@ KEYWORD("$SS$") {
       #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht!2" }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   // After "che" a verb whose subject Italian leaves out names it by its
@@ -538,30 +556,35 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 sie $4 $5 $3" }
       #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 wir $4 $5 $3" }
       #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ihr $4 $5 $3" }
       #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 ich $4 $5 $3" }
       #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 du $4 $5 $3" }
       #4 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("che") + WORD("non") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + TYPE(DD,AI) + KWRD("$SS$")) {
@@ -648,12 +671,14 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht" }
       #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht" }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") | FUPR(X) + TYPE(VT,HA,HT) | SUFFIX("are","ere","ire") + TYPE(RD) + KWRD("$SS$")) {
@@ -716,6 +741,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 $6 nicht $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$")) {
@@ -723,6 +749,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
@@ -730,6 +757,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $4 $5 nicht $3" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   // An adverb after the object goes before the participle or the
@@ -747,6 +775,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(DD)) {
@@ -761,6 +790,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   // A place or a time after the object closes the clause before the
@@ -828,6 +858,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
@@ -837,6 +868,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
@@ -845,6 +877,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
@@ -854,6 +887,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
@@ -862,6 +896,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
     }
   }
@@ -870,6 +905,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(PP) + TYPE(NN) + TYPE(SS)) {
@@ -877,6 +913,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   // The article before a possessive goes, the possessive declines as an
@@ -904,6 +941,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$")) {
@@ -911,6 +949,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$SS$")) {
@@ -988,7 +1027,7 @@ KEYWORD("$SS$") {
     ACTION { #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }
   MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + TYPE(RI) + KWRD("$SS$")) {
-    ACTION { #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+    ACTION { #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = ACCUSATIVE } }
   }
   MATCH(WORD("perché","quando","che") | FUPR(X) + TYPE(VT,VI,HA,HT,BE) + KWRD("$SS$")) {
     ACTION { #1 { CASE = 1 } }
@@ -1032,30 +1071,35 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 sie $3 $4 $2" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("mo") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 wir $3 $4 $2" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("te") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ihr $3 $4 $2" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("o") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 ich $3 $4 $2" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("i") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 du $3 $4 $2" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("perché","quando","se","mentre","anche se","finché","appena","che") + TYPE(VT,VI,HA,HT,BE) | SUFFIX("no") + KWRD("$SS$")) {
@@ -1099,6 +1143,7 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 3 TRANSLATION = "$1 $2 $4 $5 $3" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   // A noun without an article goes before the verb too ("perché ho fame"
@@ -1124,6 +1169,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
       #2 { MODE = INFINITIVE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA,HT) + TYPE(OD) + TYPE(PP) + TYPE(RD) + KWRD("$SS$")) {
@@ -1187,6 +1233,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 an $6 $7 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
@@ -1195,6 +1242,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
@@ -1203,6 +1251,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $7 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
       #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
     }
   }
@@ -1211,6 +1260,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   // "andare a" and "venire a" before an infinitive are "gehen" and
@@ -1228,6 +1278,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $3" }
       #3 { MODE = INFINITIVE }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + TYPE(RD) + KWRD("$SS$")) {
@@ -1242,6 +1293,7 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
       #2 { MODE = INFINITIVE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(WORD("potere","volere","dovere","sapere") + TYPE(VT,VI,VR,BE,HA) + KWRD("$SS$")) {
@@ -1309,6 +1361,7 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
       #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
@@ -1349,10 +1402,11 @@ KEYWORD("$SS$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(TYPE(VT,PT,HA,HT) + TYPE(AP) + KWRD("$SS$")) {
-    ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+    ACTION { #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
   MATCH(TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
     PHRASE {
@@ -1377,6 +1431,7 @@ KEYWORD("$SS$") {
     ACTION {
       #2 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
     }
   }
   MATCH(TYPE(VT,HA,HT) + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
@@ -1442,15 +1497,51 @@ KEYWORD("$SS$") {
     }
   }
   // A demonstrative declines as a determiner of its German noun ("questa
-  // camicia" is "dieses Hemd", "in questa strada" "in dieser Straße").
-  MATCH(TYPE(VT,PT,HA,HT) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
-    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  // camicia" is "dieses Hemd", "in questa strada" "in dieser Straße"), and
+  // so does "lo stesso" ("lo stesso libro" is "dasselbe Buch"); its noun
+  // takes the case too ("con questi amici" is "mit diesen Freunden",
+  // "conosco questo nome" "ich kenne diesen Namen").
+  MATCH(TYPE(VT,PT,HA,HT) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }#3 { DECLINATION = ACCUSATIVE } }
   }
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
-    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
+    ACTION { #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = DATIVE } }
   }
-  MATCH(WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali") + KWRD("$SS$")) {
+  MATCH(WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei","quale","quali","lo stesso","la stessa","gli stessi","le stesse","stessa") + KWRD("$SS$")) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+  // A possessive after its noun goes before it in German, in the place of
+  // the article ("il padre suo" is "sein Vater", "amico mio" "mein
+  // Freund").
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + TYPE(AP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { DECLINATION = DATIVE }
+      #4 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$") + TYPE(AP)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // "un amico mio" keeps its order.
+  MATCH(TYPE(RI) + KWRD("$SS$") + TYPE(AP)) {
+    ACTION { #1 { DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 $2" }
+      #3 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("$SS$") + TYPE(AP)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1" }
+      #2 { GRAMTYPE = RI GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
   }
   MATCH(TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
@@ -1506,7 +1597,7 @@ KEYWORD("$SS$") {
   // After a preposition that governs the dative in German ("mit", "von",
   // "zu", "bei", "aus", and "in", "an", "auf" of a place) an article before
   // a noun alone is dative; after a transitive verb or its participle, the
-  // article of the object is accusative ("kaufe den Wein").
+  // object is accusative ("kaufe den Wein", "kenne den Namen").
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$")) {
     ACTION {
       #2 { DECLINATION = DATIVE ATYPE = ADEFINITE }
@@ -1516,11 +1607,16 @@ KEYWORD("$SS$") {
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { DECLINATION = DATIVE ATYPE = AINDEFINITE } }
   }
-  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
+  // A language is an adjective that a later rule makes the noun, which
+  // has no case ending ("studiano l'inglese" is "studieren Englisch").
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$") | WORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese")) {
     ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
   }
+  MATCH(TYPE(VT,PT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
   MATCH(TYPE(VT,PT,HA,HT) + TYPE(RI) + KWRD("$SS$")) {
-    ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+    ACTION { #2 { DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
   // An article before a noun alone declines as the subject's does.
   MATCH(TYPE(RD) + KWRD("$SS$")) {
@@ -2041,6 +2137,34 @@ KEYWORD("camminare","viaggiare","nuotare","correre","volare") {
 // tense of the verb ("sto leggendo" is "ich lese", "stavo dormendo" "ich
 // schlief").
 KEYWORD("$GT$","$GI$") {
+  // "mi" and "ti" before "stare" and the gerund of a verb that takes a
+  // direct object are that object ("ti sto cercando" is "ich suche dich");
+  // "aspettare" waits "auf" its object ("ti sto aspettando" is "ich warte
+  // auf dich").
+  MATCH(WORD("mi") + WORD("stare") + KWRD("GERUND") | WORD("aspettare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 auf mich" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(WORD("ti") + WORD("stare") + KWRD("GERUND") | WORD("aspettare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 auf dich" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(WORD("mi") + WORD("stare") + KWRD("GERUND") | WORD("vedere","guardare","osservare","cercare","chiamare","sentire","accompagnare","invitare","salutare","baciare","abbracciare","disturbare","svegliare","proteggere","sostenere","difendere","ingannare","ignorare","interrompere","spaventare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 mich" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 }
+    }
+  }
+  MATCH(WORD("ti") + WORD("stare") + KWRD("GERUND") | WORD("vedere","guardare","osservare","cercare","chiamare","sentire","accompagnare","invitare","salutare","baciare","abbracciare","disturbare","svegliare","proteggere","sostenere","difendere","ingannare","ignorare","interrompere","spaventare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$3 dich" }
+      #3 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 }
+    }
+  }
   MATCH(WORD("stare") + TYPE(DD) + KWRD("GERUND")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $2" }

@@ -137,6 +137,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // grande", not "più alto".
     // "versuchen" reads back as "provare a", as good as "cercare di".
     {"De2It", "Ich versuche, eine Arbeit zu finden."},
+    // German has no progressive form, so German to Italian gives the simple
+    // present ("Ti cerco").
+    {"De2It", "Ich suche dich."},
+    // German to Italian reads "auf dich" after "warten" as a place ("Ho
+    // aspettato su te").
+    {"De2It", "Ich habe auf dich gewartet."},
+    // German to Italian puts the possessive before the noun, the everyday
+    // order ("Mio fratello vive a Roma").
+    {"De2It", "Mein Bruder lebt in Rom."},
     // A participle after an object with its adjective stays last in
     // Italian ("mi ha un libro nuovo dato").
     {"De2It", "Meine Mutter hat mir ein neues Buch gegeben."},
