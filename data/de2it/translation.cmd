@@ -3989,13 +3989,21 @@ KEYWORD("$RD$") {
 }
 // A reflexive pronoun after its verb goes before it in Italian: "Er
 // beschwert sich" is "Lui si lamenta", "Heute fühle ich mich besser" "Oggi
-// mi sento meglio", "Treffen wir uns" "Ci incontriamo".
+// mi sento meglio", "Treffen wir uns" "Ci incontriamo". A "nicht" or "nie"
+// after it goes with the verb, not before the subject that opens the
+// phrase: "Der Zug bewegt sich nicht" is "Il treno non si muove".
 KEYWORD("sich") {
   MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nie","niemals")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non si $2 mai" } }
   }
   MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non si $2" } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non si $3" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non si $3 mai" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 si $3" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
