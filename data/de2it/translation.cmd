@@ -1228,10 +1228,21 @@ KEYWORD("$DD$") {
   }
 }
 // "weiﬂ" is far more often "I know" than "white": the adjective is read
-// where it is the predicate of the verb to be ("Das Haus ist weiﬂ").
+// where it is the predicate of the verb to be ("Das Haus ist weiﬂ"), also
+// closing a question that opens with the verb ("Ist die Wand weiﬂ?") and
+// after a degree word ("Der Himmel ist ganz weiﬂ").
 KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("weiﬂ","wissen")) {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "bianco" } }
+  }
+  MATCH(KWRD("sein") + WORD("sehr","ganz","fast","nicht","noch","so","zu","schon","nie","immer") + WORD("weiﬂ")) {
+    ACTION { #3 { GRAMTYPE = AA TRANSLATION = "bianco" } }
+  }
+  MATCH(KWRD("sein") + TYPE(SS,NP) + WORD("weiﬂ") + WORD("?",".","!",",","oder","und")) {
+    ACTION { #3 { GRAMTYPE = AA TRANSLATION = "bianco" GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("weiﬂ") + WORD("?",".","!",",","oder","und")) {
+    ACTION { #4 { GRAMTYPE = AA TRANSLATION = "bianco" GENDER = 3 NUMBER = 3 } }
   }
 }
 // "scheinen" with a zu-infinitive takes the bare infinitive in Italian
