@@ -1238,6 +1238,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian "non" before the verb to be with a time after the
     // adjective reads back with "nicht" after the adjective.
     {"It2De", "Non sono stanco oggi."},
+    // An Italian reflexive verb after "non" loses its "sich" in German
+    // ("Der Zug bewegt nicht").
+    {"It2De", "Il treno non si muove."},
+    // The Italian conditional is given with "würde" and the infinitive,
+    // not with the past subjunctive of the verb itself.
+    {"It2De", "Ti darei il denaro."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
