@@ -88,6 +88,8 @@ Der ?2 ?3 von ?1?4
  nicht immer noch?1
  noch nicht( \.)
  nicht noch?1
+ noch nicht ([a-zהצüß]*ge[a-zהצüß]+[tn]|[a-zהצüß]+iert|(be|ver|er|ent|zer|emp)[a-zהצüß]+[tn])( ?[.!?,])
+ nicht ?1 noch?3
 ([Ii]ch) (glaub|denk)e nicht, dass 
 ?1 ?2 nicht, dass 
 (^|[^a-zA-Zא-ÿְ-ß])bin (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zא-ÿְ-ß]|$)

@@ -260,10 +260,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Tom wohnt jetzt in Rom."},
     // "stolz auf" reads back word by word.
     {"De2It", "Ich bin stolz auf meine Tochter."},
-    // A dative pronoun alone and "noch nicht" read back without their Italian
-    // "a lei" and "non ... ancora".
+    // A dative pronoun alone reads back without its Italian "a lei".
     {"De2It", "Ich schreibe ihr."},
-    {"De2It", "Mein Bruder ist noch nicht angekommen."},
     // The subject before "mancare" keeps the German order ("Il sale manca").
     {"De2It", "Das Salz fehlt."},
     // "vorrei" before a noun is "ich möchte", which the other rows ask for.
