@@ -1242,6 +1242,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian conditional is given with "würde" and the infinitive,
     // not with the past subjunctive of the verb itself.
     {"It2De", "Ti darei il denaro."},
+    // Italian "non ... affatto" reads back with "nicht" twice ("Ich habe
+    // überhaupt nicht nicht geschlafen").
+    {"It2De", "Non ho dormito affatto."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
