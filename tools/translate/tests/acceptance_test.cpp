@@ -1245,6 +1245,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "non ... affatto" reads back with "nicht" twice ("Ich habe
     // überhaupt nicht nicht geschlafen").
     {"It2De", "Non ho dormito affatto."},
+    // Italian "neanche" after the participle reads as "auch nicht" at the
+    // end of the clause, not "nicht einmal" before the participle.
+    {"It2De", "Lei non ha mangiato neanche."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
