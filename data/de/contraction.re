@@ -88,6 +88,14 @@ Der ?2 ?3 von ?1?4
  nicht immer noch?1
  noch nicht( \.)
  nicht noch?1
+ noch nicht ([a-zäöüß]*ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(be|ver|er|ent|zer|emp)[a-zäöüß]+[tn])( ?[.!?,])
+ nicht ?1 noch?3
+ (gar|überhaupt) nicht ([a-zäöüß]*ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(be|ver|er|ent|zer|emp)[a-zäöüß]+[tn])( ?[.!?,])
+ nicht ?2 überhaupt?4
+ (gar|überhaupt) nicht( ?[.!?])
+ nicht überhaupt?2
+ nicht einmal ([a-zäöüß]*ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(be|ver|er|ent|zer|emp)[a-zäöüß]+[tn])( ?[.!?,])
+ nicht ?1 nicht einmal?3
 ([Ii]ch) (glaub|denk)e nicht, dass 
 ?1 ?2 nicht, dass 
 (^|[^a-zA-Zà-ÿÀ-ß])bin (sehr |so |nicht |auch |immer )?hungrig([^a-zA-Zà-ÿÀ-ß]|$)

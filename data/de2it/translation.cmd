@@ -419,7 +419,7 @@ KEYWORD("$AI$") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 più $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $3" } }
@@ -428,7 +428,7 @@ KEYWORD("$AI$") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -436,7 +436,7 @@ KEYWORD("$AI$") {
   // So after a subject pronoun that follows the verb: "Heute habe ich
   // keine Zeit" is "Oggi non ho tempo".
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("ich") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("wir") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -450,7 +450,7 @@ KEYWORD("$AI$") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $4" } }
@@ -459,7 +459,7 @@ KEYWORD("$AI$") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4 $6" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $4 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD) + TYPE(DD) + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3 $5" } }
@@ -536,7 +536,7 @@ KEYWORD("nicht") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1$4" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2$5" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("das","es") + KWRD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non lo $1$4" } }
@@ -1228,10 +1228,21 @@ KEYWORD("$DD$") {
   }
 }
 // "weiß" is far more often "I know" than "white": the adjective is read
-// where it is the predicate of the verb to be ("Das Haus ist weiß").
+// where it is the predicate of the verb to be ("Das Haus ist weiß"), also
+// closing a question that opens with the verb ("Ist die Wand weiß?") and
+// after a degree word ("Der Himmel ist ganz weiß").
 KEYWORD("sein") {
   MATCH(KWRD("sein") + WORD("weiß","wissen")) {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "bianco" } }
+  }
+  MATCH(KWRD("sein") + WORD("sehr","ganz","fast","nicht","noch","so","zu","schon","nie","immer") + WORD("weiß")) {
+    ACTION { #3 { GRAMTYPE = AA TRANSLATION = "bianco" } }
+  }
+  MATCH(KWRD("sein") + TYPE(SS,NP) + WORD("weiß") + WORD("?",".","!",",","oder","und")) {
+    ACTION { #3 { GRAMTYPE = AA TRANSLATION = "bianco" GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("sein") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("weiß") + WORD("?",".","!",",","oder","und")) {
+    ACTION { #4 { GRAMTYPE = AA TRANSLATION = "bianco" GENDER = 3 NUMBER = 3 } }
   }
 }
 // "scheinen" with a zu-infinitive takes the bare infinitive in Italian
@@ -3227,7 +3238,7 @@ KEYWORD("dürfen") {
 // joins to the verb.
 KEYWORD("$OD$") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3257,7 +3268,7 @@ KEYWORD("$OD$") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3322,7 +3333,7 @@ KEYWORD("$OD$") {
 }
 KEYWORD("mich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3337,7 +3348,7 @@ KEYWORD("mich") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non mi $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("mich")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3360,7 +3371,7 @@ KEYWORD("mich") {
 }
 KEYWORD("dich") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3375,7 +3386,7 @@ KEYWORD("dich") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ti $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("dich")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3398,7 +3409,7 @@ KEYWORD("dich") {
 }
 KEYWORD("uns") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3413,7 +3424,7 @@ KEYWORD("uns") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non ci $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("uns")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3442,7 +3453,7 @@ KEYWORD("es") {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "sono le" } #4 { DELETE = TRUE } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3457,7 +3468,7 @@ KEYWORD("es") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non lo $2" } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("es")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -3643,7 +3654,7 @@ KEYWORD("Million","Milliarde") {
 // vedo nessuno"; "noch nie" is "mai" as well.
 KEYWORD("nie") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } }
@@ -3652,7 +3663,7 @@ KEYWORD("nie") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   // "sein" stays the verb to be, so that a predicate adjective after it
   // agrees with a noun subject ("Meine Mutter ist nie müde" is "Mia madre
@@ -3669,7 +3680,7 @@ KEYWORD("niemals") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemals")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemals")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
@@ -3684,7 +3695,7 @@ KEYWORD("gar nicht") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("gar nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("du","er","sie","ihr") + TYPE(BE) + KWRD("gar nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3" } }
@@ -3698,7 +3709,7 @@ KEYWORD("überhaupt nicht") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("überhaupt nicht")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("du","er","sie","ihr") + TYPE(BE) + KWRD("überhaupt nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $3" } }
@@ -3714,7 +3725,7 @@ KEYWORD("nichts") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 altro che" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts") + WORD("als")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 altro che" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 altro che" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts") + WORD("als")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 altro che" } }
@@ -3723,7 +3734,7 @@ KEYWORD("nichts") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nichts")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
@@ -3734,7 +3745,7 @@ KEYWORD("niemand") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemand")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemand")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
@@ -3745,7 +3756,7 @@ KEYWORD("niemanden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemanden")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemanden")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }
@@ -3989,13 +4000,21 @@ KEYWORD("$RD$") {
 }
 // A reflexive pronoun after its verb goes before it in Italian: "Er
 // beschwert sich" is "Lui si lamenta", "Heute fühle ich mich besser" "Oggi
-// mi sento meglio", "Treffen wir uns" "Ci incontriamo".
+// mi sento meglio", "Treffen wir uns" "Ci incontriamo". A "nicht" or "nie"
+// after it goes with the verb, not before the subject that opens the
+// phrase: "Der Zug bewegt sich nicht" is "Il treno non si muove".
 KEYWORD("sich") {
   MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nie","niemals")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non si $2 mai" } }
   }
   MATCH(WORD("er","sie","man","es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non si $2" } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nicht")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non si $3" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non si $3 mai" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("sich")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 si $3" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = 2 } }
@@ -4012,7 +4031,7 @@ KEYWORD("sich") {
 }
 KEYWORD("mich") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("ich") + KWRD("mich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $1" } #1 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $1" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
 }
 KEYWORD("uns") {
@@ -4022,7 +4041,7 @@ KEYWORD("uns") {
 }
 KEYWORD("dich") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) + WORD("du") + KWRD("dich")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1" } #1 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
   }
 }
 // An object pronoun between a relative pronoun and the verb closing the
@@ -4154,7 +4173,7 @@ KEYWORD("weder") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("weder")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("weder")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2" } }

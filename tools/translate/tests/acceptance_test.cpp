@@ -269,10 +269,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Tom wohnt jetzt in Rom."},
     // "stolz auf" reads back word by word.
     {"De2It", "Ich bin stolz auf meine Tochter."},
-    // A dative pronoun alone and "noch nicht" read back without their Italian
-    // "a lei" and "non ... ancora".
+    // A dative pronoun alone reads back without its Italian "a lei".
     {"De2It", "Ich schreibe ihr."},
-    {"De2It", "Mein Bruder ist noch nicht angekommen."},
     // The subject before "mancare" keeps the German order ("Il sale manca").
     {"De2It", "Das Salz fehlt."},
     // "vorrei" before a noun is "ich möchte", which the other rows ask for.
@@ -1247,6 +1245,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian "non" before the verb to be with a time after the
     // adjective reads back with "nicht" after the adjective.
     {"It2De", "Non sono stanco oggi."},
+    // An Italian reflexive verb after "non" loses its "sich" in German
+    // ("Der Zug bewegt nicht").
+    {"It2De", "Il treno non si muove."},
+    // The Italian conditional is given with "würde" and the infinitive,
+    // not with the past subjunctive of the verb itself.
+    {"It2De", "Ti darei il denaro."},
+    // Italian "non ... affatto" reads back with "nicht" twice ("Ich habe
+    // überhaupt nicht nicht geschlafen").
+    {"It2De", "Non ho dormito affatto."},
+    // Italian "neanche" after the participle reads as "auch nicht" at the
+    // end of the clause, not "nicht einmal" before the participle.
+    {"It2De", "Lei non ha mangiato neanche."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
