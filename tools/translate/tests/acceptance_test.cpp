@@ -1438,9 +1438,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
     // The Spanish and Italian progressive reads into French as the simple
-    // present ("Ma sœur lit"), or word by word from Italian ("est lisant").
+    // present ("Ma sœur lit"), as right as "être en train de".
     {"Es2Fr", "Mi hermana está leyendo."},
     {"It2Fr", "Mia sorella sta leggendo."},
+    // The French present reads back as the simple one ("Aspettiamo").
+    {"Fr2It", "Nous attendons le train."},
     // Spanish and Italian may put the pronoun on the infinitive instead of
     // before the modal; the French order reads back that way, as right.
     {"Fr2Es", "Tu peux m'aider?"},
