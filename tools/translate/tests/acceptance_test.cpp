@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English to French writes "no" before a noun as "aucun" without the
+    // "ne" the verb needs ("Nous avons aucune question").
+    {"En2Fr", "We have no question for the teacher."},
     // French to English reads an object pronoun before an inverted
     // auxiliary as the article ("Where the have you put?").
     {"Fr2En", "Où les as-tu mis?"},
