@@ -61,6 +61,12 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English "there is" is French "il y a"; "il se passe" (something going
+    // on) is the other way only.
+    {"En2Fr", "There is something in the garden."},
+    // English to French puts the adjective straight after "quelque chose"
+    // without "de" ("quelque chose simple").
+    {"En2Fr", "She looks for something simple."},
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
