@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English to French asks a "what" question with "qu'est-ce que" and the
+    // subject before the verb rather than by inversion.
+    {"En2Fr", "What do you mean by this word?"},
     // English "there is" is French "il y a"; "il se passe" (something going
     // on) is the other way only.
     {"En2Fr", "There is something in the garden."},
