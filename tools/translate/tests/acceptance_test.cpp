@@ -61,6 +61,11 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English to French asks a question with a noun subject by its
+    // intonation only ("Pourquoi tes amis rient?"), without the pronoun
+    // after the verb.
+    {"En2Fr", "Why do your friends laugh?"},
+    {"En2Fr", "When did your parents buy the house?"},
     // English to French asks a "what" question with "qu'est-ce que" and the
     // subject before the verb rather than by inversion.
     {"En2Fr", "What do you mean by this word?"},
