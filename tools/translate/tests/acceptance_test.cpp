@@ -69,6 +69,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English to French asks a "what" question with "qu'est-ce que" and the
     // subject before the verb rather than by inversion.
     {"En2Fr", "What do you mean by this word?"},
+    {"En2Fr", "What did you do this morning?"},
     // English "there is" is French "il y a"; "il se passe" (something going
     // on) is the other way only.
     {"En2Fr", "There is something in the garden."},
