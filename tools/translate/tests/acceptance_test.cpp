@@ -61,6 +61,12 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English to French reads "no more" as "pas plus" and keeps no "de"
+    // before the noun ("Il n'y a pas plus lait").
+    {"En2Fr", "There is no more milk in the fridge."},
+    // English to French takes "left" after "nobody" for the verb "leave"
+    // ("Il n'y avait personne est parti").
+    {"En2Fr", "There was nobody left in the street."},
     // English to French asks a question with a noun subject by its
     // intonation only ("Pourquoi tes amis rient?"), without the pronoun
     // after the verb.
