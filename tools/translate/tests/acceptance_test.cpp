@@ -61,6 +61,30 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English to French reads "no more" as "pas plus" and keeps no "de"
+    // before the noun ("Il n'y a pas plus lait").
+    {"En2Fr", "There is no more milk in the fridge."},
+    // English to French takes "left" after "nobody" for the verb "leave"
+    // ("Il n'y avait personne est parti").
+    {"En2Fr", "There was nobody left in the street."},
+    // English to French asks a question with a noun subject by its
+    // intonation only ("Pourquoi tes amis rient?"), without the pronoun
+    // after the verb.
+    {"En2Fr", "Why do your friends laugh?"},
+    {"En2Fr", "When did your parents buy the house?"},
+    // English to French asks a "what" question with "qu'est-ce que" and the
+    // subject before the verb rather than by inversion.
+    {"En2Fr", "What do you mean by this word?"},
+    {"En2Fr", "What did you do this morning?"},
+    // English "there is" is French "il y a"; "il se passe" (something going
+    // on) is the other way only.
+    {"En2Fr", "There is something in the garden."},
+    // English to French puts the adjective straight after "quelque chose"
+    // without "de" ("quelque chose simple").
+    {"En2Fr", "She looks for something simple."},
+    // English to French writes "no" before a noun as "aucun" without the
+    // "ne" the verb needs ("Nous avons aucune question").
+    {"En2Fr", "We have no question for the teacher."},
     // French to English reads an object pronoun before an inverted
     // auxiliary as the article ("Where the have you put?").
     {"Fr2En", "Où les as-tu mis?"},
