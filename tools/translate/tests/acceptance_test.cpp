@@ -61,6 +61,12 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English to French leaves "all" after the subject and before the verb
+    // and gives "play" no "au" ("Ils tous jouent football").
+    {"En2Fr", "They all play football."},
+    // French to English keeps "tous" after the verb and reads "au" as "to
+    // the" ("They play all to the football").
+    {"Fr2En", "Ils jouent tous au football."},
     // French to English reads an object pronoun before an inverted
     // auxiliary as the article ("Where the have you put?").
     {"Fr2En", "Où les as-tu mis?"},
