@@ -22,6 +22,18 @@ KEYWORD("$AA$") {
     }
   }
 }
+// Asking when something last happened, French asks how far back it goes
+// ("When was your last trip?" is "À quand remonte ton dernier
+// voyage ?").
+KEYWORD("last") {
+  MATCH(WORD("When,when") + WORD("was") + TYPE(RD,AP) + KWRD("last") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "à quand remonte $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 }
+    }
+  }
+}
 // "ago" after a stretch of time is "il y a" before it ("two days ago" is
 // "il y a deux jours"); "long ago" is "il y a longtemps".
 KEYWORD("ago") {
