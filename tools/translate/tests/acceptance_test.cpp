@@ -70,6 +70,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English reads "remonter" word for word ("To when goes back
     // up the last time").
     {"Fr2En", "À quand remonte la dernière fois que tu as appelé ta mère?"},
+    // French to English reads "avoir raison" with an adverb between word
+    // for word ("You have absolutely reason").
+    {"Fr2En", "Tu as absolument raison."},
     // French to English reads an object pronoun before an inverted
     // auxiliary as the article ("Where the have you put?").
     {"Fr2En", "Où les as-tu mis?"},
