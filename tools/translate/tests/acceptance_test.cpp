@@ -1290,9 +1290,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "go back" reads into French as "revenir" ("Je reviens à la
     // maison"), not "rentrer".
     {"En2Fr", "I go back home."},
-    // English "she is a" before a trade reads into French as "c'est un" with
-    // the masculine noun ("C'est un dentiste"), not "elle est" without article.
-    {"En2Fr", "She's a dentist."},
     // An opening English "please" reads into French as "s'il te plaît" with
     // the familiar imperative, not the polite "veuillez".
     {"En2Fr", "Please close the door."},
@@ -1305,9 +1302,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "couldn't" reads into French as the compound past of "pouvoir"
     // with "rien" after the infinitive ("Il n'a pu faire rien").
     {"En2Fr", "He couldn't do anything."},
-    // English "a" before a trade after "be" stays in French ("Est-il un
-    // avocat?").
-    {"En2Fr", "Is he a lawyer?"},
     // The French negated compound past reads into English as the simple past
     // ("He didn't call me"), as good as the present perfect.
     {"Fr2En", "Il ne m'a pas appelé."},
