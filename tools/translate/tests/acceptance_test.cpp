@@ -73,6 +73,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English reads "avoir raison" with an adverb between word
     // for word ("You have absolutely reason").
     {"Fr2En", "Tu as absolument raison."},
+    // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
+    // ("She doesn't have brothers"), a fair reading but not "has no".
+    {"Fr2En", "Elle n'a pas de frères."},
     // French to English reads an object pronoun before an inverted
     // auxiliary as the article ("Where the have you put?").
     {"Fr2En", "Où les as-tu mis?"},
