@@ -22,6 +22,18 @@ KEYWORD("$AA$") {
     }
   }
 }
+// Asking when something last happened, French asks how far back it goes
+// ("When was your last trip?" is "À quand remonte ton dernier
+// voyage ?").
+KEYWORD("last") {
+  MATCH(WORD("When,when") + WORD("was") + TYPE(RD,AP) + KWRD("last") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS TRANSLATION = "à quand remonte $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 }
+    }
+  }
+}
 // "ago" after a stretch of time is "il y a" before it ("two days ago" is
 // "il y a deux jours"); "long ago" is "il y a longtemps".
 KEYWORD("ago") {
@@ -62,7 +74,17 @@ DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sug
 // is "Nous vendons des voitures"); these nouns end in s in the singular.
 DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,physics,mathematics,series,species,success,process,progress,access,chess,tennis,lens,yes,this,us,Paris,Texas,Christmas")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
+// A profession after "be" takes no article in French ("I am a teacher" is
+// "Je suis professeur", "Are you a nurse?" "Es-tu infirmier ?"); with an
+// adjective it keeps it ("C'est un bon professeur").
+DEFINE(PROFESSION, "teacher,doctor,student,nurse,lawyer,engineer,farmer,cook,singer,actor,actress,journalist,dentist,pilot,soldier,waiter,waitress,programmer,scientist,musician,painter,baker,secretary,architect,carpenter,priest,professor,translator,mechanic,photographer,policeman,firefighter,writer,plumber,electrician,judge,pharmacist,accountant,butcher,hairdresser,vet,surgeon,chemist,designer,dancer,poet,novelist,librarian,gardener,fisherman,miner,tailor")
 KEYWORD("$SS$") {
+  MATCH(TYPE(BE) + WORD("a,an") + KWRD("$SS$") | WORD(PROFESSION)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(BE) + TYPE(OO) + WORD("a,an") + KWRD("$SS$") | WORD(PROFESSION)) {
+    ACTION { #3 { DELETE = TRUE } }
+  }
   MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #3 { NUMBER = 3 } }
   }

@@ -85,6 +85,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
+    // English to French leaves "all" after the subject and before the verb
+    // and gives "play" no "au" ("Ils tous jouent football").
+    {"En2Fr", "They all play football."},
+    // French to English keeps "tous" after the verb and reads "au" as "to
+    // the" ("They play all to the football").
+    {"Fr2En", "Ils jouent tous au football."},
+    // French to English reads "remonter" word for word ("To when goes back
+    // up the last time").
+    {"Fr2En", "À quand remonte la dernière fois que tu as appelé ta mère?"},
+    // French to English reads "avoir raison" with an adverb between word
+    // for word ("You have absolutely reason").
+    {"Fr2En", "Tu as absolument raison."},
+    // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
+    // ("She doesn't have brothers"), a fair reading but not "has no".
+    {"Fr2En", "Elle n'a pas de frères."},
     // French to English reads an object pronoun before an inverted
     // auxiliary as the article ("Where the have you put?").
     {"Fr2En", "Où les as-tu mis?"},
@@ -1321,9 +1336,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "go back" reads into French as "revenir" ("Je reviens à la
     // maison"), not "rentrer".
     {"En2Fr", "I go back home."},
-    // English "she is a" before a trade reads into French as "c'est un" with
-    // the masculine noun ("C'est un dentiste"), not "elle est" without article.
-    {"En2Fr", "She's a dentist."},
     // An opening English "please" reads into French as "s'il te plaît" with
     // the familiar imperative, not the polite "veuillez".
     {"En2Fr", "Please close the door."},
@@ -1336,9 +1348,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "couldn't" reads into French as the compound past of "pouvoir"
     // with "rien" after the infinitive ("Il n'a pu faire rien").
     {"En2Fr", "He couldn't do anything."},
-    // English "a" before a trade after "be" stays in French ("Est-il un
-    // avocat?").
-    {"En2Fr", "Is he a lawyer?"},
     // The French negated compound past reads into English as the simple past
     // ("He didn't call me"), as good as the present perfect.
     {"Fr2En", "Il ne m'a pas appelé."},

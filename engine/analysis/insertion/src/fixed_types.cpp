@@ -17,6 +17,17 @@ bool OccursIn(std::string_view list, std::string_view type) {
   return list.find(type) != std::string_view::npos;
 }
 
+// A key is listed when the list holds it followed by ';'.
+bool IsListed(std::string_view list, std::string_view key) {
+  if (key.empty()) return false;
+  for (size_t at = list.find(key); at != std::string_view::npos; at = list.find(key, at + 1)) {
+    const bool starts = at == 0 || list[at - 1] == ';';
+    const size_t end = at + key.size();
+    if (starts && end < list.size() && list[end] == ';') return true;
+  }
+  return false;
+}
+
 bool IsBoundaryWord(const CWord& word) {
   return word.Type == "XX" && (word.Text == "XXXX" || word.Key == "xxxx");
 }
@@ -41,7 +52,20 @@ WordNode* CConvertVerbInNoun::Step(WordNode* node, CWord* word) {
   if (word->Type == "XX" || !Sentence || word == Sentence->GetFirstWord()) return node;
   const WordNode* before = node->Prev();
   if (!before || !before->Word()) return node;
-  if (OccursIn(ArticleTypes, before->Word()->Type) && OccursIn(VerbTypes, word->Type)) {
+  const CWord& quantifier = *before->Word();
+  if (&quantifier == Sentence->GetFirstWord() && IsListed(OpeningQuantifiers, quantifier.Key)) {
+    return node;
+  }
+  const WordNode* subject = before->Prev();
+  if (subject && subject->Word() && IsListed(FloatingQuantifiers, quantifier.Key)) {
+    const CWord& head = *subject->Word();
+    if (IsListed(SubjectPronouns, head.Key) ||
+        (!head.Type.empty() && OccursIn(SubjectTypes, head.Type))) {
+      return node;
+    }
+  }
+  const std::string& before_type = quantifier.Type;
+  if (OccursIn(ArticleTypes, before_type) && OccursIn(VerbTypes, word->Type)) {
     word->Type = "NP";
     word->Translation = word->Text;
     word->LookedUp = true;

@@ -43,11 +43,18 @@ TEST(VerbAfterArticle, BecomesANameWithItsOwnText) {
   const Case cases[] = {
       {"the/RD run/VT", "the/RD run/NP"},
       {"a/RI walk/VV is/VI", "a/RI walk/NP is/VI"},
-      {"an/AI being/BG", "an/AI being/NP"},
+      {"see/VT an/AI being/BG", "see/VT an/AI being/NP"},
+      {"many/AI know/VT", "many/AI know/VT"},            // an opening quantifier is the subject
+      {"this/AI increase/VT", "this/AI increase/NP"},    // a demonstrative is not
+      {"we/OO all/AI know/VT", "we/OO all/AI know/VT"},  // a quantifier after its subject
+      {"boys/SS both/AI sing/VI", "boys/SS both/AI sing/VI"},
+      {"give/VT me/OO that/AI look/VT", "give/VT me/OO that/AI look/NP"},
+      {"give/VT me/OO all/AI run/VT", "give/VT me/OO all/AI run/NP"},  // "me" is no subject
+      {"to/PP all/AI run/VT", "to/PP all/AI run/NP"},
       {"my/AY go/VI", "my/AY go/NP"},
-      {"the/RD dog/SS", "the/RD dog/SS"},          // not a verb
-      {"dogs/SS run/VT", "dogs/SS run/VT"},        // not after an article
-      {"run/VT fast/DD", "run/VT fast/DD"},        // the first word never
+      {"the/RD dog/SS", "the/RD dog/SS"},            // not a verb
+      {"dogs/SS run/VT", "dogs/SS run/VT"},          // not after an article
+      {"run/VT fast/DD", "run/VT fast/DD"},          // the first word never
       {"the/RD x/XX run/VT", "the/RD x/XX run/VT"},  // XX words are skipped
   };
   for (const Case& c : cases) {

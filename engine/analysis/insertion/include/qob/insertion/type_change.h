@@ -77,11 +77,20 @@ class CConvertVerbInNoun : public CStepInSentenceWithXX {
 
   // Skips "XX" words and the sentence's first word. When ArticleTypes holds
   // the Type of the word before and VerbTypes the word's Type: Type :=
-  // "NP", Translation := Text, LookedUp := Resolved := 1.
+  // "NP", Translation := Text, LookedUp := Resolved := 1. A quantifier that
+  // opens the sentence (OpeningQuantifiers: "Many know") is the subject, and
+  // one that floats after a subject (FloatingQuantifiers after
+  // SubjectPronouns or a word of SubjectTypes: "We all know", "The boys
+  // both sing") leaves the verb to that subject: the verb stays a verb.
   WordNode* Step(WordNode* node, CWord* word) override;
 
   std::string ArticleTypes = "RI;RD;AI;AY;";  // types that make the next verb a name
   std::string VerbTypes = "VV;VT;VI;BN;BG";   // the verb types concerned
+  // Keys, each followed by ';'.
+  std::string OpeningQuantifiers = "all;both;many;most;some;few;several;";
+  std::string FloatingQuantifiers = "all;both;each;";
+  std::string SubjectPronouns = "we;you;they;";
+  std::string SubjectTypes = "SS;NP;";
 };
 
 // Gives the words, in order, the types of a list (stage 33 hands a list
