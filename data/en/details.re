@@ -230,6 +230,66 @@ Has
 ?1Don't you ?2
 (^|[.!?] )You did not ([^.!?]*\?)
 ?1Didn't you ?2
+(^|[.!?] )A(gree)s( [^.!?,]*\?)
+?1You a?2?3
+(^|[.!?] )B(elieve)s( [^.!?,]*\?)
+?1You b?2?3
+(^|[.!?] )C(ook|ome)s( [^.!?,]*\?)
+?1You c?2?3
+(^|[.!?] )D(rink|ance|rive)s( [^.!?,]*\?)
+?1You d?2?3
+(^|[.!?] )E(at)s( [^.!?,]*\?)
+?1You e?2?3
+(^|[.!?] )F(eel)s( [^.!?,]*\?)
+?1You f?2?3
+(^|[.!?] )H(ear|ope)s( [^.!?,]*\?)
+?1You h?2?3
+(^|[.!?] )K(now)s( [^.!?,]*\?)
+?1You k?2?3
+(^|[.!?] )L(ike|ive|ove)s( [^.!?,]*\?)
+?1You l?2?3
+(^|[.!?] )M(ind|ake|ean)s( [^.!?,]*\?)
+?1You m?2?3
+(^|[.!?] )N(eed)s( [^.!?,]*\?)
+?1You n?2?3
+(^|[.!?] )P(lay|refer)s( [^.!?,]*\?)
+?1You p?2?3
+(^|[.!?] )R(emember|ead|un)s( [^.!?,]*\?)
+?1You r?2?3
+(^|[.!?] )S(peak|ee|moke|ing|leep|wim|ay)s( [^.!?,]*\?)
+?1You s?2?3
+(^|[.!?] )T(hink|ake|rust)s( [^.!?,]*\?)
+?1You t?2?3
+(^|[.!?] )U(nderstand|se)s( [^.!?,]*\?)
+?1You u?2?3
+(^|[.!?] )W(ant|ork|rite|ear)s( [^.!?,]*\?)
+?1You w?2?3
+(^|[.!?] )A(gree)s\?
+?1You a?2?
+(^|[.!?] )B(elieve)s\?
+?1You b?2?
+(^|[.!?] )K(now)s\?
+?1You k?2?
+(^|[.!?] )M(ind)s\?
+?1You m?2?
+(^|[.!?] )R(emember)s\?
+?1You r?2?
+(^|[.!?] )S(moke|peak)s\?
+?1You s?2?
+(^|[.!?] )T(hink)s\?
+?1You t?2?
+(^|[.!?] )U(nderstand)s\?
+?1You u?2?
+(^|[.!?] )Goes( [^.!?,]*\?)
+?1You go?2
+(^|[.!?] )Studies( [^.!?,]*\?)
+?1You study?2
+(^|[.!?] )Watches( [^.!?,]*\?)
+?1You watch?2
+(^|[.!?] )Teaches( [^.!?,]*\?)
+?1You teach?2
+(^|[.!?] )(Where|When|How|Why) (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|play|eat|drink|smoke|sing|dance|hear|read|write|prefer|agree|mind|sleep|cook|drive|swim|run|take|make|say|hope|trust|use|wear|mean|come)s( it| them| him| her| me| us)?\?
+?1?2 do you ?3?4?
 (^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
 ?1You ?2 ?3, don't you?
 (^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have)([^a-zA-Z][^.!?,]*\?|\?)
