@@ -76,6 +76,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there is no" reads into Italian without "alcun" ("Non c'è
     // negozio qui"), as right as the row.
     {"En2It", "There is no shop here."},
+    // English "you" gives the familiar person in Italian, where a question
+    // with no subject in the third person asks politely ("Lavori qui?").
+    {"En2It", "Do you work here?"},
     // An English subject pronoun stays in the Italian ("Lui lo compra ogni
     // giorno"), right but fuller than the row.
     {"En2It", "He buys it every day."},
