@@ -79,6 +79,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you" gives the familiar person in Italian, where a question
     // with no subject in the third person asks politely ("Lavori qui?").
     {"En2It", "Do you work here?"},
+    // Italian "non avere" and a bare noun reads back with do-support ("We
+    // don't have bread"), as right as the row.
+    {"It2En", "Non abbiamo pane."},
     // An English subject pronoun stays in the Italian ("Lui lo compra ogni
     // giorno"), right but fuller than the row.
     {"En2It", "He buys it every day."},
