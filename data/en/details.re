@@ -288,6 +288,8 @@ Has
 ?1You watch?2
 (^|[.!?] )Teaches( [^.!?,]*\?)
 ?1You teach?2
+(^|[.!?] )(Why|Where|When|How) doesn't (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|play|eat|drink|smoke|sing|dance|hear|read|write|prefer|agree|mind|sleep|cook|drive|swim|run|take|make|say|hope|trust|use|wear|mean|come|go|talk|call|answer|help|wait|stay|try|ask|tell|study|listen|leave|buy|pay|sit|open|close)([^a-zA-Z])
+?1?2 don't you ?3?4
 (^|[.!?] )(Where|When|How|Why) (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|play|eat|drink|smoke|sing|dance|hear|read|write|prefer|agree|mind|sleep|cook|drive|swim|run|take|make|say|hope|trust|use|wear|mean|come)s( it| them| him| her| me| us)?\?
 ?1?2 do you ?3?4?
 (^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
@@ -362,3 +364,5 @@ Has
 Don't 
 §didn't 
 Didn't 
+(^|[.!?] )(Why|Where|When|How) isn't ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1?2 aren't you ?3?4

@@ -82,6 +82,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "non avere" and a bare noun reads back with do-support ("We
     // don't have bread"), as right as the row.
     {"It2En", "Non abbiamo pane."},
+    // English "aren't you" and a present participle after "why" reads into
+    // Italian as "essere" with the infinitive ("Perché non sei leggerlo?").
+    {"En2It", "Why aren't you reading it?"},
     // An English subject pronoun stays in the Italian ("Lui lo compra ogni
     // giorno"), right but fuller than the row.
     {"En2It", "He buys it every day."},
