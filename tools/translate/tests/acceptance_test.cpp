@@ -82,8 +82,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "non avere" and a bare noun reads back with do-support ("We
     // don't have bread"), as right as the row.
     {"It2En", "Non abbiamo pane."},
-    // English "aren't you" and a present participle after "why" reads into
-    // Italian as "essere" with the infinitive ("Perché non sei leggerlo?").
+    // English "you" after "why aren't" gives the familiar person in Italian
+    // ("Perché non lo stai leggendo?"), where the row asks politely.
     {"En2It", "Why aren't you reading it?"},
     // An English subject pronoun stays in the Italian ("Lui lo compra ogni
     // giorno"), right but fuller than the row.
