@@ -366,3 +366,7 @@ Don't
 Didn't 
 (^|[.!?] )(Why|Where|When|How) isn't ([a-z]*[a-gi-z]ing)([^a-zA-Z])
 ?1?2 aren't you ?3?4
+(^|[.!?] )How (it|he|she)'s ([a-z]+)!
+?1How ?3!
+(^|[.!?] )How (it|he|she)'s ([a-z]+) (this|that|the|your|my|his|her|our|their) ([^.!?]*)!
+?1How ?3 ?4 ?5 is!

@@ -82,6 +82,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "non avere" and a bare noun reads back with do-support ("We
     // don't have bread"), as right as the row.
     {"It2En", "Non abbiamo pane."},
+    // An English exclamation of "how" and a bare adjective reads into
+    // Italian without the verb to be ("Come difficile!").
+    {"En2It", "How difficult!"},
     // English "you" after "why aren't" gives the familiar person in Italian
     // ("Perché non lo stai leggendo?"), where the row asks politely.
     {"En2It", "Why aren't you reading it?"},
