@@ -873,9 +873,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Venderemo la casa."},
     {"It2En", "Mangerai?"},
     {"It2En", "Voglio che tu aspetti qui."},
-    // A language name after a verb loses its capital ("Everybody speaks
-    // english").
-    {"It2En", "Tutti parlano inglese."},
     // A noun after "dell'" and its article reads back with "of the" ("a
     // driver of the bus"), not as an English compound.
     {"It2En", "Mio zio è un autista dell'autobus."},
