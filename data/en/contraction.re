@@ -12,6 +12,34 @@
 ?1?2led?3
 (^|[^a-zA-Z])([Cc])annot([^a-zA-Z]|$)
 ?1?2an not?3
+(^|[^a-zA-Z])(Why|Where|When|How|why|where|when|how) (are|is|was|were)n['’]t (you|we|they|he|she|it) ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1?2 ?4 ?3 not ?5?6
+(^|[.!?] )Aren['’]t you ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1You are not ?2?3
+(^|[.!?] )Aren['’]t we ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1We are not ?2?3
+(^|[.!?] )Aren['’]t they ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1They are not ?2?3
+(^|[.!?] )Isn['’]t he ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1He is not ?2?3
+(^|[.!?] )Isn['’]t she ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1She is not ?2?3
+(^|[.!?] )Isn['’]t it ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1It is not ?2?3
+(^|[.!?] )Weren['’]t you ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1You were not ?2?3
+(^|[.!?] )Weren['’]t we ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1We were not ?2?3
+(^|[.!?] )Weren['’]t they ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1They were not ?2?3
+(^|[.!?] )Wasn['’]t he ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1He was not ?2?3
+(^|[.!?] )Wasn['’]t she ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1She was not ?2?3
+(^|[.!?] )Wasn['’]t it ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1It was not ?2?3
+(^|[.!?] )Wasn['’]t I ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1I was not ?2?3
 ([a-zA-Z])n['’]t
 ?1 not
 (^|[^a-zA-Z])([Ii]t|[Tt]hat|[Ww]hat|[Tt]here|[Hh]e|[Ss]he|[Ww]ho)['’]s been([^a-zA-Z]|$)

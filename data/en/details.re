@@ -230,6 +230,68 @@ Has
 ?1Don't you ?2
 (^|[.!?] )You did not ([^.!?]*\?)
 ?1Didn't you ?2
+(^|[.!?] )A(gree)s( [^.!?,]*\?)
+?1You a?2?3
+(^|[.!?] )B(elieve)s( [^.!?,]*\?)
+?1You b?2?3
+(^|[.!?] )C(ook|ome)s( [^.!?,]*\?)
+?1You c?2?3
+(^|[.!?] )D(rink|ance|rive)s( [^.!?,]*\?)
+?1You d?2?3
+(^|[.!?] )E(at)s( [^.!?,]*\?)
+?1You e?2?3
+(^|[.!?] )F(eel)s( [^.!?,]*\?)
+?1You f?2?3
+(^|[.!?] )H(ear|ope)s( [^.!?,]*\?)
+?1You h?2?3
+(^|[.!?] )K(now)s( [^.!?,]*\?)
+?1You k?2?3
+(^|[.!?] )L(ike|ive|ove)s( [^.!?,]*\?)
+?1You l?2?3
+(^|[.!?] )M(ind|ake|ean)s( [^.!?,]*\?)
+?1You m?2?3
+(^|[.!?] )N(eed)s( [^.!?,]*\?)
+?1You n?2?3
+(^|[.!?] )P(lay|refer)s( [^.!?,]*\?)
+?1You p?2?3
+(^|[.!?] )R(emember|ead|un)s( [^.!?,]*\?)
+?1You r?2?3
+(^|[.!?] )S(peak|ee|moke|ing|leep|wim|ay)s( [^.!?,]*\?)
+?1You s?2?3
+(^|[.!?] )T(hink|ake|rust)s( [^.!?,]*\?)
+?1You t?2?3
+(^|[.!?] )U(nderstand|se)s( [^.!?,]*\?)
+?1You u?2?3
+(^|[.!?] )W(ant|ork|rite|ear)s( [^.!?,]*\?)
+?1You w?2?3
+(^|[.!?] )A(gree)s\?
+?1You a?2?
+(^|[.!?] )B(elieve)s\?
+?1You b?2?
+(^|[.!?] )K(now)s\?
+?1You k?2?
+(^|[.!?] )M(ind)s\?
+?1You m?2?
+(^|[.!?] )R(emember)s\?
+?1You r?2?
+(^|[.!?] )S(moke|peak)s\?
+?1You s?2?
+(^|[.!?] )T(hink)s\?
+?1You t?2?
+(^|[.!?] )U(nderstand)s\?
+?1You u?2?
+(^|[.!?] )Goes( [^.!?,]*\?)
+?1You go?2
+(^|[.!?] )Studies( [^.!?,]*\?)
+?1You study?2
+(^|[.!?] )Watches( [^.!?,]*\?)
+?1You watch?2
+(^|[.!?] )Teaches( [^.!?,]*\?)
+?1You teach?2
+(^|[.!?] )(Why|Where|When|How) doesn't (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|play|eat|drink|smoke|sing|dance|hear|read|write|prefer|agree|mind|sleep|cook|drive|swim|run|take|make|say|hope|trust|use|wear|mean|come|go|talk|call|answer|help|wait|stay|try|ask|tell|study|listen|leave|buy|pay|sit|open|close)([^a-zA-Z])
+?1?2 don't you ?3?4
+(^|[.!?] )(Where|When|How|Why) (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|play|eat|drink|smoke|sing|dance|hear|read|write|prefer|agree|mind|sleep|cook|drive|swim|run|take|make|say|hope|trust|use|wear|mean|come)s( it| them| him| her| me| us)?\?
+?1?2 do you ?3?4?
 (^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have) ([^.!?]*), (right|no)\?
 ?1You ?2 ?3, don't you?
 (^|[.!?] )You (want|think|know|like|need|live|work|speak|love|remember|understand|see|believe|feel|go|come|play|eat|drink|smoke|sing|dance|study|recognise|recognize|hear|read|write|watch|prefer|agree|mind|sleep|cook|drive|swim|run|take|get|make|say|hope|trust|teach|use|wear|mean|have)([^a-zA-Z][^.!?,]*\?|\?)
@@ -302,3 +364,81 @@ Has
 Don't 
 §didn't 
 Didn't 
+(^|[.!?] )(Why|Where|When|How) isn't ([a-z]*[a-gi-z]ing)([^a-zA-Z])
+?1?2 aren't you ?3?4
+(^|[.!?] )How (it|he|she)'s ([a-z]+)!
+?1How ?3!
+(^|[.!?] )How (it|he|she)'s ([a-z]+) (this|that|the|your|my|his|her|our|their) ([^.!?]*)!
+?1How ?3 ?4 ?5 is!
+(^|[^a-zA-Z])french([^a-zA-Z]|$)
+?1French?2
+(^|[^a-zA-Z])german([^a-zA-Z]|$)
+?1German?2
+(^|[^a-zA-Z])spanish([^a-zA-Z]|$)
+?1Spanish?2
+(^|[^a-zA-Z])english([^a-zA-Z]|$)
+?1English?2
+(^|[^a-zA-Z])italian([^a-zA-Z]|$)
+?1Italian?2
+(^|[^a-zA-Z])portuguese([^a-zA-Z]|$)
+?1Portuguese?2
+(^|[^a-zA-Z])russian([^a-zA-Z]|$)
+?1Russian?2
+(^|[^a-zA-Z])chinese([^a-zA-Z]|$)
+?1Chinese?2
+(^|[^a-zA-Z])japanese([^a-zA-Z]|$)
+?1Japanese?2
+(^|[^a-zA-Z])korean([^a-zA-Z]|$)
+?1Korean?2
+(^|[^a-zA-Z])arabic([^a-zA-Z]|$)
+?1Arabic?2
+(^|[^a-zA-Z])greek([^a-zA-Z]|$)
+?1Greek?2
+(^|[^a-zA-Z])dutch([^a-zA-Z]|$)
+?1Dutch?2
+(^|[^a-zA-Z])swedish([^a-zA-Z]|$)
+?1Swedish?2
+(^|[^a-zA-Z])norwegian([^a-zA-Z]|$)
+?1Norwegian?2
+(^|[^a-zA-Z])danish([^a-zA-Z]|$)
+?1Danish?2
+(^|[^a-zA-Z])finnish([^a-zA-Z]|$)
+?1Finnish?2
+(^|[^a-zA-Z])hungarian([^a-zA-Z]|$)
+?1Hungarian?2
+(^|[^a-zA-Z])american([^a-zA-Z]|$)
+?1American?2
+(^|[^a-zA-Z])british([^a-zA-Z]|$)
+?1British?2
+(^|[^a-zA-Z])european([^a-zA-Z]|$)
+?1European?2
+(^|[^a-zA-Z])african([^a-zA-Z]|$)
+?1African?2
+(^|[^a-zA-Z])asian([^a-zA-Z]|$)
+?1Asian?2
+(^|[^a-zA-Z])canadian([^a-zA-Z]|$)
+?1Canadian?2
+(^|[^a-zA-Z])australian([^a-zA-Z]|$)
+?1Australian?2
+(^|[^a-zA-Z])mexican([^a-zA-Z]|$)
+?1Mexican?2
+(^|[^a-zA-Z])brazilian([^a-zA-Z]|$)
+?1Brazilian?2
+(^|[^a-zA-Z])irish([^a-zA-Z]|$)
+?1Irish?2
+(^|[^a-zA-Z])scottish([^a-zA-Z]|$)
+?1Scottish?2
+(^|[^a-zA-Z])welsh([^a-zA-Z]|$)
+?1Welsh?2
+(^|[^a-zA-Z])swiss([^a-zA-Z]|$)
+?1Swiss?2
+(^|[^a-zA-Z])austrian([^a-zA-Z]|$)
+?1Austrian?2
+(^|[^a-zA-Z])belgian([^a-zA-Z]|$)
+?1Belgian?2
+(^|[^a-zA-Z])egyptian([^a-zA-Z]|$)
+?1Egyptian?2
+(^|[^a-zA-Z])esperanto([^a-zA-Z]|$)
+?1Esperanto?2
+(^|[^a-zA-Z])latin([^a-zA-Z]|$)
+?1Latin?2

@@ -295,6 +295,14 @@ KEYWORD("let") {
 DEFINE(GOINGVERB, "VT,VI,VR,YF,XG,BE")
 DEFINE(GOINGOBJECT, "it,him,her,them,me,us,you")
 DEFINE(MODALVERB, "VT,VI,VR,YF,XG,ZI,BE")
+// "would have" and a participle after a subject pronoun is the conditional
+// perfect, an object pronoun going before the auxiliary ("I would have
+// helped them" is "Li avrei aiutati", "We would have called him" "Lo
+// avremmo chiamato"); "them" before the thing given stays after the
+// participle ("I would have sent them a letter" is "Avrei mandato loro una
+// lettera").
+DEFINE(WOULDHAVEDONE, "PT,PI,JT,JI")
+DEFINE(WOULDHAVEOBJECT, "it,him,them,me,us,you")
 KEYWORD("i") {
   MATCH(KWRD("i") | WORD("i,I") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
@@ -315,6 +323,34 @@ KEYWORD("i") {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
       #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD(WOULDHAVEOBJECT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
   MATCH(KWRD("i") | WORD("i,I") + WORD("would") + TYPE(MODALVERB)) {
@@ -359,6 +395,34 @@ KEYWORD("you") {
       #5 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD(WOULDHAVEOBJECT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -401,6 +465,34 @@ KEYWORD("we") {
       #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD(WOULDHAVEOBJECT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(KWRD("we") | WORD("we,We") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -429,6 +521,34 @@ KEYWORD("he") {
       #4 { GRAMTYPE = VT MODE = INFINITIVE }
     }
   }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD(WOULDHAVEOBJECT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $5 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3" }
@@ -455,6 +575,34 @@ KEYWORD("she") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 dovuto $4" }
       #3 { GRAMTYPE = VT TRANSLATION = "avere" MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
       #4 { GRAMTYPE = VT MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD(WOULDHAVEOBJECT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
   MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB)) {
@@ -497,6 +645,34 @@ KEYWORD("they") {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5" }
       #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD(WOULDHAVEOBJECT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
   MATCH(KWRD("they") | WORD("they,They") + WORD("would") + TYPE(MODALVERB)) {
@@ -913,6 +1089,34 @@ KEYWORD("everyone") {
   }
 }
 KEYWORD("it") {
+  MATCH(KWRD("it") | WORD("it,It") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD(WOULDHAVEOBJECT)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(KWRD("it") | WORD("it,It") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }

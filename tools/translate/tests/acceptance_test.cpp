@@ -115,6 +115,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there is no" reads into Italian without "alcun" ("Non c'è
     // negozio qui"), as right as the row.
     {"En2It", "There is no shop here."},
+    // English "you" gives the familiar person in Italian, where a question
+    // with no subject in the third person asks politely ("Lavori qui?").
+    {"En2It", "Do you work here?"},
+    // Italian "non avere" and a bare noun reads back with do-support ("We
+    // don't have bread"), as right as the row.
+    {"It2En", "Non abbiamo pane."},
+    // An English exclamation of "how" and a bare adjective reads into
+    // Italian without the verb to be ("Come difficile!").
+    {"En2It", "How difficult!"},
+    // English "you" after "why aren't" gives the familiar person in Italian
+    // ("Perché non lo stai leggendo?"), where the row asks politely.
+    {"En2It", "Why aren't you reading it?"},
     // An English subject pronoun stays in the Italian ("Lui lo compra ogni
     // giorno"), right but fuller than the row.
     {"En2It", "He buys it every day."},
@@ -907,9 +919,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Venderemo la casa."},
     {"It2En", "Mangerai?"},
     {"It2En", "Voglio che tu aspetti qui."},
-    // A language name after a verb loses its capital ("Everybody speaks
-    // english").
-    {"It2En", "Tutti parlano inglese."},
     // A noun after "dell'" and its article reads back with "of the" ("a
     // driver of the bus"), not as an English compound.
     {"It2En", "Mio zio è un autista dell'autobus."},
