@@ -1479,6 +1479,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French has one present for both English presents; without a time
     // word it reads as the simple one ("My brothers build a garage").
     {"Fr2En", "Mes frères construisent un garage."},
+    // French "c'est" reads as "it's" whatever the English pronoun was.
+    {"Fr2En", "C'est pour toi."},
     // The Spanish and Italian progressive reads into French as the simple
     // present ("Ma sœur lit"), as right as "être en train de".
     {"Es2Fr", "Mi hermana está leyendo."},
