@@ -177,6 +177,11 @@ WordNode* CConjugateVerbsInSentence::Step(WordNode* node, CWord* word) {
   if ((word->Mood == VF_MOOD_INFINITIVE && marked) ||
       (source != nullptr && agreement::InList(source->GetVerbTypes(), word->Type))) {
     ConjugateWord(*word);
+  } else if (marked) {
+    // A verb's translation on a word the analysis no longer reads as a verb
+    // ("y medio" after a number): the verb stays in its infinitive, and the
+    // marks, which only say where the verb is, are never printed.
+    RemoveChars(word->Translation, "<>");
   }
   return node;
 }

@@ -211,7 +211,8 @@ TEST(ConjugateWordScripted, MarkersInAFormAreNotVerbs) {
 }
 
 // The pass conjugates a word of mood 0 whose translation marks a verb, and
-// any word of a source verb type; other words are left alone.
+// any word of a source verb type; other words are left alone, except that
+// the marks of a verb no conjugation reaches are dropped.
 TEST(ConjugateVerbs, PassChoosesTheWords) {
   BoundPair pair("En", "Es");
   COracion sentence;
@@ -220,12 +221,13 @@ TEST(ConjugateVerbs, PassChoosesTheWords) {
       {"comer", "VT", 0, 1, 0, 1, 0},    // a source verb type
       {"comer", "SS", 0, 1, 0, 1, 0},    // neither
       {"<comer>", "SS", 0, 1, 0, 1, 0},  // marked, but not mood 0
+      {"se <lavar> bien", "SS", 0, 1, 0, 1, 0},
   };
   for (const WordSpec& w : words) sentence.Words.AddTail(MakeWord(w));
   CConjugateVerbsInSentence(pair.user.get(), &sentence).Run();
   std::vector<std::string> got;
   for (WordNode* n = sentence.Words.Head(); n; n = n->Next()) got.push_back(n->Word()->Translation);
-  EXPECT_EQ(got, (std::vector<std::string>{"comer", "comemos", "comer", "<comer>"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"comer", "comemos", "comer", "comer", "se lavar bien"}));
 }
 
 }  // namespace
