@@ -47,9 +47,20 @@ bool IsAbbreviation(std::string_view word) {
 }
 
 // A "." ends a sentence only after a word of two letters or more that is no
-// title or abbreviation: a single letter is an initial or part of an
-// abbreviation, a number an ordinal.
+// title or abbreviation, or after a number of three digits or more: a single
+// letter is an initial or part of an abbreviation, a number of one or two
+// digits the ordinal of a date ("3. Mai"), while a longer one is a year or
+// an amount ("geboren 1888. Er").
 bool FullStopEnds(std::string_view line, size_t dot) {
+  size_t digits = 0;
+  while (digits < dot &&
+         platform::text::IsDigit(static_cast<unsigned char>(line[dot - digits - 1])))
+    ++digits;
+  if (digits >= 3) {
+    // Only a number standing as a word: "A1234." is a code, a part of a name.
+    return digits == dot ||
+           !platform::text::IsLetter(static_cast<unsigned char>(line[dot - digits - 1]));
+  }
   size_t start = dot;
   while (start > 0 && platform::text::IsLetter(static_cast<unsigned char>(line[start - 1])) &&
          dot - start < 6)

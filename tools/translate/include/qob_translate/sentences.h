@@ -21,8 +21,9 @@
 namespace qob::tools {
 
 // The line cut after each mark that ends a sentence: a "?" or "!", or a "."
-// after a word of two letters or more that is not a number (so "z. B.",
-// "J. Smith" and the "3. Mai" of a date stay whole), followed by closing
+// after a word of two letters or more or a number of three digits or more
+// (so "z. B.", "J. Smith" and the "3. Mai" of a date stay whole, while "in
+// 1888. Er" is cut), followed by closing
 // quotes or brackets, blanks, and a capital letter, a digit or an opening
 // quote. Each piece keeps the blanks that follow it, so the pieces joined
 // give the line back; a line without such a mark is one piece.
