@@ -997,8 +997,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "meet" reads into Italian without its reflexive pronoun
     // ("Incontriamo alle sei").
     {"En2It", "We meet at six."},
-    // English "was born" reads into Italian as the imperfect "era nato".
-    {"En2It", "My father was born in Italy."},
     {"En2It", "He'll come tomorrow."},
     // An English subject pronoun stays in the Italian ("Lui non beve
     // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
