@@ -1518,3 +1518,9 @@ Kennen Sie?1
 ?1?2 ?3mit euch?4?5
 (^| )([Kk]omm|[Kk]omme|[Kk]ommst|[Kk]ommt|[Kk]ommen|[Kk]am|[Kk]amst|[Kk]amen) (du |ihr |Sie |er |sie |es |wir |ich )?ihn( [^.!?,;:]*)? mit([.!?,;:])
 ?1?2 ?3mit ihm?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(:m) (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2. ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])in der (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1im Jahr ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])In der (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1Im Jahr ?2?3

@@ -442,3 +442,103 @@ Didn't
 ?1Esperanto?2
 (^|[^a-zA-Z])latin([^a-zA-Z]|$)
 ?1Latin?2
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(January|january) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on January ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(January|january) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1January ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(January|january)([^a-zA-ZР-жи-іј-џ]|$)
+?1on January ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(January|january)([^a-zA-ZР-жи-іј-џ]|$)
+?1January ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(February|february) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on February ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(February|february) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1February ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(February|february)([^a-zA-ZР-жи-іј-џ]|$)
+?1on February ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(February|february)([^a-zA-ZР-жи-іј-џ]|$)
+?1February ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(March|march) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on March ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(March|march) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1March ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(March|march)([^a-zA-ZР-жи-іј-џ]|$)
+?1on March ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(March|march)([^a-zA-ZР-жи-іј-џ]|$)
+?1March ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(April|april) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on April ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(April|april) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1April ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(April|april)([^a-zA-ZР-жи-іј-џ]|$)
+?1on April ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(April|april)([^a-zA-ZР-жи-іј-џ]|$)
+?1April ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(May|may) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on May ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(May|may) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1May ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(May|may)([^a-zA-ZР-жи-іј-џ]|$)
+?1on May ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(May|may)([^a-zA-ZР-жи-іј-џ]|$)
+?1May ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(June|june) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on June ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(June|june) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1June ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(June|june)([^a-zA-ZР-жи-іј-џ]|$)
+?1on June ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(June|june)([^a-zA-ZР-жи-іј-џ]|$)
+?1June ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(July|july) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on July ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(July|july) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1July ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(July|july)([^a-zA-ZР-жи-іј-џ]|$)
+?1on July ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(July|july)([^a-zA-ZР-жи-іј-џ]|$)
+?1July ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(August|august) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on August ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(August|august) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1August ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(August|august)([^a-zA-ZР-жи-іј-џ]|$)
+?1on August ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(August|august)([^a-zA-ZР-жи-іј-џ]|$)
+?1August ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(September|september) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on September ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(September|september) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1September ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(September|september)([^a-zA-ZР-жи-іј-џ]|$)
+?1on September ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(September|september)([^a-zA-ZР-жи-іј-џ]|$)
+?1September ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(October|october) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on October ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(October|october) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1October ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(October|october)([^a-zA-ZР-жи-іј-џ]|$)
+?1on October ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(October|october)([^a-zA-ZР-жи-іј-џ]|$)
+?1October ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(November|november) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on November ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(November|november) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1November ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(November|november)([^a-zA-ZР-жи-іј-џ]|$)
+?1on November ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(November|november)([^a-zA-ZР-жи-іј-џ]|$)
+?1November ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(December|december) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1on December ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(December|december) (of )?(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1December ?3, ?7?8
+(^|[^a-zA-ZР-жи-іј-џ])(the) (:m) (of )?(December|december)([^a-zA-ZР-жи-іј-џ]|$)
+?1on December ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(The) (:m) (of )?(December|december)([^a-zA-ZР-жи-іј-џ]|$)
+?1December ?3?6
+(^|[^a-zA-ZР-жи-іј-џ])(in|In) the (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1?2 ?3?4
+(^|[^a-zA-ZР-жи-іј-џ])(s|is|was|are|were|be|been|until|till|since|from|to|by|before|after|for|on) on (January|February|March|April|May|June|July|August|September|October|November|December) 
+?1?2 ?3 

@@ -468,3 +468,17 @@
 ?1?2?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])él (llueve|llovió|llovía|lloverá|nieva|nevó|nevaba|nevará|truena|graniza|llovizna)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3
+(^|[^0-9])(:m) (enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre) (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1?2 de ?3 de ?4?5
+(^|[^0-9])(:m) (enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 de ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])en (enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre) (:m), (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1el ?3 de ?2 de ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])en (enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre) (:m)([^0-9]|$)
+?1el ?3 de ?2?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre) (:m), (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1?3 de ?2 de ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])en (:m) de (enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1el ?2 de ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(en|En) el (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1?2 ?3?4

@@ -542,3 +542,23 @@ l'?2
 ?1?2?5?6 ?3'?7?8
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(je ne |je |Je ne |Je |tu ne |tu |Tu ne |Tu |il ne |il |Il ne |Il |elle ne |elle |Elle ne |Elle |on ne |on |On ne |On |ils ne |ils |Ils ne |Ils |elles ne |elles |Elles ne |Elles |nous ne |nous |Nous ne |Nous |vous ne |vous |Vous ne |Vous )(les|nous|vous|lui|leur) (peux|peut|pouvons|pouvez|peuvent|veux|veut|voulons|voulez|veulent|dois|doit|devons|devez|doivent|vais|vas|va|allons|allez|vont|sais|sait|savons|savez|savent|pourrais|pourrait|voudrais|voudrait|devrais|devrait)( pas| jamais| plus| rien)? ([a-zA-ZÀ-ÖØ-öø-ÿ]+re?)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?4?5 ?3 ?6?7
+(^|[^0-9])(:m) (de |d')(janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre) (de |d')(1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1?2 ?4 ?6?7
+(^|[^0-9])(:m) (de |d')(janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])sur (janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre) (:m), (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1le ?3 ?2 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])sur (janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre) (:m)([^0-9]|$)
+?1le ?3 ?2?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre) (:m), (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1?3 ?2 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])dans (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1en ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])Dans (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1En ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])sur (:m) (janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1le ?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(dans) le (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1en ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Dans) le (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1En ?3?4

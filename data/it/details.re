@@ -438,3 +438,67 @@ Vo
 ?1?2?5vi?6
 (^|[.!?] )Lascia (mi|ti|lo|la|li|le|ci|gli) 
 ?1Lascia?2 
+(^|[^0-9])(:m) di (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre) di (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1?2 ?3 ?4?5
+(^|[^0-9])(:m) di (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre)([^a-zA-ZР-жи-іј-џ]|$)
+?1?2 ?3?4
+(^|[^a-zA-ZР-жи-іј-џ])su (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre) (:m), (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1il ?3 ?2 ?4?5
+(^|[^a-zA-ZР-жи-іј-џ])su (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre) (:m)([^0-9]|$)
+?1il ?3 ?2?4
+(^|[^a-zA-ZР-жи-іј-џ])(gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre) (:m), (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
+?1?3 ?2 ?4?5
+(^|[^a-zA-ZР-жи-іј-џ])in (1[0-9][0-9][0-9]|20[0-9][0-9])([.,;:!?]|$)
+?1nel ?2?3
+(^|[^a-zA-ZР-жи-іј-џ])In (1[0-9][0-9][0-9]|20[0-9][0-9])([.,;:!?]|$)
+?1Nel ?2?3
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Gennaio|gennaio)
+?1il ?3 gennaio
+(^|[^0-9])(:m)\. (Gennaio|gennaio)
+?1?2 gennaio
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Febbraio|febbraio)
+?1il ?3 febbraio
+(^|[^0-9])(:m)\. (Febbraio|febbraio)
+?1?2 febbraio
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Marzo|marzo)
+?1il ?3 marzo
+(^|[^0-9])(:m)\. (Marzo|marzo)
+?1?2 marzo
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Aprile|aprile)
+?1il ?3 aprile
+(^|[^0-9])(:m)\. (Aprile|aprile)
+?1?2 aprile
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Maggio|maggio)
+?1il ?3 maggio
+(^|[^0-9])(:m)\. (Maggio|maggio)
+?1?2 maggio
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Giugno|giugno)
+?1il ?3 giugno
+(^|[^0-9])(:m)\. (Giugno|giugno)
+?1?2 giugno
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Luglio|luglio)
+?1il ?3 luglio
+(^|[^0-9])(:m)\. (Luglio|luglio)
+?1?2 luglio
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Agosto|agosto)
+?1il ?3 agosto
+(^|[^0-9])(:m)\. (Agosto|agosto)
+?1?2 agosto
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Settembre|settembre)
+?1il ?3 settembre
+(^|[^0-9])(:m)\. (Settembre|settembre)
+?1?2 settembre
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Ottobre|ottobre)
+?1il ?3 ottobre
+(^|[^0-9])(:m)\. (Ottobre|ottobre)
+?1?2 ottobre
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Novembre|novembre)
+?1il ?3 novembre
+(^|[^0-9])(:m)\. (Novembre|novembre)
+?1?2 novembre
+(^|[^a-zA-ZР-жи-іј-џ])(al|il|Al|Il) (:m)\. (Dicembre|dicembre)
+?1il ?3 dicembre
+(^|[^0-9])(:m)\. (Dicembre|dicembre)
+?1?2 dicembre
+(^|[^a-zA-ZР-жи-іј-џ])su (:m) (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre)([^a-zA-ZР-жи-іј-џ]|$)
+?1il ?2 ?3?4

@@ -47,19 +47,22 @@ bool IsAbbreviation(std::string_view word) {
 }
 
 // A "." ends a sentence only after a word of two letters or more that is no
-// title or abbreviation, or after a number of three digits or more: a single
-// letter is an initial or part of an abbreviation, a number of one or two
-// digits the ordinal of a date ("3. Mai"), while a longer one is a year or
-// an amount ("geboren 1888. Er").
-bool FullStopEnds(std::string_view line, size_t dot) {
+// title or abbreviation, or after a number standing as a word: a single
+// letter is an initial or part of an abbreviation. Where the language writes
+// its ordinals with a dot ("3. Mai"), a number of one or two digits is such
+// an ordinal and ends nothing, while a longer one is a year or an amount
+// ("geboren 1888. Er").
+bool FullStopEnds(std::string_view line, size_t dot, bool ordinal_dots) {
   size_t digits = 0;
   while (digits < dot &&
          platform::text::IsDigit(static_cast<unsigned char>(line[dot - digits - 1])))
     ++digits;
-  if (digits >= 3) {
-    // Only a number standing as a word: "A1234." is a code, a part of a name.
-    return digits == dot ||
-           !platform::text::IsLetter(static_cast<unsigned char>(line[dot - digits - 1]));
+  if (digits > 0) {
+    // "A1234." is a code, a part of a name, not a number.
+    if (digits < dot &&
+        platform::text::IsLetter(static_cast<unsigned char>(line[dot - digits - 1])))
+      return false;
+    return !ordinal_dots || digits >= 3;
   }
   size_t start = dot;
   while (start > 0 && platform::text::IsLetter(static_cast<unsigned char>(line[start - 1])) &&
@@ -72,7 +75,7 @@ bool FullStopEnds(std::string_view line, size_t dot) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitSentences(std::string_view line) {
+std::vector<std::string_view> SplitSentences(std::string_view line, bool ordinal_dots) {
   std::vector<std::string_view> pieces;
   size_t start = 0;
   size_t i = 0;
@@ -82,7 +85,7 @@ std::vector<std::string_view> SplitSentences(std::string_view line) {
       ++i;
       continue;
     }
-    const bool ends = c != '.' || FullStopEnds(line, i);
+    const bool ends = c != '.' || FullStopEnds(line, i, ordinal_dots);
     size_t j = i + 1;
     while (j < line.size() && (line[j] == '.' || line[j] == '?' || line[j] == '!')) ++j;
     while (j < line.size() && IsClosing(line[j])) ++j;

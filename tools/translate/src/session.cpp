@@ -80,6 +80,7 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
     return nullptr;
   }
   e.QobSetDataPath(data_root.c_str());
+  session->ordinal_dots_ = source == "De" || source == "de";
   session->pair_ = e.QobOpenTranslationByLanguageName(source.c_str(), target.c_str());
   if (session->pair_ == kNoPair || session->pair_ == 0) {
     why = "cannot open the pair " + source + "2" + target + " with the data in " + data_root;
@@ -106,7 +107,7 @@ std::unique_ptr<TranslationSession> TranslationSession::Open(const std::string& 
 std::string TranslationSession::Translate(std::string_view text) {
   std::string out;
   not_found_.clear();
-  const std::vector<std::string_view> pieces = SplitSentences(text);
+  const std::vector<std::string_view> pieces = SplitSentences(text, ordinal_dots_);
   for (size_t i = 0; i < pieces.size(); ++i) {
     // The blanks after a sentence stay between the translations; the last
     // sentence goes to the engine as it stands.

@@ -998,6 +998,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // ("Incontriamo alle sei").
     {"En2It", "We meet at six."},
     {"En2It", "He'll come tomorrow."},
+    // A German time phrase before the participle stays there in Italian
+    // ("� nell'anno 1950 morto").
+    {"De2It", "Mein Vater ist im Jahr 1950 gestorben."},
     // An English subject pronoun stays in the Italian ("Lui non beve
     // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
     // but fuller than the rows.

@@ -63,12 +63,30 @@ TEST(SplitSentences, CutsAfterTheMarkThatEndsASentence) {
   for (const SplitCase& c : cases) {
     std::vector<std::string> got;
     std::string joined;
-    for (std::string_view piece : SplitSentences(c.line)) {
+    for (std::string_view piece : SplitSentences(c.line, true)) {
       got.emplace_back(piece);
       joined += piece;
     }
     EXPECT_EQ(got, c.pieces) << c.what;
     EXPECT_EQ(joined, c.line) << c.what;
+  }
+}
+
+// Languages that write no ordinal with a dot end a sentence after any
+// number; a number inside a code still ends nothing.
+TEST(SplitSentences, WithoutOrdinalDotsANumberEndsTheSentence) {
+  const SplitCase cases[] = {
+      {"a day of the month",
+       "I arrive on May 3. Then I leave.",
+       {"I arrive on May 3. ", "Then I leave."}},
+      {"a count", "Tengo 2. Quiero 3.", {"Tengo 2. ", "Quiero 3."}},
+      {"a code", "Il treno IC20. Arriva.", {"Il treno IC20. Arriva."}},
+      {"a decimal point is no full stop", "Il pesait 3.5 kilos.", {"Il pesait 3.5 kilos."}},
+  };
+  for (const SplitCase& c : cases) {
+    std::vector<std::string> got;
+    for (std::string_view piece : SplitSentences(c.line, false)) got.emplace_back(piece);
+    EXPECT_EQ(got, c.pieces) << c.what;
   }
 }
 
@@ -79,7 +97,7 @@ TEST(SplitSentences, RunsOfMarksStayLinear) {
   const std::string line = std::string(200000, '.') + " Ab. Cd" + std::string(200000, '?') + " Ef";
   std::string joined;
   size_t count = 0;
-  for (std::string_view piece : SplitSentences(line)) {
+  for (std::string_view piece : SplitSentences(line, true)) {
     joined += piece;
     ++count;
   }

@@ -21,12 +21,13 @@
 namespace qob::tools {
 
 // The line cut after each mark that ends a sentence: a "?" or "!", or a "."
-// after a word of two letters or more or a number of three digits or more
-// (so "z. B.", "J. Smith" and the "3. Mai" of a date stay whole, while "in
-// 1888. Er" is cut), followed by closing
-// quotes or brackets, blanks, and a capital letter, a digit or an opening
-// quote. Each piece keeps the blanks that follow it, so the pieces joined
-// give the line back; a line without such a mark is one piece.
-std::vector<std::string_view> SplitSentences(std::string_view line);
+// after a word of two letters or more or after a number (so "z. B." and
+// "J. Smith" stay whole), followed by closing quotes or brackets, blanks,
+// and a capital letter, a digit or an opening quote. With `ordinal_dots`
+// (German writes "am 3. Mai") a number of one or two digits before a "." is
+// an ordinal and ends nothing, a longer one ("in 1888. Er") still does.
+// Each piece keeps the blanks that follow it, so the pieces joined give the
+// line back; a line without such a mark is one piece.
+std::vector<std::string_view> SplitSentences(std::string_view line, bool ordinal_dots);
 
 }  // namespace qob::tools

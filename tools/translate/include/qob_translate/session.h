@@ -63,6 +63,7 @@ class TranslationSession {
   intptr_t user_ = 0;
   std::string meanings_;
   std::string not_found_;  // of the last text translated
+  bool ordinal_dots_ = false;  // the source writes "3." for "third"
 };
 
 }  // namespace qob::tools
