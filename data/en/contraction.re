@@ -232,3 +232,19 @@ We liked?1
 Do ?1 have?2
 ^Has (he|she|it|[A-Z][a-z]+) got([^a-zA-Z])
 Does ?1 have?2
+(^|[^a-zA-Z])(Where|When|where|when|How|how|Why|why) (was|were) (I|you|he|she|it|we|they|[A-Z][a-z]+|(my|your|his|her|our|their|the) [a-z]+) born([^a-zA-Z])
+?1?2 ?4 ?3 born?6
+(^|[.!?] )(Was|Were) you born([^a-zA-Z])
+?1You were born?3
+(^|[.!?] )(Was|Were) he born([^a-zA-Z])
+?1He was born?3
+(^|[.!?] )(Was|Were) she born([^a-zA-Z])
+?1She was born?3
+(^|[.!?] )(Was|Were) we born([^a-zA-Z])
+?1We were born?3
+(^|[.!?] )(Was|Were) they born([^a-zA-Z])
+?1They were born?3
+(^|[.!?] )(Was|Were) I born([^a-zA-Z])
+?1I was born?3
+(^|[.!?] )(Was|Were) ([A-Z][a-z]+) born([^a-zA-Z])
+?1?3 ?2 born?4

@@ -542,3 +542,15 @@ Didn't
 ?1?2 ?3?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(s|is|was|are|were|be|been|until|till|since|from|to|by|before|after|for|on) on (January|February|March|April|May|June|July|August|September|October|November|December) 
 ?1?2 ?3 
+(^|[^a-zA-Z])did (I|he|she|it|[A-Z][a-z]+) be ([a-z])
+?1was ?2 ?3
+(^|[^a-zA-Z])Did (I|he|she|it|[A-Z][a-z]+) be ([a-z])
+?1Was ?2 ?3
+(^|[^a-zA-Z])did (you|we|they) be ([a-z])
+?1were ?2 ?3
+(^|[^a-zA-Z])Did (you|we|they) be ([a-z])
+?1Were ?2 ?3
+(^|[^a-zA-Z])(I|he|she|it|He|She|It|[A-Z][a-z]+) did not be ([a-z])
+?1?2 was not ?3
+(^|[^a-zA-Z])(you|we|they|You|We|They) did not be ([a-z])
+?1?2 were not ?3

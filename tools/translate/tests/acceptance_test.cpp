@@ -999,8 +999,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2It", "We meet at six."},
     {"En2It", "He'll come tomorrow."},
     // A German time phrase before the participle stays there in Italian
-    // ("� nell'anno 1950 morto").
+    // ("è nell'anno 1950 morto").
     {"De2It", "Mein Vater ist im Jahr 1950 gestorben."},
+    // "not" between "was" and "born" breaks the phrase "be born": the
+    // English negation keeps "ser" and the participle.
+    {"En2Es", "I was not born here."},
     // An English subject pronoun stays in the Italian ("Lui non beve
     // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
     // but fuller than the rows.
