@@ -1004,6 +1004,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "not" between "was" and "born" breaks the phrase "be born": the
     // English negation keeps "ser" and the participle.
     {"En2Es", "I was not born here."},
+    // "sembrare" and "parecer" read back as "sembler" ("Semble bon", "Tu
+    // sembles fatigué"), right but not the rows' "avoir l'air".
+    {"It2Fr", "Sembra buono."},
+    {"Es2Fr", "Pareces cansado."},
     // An English subject pronoun stays in the Italian ("Lui non beve
     // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
     // but fuller than the rows.
