@@ -502,3 +502,5 @@ Vo
 ?1?2 dicembre
 (^|[^a-zA-ZР-жи-іј-џ])su (:m) (gennaio|febbraio|marzo|aprile|maggio|giugno|luglio|agosto|settembre|ottobre|novembre|dicembre)([^a-zA-ZР-жи-іј-џ]|$)
 ?1il ?2 ?3?4
+([a-zA-ZР-жи-іј-џ])-(mi|ti|ci|vi|lo|la|li|le|gli|ne)([^a-zA-ZР-жи-іј-џ]|$)
+?1?2?3
