@@ -562,3 +562,39 @@ l'?2
 ?1en ?3?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(Dans) le (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
 ?1En ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Jj]e) ne j'
+?1?2 n'
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Jj]e) ne je 
+?1?2 ne 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Tt]u|[Ii]l|[Ee]lle) ne (tu|il|elle) ([aeiouhyéèêAEIOUH])
+?1?2 n'?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Tt]u|[Ii]l|[Ee]lle) ne (tu|il|elle) 
+?1?2 ne 
+(^|[.!?] )(Ne |N')j'
+?1Je n'
+(^|[.!?] )(Ne |N')je 
+?1Je ne 
+(^|[.!?] )(Ne |N')il ([aeiouhyéèêAEIOUH])
+?1Il n'?3
+(^|[.!?] )(Ne |N')il 
+?1Il ne 
+(^|[.!?] )(Ne |N')elle ([aeiouhyéèêAEIOUH])
+?1Elle n'?3
+(^|[.!?] )(Ne |N')elle 
+?1Elle ne 
+(^|[.!?] )(Ne |N')tu ([aeiouhyéèêAEIOUH])
+?1Tu n'?3
+(^|[.!?] )(Ne |N')tu 
+?1Tu ne 
+([ ']|^)(ne|n') j'
+?1je n'
+( )(ne|n') (je|tu|il|elle) ([aeiouhyéèêAEIOUH])
+?1?3 n'?4
+( )(ne|n') (je|tu|il|elle) 
+?1?3 ne 
+( )n'(il|elle) ([aeiouhyéèêAEIOUH])
+?1?2 n'?3
+( )n'(il|elle) 
+?1?2 ne 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Qq]u)e (il|elle|ils|elles) 
+?1?2'?3 

@@ -1008,6 +1008,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // sembles fatigué"), right but not the rows' "avoir l'air".
     {"It2Fr", "Sembra buono."},
     {"Es2Fr", "Pareces cansado."},
+    // French "aimer" stays "amare" in Italian ("Non amo il caffè"), where
+    // Italian says what pleases with "piacere".
+    {"Fr2It", "Je n'aime pas le café."},
     // An English subject pronoun stays in the Italian ("Lui non beve
     // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
     // but fuller than the rows.
