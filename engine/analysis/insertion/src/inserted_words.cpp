@@ -78,13 +78,24 @@ WordNode* CInsertOrAddWord::Step(WordNode* node, CWord* word) {
 CGenderAndNumberInsertedWord::CGenderAndNumberInsertedWord(CTranslationUser* user,
                                                            COracion* sentence)
     : CStepInSentence(user, sentence) {
-  if (user) ArticleTypes = user->PairData().Source().GetArticleTypes();
+  if (!user) return;
+  const auto& source = user->PairData().Source();
+  ArticleTypes = source.GetArticleTypes();
+  VerbTypes = source.GetVerbTypes();
+  NonFiniteTypes = source.GetParticipleTypes() + "," + source.GetGerundTypes();
 }
 
 WordNode* CGenderAndNumberInsertedWord::Step(WordNode* node, CWord* word) {
   const WordNode* next = node->Next();
   if (!next || !next->Word()) return node;
   if (std::string_view(ArticleTypes).find(word->Type) == std::string_view::npos) return node;
+  // Before a finite verb an article's form is an object pronoun ("lo
+  // sapete"): its number is its own, not the verb's.
+  const std::string& next_type = next->Word()->Type;
+  if (!next_type.empty() && IsTypeInList(VerbTypes, next_type) &&
+      !IsTypeInList(NonFiniteTypes, next_type)) {
+    return node;
+  }
   word->Gender = next->Word()->Gender;
   word->Number = next->Word()->Number;
   return node;

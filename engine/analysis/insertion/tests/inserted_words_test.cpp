@@ -179,6 +179,9 @@ TEST_F(InsertedWordsTest, WithoutUserOnlyTextsAreInserted) {
 TEST(InsertedArticles, TakeGenderAndNumberOfTheNextWord) {
   TestPair pair;
   pair.data->Source().SetSetting(LanguageSetting::kArticle, "RD,RI");
+  pair.data->Source().SetSetting(LanguageSetting::kVerb, "VT,VI,PT,GT");
+  pair.data->Source().SetSetting(LanguageSetting::kParticiple, "PT");
+  pair.data->Source().SetSetting(LanguageSetting::kGerund, "GT");
   auto s = SentenceOf("el/RD casas/SS un/RI perro/SS rojo/AA casas/SS una/RI");
   WordAt(*s, 1)->Gender = 1;
   WordAt(*s, 1)->Number = 1;
@@ -197,6 +200,23 @@ TEST(InsertedArticles, TakeGenderAndNumberOfTheNextWord) {
   EXPECT_EQ(WordAt(*s, 4)->Number, 0);
   EXPECT_EQ(WordAt(*s, 6)->Gender, 1);
   EXPECT_EQ(WordAt(*s, 6)->Number, 0);
+}
+
+// Before a finite verb the article's form is an object pronoun and keeps its
+// own number; before a participle or gerund read as a noun it agrees.
+TEST(InsertedArticles, KeepTheirNumberBeforeAFiniteVerb) {
+  TestPair pair;
+  pair.data->Source().SetSetting(LanguageSetting::kArticle, "RD,RI");
+  pair.data->Source().SetSetting(LanguageSetting::kVerb, "VT,VI,PT,GT");
+  pair.data->Source().SetSetting(LanguageSetting::kParticiple, "PT");
+  pair.data->Source().SetSetting(LanguageSetting::kGerund, "GT");
+  auto s = SentenceOf("lo/RD sapete/VT i/RD feriti/PT");
+  WordAt(*s, 1)->Number = 1;
+  WordAt(*s, 3)->Number = 1;
+  CGenderAndNumberInsertedWord pass(pair.user.get(), s.get());
+  pass.Run();
+  EXPECT_EQ(WordAt(*s, 0)->Number, 0);  // lo: still singular
+  EXPECT_EQ(WordAt(*s, 2)->Number, 1);  // i: plural with its participle
 }
 
 }  // namespace

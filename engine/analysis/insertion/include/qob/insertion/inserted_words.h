@@ -58,11 +58,13 @@ class CGenderAndNumberInsertedWord : public CStepInSentence {
   // Reads the source language's ARTICULO list once.
   CGenderAndNumberInsertedWord(CTranslationUser* user, COracion* sentence);
 
-  // When the list holds the word's Type and another word follows: Gender
-  // and Number := the next word's.
+  // When the list holds the word's Type and another word follows that is
+  // no finite verb: Gender and Number := the next word's.
   WordNode* Step(WordNode* node, CWord* word) override;
 
-  std::string ArticleTypes;  // the source language's article types
+  std::string ArticleTypes;    // the source language's article types
+  std::string VerbTypes;       // its verb types
+  std::string NonFiniteTypes;  // its participle and gerund types
 };
 
 }  // namespace qob
