@@ -327,7 +327,7 @@ def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
         bare = without_reflexive(key, source) if row[0] in VERB_TYPES else None
         if bare and bare not in keys and not spells_other_key(bare, source, keys):
             keys.add(bare)
-            added += [bare, f'#T{row[0]}#E"{bare_meaning(meaning, target)}"']
+            added += [bare, f'#T{row[0]}#E"{marked_verb(bare_meaning(meaning, target))}"']
         if row[0] == "AA" and " " not in key and types.get(key, "AA") not in ("AA", "AI", "AP"):
             # An adjective whose word is a key of another type ("mort",
             # "anziano", "médico": the noun) has forms the reduction leads
@@ -354,14 +354,40 @@ def table_entries(lines, keys, rows, source, target, columns=COLUMNS):
                            is_participle(key, source, verbs, irregular)):
             continue
         keys.add(key)
-        if row[0] in VERB_TYPES and " " in meaning and "<" not in meaning:
-            # The conjugation step conjugates the marked word of a
-            # meaning of several words ("<estar> de acuerdo").
-            verb, _, rest = meaning.partition(" ")
-            meaning = f"<{verb}> {rest}"
+        if row[0] in VERB_TYPES:
+            meaning = marked_verb(meaning)
+        if row[0] in VERB_TYPES and bare is None:
+            meaning, marks = reflexive_mark(meaning, marks, target)
         meaning, marks = noun_marks(row[0], meaning, marks)
         added += [key, f'#T{row[0]}#E"{meaning}"{marks}']
     return added
+
+
+def marked_verb(meaning):
+    """A verb's meaning of several words with its verb marked: the
+    conjugation step conjugates the marked word ("<estar> de acuerdo")."""
+    if " " not in meaning or "<" in meaning:
+        return meaning
+    verb, _, rest = meaning.partition(" ")
+    return f"<{verb}> {rest}"
+
+
+def reflexive_mark(meaning, marks, target):
+    """A Spanish reflexive infinitive meaning of a key that is no reflexive
+    verb ("demeurer": "quedarse") as its bare infinitive with the reflexive
+    mark ("quedar"!): the conjugation step conjugates that and puts the
+    pronoun of the subject's person before it ("Il demeure": "Se queda"),
+    where it leaves a reflexive infinitive as it stands."""
+    if target != "es":
+        return meaning, marks
+    first, space, rest = meaning.partition(" ")
+    marked = first.startswith("<") and first.endswith(">")
+    if space and not marked:
+        return meaning, marks
+    bare = without_reflexive(first.strip("<>"), "es")
+    if not bare:
+        return meaning, marks
+    return (f"<{bare}>" if marked else bare) + space + rest, marks + "!"
 
 
 def reachable_keys(lines, code):

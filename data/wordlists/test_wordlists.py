@@ -195,6 +195,24 @@ class AdjectiveForms(unittest.TestCase):
                                  "sante", '#TAA#E"santo"', "manifeste", '#TAA#E"manifiesto"'])
 
 
+class ReflexiveMeanings(unittest.TestCase):
+    def test_a_spanish_reflexive_meaning_of_a_plain_verb_takes_the_mark(self):
+        columns = {"es": 1, "it": 2, "fr": 3}
+        rows = [["VI", "quedarse", "rimanere", "demeurer"],
+                ["VT", "parecerse a", "somigliare a", "ressembler à"],
+                ["VI", "levantarse", "alzarsi", "se lever"],
+                ["VI", "salir", "uscire", "sortir"]]
+        added = table_entries([], set(), rows, "fr", "es", columns)
+        # A plain French verb gets the bare infinitive and the mark, also the
+        # marked verb of a phrase; a reflexive French verb keeps the Spanish
+        # reflexive infinitive, its bare key the bare one.
+        self.assertEqual(added, ["demeurer", '#TVI#E"quedar"!',
+                                 "ressembler à", '#TVT#E"<parecer> a"!',
+                                 "lever", '#TVI#E"levantar"',
+                                 "se lever", '#TVI#E"levantarse"',
+                                 "sortir", '#TVI#E"salir"'])
+
+
 class NounPlurals(unittest.TestCase):
     def test_noun_plurals(self):
         cases = [
