@@ -262,6 +262,75 @@ KEYWORD("elle") {
     ACTION { #1 { TRANSLATION = "she¤" } }
   }
 }
+// "tous" or "toutes" right after the verb of a plural subject pronoun
+// gathers the subject, and English says it before the verb ("Nous savons
+// tous la vérité" is "We all know the truth", "Nous t'aimons toutes" "We
+// all love you", "Nous voulons tous partir" "We all want to leave"); before
+// a plural determiner it opens the object ("Ils mangent tous les jours" is
+// "They eat every day"), and after "avoir" it stays ("We have all eaten").
+// "nous" and "vous" are the subject only before a verb of their person.
+DEFINE(ALLVERB, "VT,VI,VR")
+DEFINE(ALLOBJECT, "me,te,nous,vous,le,la,l',lui,leur")
+DEFINE(ALLHAVE, "avons,avez,ont,avions,aviez,avaient")
+DEFINE(ALLWANT, "voulons,voulez,veulent,voulions,vouliez,voulaient,espérons,espérez,espèrent,aimerions,aimeriez,aimeraient")
+DEFINE(ALLINFINITIVE, "VT,VI,VR,BE,HA,HT,HI")
+DEFINE(NOTALLNEXT, "les,ces,mes,tes,ses,nos,vos,leurs,ceux,celles,deux,trois,quatre,cinq,de,des,de les,ensemble")
+KEYWORD("tous","toutes") {
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLHAVE) + KWRD("tous,toutes")) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + TYPE(ALLVERB) + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLWANT) + KWRD("tous,toutes") + TYPE(ALLINFINITIVE)) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } #4 { INSERT = "to" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + TYPE(ALLVERB) + KWRD("tous,toutes")) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLOBJECT) + TYPE(ALLVERB) + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #4 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLOBJECT) + TYPE(ALLVERB) + KWRD("tous,toutes")) {
+    ACTION { #3 { INSERT = "all" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(ALLHAVE) + KWRD("tous,toutes")) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(ALLVERB)|SUFFIX("ons") + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(ALLWANT) + KWRD("tous,toutes") + TYPE(ALLINFINITIVE)) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } #4 { INSERT = "to" } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(ALLVERB)|SUFFIX("ons") + KWRD("tous,toutes")) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(ALLOBJECT) + TYPE(ALLVERB)|SUFFIX("ons") + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #4 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(ALLOBJECT) + TYPE(ALLVERB)|SUFFIX("ons") + KWRD("tous,toutes")) {
+    ACTION { #3 { INSERT = "all" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("vous,Vous") + WORD(ALLHAVE) + KWRD("tous,toutes")) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("vous,Vous") + TYPE(ALLVERB)|SUFFIX("ez") + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD(ALLWANT) + KWRD("tous,toutes") + TYPE(ALLINFINITIVE)) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } #4 { INSERT = "to" } }
+  }
+  MATCH(WORD("vous,Vous") + TYPE(ALLVERB)|SUFFIX("ez") + KWRD("tous,toutes")) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("vous,Vous") + WORD(ALLOBJECT) + TYPE(ALLVERB)|SUFFIX("ez") + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #4 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD(ALLOBJECT) + TYPE(ALLVERB)|SUFFIX("ez") + KWRD("tous,toutes")) {
+    ACTION { #3 { INSERT = "all" } #4 { DELETE = TRUE } }
+  }
+}
 // "ne" with a verb and "que" after it, no "pas" between, restricts: "only"
 // before the verb ("Il ne boit que de l'eau" is "He only drinks water"),
 // the partitive after it with no English word; after the verb to be.

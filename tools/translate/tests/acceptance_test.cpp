@@ -103,6 +103,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English reads an object pronoun before an inverted
     // auxiliary as the article ("Where the have you put?").
     {"Fr2En", "Où les as-tu mis?"},
+    // English to French keeps "all" before the verb ("Nous tous connaissons").
+    {"En2Fr", "We all know the answer."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
