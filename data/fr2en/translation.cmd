@@ -19,7 +19,176 @@ DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,
 DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(GIVENVERB, "ont,doivent,devaient,devront")
 DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chinois,japonais,arabe,néerlandais,grec,latin,polonais,turc,coréen,suédois,hébreu")
+// An object pronoun before a verb asked by inversion follows the English
+// verb, and the question asks with "did" before a participle of "avoir"
+// (the irregular ones that spell a present or a noun too are named), with
+// "do" or "does" before a plain verb ("Quand l'as-tu vu ?" is "When did you
+// see it?", "Le connais-tu ?" "Do you know it?").
+DEFINE(INVERTEDVERB, "VT,VI")
+DEFINE(ASKPARTICIPLE, "fait,faits,faite,faites,dit,dits,dite,dites,mis,mise,mises,pris,prise,prises,écrit,écrite,écrits,compris,comprise,appris,apprise,promis,permis,traduit,construit,lu,lus,lue,lues,vu,vus,vue,vues,eu,bu,su,pu,voulu,dû,ouvert,ouverte,ouverts,offert,offerte,perdu,perdue,vendu,vendue,rendu,rendue,connu,reçu,reçue")
 KEYWORD("le","la","les","l'") {
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("as") + WORD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("as") + WORD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("as") + WORD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 them" } #2 { MODE = INFINITIVE } }
+  }
   // A language is named without an article ("J'apprends le français" is "I
   // am learning French"); "le Français" with its capital is a person.
   MATCH(KWRD("le") + WORD(LANGUAGE)|FUPR(S)) {
@@ -64,6 +233,112 @@ KEYWORD("le","la","les","l'") {
   }
   MATCH(TYPE(XX) + KWRD("la") | WORD("Les") + TYPE(SS) + WORD("ne") + TYPE(GENERICVERB)) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("me","m'","te","t'") {
+  // "te" before a verb asked with "tu" is its reflexive pronoun, which
+  // English leaves out ("Te souviens-tu ?" is "Do you remember?").
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(VT,VI,VR) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("as") + WORD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 you" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 you" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 you" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 you" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 you" } #2 { MODE = INFINITIVE } }
   }
 }
 // A noun owned by a person named after "de" takes the English possessive

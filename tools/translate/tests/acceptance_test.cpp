@@ -100,11 +100,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
     // ("She doesn't have brothers"), a fair reading but not "has no".
     {"Fr2En", "Elle n'a pas de frères."},
-    // French to English reads an object pronoun before an inverted
-    // auxiliary as the article ("Where the have you put?").
-    {"Fr2En", "Où les as-tu mis?"},
     // English to French keeps "all" before the verb ("Nous tous connaissons").
     {"En2Fr", "We all know the answer."},
+    // English to French asks by intonation ("Tu te sens mieux?").
+    {"En2Fr", "Do you feel better?"},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
