@@ -104,6 +104,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "We all know the answer."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
+    // English to French asks by intonation ("Tu as fermé la fenêtre?").
+    {"En2Fr", "Did you close the window?"},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
