@@ -433,7 +433,26 @@ KEYWORD(LETVERB) {
 // named.
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
 DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,depuis,la semaine dernière,le mois dernier,le année dernière")
+DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
+DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 KEYWORD(ETREPRESENT) {
+  // A clause of "quand" or "lorsque" tells what happened: the simple past
+  // ("Quand je suis arrivé, il dormait" is "When I arrived, he slept").
+  MATCH(WORD(WHENWORD) + WORD(WHENSUBJECT) + KWRD(ETREPRESENT) + TYPE(PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WHENWORD) + WORD(WHENSUBJECT) + KWRD(ETREPRESENT) + WORD(COMEGONOUN)) {
+    ACTION { #3 { DELETE = TRUE } #4 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WHENWORD) + TYPE(NP) + KWRD(ETREPRESENT) + TYPE(PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + KWRD(ETREPRESENT) + TYPE(PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + KWRD(ETREPRESENT) + WORD(COMEGONOUN)) {
+    ACTION { #4 { DELETE = TRUE } #5 { MODE = INDICATIVE TIME = PAST } }
+  }
   MATCH(KWRD(ETREPRESENT) + WORD(COMEGONOUN) + WORD(PASTTIMEWORD)) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
   }
