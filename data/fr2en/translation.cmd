@@ -556,6 +556,8 @@ KEYWORD("elle") {
     ACTION { #1 { TRANSLATION = "she¤" } }
   }
 }
+// "tous les" or "toutes les" before a plural of time is "every" and the
+// singular ("Elle court tous les matins" is "She runs every morning").
 // "tous" or "toutes" right after the verb of a plural subject pronoun
 // gathers the subject, and English says it before the verb ("Nous savons
 // tous la vérité" is "We all know the truth", "Nous t'aimons toutes" "We
@@ -570,6 +572,66 @@ DEFINE(ALLWANT, "voulons,voulez,veulent,voulions,vouliez,voulaient,espérons,espé
 DEFINE(ALLINFINITIVE, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(NOTALLNEXT, "les,ces,mes,tes,ses,nos,vos,leurs,ceux,celles,deux,trois,quatre,cinq,de,des,de les,ensemble")
 KEYWORD("tous","toutes") {
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("matins")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every morning" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("soirs")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every evening" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("soirées")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every evening" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("nuits")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every night" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("semaines")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every week" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("mois")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every month" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("ans")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every year" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("années")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every year" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("étés")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every summer" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("hivers")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every winter" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("week-ends")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every weekend" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("dimanches")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Sunday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("lundis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Monday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("mardis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Tuesday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("mercredis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Wednesday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("jeudis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Thursday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("vendredis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Friday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("samedis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Saturday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("heures")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every hour" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("après-midi")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every afternoon" } }
+  }
   MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLHAVE) + KWRD("tous,toutes")) {
     ACTION { #3 { TRANSLATION = "all" } }
   }

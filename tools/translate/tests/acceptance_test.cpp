@@ -106,6 +106,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
     {"En2Fr", "Did you close the window?"},
+    // English to French says "chaque matin".
+    {"En2Fr", "She runs every morning."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
