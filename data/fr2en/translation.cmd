@@ -347,6 +347,18 @@ KEYWORD("me","m'","te","t'") {
 // des morts" is "the sun of the dead"), "l'un des" "one of the", but "la
 // plupart des" is "most".
 KEYWORD("de les") {
+  // After a preposition, and opening a clause, English names a plural in
+  // general without a word ("avec des amis" is "with friends", "Des
+  // enfants jouent" "Children play").
+  MATCH(TYPE(PP) + KWRD("de les") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + KWRD("de les") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD(",") + KWRD("de les") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
   MATCH(WORD("le") + WORD("un,une") + KWRD("de les")) {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "one" } #3 { TRANSLATION = "of the" } }
   }

@@ -108,6 +108,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Did you close the window?"},
     // English to French says "chaque matin".
     {"En2Fr", "She runs every morning."},
+    // English to French leaves out the partitive ("avec enfants").
+    {"En2Fr", "She works with children."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
