@@ -369,11 +369,56 @@ KEYWORD("de les") {
     ACTION { #2 { TRANSLATION = "of the" } }
   }
 }
+DEFINE(NECANPRONOUN, "me,m',te,t',se,s',nous,vous,le,la,l',les,lui,leur,y,en")
+DEFINE(INFINITIVEEND, "er,ir,re")
+DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
+DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
 KEYWORD("de") {
+  // "de ne pas" and "de ne jamais" before an infinitive are "not to" and
+  // "to never" ("Je t'ai dit de ne pas venir" is "I told you not to
+  // come"); "avant de" and "arrêter de" take the gerund ("avant de
+  // manger" is "before eating", "Il a arrêté de pleuvoir" "It stopped
+  // raining").
+  MATCH(KWRD("de") + WORD("ne") + WORD("pas") + TYPE(TOVERB)) {
+    ACTION { #1 { TRANSLATION = "not to" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("de") + WORD("ne") + WORD("jamais") + TYPE(TOVERB)) {
+    ACTION { #1 { TRANSLATION = "to never" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("avant,Avant") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+  MATCH(WORD(STOPVERB) + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
   MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + TYPE(NP)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4's $2" }
     }
+  }
+}
+// "sans" before an infinitive takes the gerund ("sans bouger" is "without
+// moving"); "quoi", "où" and "comment" before an infinitive ask "what
+// to", "where to", "how to" ("Je ne sais pas quoi faire" is "I don't know
+// what to do").
+KEYWORD("sans") {
+  MATCH(KWRD("sans") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+}
+KEYWORD("quoi") {
+  MATCH(KWRD("quoi") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { TRANSLATION = "what to" } #2 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("où") {
+  MATCH(WORD("pas") + KWRD("où") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { TRANSLATION = "where to" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("comment") {
+  MATCH(WORD("pas") + KWRD("comment") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { TRANSLATION = "how to" } #3 { MODE = INFINITIVE } }
   }
 }
 // "on" before its verb is the speaker's "we", the verb in the first person
@@ -513,7 +558,27 @@ KEYWORD("y") {
 // he eat meat?"); the modals and the imperfect ask by themselves.
 DEFINE(ASKVERB, "$VT$,$VI$,$VR$")
 DEFINE(SELFASKVERB, "peut,doit,veut,sait,va,faut")
+DEFINE(GERUNDBE, "est,était,sera,serait,reste,devient,semble")
 KEYWORD(ASKVERB) {
+  // An infinitive opening a sentence as the subject of "être" is the
+  // English gerund ("Nager est bon pour la santé" is "Swimming is good
+  // for health", "Apprendre une langue est difficile" "Learning a language
+  // is difficult").
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + WORD("ne,n'") + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + TYPE(SS,NP,DD,AA) + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + TYPE(RD,RI,AP) + TYPE(SS) + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + TYPE(RD,RI,AP) + TYPE(SS) + WORD("ne,n'") + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
   MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD(SELFASKVERB) + WORD("-") + WORD("il,elle")) {
     ACTION { #3 { GRAMTYPE = DD } }
   }
@@ -703,7 +768,29 @@ KEYWORD("tous","toutes") {
 // before the verb ("Il ne boit que de l'eau" is "He only drinks water"),
 // the partitive after it with no English word; after the verb to be.
 DEFINE(ONLYVERB, "VT,VI,VR,BE,HA,HT,HI,VA")
+DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 KEYWORD("ne") {
+  // "veuillez ne pas" is "please don't", and an opening "Ne pas" is said
+  // by the entries; "ne" after "que" and its subject only marks a
+  // comparison ("plus que tu ne peux l'imaginer" is "more than you can
+  // imagine").
+  MATCH(WORD("veuillez,Veuillez") + KWRD("ne")) {
+    ACTION { #2 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + KWRD("ne")) {
+    ACTION { #2 { GRAMTYPE = DD } }
+  }
+  MATCH(WORD("que,qu'") + WORD(THATSUBJECT) + KWRD("ne")) {
+    ACTION { #3 { GRAMTYPE = DD } }
+  }
+  // "ne jamais" and "ne pas" before an infinitive are "never" and "not"
+  // ("J'essaie de ne jamais mentir" is "I try to never lie").
+  MATCH(KWRD("ne") + WORD("jamais") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "never" } }
+  }
+  MATCH(KWRD("ne") + WORD("pas") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "not" } }
+  }
   MATCH(KWRD("ne") + TYPE(BE) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
     ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "only" } }
   }
@@ -826,7 +913,6 @@ KEYWORD("plus") {
 }
 // A French subjunctive after "que" is the English indicative ("Il semble
 // qu'il pleuve" is "It seems that it rains").
-DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
 DEFINE(THATWORD, "que,qu',bien que,bien qu',pour que,pour qu',afin que,afin qu',avant que,avant qu',sans que,sans qu'")
 KEYWORD(THATWORD) {

@@ -110,6 +110,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She runs every morning."},
     // English to French leaves out the partitive ("avec enfants").
     {"En2Fr", "She works with children."},
+    // English to French writes the imperative with "s" ("N'oublies pas").
+    {"En2Fr", "Don't forget to close the window."},
+    // English to French leaves out "de ne" ("Je t'ai dit pas venir").
+    {"En2Fr", "I told you not to come."},
+    // English to French asks "que faire".
+    {"En2Fr", "I don't know what to do."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
