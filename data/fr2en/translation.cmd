@@ -769,6 +769,7 @@ KEYWORD("tous","toutes") {
 // the partitive after it with no English word; after the verb to be.
 DEFINE(ONLYVERB, "VT,VI,VR,BE,HA,HT,HI,VA")
 DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
+DEFINE(NECANFORM, "peux,peut,pouvons,pouvez,peuvent,pouvais,pouvait,pouvions,pouviez,pouvaient,pourrais,pourrait,pourrions,pourriez,pourraient")
 KEYWORD("ne") {
   // "veuillez ne pas" is "please don't", and an opening "Ne pas" is said
   // by the entries; "ne" after "que" and its subject only marks a
@@ -790,6 +791,14 @@ KEYWORD("ne") {
   }
   MATCH(KWRD("ne") + WORD("pas") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "not" } }
+  }
+  // "ne" alone before "pouvoir" and an infinitive negates it as "ne ...
+  // pas" does ("Je ne peux vous aider" is "I can't help you").
+  MATCH(KWRD("ne") + WORD(NECANFORM) + TYPE(TOVERB)) {
+    ACTION { #3 { INSERT = "n't" } }
+  }
+  MATCH(KWRD("ne") + WORD(NECANFORM) + WORD(NECANPRONOUN) + TYPE(TOVERB)) {
+    ACTION { #4 { INSERT = "n't" } }
   }
   MATCH(KWRD("ne") + TYPE(BE) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
     ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "only" } }

@@ -116,6 +116,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "I told you not to come."},
     // English to French asks "que faire".
     {"En2Fr", "I don't know what to do."},
+    // English to French writes the negation whole ("Il ne peut pas venir").
+    {"En2Fr", "He can't come."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
