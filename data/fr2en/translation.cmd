@@ -10,6 +10,10 @@ KEYWORD("$SS$") {
     }
   }
 }
+// "arriver" with "être" after an indirect object pronoun, or after "ce
+// qui", is "happen" ("Quelque chose m'est arrivé" is "Something happened
+// to me", "Je sais ce qui est arrivé" "I know what happened").
+DEFINE(HAPPENED, "arrivé,arrivée,arrivés,arrivées")
 // A definite article that opens the sentence before a noun named in
 // general is left out in English ("La vie est courte" is "Life is short",
 // "Les gens" "People").
@@ -236,6 +240,12 @@ KEYWORD("le","la","les","l'") {
   }
 }
 KEYWORD("me","m'","te","t'") {
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to me" } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to you" } }
+  }
   // "te" before a verb asked with "tu" is its reflexive pronoun, which
   // English leaves out ("Te souviens-tu ?" is "Do you remember?").
   MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(VT,VI,VR) + WORD("-") + WORD("tu")) {
@@ -339,6 +349,19 @@ KEYWORD("me","m'","te","t'") {
   }
   MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 you" } #2 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("ce qui") {
+  MATCH(KWRD("ce qui") + WORD("est") + WORD(HAPPENED)) {
+    ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "happen" } }
+  }
+}
+KEYWORD("lui","leur") {
+  MATCH(KWRD("lui")|WORD("lui") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to him" } }
+  }
+  MATCH(KWRD("leur")|WORD("leur") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to them" } }
   }
 }
 // A noun owned by a person named after "de" takes the English possessive
@@ -604,11 +627,17 @@ KEYWORD("tu") {
   }
 }
 KEYWORD("nous") {
+  MATCH(KWRD("nous")|WORD("nous") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to us" } }
+  }
   MATCH(KWRD("nous") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "we¤" } }
   }
 }
 KEYWORD("vous") {
+  MATCH(KWRD("vous")|WORD("vous") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to you" } }
+  }
   MATCH(KWRD("vous") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "you¤" } }
   }

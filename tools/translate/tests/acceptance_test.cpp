@@ -118,6 +118,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "I don't know what to do."},
     // English to French writes the negation whole ("Il ne peut pas venir").
     {"En2Fr", "He can't come."},
+    // English to French gives "happen" the simple past of "passer" ("Quelque chose me passa").
+    {"En2Fr", "Something happened to me."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
