@@ -30,7 +30,64 @@ DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chi
 // see it?", "Le connais-tu ?" "Do you know it?").
 DEFINE(INVERTEDVERB, "VT,VI")
 DEFINE(ASKPARTICIPLE, "fait,faits,faite,faites,dit,dits,dite,dites,mis,mise,mises,pris,prise,prises,écrit,écrite,écrits,compris,comprise,appris,apprise,promis,permis,traduit,construit,lu,lus,lue,lues,vu,vus,vue,vues,eu,bu,su,pu,voulu,dû,ouvert,ouverte,ouverts,offert,offerte,perdu,perdue,vendu,vendue,rendu,rendue,connu,reçu,reçue")
+// A part of the body after a reflexive verb belongs to its subject:
+// English says it with the possessive ("Lave-toi les mains" is "Wash your
+// hands", "Elle s'est cassé la jambe" "She broke her leg").
+DEFINE(BODYPART, "visage,figure,tête,cheveux,yeux,œil,nez,bouche,dents,dent,oreilles,oreille,cou,bras,main,mains,doigt,doigts,ongles,jambe,jambes,genou,genoux,pied,pieds,dos,épaule,épaules,ventre,cheville,poignet,lèvres,barbe,peau")
+DEFINE(BODYVERB, "VT,VI,VR")
+DEFINE(BODYBE, "suis,es,est,sommes,êtes,sont")
 KEYWORD("le","la","les","l'") {
+  MATCH(WORD("-") + WORD("toi") + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("-") + WORD("vous") + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("-") + WORD("nous") + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "our" } }
+  }
+  MATCH(WORD("me,m'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "my" } }
+  }
+  MATCH(WORD("me,m'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "my" } }
+  }
+  MATCH(WORD("te,t'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("te,t'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD("nous") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "our" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD("nous") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "our" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("vous") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("vous") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("il,Il") + WORD("se,s'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "his" } }
+  }
+  MATCH(WORD("il,Il") + WORD("se,s'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "his" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("se,s'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("se,s'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("se,s'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "their" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("se,s'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "their" } }
+  }
   MATCH(KWRD("le")|WORD("le,l'") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
   }
