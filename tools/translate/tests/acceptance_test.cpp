@@ -122,6 +122,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Something happened to me."},
     // English to French keeps the possessive of a part of the body ("Elle a cassé sa jambe").
     {"En2Fr", "She broke her leg."},
+    // English to French gives the imperative to one person without its pronoun ("Repose bien").
+    {"En2Fr", "Rest well."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
