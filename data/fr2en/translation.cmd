@@ -421,6 +421,523 @@ KEYWORD("lui","leur") {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to them" } }
   }
 }
+// "manquer" and "plaire" name the one who misses or likes with an
+// indirect pronoun, the one missed or liked as the subject: English turns
+// them round ("Tu me manques" is "I miss you", "Tu m'as manqué" "I missed
+// you", "Ça me plaît" "I like it", "Cela ne me plaît pas" "I don't like
+// it"); "il" before them is left out, as "Il me manque deux euros" is
+// said of what is missing.
+DEFINE(MISSFORM, "manques,manque,manquez,manquent")
+DEFINE(LIKEFORM, "plaît,plait,plaisent,plais,plaisez")
+DEFINE(INVERSEHAVE, "as,a,avez,ont")
+KEYWORD(MISSFORM,"manqué") {
+  MATCH(WORD("tu,Tu") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("vous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("vous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("te,t'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("te,t'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed you" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("te,t'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("te,t'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("vous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("vous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed her" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("te,t'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("te,t'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("vous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("vous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed them" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("te,t'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("te,t'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("vous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("vous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed it" } }
+  }
+}
+KEYWORD(LIKEFORM,"plu") {
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("te,t'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("vous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked it" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("te,t'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("vous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked her" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("vous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("te,t'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked you" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("te,t'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("vous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked them" } }
+  }
+}
 // A noun owned by a person named after "de" takes the English possessive
 // before it, and the article goes ("la voiture de Marie" is "Marie's car").
 // "des" (written "de les") after a noun belongs to it: "of the" ("le soleil

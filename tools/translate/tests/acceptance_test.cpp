@@ -124,6 +124,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She broke her leg."},
     // English to French gives the imperative to one person without its pronoun ("Repose bien").
     {"En2Fr", "Rest well."},
+    // English to French keeps the one who misses as the subject of "manquer" ("Nous te manquons").
+    {"En2Fr", "We miss you."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
