@@ -685,6 +685,24 @@ KEYWORD(MISSFORM,"manqué") {
   }
 }
 KEYWORD(LIKEFORM,"plu") {
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes $1 $2" } }
+  }
   MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + KWRD(LIKEFORM)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like it" } }
   }
