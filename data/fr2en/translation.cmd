@@ -297,6 +297,21 @@ KEYWORD("le","la","les","l'") {
   }
 }
 KEYWORD("me","m'","te","t'") {
+  // "me" or "te" with "en" or "y" before a verb of their own subject is
+  // its reflexive pronoun, which English leaves out ("Je dois m'en aller"
+  // is "I have to go", "Je m'en vais" "I go").
+  MATCH(WORD("je,Je,j',J'") + KWRD("me,m'")|WORD("me,m'") + WORD("en,y") + TYPE(VT,VI,VR)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("je,Je,j',J'") + TYPE(VT,VI,VR) + KWRD("me,m'")|WORD("me,m'") + WORD("en,y") + TYPE(VT,VI,VR)) {
+    ACTION { #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("tu,Tu") + KWRD("te,t'")|WORD("te,t'") + WORD("en,y") + TYPE(VT,VI,VR)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("tu,Tu") + TYPE(VT,VI,VR) + KWRD("te,t'")|WORD("te,t'") + WORD("en,y") + TYPE(VT,VI,VR)) {
+    ACTION { #3 { DELETE = TRUE } }
+  }
   MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to me" } }
   }

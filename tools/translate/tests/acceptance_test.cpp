@@ -126,6 +126,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Rest well."},
     // English to French keeps the one who misses as the subject of "manquer" ("Nous te manquons").
     {"En2Fr", "We miss you."},
+    // English to French says "go" with "partir" ("Tu dois partir").
+    {"En2Fr", "You have to go."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
