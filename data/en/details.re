@@ -352,6 +352,20 @@ Has
 ?1?2on't?3
 (^|[^a-zA-Z])I am n't([^a-zA-Z]|$)
 ?1I'm not?2
+(^|[^a-zA-Z])never (will|would|can|could|should|must|might) ([a-z])
+?1?2 never ?3
+(^|[^a-zA-Z])(will|would) be never([^a-zA-Z]|$)
+?1?2 never be?3
+(^|[^a-zA-Z])won't ([a-z]+) (it|them|him|her|me|you|us) never([^a-zA-Z]|$)
+?1will never ?2 ?3?4
+(^|[^a-zA-Z])wouldn't ([a-z]+) (it|them|him|her|me|you|us) never([^a-zA-Z]|$)
+?1would never ?2 ?3?4
+(^|[^a-zA-Z])([Ww])ill (be|have) n't([^a-zA-Z]|$)
+?1?2on't ?3?4
+(^|[^a-zA-Z])([Ww]ould|[Ss]hould|[Cc]ould|[Mm]ust|[Mm]ight) (be|have) n't([^a-zA-Z]|$)
+?1?2n't ?3?4
+(^|[^a-zA-Z])([Cc]a)n (be|have) n't([^a-zA-Z]|$)
+?1?2n't ?3?4
 ([a-zA-Z]) n't([^a-zA-Z]|$)
 ?1n't?2
 (^|[.!?] )You (don't|didn't) ([^.!?]*\?)

@@ -10,6 +10,10 @@ KEYWORD("$SS$") {
     }
   }
 }
+// "arriver" with "être" after an indirect object pronoun, or after "ce
+// qui", is "happen" ("Quelque chose m'est arrivé" is "Something happened
+// to me", "Je sais ce qui est arrivé" "I know what happened").
+DEFINE(HAPPENED, "arrivé,arrivée,arrivés,arrivées")
 // A definite article that opens the sentence before a noun named in
 // general is left out in English ("La vie est courte" is "Life is short",
 // "Les gens" "People").
@@ -19,7 +23,233 @@ DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,
 DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(GIVENVERB, "ont,doivent,devaient,devront")
 DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chinois,japonais,arabe,néerlandais,grec,latin,polonais,turc,coréen,suédois,hébreu")
+// An object pronoun before a verb asked by inversion follows the English
+// verb, and the question asks with "did" before a participle of "avoir"
+// (the irregular ones that spell a present or a noun too are named), with
+// "do" or "does" before a plain verb ("Quand l'as-tu vu ?" is "When did you
+// see it?", "Le connais-tu ?" "Do you know it?").
+DEFINE(INVERTEDVERB, "VT,VI")
+DEFINE(ASKPARTICIPLE, "fait,faits,faite,faites,dit,dits,dite,dites,mis,mise,mises,pris,prise,prises,écrit,écrite,écrits,compris,comprise,appris,apprise,promis,permis,traduit,construit,lu,lus,lue,lues,vu,vus,vue,vues,eu,bu,su,pu,voulu,dû,ouvert,ouverte,ouverts,offert,offerte,perdu,perdue,vendu,vendue,rendu,rendue,connu,reçu,reçue")
+// A part of the body after a reflexive verb belongs to its subject:
+// English says it with the possessive ("Lave-toi les mains" is "Wash your
+// hands", "Elle s'est cassé la jambe" "She broke her leg").
+DEFINE(BODYPART, "visage,figure,tête,cheveux,yeux,œil,nez,bouche,dents,dent,oreilles,oreille,cou,bras,main,mains,doigt,doigts,ongles,jambe,jambes,genou,genoux,pied,pieds,dos,épaule,épaules,ventre,cheville,poignet,lèvres,barbe,peau")
+DEFINE(BODYVERB, "VT,VI,VR")
+DEFINE(BODYBE, "suis,es,est,sommes,êtes,sont")
 KEYWORD("le","la","les","l'") {
+  MATCH(WORD("-") + WORD("toi") + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("-") + WORD("vous") + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("-") + WORD("nous") + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "our" } }
+  }
+  MATCH(WORD("me,m'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "my" } }
+  }
+  MATCH(WORD("me,m'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "my" } }
+  }
+  MATCH(WORD("te,t'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #3 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("te,t'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD("nous") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "our" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD("nous") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "our" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("vous") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("vous") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "your" } }
+  }
+  MATCH(WORD("il,Il") + WORD("se,s'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "his" } }
+  }
+  MATCH(WORD("il,Il") + WORD("se,s'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "his" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("se,s'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("se,s'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("se,s'") + TYPE(BODYVERB) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #4 { TRANSLATION = "their" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("se,s'") + WORD(BODYBE) + TYPE(BODYVERB,PT,PI) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
+    ACTION { #5 { TRANSLATION = "their" } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("as") + WORD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 it" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("as") + WORD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("as") + WORD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 them" } #2 { MODE = INFINITIVE } }
+  }
   // A language is named without an article ("J'apprends le français" is "I
   // am learning French"); "le Français" with its capital is a person.
   MATCH(KWRD("le") + WORD(LANGUAGE)|FUPR(S)) {
@@ -66,12 +296,699 @@ KEYWORD("le","la","les","l'") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+KEYWORD("me","m'","te","t'") {
+  // "me" or "te" with "en" or "y" before a verb of their own subject is
+  // its reflexive pronoun, which English leaves out ("Je dois m'en aller"
+  // is "I have to go", "Je m'en vais" "I go").
+  MATCH(WORD("je,Je,j',J'") + KWRD("me,m'")|WORD("me,m'") + WORD("en,y") + TYPE(VT,VI,VR)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("je,Je,j',J'") + TYPE(VT,VI,VR) + KWRD("me,m'")|WORD("me,m'") + WORD("en,y") + TYPE(VT,VI,VR)) {
+    ACTION { #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("tu,Tu") + KWRD("te,t'")|WORD("te,t'") + WORD("en,y") + TYPE(VT,VI,VR)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("tu,Tu") + TYPE(VT,VI,VR) + KWRD("te,t'")|WORD("te,t'") + WORD("en,y") + TYPE(VT,VI,VR)) {
+    ACTION { #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to me" } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to you" } }
+  }
+  // "te" before a verb asked with "tu" is its reflexive pronoun, which
+  // English leaves out ("Te souviens-tu ?" is "Do you remember?").
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(VT,VI,VR) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("as") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("as") + WORD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 me" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("me,m'")|WORD("me,m'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 me" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("avez") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("avez") + WORD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("a") + WORD("-") + WORD("il") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("a") + WORD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("a") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("a") + WORD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("avons") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("avons") + WORD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("ont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 you" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 you" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does he $2 you" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does she $2 you" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we $2 you" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("te,t'")|WORD("te,t'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they $2 you" } #2 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("ce qui") {
+  MATCH(KWRD("ce qui") + WORD("est") + WORD(HAPPENED)) {
+    ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "happen" } }
+  }
+}
+KEYWORD("lui","leur") {
+  MATCH(KWRD("lui")|WORD("lui") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to him" } }
+  }
+  MATCH(KWRD("leur")|WORD("leur") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to them" } }
+  }
+}
+// "manquer" and "plaire" name the one who misses or likes with an
+// indirect pronoun, the one missed or liked as the subject: English turns
+// them round ("Tu me manques" is "I miss you", "Tu m'as manqué" "I missed
+// you", "Ça me plaît" "I like it", "Cela ne me plaît pas" "I don't like
+// it"); "il" before them is left out, as "Il me manque deux euros" is
+// said of what is missing.
+DEFINE(MISSFORM, "manques,manque,manquez,manquent")
+DEFINE(LIKEFORM, "plaît,plait,plaisent,plais,plaisez")
+DEFINE(INVERSEHAVE, "as,a,avez,ont")
+KEYWORD(MISSFORM,"manqué") {
+  MATCH(WORD("tu,Tu") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("vous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("vous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("te,t'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("te,t'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed you" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("te,t'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("te,t'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("vous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("vous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed her" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("te,t'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("te,t'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("vous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("vous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed them" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("me,m'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("te,t'") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("te,t'") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("lui") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he misses it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("lui") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("nous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("nous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("vous") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("vous") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you missed it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("leur") + KWRD(MISSFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they misses it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("leur") + KWRD(MISSFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't miss it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("manqué")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they missed it" } }
+  }
+}
+KEYWORD(LIKEFORM,"plu") {
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like $1 $2" } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes $1 $2" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("te,t'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("vous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like it" } }
+  }
+  MATCH(WORD("ça,cela,Ça,Cela") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked it" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("te,t'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("vous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like her" } }
+  }
+  MATCH(WORD("elle,Elle") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked her" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("vous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like you" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("te,t'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like you" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked you" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("me,m'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("me,m'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("me,m'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("te,t'") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("te,t'") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("te,t'") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("lui") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he likes them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("lui") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he doesn't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("lui") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "he liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("nous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("nous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we don't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("nous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "we liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("vous") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("vous") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you don't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("vous") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "you liked them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("leur") + KWRD(LIKEFORM)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they likes them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("ne,n'") + WORD("leur") + KWRD(LIKEFORM) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they doesn't like them" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD("leur") + WORD(INVERSEHAVE) + KWRD("plu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "they liked them" } }
+  }
+}
 // A noun owned by a person named after "de" takes the English possessive
 // before it, and the article goes ("la voiture de Marie" is "Marie's car").
 // "des" (written "de les") after a noun belongs to it: "of the" ("le soleil
 // des morts" is "the sun of the dead"), "l'un des" "one of the", but "la
 // plupart des" is "most".
 KEYWORD("de les") {
+  // After a preposition, and opening a clause, English names a plural in
+  // general without a word ("avec des amis" is "with friends", "Des
+  // enfants jouent" "Children play").
+  MATCH(TYPE(PP) + KWRD("de les") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + KWRD("de les") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD(",") + KWRD("de les") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
   MATCH(WORD("le") + WORD("un,une") + KWRD("de les")) {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "one" } #3 { TRANSLATION = "of the" } }
   }
@@ -82,11 +999,56 @@ KEYWORD("de les") {
     ACTION { #2 { TRANSLATION = "of the" } }
   }
 }
+DEFINE(NECANPRONOUN, "me,m',te,t',se,s',nous,vous,le,la,l',les,lui,leur,y,en")
+DEFINE(INFINITIVEEND, "er,ir,re")
+DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
+DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
 KEYWORD("de") {
+  // "de ne pas" and "de ne jamais" before an infinitive are "not to" and
+  // "to never" ("Je t'ai dit de ne pas venir" is "I told you not to
+  // come"); "avant de" and "arrêter de" take the gerund ("avant de
+  // manger" is "before eating", "Il a arrêté de pleuvoir" "It stopped
+  // raining").
+  MATCH(KWRD("de") + WORD("ne") + WORD("pas") + TYPE(TOVERB)) {
+    ACTION { #1 { TRANSLATION = "not to" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("de") + WORD("ne") + WORD("jamais") + TYPE(TOVERB)) {
+    ACTION { #1 { TRANSLATION = "to never" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("avant,Avant") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+  MATCH(WORD(STOPVERB) + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
   MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + TYPE(NP)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4's $2" }
     }
+  }
+}
+// "sans" before an infinitive takes the gerund ("sans bouger" is "without
+// moving"); "quoi", "où" and "comment" before an infinitive ask "what
+// to", "where to", "how to" ("Je ne sais pas quoi faire" is "I don't know
+// what to do").
+KEYWORD("sans") {
+  MATCH(KWRD("sans") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+}
+KEYWORD("quoi") {
+  MATCH(KWRD("quoi") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { TRANSLATION = "what to" } #2 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("où") {
+  MATCH(WORD("pas") + KWRD("où") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { TRANSLATION = "where to" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("comment") {
+  MATCH(WORD("pas") + KWRD("comment") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { TRANSLATION = "how to" } #3 { MODE = INFINITIVE } }
   }
 }
 // "on" before its verb is the speaker's "we", the verb in the first person
@@ -158,7 +1120,26 @@ KEYWORD(LETVERB) {
 // named.
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
 DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,depuis,la semaine dernière,le mois dernier,le année dernière")
+DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
+DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 KEYWORD(ETREPRESENT) {
+  // A clause of "quand" or "lorsque" tells what happened: the simple past
+  // ("Quand je suis arrivé, il dormait" is "When I arrived, he slept").
+  MATCH(WORD(WHENWORD) + WORD(WHENSUBJECT) + KWRD(ETREPRESENT) + TYPE(PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WHENWORD) + WORD(WHENSUBJECT) + KWRD(ETREPRESENT) + WORD(COMEGONOUN)) {
+    ACTION { #3 { DELETE = TRUE } #4 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WHENWORD) + TYPE(NP) + KWRD(ETREPRESENT) + TYPE(PI)) {
+    ACTION { #3 { DELETE = TRUE } #4 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + KWRD(ETREPRESENT) + TYPE(PI)) {
+    ACTION { #4 { DELETE = TRUE } #5 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + KWRD(ETREPRESENT) + WORD(COMEGONOUN)) {
+    ACTION { #4 { DELETE = TRUE } #5 { MODE = INDICATIVE TIME = PAST } }
+  }
   MATCH(KWRD(ETREPRESENT) + WORD(COMEGONOUN) + WORD(PASTTIMEWORD)) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
   }
@@ -207,7 +1188,27 @@ KEYWORD("y") {
 // he eat meat?"); the modals and the imperfect ask by themselves.
 DEFINE(ASKVERB, "$VT$,$VI$,$VR$")
 DEFINE(SELFASKVERB, "peut,doit,veut,sait,va,faut")
+DEFINE(GERUNDBE, "est,était,sera,serait,reste,devient,semble")
 KEYWORD(ASKVERB) {
+  // An infinitive opening a sentence as the subject of "être" is the
+  // English gerund ("Nager est bon pour la santé" is "Swimming is good
+  // for health", "Apprendre une langue est difficile" "Learning a language
+  // is difficult").
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + WORD("ne,n'") + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + TYPE(SS,NP,DD,AA) + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + TYPE(RD,RI,AP) + TYPE(SS) + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + KWRD(ASKVERB)|SUFFIX(INFINITIVEEND) + TYPE(RD,RI,AP) + TYPE(SS) + WORD("ne,n'") + WORD(GERUNDBE)) {
+    ACTION { #2 { MODE = GERUND } }
+  }
   MATCH(TYPE(XX) + KWRD(ASKVERB)|WORD(SELFASKVERB) + WORD("-") + WORD("il,elle")) {
     ACTION { #3 { GRAMTYPE = DD } }
   }
@@ -233,11 +1234,17 @@ KEYWORD("tu") {
   }
 }
 KEYWORD("nous") {
+  MATCH(KWRD("nous")|WORD("nous") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to us" } }
+  }
   MATCH(KWRD("nous") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "we¤" } }
   }
 }
 KEYWORD("vous") {
+  MATCH(KWRD("vous")|WORD("vous") + WORD("est,sont") + WORD(HAPPENED)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to you" } }
+  }
   MATCH(KWRD("vous") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "you¤" } }
   }
@@ -262,11 +1269,173 @@ KEYWORD("elle") {
     ACTION { #1 { TRANSLATION = "she¤" } }
   }
 }
+// "tous les" or "toutes les" before a plural of time is "every" and the
+// singular ("Elle court tous les matins" is "She runs every morning").
+// "tous" or "toutes" right after the verb of a plural subject pronoun
+// gathers the subject, and English says it before the verb ("Nous savons
+// tous la vérité" is "We all know the truth", "Nous t'aimons toutes" "We
+// all love you", "Nous voulons tous partir" "We all want to leave"); before
+// a plural determiner it opens the object ("Ils mangent tous les jours" is
+// "They eat every day"), and after "avoir" it stays ("We have all eaten").
+// "nous" and "vous" are the subject only before a verb of their person.
+DEFINE(ALLVERB, "VT,VI,VR")
+DEFINE(ALLOBJECT, "me,te,nous,vous,le,la,l',lui,leur")
+DEFINE(ALLHAVE, "avons,avez,ont,avions,aviez,avaient")
+DEFINE(ALLWANT, "voulons,voulez,veulent,voulions,vouliez,voulaient,espérons,espérez,espèrent,aimerions,aimeriez,aimeraient")
+DEFINE(ALLINFINITIVE, "VT,VI,VR,BE,HA,HT,HI")
+DEFINE(NOTALLNEXT, "les,ces,mes,tes,ses,nos,vos,leurs,ceux,celles,deux,trois,quatre,cinq,de,des,de les,ensemble")
+KEYWORD("tous","toutes") {
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("matins")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every morning" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("soirs")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every evening" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("soirées")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every evening" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("nuits")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every night" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("semaines")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every week" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("mois")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every month" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("ans")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every year" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("années")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every year" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("étés")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every summer" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("hivers")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every winter" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("week-ends")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every weekend" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("dimanches")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Sunday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("lundis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Monday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("mardis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Tuesday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("mercredis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Wednesday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("jeudis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Thursday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("vendredis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Friday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("samedis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every Saturday" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("heures")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every hour" } }
+  }
+  MATCH(KWRD("tous,toutes") + WORD("les") + WORD("après-midi")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "every afternoon" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLHAVE) + KWRD("tous,toutes")) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + TYPE(ALLVERB) + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLWANT) + KWRD("tous,toutes") + TYPE(ALLINFINITIVE)) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } #4 { INSERT = "to" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + TYPE(ALLVERB) + KWRD("tous,toutes")) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLOBJECT) + TYPE(ALLVERB) + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #4 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("ils,elles,Ils,Elles") + WORD(ALLOBJECT) + TYPE(ALLVERB) + KWRD("tous,toutes")) {
+    ACTION { #3 { INSERT = "all" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(ALLHAVE) + KWRD("tous,toutes")) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(ALLVERB)|SUFFIX("ons") + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(ALLWANT) + KWRD("tous,toutes") + TYPE(ALLINFINITIVE)) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } #4 { INSERT = "to" } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(ALLVERB)|SUFFIX("ons") + KWRD("tous,toutes")) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(ALLOBJECT) + TYPE(ALLVERB)|SUFFIX("ons") + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #4 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(ALLOBJECT) + TYPE(ALLVERB)|SUFFIX("ons") + KWRD("tous,toutes")) {
+    ACTION { #3 { INSERT = "all" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("vous,Vous") + WORD(ALLHAVE) + KWRD("tous,toutes")) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("vous,Vous") + TYPE(ALLVERB)|SUFFIX("ez") + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #3 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD(ALLWANT) + KWRD("tous,toutes") + TYPE(ALLINFINITIVE)) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } #4 { INSERT = "to" } }
+  }
+  MATCH(WORD("vous,Vous") + TYPE(ALLVERB)|SUFFIX("ez") + KWRD("tous,toutes")) {
+    ACTION { #2 { INSERT = "all" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("vous,Vous") + WORD(ALLOBJECT) + TYPE(ALLVERB)|SUFFIX("ez") + KWRD("tous,toutes") + WORD(NOTALLNEXT)) {
+    ACTION { #4 { TRANSLATION = "all" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD(ALLOBJECT) + TYPE(ALLVERB)|SUFFIX("ez") + KWRD("tous,toutes")) {
+    ACTION { #3 { INSERT = "all" } #4 { DELETE = TRUE } }
+  }
+}
 // "ne" with a verb and "que" after it, no "pas" between, restricts: "only"
 // before the verb ("Il ne boit que de l'eau" is "He only drinks water"),
 // the partitive after it with no English word; after the verb to be.
 DEFINE(ONLYVERB, "VT,VI,VR,BE,HA,HT,HI,VA")
+DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
+DEFINE(NECANFORM, "peux,peut,pouvons,pouvez,peuvent,pouvais,pouvait,pouvions,pouviez,pouvaient,pourrais,pourrait,pourrions,pourriez,pourraient")
 KEYWORD("ne") {
+  // "veuillez ne pas" is "please don't", and an opening "Ne pas" is said
+  // by the entries; "ne" after "que" and its subject only marks a
+  // comparison ("plus que tu ne peux l'imaginer" is "more than you can
+  // imagine").
+  MATCH(WORD("veuillez,Veuillez") + KWRD("ne")) {
+    ACTION { #2 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + KWRD("ne")) {
+    ACTION { #2 { GRAMTYPE = DD } }
+  }
+  MATCH(WORD("que,qu'") + WORD(THATSUBJECT) + KWRD("ne")) {
+    ACTION { #3 { GRAMTYPE = DD } }
+  }
+  // "ne jamais" and "ne pas" before an infinitive are "never" and "not"
+  // ("J'essaie de ne jamais mentir" is "I try to never lie").
+  MATCH(KWRD("ne") + WORD("jamais") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "never" } }
+  }
+  MATCH(KWRD("ne") + WORD("pas") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "not" } }
+  }
+  // "ne" alone before "pouvoir" and an infinitive negates it as "ne ...
+  // pas" does ("Je ne peux vous aider" is "I can't help you").
+  MATCH(KWRD("ne") + WORD(NECANFORM) + TYPE(TOVERB)) {
+    ACTION { #3 { INSERT = "n't" } }
+  }
+  MATCH(KWRD("ne") + WORD(NECANFORM) + WORD(NECANPRONOUN) + TYPE(TOVERB)) {
+    ACTION { #4 { INSERT = "n't" } }
+  }
   MATCH(KWRD("ne") + TYPE(BE) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
     ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "only" } }
   }
@@ -389,7 +1558,6 @@ KEYWORD("plus") {
 }
 // A French subjunctive after "que" is the English indicative ("Il semble
 // qu'il pleuve" is "It seems that it rains").
-DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
 DEFINE(THATWORD, "que,qu',bien que,bien qu',pour que,pour qu',afin que,afin qu',avant que,avant qu',sans que,sans qu'")
 KEYWORD(THATWORD) {

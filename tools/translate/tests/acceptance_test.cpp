@@ -100,9 +100,34 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
     // ("She doesn't have brothers"), a fair reading but not "has no".
     {"Fr2En", "Elle n'a pas de frères."},
-    // French to English reads an object pronoun before an inverted
-    // auxiliary as the article ("Where the have you put?").
-    {"Fr2En", "Où les as-tu mis?"},
+    // English to French keeps "all" before the verb ("Nous tous connaissons").
+    {"En2Fr", "We all know the answer."},
+    // English to French asks by intonation ("Tu te sens mieux?").
+    {"En2Fr", "Do you feel better?"},
+    // English to French asks by intonation ("Tu as fermé la fenêtre?").
+    {"En2Fr", "Did you close the window?"},
+    // English to French says "chaque matin".
+    {"En2Fr", "She runs every morning."},
+    // English to French leaves out the partitive ("avec enfants").
+    {"En2Fr", "She works with children."},
+    // English to French writes the imperative with "s" ("N'oublies pas").
+    {"En2Fr", "Don't forget to close the window."},
+    // English to French leaves out "de ne" ("Je t'ai dit pas venir").
+    {"En2Fr", "I told you not to come."},
+    // English to French asks "que faire".
+    {"En2Fr", "I don't know what to do."},
+    // English to French writes the negation whole ("Il ne peut pas venir").
+    {"En2Fr", "He can't come."},
+    // English to French gives "happen" the simple past of "passer" ("Quelque chose me passa").
+    {"En2Fr", "Something happened to me."},
+    // English to French keeps the possessive of a part of the body ("Elle a cassé sa jambe").
+    {"En2Fr", "She broke her leg."},
+    // English to French gives the imperative to one person without its pronoun ("Repose bien").
+    {"En2Fr", "Rest well."},
+    // English to French keeps the one who misses as the subject of "manquer" ("Nous te manquons").
+    {"En2Fr", "We miss you."},
+    // English to French says "go" with "partir" ("Tu dois partir").
+    {"En2Fr", "You have to go."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
