@@ -352,8 +352,10 @@ Vo
 ?1?2 ?3 sono ?4?5i?6
 (^|[^a-zA-Zр-џР-п])(i|I|gli|Gli) ([a-zр-џ]+) ([a-zр-џ]+) sono ([a-zр-џ]+)(at|ut|it)o([^a-zA-Zр-џР-п]|$)
 ?1?2 ?3 ?4 sono ?5?6i?7
-(^|[^a-zA-Zр-џР-п])(le|Le) ([a-zр-џ]+) sono ([a-zр-џ]+)(at|ut|it)o([^a-zA-Zр-џР-п]|$)
-?1?2 ?3 sono ?4?5e?6
+(^|[^a-zA-Zр-џР-п])(le|Le|mie|Mie|tue|Tue|sue|Sue|nostre|Nostre|vostre|Vostre) ((mie|tue|sue|nostre|vostre|loro) )?([a-zр-џ]+) (sono|erano) ([a-zр-џ]+)(at|ut|it|rt)[oi]([^a-zA-Zр-џР-п]|$)
+?1?2 ?3?5 ?6 ?7?8e?9
+(^|[^a-zA-Zр-џР-п])(la|La|mia|Mia|tua|Tua|sua|Sua|nostra|Nostra|vostra|Vostra) ((mia|tua|sua|nostra|vostra|loro) )?([a-zр-џ]+) (ш|era) ([a-zр-џ]+)(at|ut|it|rt)o([^a-zA-Zр-џР-п]|$)
+?1?2 ?3?5 ?6 ?7?8a?9
 (^|[^a-zA-Zр-џР-п])Si non ([a-zр-џ])
 ?1Non si ?2
 (^|[^a-zA-Zр-џР-п])si non ([a-zр-џ])
@@ -386,6 +388,10 @@ Vo
 ?1?2 ?3?4 
 (^|[^a-zA-ZР-жи-іј-џ])([Ll]ei|[Ll]ei non|[Ll]ei non si|[Ll]ei si|[Ll]ei mi|[Ll]ei ti|[Ll]ei ci|[Ll]ei vi) ш ([a-zр-џ]+)([aiu])to([^a-zA-ZР-жи-іј-џ]|$)
 ?1?2 ш ?3?4ta?5
+(^|[^a-zA-Zр-џР-п])(stata) ([a-zр-џ]+)(at|ut|it|s|rt|ett|att|itt|ott)o([^a-zA-Zр-џР-п]|$)
+?1?2 ?3?4a?5
+(^|[^a-zA-Zр-џР-п])(state) ([a-zр-џ]+)(at|ut|it|s|rt|ett|att|itt|ott)[oi]([^a-zA-Zр-џР-п]|$)
+?1?2 ?3?4e?5
 (^|[^a-zA-Zр-џР-п])ha ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)
 ?1ш ?2?4o?5
 (^|[^a-zA-Zр-џР-п])Ha ((mai|giр|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zр-џР-п]|$)

@@ -517,7 +517,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Llegaron tarde."},
     // The Spanish simple past of "ser" before an adjective reads into
     // Italian with the participle left masculine ("è stato buona").
-    {"Es2It", "La cena fue buena."},
     // Spanish "ahora" reads into Italian as "adesso", where the row has
     // "ora".
     {"Es2It", "Ahora debo ir."},
@@ -537,7 +536,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "¡Cerrad la ventana!"},
     // A Spanish preterite read as the passato prossimo keeps its
     // participle masculine after a feminine plural subject.
-    {"Es2It", "Las cartas llegaron ayer."},
     // The Italian negative imperative keeps its pronoun before the
     // infinitive ("Non lo dimenticare"), which Italian allows as well.
     {"Es2It", "No lo olvides."},
@@ -552,7 +550,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2It", "Pienso que Luca tiene hambre."},
     // A Spanish preterite read as the passato prossimo with "essere"
     // keeps its participle masculine after a feminine subject.
-    {"Es2It", "Mi madre nació en Francia."},
     {"Es2It", "Mi hermana se ha casado."},
     // "como" opening a sentence is read as "come" (how), not as the verb.
     {"Es2It", "Como porque tengo hambre."},
@@ -971,7 +968,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // the masculine "sbagliato".
     {"En2It", "Please don't wait."},
     {"En2It", "I have no problem."},
-    {"En2It", "The answer is wrong."},
     // Italian "che" with a verb after "dire" and a pronoun reads back with
     // "that" and no subject pronoun ("I told them that was busy").
     {"It2En", "Ho detto loro che ero occupato."},
