@@ -589,7 +589,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2Fr", "Ama i gatti?"},
     // An Italian question word, its verb and the subject after it are not
     // yet asked with "does" in English.
-    {"It2En", "Dove vive tuo fratello?"},
     // Spanish gives the Italian imperfect subjunctive of the third person
     // after "si", and the whole infinitive where Italian may cut it.
     {"Es2It", "Si tuviera tiempo, vendría."},
