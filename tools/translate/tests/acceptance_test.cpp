@@ -929,7 +929,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // object pronoun before the compound past leaves the participle
     // unagreed ("Non li ho visto").
     {"En2It", "Don't be sad!"},
-    {"En2It", "I didn't see them."},
     // An English simple past reads into Italian as the passato prossimo
     // ("Non ha bevuto"), where the row has the imperfect of a habit.
     {"En2It", "My father didn't drink wine."},
