@@ -92,6 +92,11 @@ KEYWORD(CONDAUX) {
 // reports the speaker's own past: the subject comes back before "didn't"
 // ("Dice di non aver mangiato" is "He says he didn't eat").
 KEYWORD("di") {
+  // "qualcosa", "niente", "nulla" take "di" before an adjective, which
+  // English leaves out ("qualcosa di nuovo" is "something new").
+  MATCH(WORD("qualcosa,niente,nulla,Qualcosa,Niente,Nulla") + KWRD("di") + TYPE(AA)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
   MATCH(WORD("dice,diceva,disse,crede,pensa,giura,ammette,afferma,sostiene") + KWRD("di") + WORD("non") + WORD("aver,avere") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     ACTION { #2 { TRANSLATION = "he didn't" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #5 { MODE = INFINITIVE } }
   }
