@@ -1015,6 +1015,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
+    // English "can" of a skill reads into Italian as "potere" ("non può
+    // guidare"), as right as the "sapere" of the row.
+    {"En2It", "My brother can't drive."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
