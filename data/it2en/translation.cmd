@@ -191,3 +191,17 @@ KEYWORD("$SS$") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
   }
 }
+// A question word opening the sentence before "devo" or "dobbiamo" and
+// an infinitive asks for advice: "should" ("Cosa devo fare?" is "What should I do?", "Dove
+// dobbiamo andare?" "Where should we go?").
+DEFINE(QWORDSHOULD, "Dove,Quando,Come,Perché,Cosa,Che,Chi,Quale,Quanto,Quanti,Quante")
+KEYWORD("devo") {
+  MATCH(WORD(QWORDSHOULD) + KWRD("devo") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "should" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("dobbiamo") {
+  MATCH(WORD(QWORDSHOULD) + KWRD("dobbiamo") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "should" } #3 { MODE = INFINITIVE } }
+  }
+}
