@@ -626,3 +626,13 @@ Didn't
 ?1?2 ?3?4
 (^|[^a-zA-ZР-жи-іј-џ])(s|is|was|are|were|be|been|until|till|since|from|to|by|before|after|for|on) on (January|February|March|April|May|June|July|August|September|October|November|December) 
 ?1?2 ?3 
+(^|[^a-zA-Z'])(I|you|we|they|he|she|it|You|We|They|He|She|It) (have|has|had) to (always|often|never|already|still|usually|rarely|seldom) 
+?1?2 Е?4 ?3 to 
+(^|[^a-zA-Z'])(will|would|can|could|should|must) be (always|often|never|already|still|usually|rarely|seldom)([ .,!?])
+?1?2 Е?3 be?4
+(^|[^a-zA-Z'])(I|you|we|they|he|she|it|You|We|They|He|She|It) (am|is|are|was|were|be|have|has|had|can|could|will|would|should|must|may|might|do|does|did|need|'m|'re|'s|'ve|'ll|'d) (always|often|never|already|still|usually|rarely|seldom)([ .,!?])
+?1?2 ?3 Е?4?5
+(^|[^a-zA-Z'])(I|you|we|they|he|she|it|You|We|They|He|She|It) ([a-z]+) (always|often|never|already|still|usually|rarely|seldom)([ .,!?])
+?1?2 ?4 ?3?5
+Е
+
