@@ -214,6 +214,8 @@ Vo
 ?1sull'
 (^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+[aeio]r)e (mi|ti|ci|vi|lo|la|li|le|gli|si|ne)([.,;:!?]|$)
 ?1?2?3?4
+(^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+[aeio]r)e (mi|ti|ci|vi|lo|la|li|le|gli|si|ne) (con|a|per|in|da|di|su|domani|oggi|adesso|ora|qui|lь|lр|subito|ancora|piљ|mai|sempre|bene|male|presto|stasera|insieme|dopo|prima|fuori|dentro)([^a-zA-ZР-жи-іј-џ]|$)
+?1?2?3 ?4?5
 (^|[^a-zA-ZР-жи-іј-џ])([a-zA-ZР-жи-іј-џ]+[aeio]r)e (lo|la|li|le|ne) (m|t|c|v|s)i([.,;:!?]|$)
 ?1?2?4e?3?5
 ^(Da|Di|Fa|Sta|Va) (lo|la|li|le|ne) ([mtcv])i([.,;:!?]|$)
@@ -230,6 +232,8 @@ Vo
 ?1glie?2?3
 ^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|lo|la|li|le|ne)([.,;:!?]|$)
 ?1?2?3
+^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|lo|la|li|le|ne) (con|a|per|in|da|di|su|domani|oggi|adesso|ora|qui|lь|lр|subito|ancora|piљ|mai|sempre|bene|male|presto|stasera|insieme|dopo|prima|fuori|dentro)([^a-zA-ZР-жи-іј-џ]|$)
+?1?2 ?3?4
 ^([A-ZР-ж][a-zA-ZР-жи-іј-џ]+[aei]) (mi|ti|ci|vi) (il|lo|la|i|gli|le|un|uno|una) 
 ?1?2 ?3 
 (^|[^a-zA-Zр-џР-п])([aA]) (a[a-zр-џ]|A[a-zр-џ])
