@@ -634,9 +634,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "conseguir" takes "avere" in Italian; the verb of success
     // that takes "essere" is not chosen for it.
     {"Es2It", "No he conseguido terminar el libro."},
-    // A Spanish imperative's joined pronoun before an adverb is written
-    // apart in Italian ("Scrivi mi"), not joined back to the verb.
-    {"Es2It", "Escríbeme pronto."},
     // The Spanish first person plural imperative with "nos" joined is
     // read as the second person singular of the verb in Italian.
     {"Es2It", "Levantémonos pronto."},
