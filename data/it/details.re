@@ -132,6 +132,10 @@ Vo
 ?1?2a ?3 ?4?6?7a?8
 (^|[^a-zA-Zà-ÿÀ-ß])([Ll])i (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero|avrò|avrai|avrà|avremo|avrete|avranno) ((mai|già|sempre|ancora|appena|finalmente) )?([a-zà-ÿ]+)(at|ut|it|ist|tt|ss|st|rt|nt|s)o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2i ?3 ?4?6?7i?8
+(^|[^a-zA-Zà-ÿÀ-ß])([Qq]uest|[Qq]uell)o (è|era|sarà) (la|una|mia|tua|sua|nostra|vostra)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2a ?3 ?4?5
+(^|[^a-zA-Zà-ÿÀ-ß])([Qq]uest|[Qq]uell)i (sono|erano|saranno) (le|mie|tue|sue|nostre|vostre)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2e ?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[oa] ([aeiouàèéìòùAEIOUh])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[OA] ([AEIOUÀÈÉÌÒÙH])
