@@ -915,10 +915,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A noun after "dell'" and its article reads back with "of the" ("a
     // driver of the bus"), not as an English compound.
     {"It2En", "Mio zio è un autista dell'autobus."},
-    // "parlare con" reads back as "speak with", and "a" before a city
-    // as "to" ("We spent the summer to Rome").
+    // "parlare con" reads back as "speak with".
     {"It2En", "Mia madre ha parlato con il professore."},
-    {"It2En", "Abbiamo passato l'estate a Roma."},
     // English "really" reads into Italian as "davvero" ("Non sono davvero
     // stanco"), where the row has "proprio".
     {"En2It", "I'm not really tired."},
