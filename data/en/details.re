@@ -160,6 +160,90 @@ Has
 ?1He will ?2?3, won't he?
 (^|[.!?] )He will (you|he|she|it|we|they|there|this|that|the|a|an|not)([^.!?]*), won't he\?
 ?1Will ?2?3, right?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) (is|was|has|does|did|could|would) (not|n't) ([^.!?]*), (right|no)\?
+?1?2 ?3 ?4 ?5, ?3 he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) (will not|wo n't) ([^.!?]*), (right|no)\?
+?1?2 ?3 ?4, will he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) (cannot|can not|ca n't|can n't|can't) ([^.!?]*), (right|no)\?
+?1?2 ?3 ?4, can he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) isn't ([^.!?]*), (right|no)\?
+?1?2 isn't ?3, is he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) wasn't ([^.!?]*), (right|no)\?
+?1?2 wasn't ?3, was he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) hasn't ([^.!?]*), (right|no)\?
+?1?2 hasn't ?3, has he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) won't ([^.!?]*), (right|no)\?
+?1?2 won't ?3, will he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) can't ([^.!?]*), (right|no)\?
+?1?2 can't ?3, can he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) doesn't ([^.!?]*), (right|no)\?
+?1?2 doesn't ?3, does he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) didn't ([^.!?]*), (right|no)\?
+?1?2 didn't ?3, did he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) couldn't ([^.!?]*), (right|no)\?
+?1?2 couldn't ?3, could he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) wouldn't ([^.!?]*), (right|no)\?
+?1?2 wouldn't ?3, would he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) is ([^.!?]*), (right|no)\?
+?1?2 is ?3, isn't he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) was ([^.!?]*), (right|no)\?
+?1?2 was ?3, wasn't he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) has ([^.!?]*), (right|no)\?
+?1?2 has ?3, hasn't he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) will ([^.!?]*), (right|no)\?
+?1?2 will ?3, won't he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) can ([^.!?]*), (right|no)\?
+?1?2 can ?3, can't he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) could ([^.!?]*), (right|no)\?
+?1?2 could ?3, couldn't he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) would ([^.!?]*), (right|no)\?
+?1?2 would ?3, wouldn't he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) ([a-z]+ed)([^.!?]*), (right|no)\?
+?1?2 ?3?4, didn't he?
+(^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans) ([a-z]+[^s ]s)([^.!?]*), (right|no)\?
+?1?2 ?3?4, doesn't he?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) (is|was|has|does|did|could|would) (not|n't) ([^.!?]*), (right|no)\?
+?1?2 ?3 ?4 ?5, ?3 she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) (will not|wo n't) ([^.!?]*), (right|no)\?
+?1?2 ?3 ?4, will she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) (cannot|can not|ca n't|can n't|can't) ([^.!?]*), (right|no)\?
+?1?2 ?3 ?4, can she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) isn't ([^.!?]*), (right|no)\?
+?1?2 isn't ?3, is she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) wasn't ([^.!?]*), (right|no)\?
+?1?2 wasn't ?3, was she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) hasn't ([^.!?]*), (right|no)\?
+?1?2 hasn't ?3, has she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) won't ([^.!?]*), (right|no)\?
+?1?2 won't ?3, will she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) can't ([^.!?]*), (right|no)\?
+?1?2 can't ?3, can she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) doesn't ([^.!?]*), (right|no)\?
+?1?2 doesn't ?3, does she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) didn't ([^.!?]*), (right|no)\?
+?1?2 didn't ?3, did she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) couldn't ([^.!?]*), (right|no)\?
+?1?2 couldn't ?3, could she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) wouldn't ([^.!?]*), (right|no)\?
+?1?2 wouldn't ?3, would she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) is ([^.!?]*), (right|no)\?
+?1?2 is ?3, isn't she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) was ([^.!?]*), (right|no)\?
+?1?2 was ?3, wasn't she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) has ([^.!?]*), (right|no)\?
+?1?2 has ?3, hasn't she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) will ([^.!?]*), (right|no)\?
+?1?2 will ?3, won't she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) can ([^.!?]*), (right|no)\?
+?1?2 can ?3, can't she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) could ([^.!?]*), (right|no)\?
+?1?2 could ?3, couldn't she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) would ([^.!?]*), (right|no)\?
+?1?2 would ?3, wouldn't she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) ([a-z]+ed)([^.!?]*), (right|no)\?
+?1?2 ?3?4, didn't she?
+(^|[.!?] )(Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) ([a-z]+[^s ]s)([^.!?]*), (right|no)\?
+?1?2 ?3?4, doesn't she?
 (^|[.!?] )Is it ([^.!?]*), (right|no)\?
 ?1It is ?2, isn't it?
 (^|[.!?] )Is he ([^.!?]*), (right|no)\?
@@ -568,3 +652,13 @@ Didn't
 ?1?2 was not ?3
 (^|[^a-zA-Z])(you|we|they|You|We|They) did not be ([a-z])
 ?1?2 were not ?3
+(^|[^a-zA-Z'])(I|you|we|they|he|she|it|You|We|They|He|She|It) (have|has|had) to (always|often|never|already|still|usually|rarely|seldom) 
+?1?2 µ?4 ?3 to 
+(^|[^a-zA-Z'])(will|would|can|could|should|must) be (always|often|never|already|still|usually|rarely|seldom)([ .,!?])
+?1?2 µ?3 be?4
+(^|[^a-zA-Z'])(I|you|we|they|he|she|it|You|We|They|He|She|It) (am|is|are|was|were|be|have|has|had|can|could|will|would|should|must|may|might|do|does|did|need|'m|'re|'s|'ve|'ll|'d) (always|often|never|already|still|usually|rarely|seldom)([ .,!?])
+?1?2 ?3 µ?4?5
+(^|[^a-zA-Z'])(I|you|we|they|he|she|it|You|We|They|He|She|It) ([a-z]+) (always|often|never|already|still|usually|rarely|seldom)([ .,!?])
+?1?2 ?4 ?3?5
+µ
+

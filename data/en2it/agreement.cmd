@@ -1,5 +1,6 @@
 // Agreement, once the words are translated: an adjective after its noun
-// and a predicate adjective or participle take the gender and number of
+// and a predicate adjective or participle (the passive's too: "the houses
+// were sold" is "le case erano vendute") take the gender and number of
 // the Italian noun ("the white houses are big": both adjectives feminine
 // plural); the dropped "will" may stand before the verb, an adverb ("not",
 // "very") after it.
@@ -22,7 +23,7 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD) + TYPE(DD) + TYPE(AA)) {
     ACTION { #5 { GENDER = 1 NUMBER = 1 } }
   }
-  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(UB)) {
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(UB,UW,JT,JI,PT,PI)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
@@ -35,7 +36,7 @@ KEYWORD("$OO$") {
   MATCH(TYPE(BE) + KWRD("$OO$") + TYPE(AA)) {
     ACTION { #2 { DELETE = TRUE } #3 { GENDER = 2 NUMBER = 2 } }
   }
-  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
+  MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA,UB,UW,JT,JI,PT,PI)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(DD) + TYPE(AA)) {

@@ -1423,3 +1423,12 @@ KEYWORD("all") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "così" } #2 { DELETE = TRUE } }
   }
 }
+// "something", "anything" and "nothing" before an adjective take "di"
+// ("something new" is "qualcosa di nuovo", "nothing strange" "niente di
+// strano").
+DEFINE(SOMETHING, "something,anything,nothing")
+KEYWORD(SOMETHING) {
+  MATCH(KWRD(SOMETHING) + TYPE(AA)) {
+    ACTION { #2 { INSERT = "of" } }
+  }
+}

@@ -128,6 +128,14 @@ Vo
 ?1uno ?2
 (^|[^a-zA-Zà-ÿÀ-ß])Un (s[bcdfghjklmnpqrtvwz]|z|gn|ps|x|S[bcdfghjklmnpqrtvwz]|Z|Gn|Ps)
 ?1Uno ?2
+(^|[^a-zA-Zà-ÿÀ-ß])([Ll])a (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero|avrò|avrai|avrà|avremo|avrete|avranno) ((mai|già|sempre|ancora|appena|finalmente) )?([a-zà-ÿ]+)(at|ut|it|ist|tt|ss|st|rt|nt|s)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2a ?3 ?4?6?7a?8
+(^|[^a-zA-Zà-ÿÀ-ß])([Ll])i (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero|avrò|avrai|avrà|avremo|avrete|avranno) ((mai|già|sempre|ancora|appena|finalmente) )?([a-zà-ÿ]+)(at|ut|it|ist|tt|ss|st|rt|nt|s)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2i ?3 ?4?6?7i?8
+(^|[^a-zA-Zà-ÿÀ-ß])([Qq]uest|[Qq]uell)o (è|era|sarà) (la|una|mia|tua|sua|nostra|vostra)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2a ?3 ?4?5
+(^|[^a-zA-Zà-ÿÀ-ß])([Qq]uest|[Qq]uell)i (sono|erano|saranno) (le|mie|tue|sue|nostre|vostre)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2e ?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[oa] ([aeiouàèéìòùAEIOUh])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[OA] ([AEIOUÀÈÉÌÒÙH])
@@ -210,6 +218,8 @@ Vo
 ?1sull'
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (mi|ti|ci|vi|lo|la|li|le|gli|si|ne)([.,;:!?]|$)
 ?1?2?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (mi|ti|ci|vi|lo|la|li|le|gli|si|ne) (con|a|per|in|da|di|su|domani|oggi|adesso|ora|qui|lì|là|subito|ancora|più|mai|sempre|bene|male|presto|stasera|insieme|dopo|prima|fuori|dentro)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3 ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (lo|la|li|le|ne) (m|t|c|v|s)i([.,;:!?]|$)
 ?1?2?4e?3?5
 ^(Da|Di|Fa|Sta|Va) (lo|la|li|le|ne) ([mtcv])i([.,;:!?]|$)
@@ -226,6 +236,8 @@ Vo
 ?1glie?2?3
 ^([A-ZÀ-Ö][a-zA-ZÀ-ÖØ-öø-ÿ]+[aei]) (mi|ti|ci|lo|la|li|le|ne)([.,;:!?]|$)
 ?1?2?3
+^([A-ZÀ-Ö][a-zA-ZÀ-ÖØ-öø-ÿ]+[aei]) (mi|ti|ci|lo|la|li|le|ne) (con|a|per|in|da|di|su|domani|oggi|adesso|ora|qui|lì|là|subito|ancora|più|mai|sempre|bene|male|presto|stasera|insieme|dopo|prima|fuori|dentro)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
 ^([A-ZÀ-Ö][a-zA-ZÀ-ÖØ-öø-ÿ]+[aei]) (mi|ti|ci|vi) (il|lo|la|i|gli|le|un|uno|una) 
 ?1?2 ?3 
 (^|[^a-zA-Zà-ÿÀ-ß])([aA]) (a[a-zà-ÿ]|A[a-zà-ÿ])
@@ -352,8 +364,10 @@ Vo
 ?1?2 ?3 sono ?4?5i?6
 (^|[^a-zA-Zà-ÿÀ-ß])(i|I|gli|Gli) ([a-zà-ÿ]+) ([a-zà-ÿ]+) sono ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 ?3 ?4 sono ?5?6i?7
-(^|[^a-zA-Zà-ÿÀ-ß])(le|Le) ([a-zà-ÿ]+) sono ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
-?1?2 ?3 sono ?4?5e?6
+(^|[^a-zA-Zà-ÿÀ-ß])(le|Le|mie|Mie|tue|Tue|sue|Sue|nostre|Nostre|vostre|Vostre) ((mie|tue|sue|nostre|vostre|loro) )?([a-zà-ÿ]+) (sono|erano) ([a-zà-ÿ]+)(at|ut|it|rt)[oi]([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3?5 ?6 ?7?8e?9
+(^|[^a-zA-Zà-ÿÀ-ß])(la|La|mia|Mia|tua|Tua|sua|Sua|nostra|Nostra|vostra|Vostra) ((mia|tua|sua|nostra|vostra|loro) )?([a-zà-ÿ]+) (è|era) ([a-zà-ÿ]+)(at|ut|it|rt)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3?5 ?6 ?7?8a?9
 (^|[^a-zA-Zà-ÿÀ-ß])Si non ([a-zà-ÿ])
 ?1Non si ?2
 (^|[^a-zA-Zà-ÿÀ-ß])si non ([a-zà-ÿ])
@@ -386,6 +400,10 @@ Vo
 ?1?2 ?3?4 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Ll]ei|[Ll]ei non|[Ll]ei non si|[Ll]ei si|[Ll]ei mi|[Ll]ei ti|[Ll]ei ci|[Ll]ei vi) è ([a-zà-ÿ]+)([aiu])to([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 è ?3?4ta?5
+(^|[^a-zA-Zà-ÿÀ-ß])(stata) ([a-zà-ÿ]+)(at|ut|it|s|rt|ett|att|itt|ott)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3?4a?5
+(^|[^a-zA-Zà-ÿÀ-ß])(state) ([a-zà-ÿ]+)(at|ut|it|s|rt|ett|att|itt|ott)[oi]([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3?4e?5
 (^|[^a-zA-Zà-ÿÀ-ß])ha ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1è ?2?4o?5
 (^|[^a-zA-Zà-ÿÀ-ß])Ha ((mai|già|sempre|ancora|appena|proprio|davvero) )?(costat|durat|piaciut|dispiaciut|bastat|sembrat)o([^a-zA-Zà-ÿÀ-ß]|$)

@@ -92,6 +92,11 @@ KEYWORD(CONDAUX) {
 // reports the speaker's own past: the subject comes back before "didn't"
 // ("Dice di non aver mangiato" is "He says he didn't eat").
 KEYWORD("di") {
+  // "qualcosa", "niente", "nulla" take "di" before an adjective, which
+  // English leaves out ("qualcosa di nuovo" is "something new").
+  MATCH(WORD("qualcosa,niente,nulla,Qualcosa,Niente,Nulla") + KWRD("di") + TYPE(AA)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
   MATCH(WORD("dice,diceva,disse,crede,pensa,giura,ammette,afferma,sostiene") + KWRD("di") + WORD("non") + WORD("aver,avere") + TYPE(PT,PI,VT,VI,VR,HT,HI)) {
     ACTION { #2 { TRANSLATION = "he didn't" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } #5 { MODE = INFINITIVE } }
   }
@@ -113,7 +118,28 @@ KEYWORD("di") {
 // subject ("Perché Tom è stanco?" is "Why is Tom tired?", "Perché il treno
 // è in ritardo?" "Why is the train late?").
 DEFINE(QWORDBE, "Dove,Quando,Come")
+// A question word opening the sentence before a simple verb and its
+// subject (a name, or a determiner and its noun) asks with "do": "does"
+// after a present in the singular, "do" in the plural, "did" after a past
+// ("Dove vive Tom?" is "Where does Tom live?", "Cosa mangiano i bambini?"
+// "What do the children eat?"); the verb goes after the subject in its
+// base form. The ending tells the tense and number.
+DEFINE(QWORDDO, "Dove,Quando,Come,Cosa,Che,Quanto")
+DEFINE(PASTENDING, "ava,eva,miva,niva,piva,tiva,uiva,civa,avano,evano,ivano,ò,ì,rono")
+DEFINE(PLURALENDING, "ano,ono")
 KEYWORD("$NP$") {
+  MATCH(WORD("Perché") + TYPE(VT,VI,HT,HI) | SUFFIX(PASTENDING) + KWRD("$NP$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why did $3 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("Perché") + TYPE(VT,VI,HT,HI) | SUFFIX("a","e") + KWRD("$NP$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why does $3 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD(QWORDDO) + TYPE(VT,VI,HT,HI) | SUFFIX(PASTENDING) + KWRD("$NP$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD(QWORDDO) + TYPE(VT,VI,HT,HI) | SUFFIX("a","e") + KWRD("$NP$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 does $3 $2" } #2 { MODE = INFINITIVE } }
+  }
   MATCH(WORD("Perché") + KWRD("$NP$") + TYPE(BE)) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why $3 $2" } }
   }
@@ -122,10 +148,60 @@ KEYWORD("$NP$") {
   }
 }
 KEYWORD("$SS$") {
+  MATCH(WORD("Perché") + TYPE(VT,VI,HT,HI) | SUFFIX(PASTENDING) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why did $4 $5 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("Perché") + TYPE(VT,VI,HT,HI) | SUFFIX(PASTENDING) + TYPE(RD,AP,AI) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why did $3 $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("Perché") + TYPE(VT,VI,HT,HI) | SUFFIX(PLURALENDING) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why do $4 $5 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("Perché") + TYPE(VT,VI,HT,HI) | SUFFIX(PLURALENDING) + TYPE(RD,AP,AI) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why do $3 $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("Perché") + TYPE(VT,VI,HT,HI) | SUFFIX("a","e") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why does $4 $5 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("Perché") + TYPE(VT,VI,HT,HI) | SUFFIX("a","e") + TYPE(RD,AP,AI) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why does $3 $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD(QWORDDO) + TYPE(VT,VI,HT,HI) | SUFFIX(PASTENDING) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $4 $5 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD(QWORDDO) + TYPE(VT,VI,HT,HI) | SUFFIX(PASTENDING) + TYPE(RD,AP,AI) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 did $3 $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD(QWORDDO) + TYPE(VT,VI,HT,HI) | SUFFIX(PLURALENDING) + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do $4 $5 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD(QWORDDO) + TYPE(VT,VI,HT,HI) | SUFFIX(PLURALENDING) + TYPE(RD,AP,AI) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 do $3 $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD(QWORDDO) + TYPE(VT,VI,HT,HI) | SUFFIX("a","e") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 does $4 $5 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD(QWORDDO) + TYPE(VT,VI,HT,HI) | SUFFIX("a","e") + TYPE(RD,AP,AI) + KWRD("$SS$")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 does $3 $4 $2" } #2 { MODE = INFINITIVE } }
+  }
   MATCH(WORD("Perché") + TYPE(RD,AP) + KWRD("$SS$") + TYPE(BE)) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "why $4 $2 $3" } }
   }
   MATCH(WORD(QWORDBE) + TYPE(RD,AP) + KWRD("$SS$") + TYPE(BE)) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 $2 $3" } }
+  }
+}
+// A question word opening the sentence before "devo" or "dobbiamo" and
+// an infinitive asks for advice: "should" ("Cosa devo fare?" is "What should I do?", "Dove
+// dobbiamo andare?" "Where should we go?").
+DEFINE(QWORDSHOULD, "Dove,Quando,Come,Perché,Cosa,Che,Chi,Quale,Quanto,Quanti,Quante")
+KEYWORD("devo") {
+  MATCH(WORD(QWORDSHOULD) + KWRD("devo") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "should" } #3 { MODE = INFINITIVE } }
+  }
+}
+KEYWORD("dobbiamo") {
+  MATCH(WORD(QWORDSHOULD) + KWRD("dobbiamo") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #2 { TRANSLATION = "should" } #3 { MODE = INFINITIVE } }
   }
 }
