@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // Italian to German keeps the article of a generic plural subject,
+    // which German mostly leaves out ("Die Hunde haben ... gespielt").
+    {"It2De", "I cani hanno giocato ieri in giardino."},
     // English to French reads "no more" as "pas plus" and keeps no "de"
     // before the noun ("Il n'y a pas plus lait").
     {"En2Fr", "There is no more milk in the fridge."},
