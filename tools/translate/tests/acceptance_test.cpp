@@ -64,6 +64,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German reads "nato" after "essere" as a perfect of
+    // "sein" ("geboren ist"), not as "wurde ... geboren".
+    {"It2De", "Quando è nata tua sorella?"},
     // English to French reads "no more" as "pas plus" and keeps no "de"
     // before the noun ("Il n'y a pas plus lait").
     {"En2Fr", "There is no more milk in the fridge."},
