@@ -17,3 +17,99 @@ KEYWORD("$XX$") {
     ACTION { #2 { INSERT = "der" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
 }
+// "von" of a place, a start or a distance is "da": "Der Zug fährt von
+// Gleis vier ab" is "Il treno parte dal binario quattro", "weit von hier"
+// "lontano da qui", "von zu Hause" "da casa", "von Montag bis Freitag" "da
+// lunedì a venerdì"; after a verb of coming, going or falling too ("Die
+// Blätter fallen von den Bäumen" is "Le foglie cadono dagli alberi").
+DEFINE(FROMVERBS, "kommen,fahren,abfahren,fliegen,abfliegen,gehen,laufen,fallen,abholen,holen,zurückkommen,ankommen,springen,nehmen,wegnehmen,kaufen,bekommen,erhalten,hören,lernen,weggehen,rufen,anrufen,schreiben,trennen,entfernen,wegfahren,herunterfallen,zurückfahren,heimkommen")
+KEYWORD("von") {
+  MATCH(KWRD("von") + WORD("Gleis","Bahnsteig")) {
+    ACTION { #1 { TRANSLATION = "da il" } }
+  }
+  MATCH(WORD("weit","fern","entfernt","weg","unabhängig","müde","überrascht","begeistert","enttäuscht","beeindruckt") + KWRD("von")) {
+    ACTION { #2 { TRANSLATION = "da" } }
+  }
+  MATCH(KWRD("von") + WORD("hier","dort","da","zu","oben","unten","draußen","drinnen","innen","außen","links","rechts","weitem","nun","jetzt","heute","morgen","Anfang")) {
+    ACTION { #1 { TRANSLATION = "da" } }
+  }
+  MATCH(KWRD("von") + TYPE(SS,NP) + WORD("bis")) {
+    ACTION { #1 { TRANSLATION = "da" } #3 { TRANSLATION = "a" } }
+  }
+  MATCH(KWRD("von") + TYPE(RD,AP) + TYPE(SS) + WORD("bis")) {
+    ACTION { #1 { TRANSLATION = "da" } #4 { TRANSLATION = "a" } }
+  }
+  MATCH(WORD(FROMVERBS) + KWRD("von")) {
+    ACTION { #2 { TRANSLATION = "da" } }
+  }
+  MATCH(WORD(FROMVERBS) + TYPE(DD) + KWRD("von")) {
+    ACTION { #3 { TRANSLATION = "da" } }
+  }
+  MATCH(WORD(FROMVERBS) + TYPE(SS,NP,OO,OD) + KWRD("von")) {
+    ACTION { #3 { TRANSLATION = "da" } }
+  }
+  MATCH(WORD(FROMVERBS) + TYPE(RD,AP,RI) + TYPE(SS) + KWRD("von")) {
+    ACTION { #4 { TRANSLATION = "da" } }
+  }
+}
+// A pronoun after a preposition is the stressed one ("mit dir" is "con
+// te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
+// so that a clause rule takes them as one place between the verbs ("Ich
+// habe mit dir gesprochen" is "Ho parlato con te"). They stand in this
+// pass so that the phrase is made before a clause rule that starts further
+// left takes the preposition and the pronoun one by one.
+KEYWORD("mir") {
+  MATCH(TYPE(PP) + KWRD("mir")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
+  }
+}
+KEYWORD("dir") {
+  MATCH(TYPE(PP) + KWRD("dir")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
+  }
+}
+KEYWORD("ihm") {
+  MATCH(TYPE(PP) + KWRD("ihm")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(TYPE(PP) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 noi" } }
+  }
+}
+KEYWORD("euch") {
+  MATCH(TYPE(PP) + KWRD("euch")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 voi" } }
+  }
+}
+KEYWORD("ihnen") {
+  MATCH(TYPE(PP) + KWRD("ihnen")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 loro" } }
+  }
+}
+KEYWORD("mich") {
+  MATCH(TYPE(PP) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(TYPE(PP) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
+  }
+}
+KEYWORD("ihn") {
+  MATCH(TYPE(PP) + KWRD("ihn")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
+  }
+}
+KEYWORD("ihr") {
+  MATCH(TYPE(PP) + KWRD("ihr")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lei" } }
+  }
+}
+KEYWORD("sie") {
+  MATCH(TYPE(PP) + KWRD("sie")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lei" } }
+  }
+}

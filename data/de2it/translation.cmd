@@ -4242,60 +4242,6 @@ KEYWORD("gerade") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1" } #2 { GRAMTYPE = VT TRANSLATION = "stare" MODE = INDICATIVE TIME = 1 PERSON = 1 NUMBER = 1 } #1 { MODE = GERUND } }
   }
 }
-// A pronoun after a preposition is the stressed one ("mit dir" is "con
-// te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
-// so that a clause rule takes them as one place between the verbs ("Ich
-// habe mit dir gesprochen" is "Ho parlato con te").
-KEYWORD("mir") {
-  MATCH(TYPE(PP) + KWRD("mir")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
-  }
-}
-KEYWORD("dir") {
-  MATCH(TYPE(PP) + KWRD("dir")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
-  }
-}
-KEYWORD("ihm") {
-  MATCH(TYPE(PP) + KWRD("ihm")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
-  }
-}
-KEYWORD("uns") {
-  MATCH(TYPE(PP) + KWRD("uns")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 noi" } }
-  }
-}
-KEYWORD("euch") {
-  MATCH(TYPE(PP) + KWRD("euch")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 voi" } }
-  }
-}
-KEYWORD("ihnen") {
-  MATCH(TYPE(PP) + KWRD("ihnen")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 loro" } }
-  }
-}
-KEYWORD("mich") {
-  MATCH(TYPE(PP) + KWRD("mich")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
-  }
-}
-KEYWORD("dich") {
-  MATCH(TYPE(PP) + KWRD("dich")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
-  }
-}
-KEYWORD("ihn") {
-  MATCH(TYPE(PP) + KWRD("ihn")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
-  }
-}
-KEYWORD("sie") {
-  MATCH(TYPE(PP) + KWRD("sie")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lei" } }
-  }
-}
 // The clause shapes the rules above do not name: a participle or
 // infinitive that ends a main clause, and the finite verb that ends a
 // subordinate one, across a run of objects, places and times. They come
