@@ -113,3 +113,15 @@ KEYWORD("sie") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lei" } }
   }
 }
+// "als" after a comparative and a comma opens a clause of comparison,
+// "di quanto" with no comma ("Es ist besser, als ich dachte" is "E' meglio
+// di quanto pensavo"); here, so that the clause rules still put the verb
+// after the subject.
+KEYWORD("als") {
+  MATCH(TYPE(AA,DD) | SUFFIX("er") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = " " } #3 { TRANSLATION = "di quanto" } }
+  }
+  MATCH(WORD("mehr","weniger") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = " " } #3 { TRANSLATION = "di quanto" } }
+  }
+}
