@@ -209,6 +209,16 @@ LIGHT_ADVERBS = [
     # "nicht" as one more adverb after the participle).
     ('WORD("nicht")', "non ", False),
 ]
+# "nichts", "alles" and "etwas" right before the participle or infinitive
+# follow it in Italian, "nichts" as "non ... niente" around the finite verb:
+# "Ich habe heute nichts gegessen" is "Non ho mangiato niente oggi", "Ich
+# habe dir alles gesagt" "Ti ho detto tutto", "Ich kann nichts sehen" "Non
+# posso vedere niente". (match item, what leads the clause, AFTER)
+AFTER = object()
+LIGHT_PRONOUNS = [
+    ('WORD("nichts")', "non ", AFTER),
+    ('WORD("alles","etwas")', "", AFTER),
+]
 # (the adverb right after the subject or right before the participle, the
 # shape of what else stands between)
 # A subject pronoun before the auxiliary stays before "non" ("Lui non e'
@@ -226,12 +236,16 @@ def light_adverb_rules(keyword):
     among the objects."""
     finite_item, final_item, kind = AUXILIARIES[keyword]
     out = []
-    for adverb_item, adverb_lead, adverb_said in LIGHT_ADVERBS:
-        # A modal takes only "nicht", which goes before it.
-        if kind != "participle" and adverb_said:
+    for adverb_item, adverb_lead, adverb_said in LIGHT_ADVERBS + LIGHT_PRONOUNS:
+        said_after = adverb_said is AFTER
+        # A modal takes only "nicht", which goes before it, and the
+        # pronouns said after its infinitive.
+        if kind != "participle" and adverb_said and not said_after:
             continue
         for pronoun in (False, True):
             for where, shape in LIGHT_SHAPES:
+                if said_after and where != "last":
+                    continue
                 if not adverb_said and where != "first" and (shape or kind != "participle"):
                     # "nicht" before the participle: the clause rules; right
                     # after the subject or an object pronoun it is the
@@ -251,8 +265,9 @@ def light_adverb_rules(keyword):
                     lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "")
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                     kept = "$1 " if before == [KEPT_SUBJECT] else ""
-                    middle = "$%d " % adverb if adverb_said else ""
-                    said = ("%s%s$%d %s$%d %s" % (kept, lead, finite, middle, final, gap)).strip()
+                    middle = "$%d " % adverb if adverb_said and not said_after else ""
+                    final_said = "$%d $%d" % (final, adverb) if said_after else "$%d" % final
+                    said = ("%s%s$%d %s%s %s" % (kept, lead, finite, middle, final_said, gap)).strip()
                     zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said)
                     features = []
                     if finite_features:

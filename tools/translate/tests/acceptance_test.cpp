@@ -1179,8 +1179,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // in German, where the set phrase "du bist dran" is no longer found.
     {"De2It", "Jetzt bist du dran."},
     // A German negative word stands alone where Italian doubles it with
-    // "non"; read back, "nichts" and "nie etwas" do not take the "non" yet.
-    {"De2It", "Wir haben nichts gekauft."},
+    // "non"; read back, "nie etwas" does not take the "non" yet.
     {"De2It", "Ich finde nie etwas."},
     // "gut" closing the clause after the object reads into Italian in the
     // German order ("conosciamo la città bene").
