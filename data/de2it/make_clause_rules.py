@@ -213,10 +213,11 @@ LIGHT_ADVERBS = [
 # follow it in Italian, "nichts" as "non ... niente" around the finite verb:
 # "Ich habe heute nichts gegessen" is "Non ho mangiato niente oggi", "Ich
 # habe dir alles gesagt" "Ti ho detto tutto", "Ich kann nichts sehen" "Non
-# posso vedere niente". (match item, what leads the clause, AFTER)
+# posso vedere niente"; so does "niemanden", "non ... nessuno". (match
+# item, what leads the clause, AFTER)
 AFTER = object()
 LIGHT_PRONOUNS = [
-    ('WORD("nichts")', "non ", AFTER),
+    ('WORD("nichts","niemanden","niemand","niemandem")', "non ", AFTER),
     ('WORD("alles","etwas")', "", AFTER),
 ]
 # (the adverb right after the subject or right before the participle, the

@@ -2676,382 +2676,382 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $2" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
@@ -6113,382 +6113,382 @@ KEYWORD("sein") {
   MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nicht") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $2" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(PT,PI,BE)) {
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(PT,PI,BE)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + WORD("alles","etwas") + TYPE(PT,PI,BE)) {
@@ -7360,382 +7360,382 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" }  }
   }
-  MATCH(KWRD("können") + WORD("ich") + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3" }  }
   }
-  MATCH(WORD("wir") + KWRD("können") + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $4 $3" }  }
   }
-  MATCH(KWRD("können") + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $2" }  }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #2 { GENDER = 3 NUMBER = 3 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $3" }  }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $5 $4 $3" }  }
   }
-  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3 $2" }  }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" }  }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $6 $5 $3 $4" }  }
   }
-  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $2 $3" }  }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" }  }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $2 $7 $6 $3 $4 $5" }  }
   }
-  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" }  }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5 $4" }  }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $4" }  }
   }
-  MATCH(KWRD("können") + TYPE(OD) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4 $3" }  }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" }  }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5 $4" }  }
   }
-  MATCH(KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $4 $3" }  }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" }  }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" }  }
   }
-  MATCH(KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $5 $3 $4" }  }
   }
-  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
-  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" }  }
   }
-  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
-  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("ich") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } }
   }
-  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(WORD("er","sie") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" }  }
   }
-  MATCH(KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" }  }
   }
   MATCH(KWRD("können") + WORD("ich") + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {

@@ -125,3 +125,13 @@ KEYWORD("als") {
     ACTION { #2 { TRANSLATION = " " } #3 { TRANSLATION = "di quanto" } }
   }
 }
+// "keine Ahnung" alone answers "non lo so"; as the object of "haben" it is
+// "non ... idea" ("Ich habe keine Ahnung" is "Non ho idea").
+KEYWORD("haben") {
+  MATCH(KWRD("haben") + WORD("keine Ahnung")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich","du","er","sie","wir","ihr","Sie") + WORD("keine Ahnung")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
+  }
+}
