@@ -135,3 +135,33 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
   }
 }
+// Reported speech: after "sagte" and a comma, a verb in -e (the
+// subjunctive that reports, or the past) or "sei" after its pronoun is
+// the Italian imperfect, the clause joined with "che" ("Sie sagte, sie
+// wolle sterben" is "Lei ha detto che lei voleva morire").
+KEYWORD("sagen") {
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("e")) {
+    ACTION { #2 { TRANSLATION = " che" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ich") + WORD("sei")) {
+    ACTION { #2 { TRANSLATION = " che" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("e")) {
+    ACTION { #2 { TRANSLATION = " che" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("sei")) {
+    ACTION { #2 { TRANSLATION = " che" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("e")) {
+    ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ich") + WORD("sei")) {
+    ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("e")) {
+    ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("sei")) {
+    ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}

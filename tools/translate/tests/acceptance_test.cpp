@@ -64,6 +64,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German reports with the indicative ("dass sie keine Zeit
+    // hatte"), not the subjunctive of reported speech.
+    {"It2De", "Anna ha detto che lei non aveva tempo."},
     // Italian to German gives "idea" its own word ("keine Idee").
     {"It2De", "Mio fratello non ha idea."},
     // Italian to German reads "di quanto" word by word ("als wieviel").
