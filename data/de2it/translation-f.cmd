@@ -165,3 +165,12 @@ KEYWORD("sagen") {
     ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
+// The agent of the passive: "von" right after a form of "werden", before
+// a name or a noun phrase, is "da" ("Das Buch wurde von Tom geschrieben"
+// is "Il libro venne scritto da Tom", "Tom wurde von einem Auto
+// angefahren" "Tom venne investito da una macchina").
+KEYWORD("werden") {
+  MATCH(KWRD("werden") + WORD("von") + TYPE(NP,RD,RI,AP,AI,SS)) {
+    ACTION { #2 { TRANSLATION = "da" } }
+  }
+}

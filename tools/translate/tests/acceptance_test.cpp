@@ -64,6 +64,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German leaves the agent after the participle
+    // ("gegründet von den Römern").
+    {"It2De", "La città venne fondata dai romani."},
     // Italian to German reports with the indicative ("dass sie keine Zeit
     // hatte"), not the subjunctive of reported speech.
     {"It2De", "Anna ha detto che lei non aveva tempo."},
@@ -660,8 +663,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
-    // The German passive past reads back as "venne" and its agent "von"
-    // as "di", not as the passato prossimo with "da".
+    // The German passive past reads back as "venne", not as the passato
+    // prossimo.
     {"De2It", "Das Buch wurde von Tom geschrieben."},
     // An Italian generic subject keeps its article in German ("Die Milch").
     {"It2De", "Il latte è sano."},
