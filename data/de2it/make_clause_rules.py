@@ -147,6 +147,17 @@ def keyword_block(keyword, rules):
     names = '","'.join(MODALS) if keyword == MODALS[0] else FILED_UNDER.get(keyword, keyword)
     return 'KEYWORD("%s") {\n%s}\n' % (names, "".join(rules))
 
+MAN = 'WORD("man")'
+
+
+def impersonal(after, kind):
+    """What "man" after the finite verb is said as before it, or None where
+    the rules of `kind` do not take it; "" for any other subject."""
+    if after != [MAN]:
+        return ""
+    return "si " if kind == "infinitive" else None
+
+
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
 SUBJECTS_MAIN = [
@@ -155,6 +166,10 @@ SUBJECTS_MAIN = [
     # (an "ihr" that the type change has read as the dative object is no
     # subject)
     ([], ['WORD("du","er","ihr","wir") | TYPE(OO)'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
+    # "man" after a modal is the impersonal "si" before it ("Wo kann man
+    # hier Brot kaufen?" is "Dove si puo' comprare qui pane?"); the perfect
+    # of "si" takes "essere", which these rules do not give, so a modal only.
+    ([], [MAN], "PERSON = THIRD NUMBER = SINGULAR", ""),
     (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
@@ -255,6 +270,9 @@ def light_adverb_rules(keyword):
                     # infinitive ("Non posso farlo").
                     continue
                 for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+                    si = impersonal(after, kind)
+                    if si is None:
+                        continue
                     rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
                     if where == "first":
                         adverb = rule.add(adverb_item)
@@ -263,7 +281,7 @@ def light_adverb_rules(keyword):
                         adverb = rule.add(adverb_item)
                     final = rule.add(final_item)
                     gap = " ".join("$%d" % i for i in order)
-                    lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "")
+                    lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "") + si
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                     kept = "$1 " if before == [KEPT_SUBJECT] else ""
                     middle = "$%d " % adverb if adverb_said and not said_after else ""
@@ -297,6 +315,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
         main_shapes = main_shapes + [(False, None, ()), (True, None, ())]
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
+            si = impersonal(after, kind)
+            if si is None:
+                continue
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
@@ -312,7 +333,7 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
                 rule.add('WORD("nicht")')
             final = rule.add(final_item)
             gap = " ".join("$%d" % i for i in order)
-            lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "")
+            lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "") + si
             features = []
             if kind in ("future", "conditional"):
                 person = (finite_features.replace("MODE = INDICATIVE ", "") if finite_features
@@ -354,13 +375,16 @@ def kein_rules(keyword):
     for before_kein in ((), ("F",)):
         for shape in shapes(2, with_empty=True):
             for before, after, finite_features, zero_features in subjects:
+                si = impersonal(after, kind)
+                if si is None:
+                    continue
                 rule, finite, _ = clause_opening(before, finite_item, after, False)
                 order, agree = rule.add_units(before_kein, UNITS_MAIN)
                 rule.add(KEIN)
                 noun = rule.add("TYPE(SS)")
                 more_order, more_agree = rule.add_units(shape, UNITS_MAIN)
                 final = rule.add(final_item)
-                said = " ".join(["non $%d" % finite] + ["$%d" % i for i in order]
+                said = " ".join(["non %s$%d" % (si, finite)] + ["$%d" % i for i in order]
                                 + ["$%d" % final, "$%d" % noun] + ["$%d" % i for i in more_order])
                 own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                 features = []

@@ -6889,6 +6889,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4" } }
   }
+  MATCH(KWRD("können") + WORD("man") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $5 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -6906,6 +6909,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
@@ -6925,6 +6931,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $4 $5" } }
   }
+  MATCH(KWRD("können") + WORD("man") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $6 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -6942,6 +6951,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $5 $6" } }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -6961,6 +6973,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $6 $5" } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $3 $6 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -6978,6 +6993,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $3 $8 $5 $6 $7" } #1 { PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
@@ -6997,6 +7015,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $7 $5 $6" } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $3 $7 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7015,6 +7036,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $8 $5 $6 $7" } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $3 $8 $5 $6 $7" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7032,6 +7056,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
@@ -7054,6 +7081,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("können") + WORD("man") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $4 $6 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7074,6 +7104,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $6 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7096,6 +7129,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("können") + WORD("man") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7116,6 +7152,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $5 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7138,6 +7177,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("können") + WORD("man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7158,6 +7200,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $4 $5" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $6 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7180,6 +7225,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $4 $5 $6" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7200,6 +7248,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $5 $6 $7" } #1 { PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -7222,6 +7273,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $7 $6" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $5 $7 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -7242,6 +7296,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $7 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
@@ -7264,6 +7321,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $5 $6 $7" } #1 { PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7284,6 +7344,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $5" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $6 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7306,6 +7369,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $5 $6 $7" } #1 { PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -7326,6 +7392,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $5 $6" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $7 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7348,6 +7417,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $5 $6 $7" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7368,6 +7440,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $3" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $4 $3" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7390,6 +7465,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $6 $3 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -7410,6 +7488,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $6 $3 $5 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7432,6 +7513,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $6 $5 $3 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -7452,6 +7536,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $6 $3 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
@@ -7474,6 +7561,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $4 $3" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $5 $4 $3" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $5 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7494,6 +7584,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $6 $3 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7516,6 +7609,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $3 $4" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $6 $5 $3 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7536,6 +7632,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $7 $6 $3 $4 $5" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non si $1 $7 $6 $3 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7558,6 +7657,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5 $4" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $5 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7578,6 +7680,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
@@ -7600,6 +7705,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $7 $4 $6 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7620,6 +7728,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $7 $6 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7642,6 +7753,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7662,6 +7776,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $6 $5 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7684,6 +7801,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7704,6 +7824,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $7 $6 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7726,6 +7849,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 si $1 $8 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7746,6 +7872,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $4 $3" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7768,6 +7897,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $7 $6 $3 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -7788,6 +7920,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $7 $6 $3 $5 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7810,6 +7945,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $6 $5 $3 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -7830,6 +7968,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $7 $6 $3 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { GENDER = 4 NUMBER = 4 } }
@@ -7852,6 +7993,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $4 $3" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $5 $4 $3" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7872,6 +8016,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $7 $6 $3 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7894,6 +8041,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $5 $3 $4" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $6 $5 $3 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7914,6 +8064,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $6 $3 $4 $5" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $7 $6 $3 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -7936,6 +8089,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $4" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $5 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -7956,6 +8112,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $8 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
@@ -7978,6 +8137,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $8 $7 $4 $6 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7998,6 +8160,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $7 $6 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
@@ -8020,6 +8185,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $8 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -8040,6 +8208,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $5 $4" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $6 $5 $4" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -8062,6 +8233,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $8 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -8082,6 +8256,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $6 $4 $5" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $7 $6 $4 $5" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
@@ -8104,6 +8281,9 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" }  }
   }
+  MATCH(KWRD("können") + WORD("man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 si $1 $8 $7 $4 $5 $6" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("wir") + KWRD("können") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + TYPE(DD,XM,SS,NP,NN,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
@@ -8124,5 +8304,8 @@ KEYWORD("können","müssen","wollen","sollen","dürfen") {
   }
   MATCH(KWRD("können") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" }  }
+  }
+  MATCH(KWRD("können") + WORD("man") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "si $1 $3" } #1 { PERSON = THIRD NUMBER = SINGULAR } }
   }
 }

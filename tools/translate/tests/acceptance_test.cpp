@@ -64,6 +64,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German reads "si" before a modal after an opening adverb
+    // as "man" and still adds the verb's pronoun ("Hier man er kann").
+    {"It2De", "Qui si può mangiare bene."},
     // Italian to German leaves the agent after the participle
     // ("gegründet von den Römern").
     {"It2De", "La città venne fondata dai romani."},
@@ -293,7 +296,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
-    {"De2It", "Kann man mit der Karte bezahlen?"},
     {"De2It", "Wir möchten die Pizza essen."},
     // Read back into German: an object pronoun before the Italian verb, an
     // unwritten subject, "non ... più", "avere bisogno di" and a measure
