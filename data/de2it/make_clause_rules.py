@@ -147,6 +147,17 @@ def keyword_block(keyword, rules):
     names = '","'.join(MODALS) if keyword == MODALS[0] else FILED_UNDER.get(keyword, keyword)
     return 'KEYWORD("%s") {\n%s}\n' % (names, "".join(rules))
 
+MAN = 'WORD("man")'
+
+
+def impersonal(after, kind):
+    """What "man" after the finite verb is said as before it, or None where
+    the rules of `kind` do not take it; "" for any other subject."""
+    if after != [MAN]:
+        return ""
+    return "si " if kind == "infinitive" else None
+
+
 # Where the subject stands: (items before the verb, items after it, the
 # features it gives the finite verb, the phrase's own features).
 SUBJECTS_MAIN = [
@@ -155,6 +166,10 @@ SUBJECTS_MAIN = [
     # (an "ihr" that the type change has read as the dative object is no
     # subject)
     ([], ['WORD("du","er","ihr","wir") | TYPE(OO)'], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
+    # "man" after a modal is the impersonal "si" before it ("Wo kann man
+    # hier Brot kaufen?" is "Dove si puo' comprare qui pane?"); the perfect
+    # of "si" takes "essere", which these rules do not give, so a modal only.
+    ([], [MAN], "PERSON = THIRD NUMBER = SINGULAR", ""),
     (['WORD("wir")'], [], "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", ""),
     (['WORD("ich")'], [], "PERSON = FIRST NUMBER = SINGULAR", ""),
     ([], [], "", "MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 "),
@@ -209,6 +224,17 @@ LIGHT_ADVERBS = [
     # "nicht" as one more adverb after the participle).
     ('WORD("nicht")', "non ", False),
 ]
+# "nichts", "alles" and "etwas" right before the participle or infinitive
+# follow it in Italian, "nichts" as "non ... niente" around the finite verb:
+# "Ich habe heute nichts gegessen" is "Non ho mangiato niente oggi", "Ich
+# habe dir alles gesagt" "Ti ho detto tutto", "Ich kann nichts sehen" "Non
+# posso vedere niente"; so does "niemanden", "non ... nessuno". (match
+# item, what leads the clause, AFTER)
+AFTER = object()
+LIGHT_PRONOUNS = [
+    ('WORD("nichts","niemanden","niemand","niemandem")', "non ", AFTER),
+    ('WORD("alles","etwas")', "", AFTER),
+]
 # (the adverb right after the subject or right before the participle, the
 # shape of what else stands between)
 # A subject pronoun before the auxiliary stays before "non" ("Lui non e'
@@ -226,12 +252,16 @@ def light_adverb_rules(keyword):
     among the objects."""
     finite_item, final_item, kind = AUXILIARIES[keyword]
     out = []
-    for adverb_item, adverb_lead, adverb_said in LIGHT_ADVERBS:
-        # A modal takes only "nicht", which goes before it.
-        if kind != "participle" and adverb_said:
+    for adverb_item, adverb_lead, adverb_said in LIGHT_ADVERBS + LIGHT_PRONOUNS:
+        said_after = adverb_said is AFTER
+        # A modal takes only "nicht", which goes before it, and the
+        # pronouns said after its infinitive.
+        if kind != "participle" and adverb_said and not said_after:
             continue
         for pronoun in (False, True):
             for where, shape in LIGHT_SHAPES:
+                if said_after and where != "last":
+                    continue
                 if not adverb_said and where != "first" and (shape or kind != "participle"):
                     # "nicht" before the participle: the clause rules; right
                     # after the subject or an object pronoun it is the
@@ -240,6 +270,9 @@ def light_adverb_rules(keyword):
                     # infinitive ("Non posso farlo").
                     continue
                 for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+                    si = impersonal(after, kind)
+                    if si is None:
+                        continue
                     rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
                     if where == "first":
                         adverb = rule.add(adverb_item)
@@ -248,11 +281,12 @@ def light_adverb_rules(keyword):
                         adverb = rule.add(adverb_item)
                     final = rule.add(final_item)
                     gap = " ".join("$%d" % i for i in order)
-                    lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "")
+                    lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "") + si
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                     kept = "$1 " if before == [KEPT_SUBJECT] else ""
-                    middle = "$%d " % adverb if adverb_said else ""
-                    said = ("%s%s$%d %s$%d %s" % (kept, lead, finite, middle, final, gap)).strip()
+                    middle = "$%d " % adverb if adverb_said and not said_after else ""
+                    final_said = "$%d $%d" % (final, adverb) if said_after else "$%d" % final
+                    said = ("%s%s$%d %s%s %s" % (kept, lead, finite, middle, final_said, gap)).strip()
                     zero = 'GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said)
                     features = []
                     if finite_features:
@@ -281,6 +315,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
         main_shapes = main_shapes + [(False, None, ()), (True, None, ())]
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
+            si = impersonal(after, kind)
+            if si is None:
+                continue
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
@@ -296,7 +333,7 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
                 rule.add('WORD("nicht")')
             final = rule.add(final_item)
             gap = " ".join("$%d" % i for i in order)
-            lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "")
+            lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "") + si
             features = []
             if kind in ("future", "conditional"):
                 person = (finite_features.replace("MODE = INDICATIVE ", "") if finite_features
@@ -338,13 +375,16 @@ def kein_rules(keyword):
     for before_kein in ((), ("F",)):
         for shape in shapes(2, with_empty=True):
             for before, after, finite_features, zero_features in subjects:
+                si = impersonal(after, kind)
+                if si is None:
+                    continue
                 rule, finite, _ = clause_opening(before, finite_item, after, False)
                 order, agree = rule.add_units(before_kein, UNITS_MAIN)
                 rule.add(KEIN)
                 noun = rule.add("TYPE(SS)")
                 more_order, more_agree = rule.add_units(shape, UNITS_MAIN)
                 final = rule.add(final_item)
-                said = " ".join(["non $%d" % finite] + ["$%d" % i for i in order]
+                said = " ".join(["non %s$%d" % (si, finite)] + ["$%d" % i for i in order]
                                 + ["$%d" % final, "$%d" % noun] + ["$%d" % i for i in more_order])
                 own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
                 features = []

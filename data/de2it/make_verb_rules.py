@@ -22,7 +22,9 @@ Florenz kennengelernt").
    past ("Das Haus wurde 1900 gebaut" is "La casa venne costruita 1900");
    "wurde geboren" and "ist geboren" are "essere nato" in the present
    perfect ("Ihr Sohn wurde letzte Woche geboren" is "Suo figlio e' nato la
-   settimana scorsa"). The participle agrees with a noun subject. "nicht"
+   settimana scorsa"). The participle agrees with a noun subject, also
+   one after "wurde", which follows the participle ("Wann wurde deine
+   Schwester geboren?" is "Quando e' nata tua sorella?"). "nicht"
    or "nie" right after "wurde" is "non" before the auxiliary ("La porta
    non venne aperta", "non venne mai visto"). The perfect of the passive,
    "sein", a participle and "worden", is "essere stato" and the participle
@@ -166,8 +168,53 @@ BORN = 'WORD("geboren")'
 WORDEN = ("TYPE(PT,PI,VT,VI,VR,HT,HI,AA)", 'WORD("worden")')
 
 
+# A subject after "wurde" (a question, or a clause opened by another word):
+# the pronoun is left to the verb's person, a noun follows the participle,
+# which takes its gender and number ("Wann wurdest du geboren?" is "Quando
+# sei nato?", "Wo wurde deine Mutter geboren?" "Dov'e' nata tua madre?").
+# (the finite verb, the subject's items, the verb's person, the participle's
+# gender and number)
+SUBJECTS_AFTER = (
+    (PAST_OF_WERDEN, ['WORD("ich")'], "PERSON = FIRST NUMBER = SINGULAR", ""),
+    (PAST_OF_WERDEN, ['WORD("du")'], "PERSON = SECOND NUMBER = SINGULAR", ""),
+    (PAST_OF_WERDEN, ['WORD("er")'], "PERSON = THIRD NUMBER = SINGULAR", ""),
+    (PAST_OF_WERDEN, ['WORD("Sie")'], "PERSON = THIRD NUMBER = SINGULAR", ""),
+    # ("sie" is one woman or many, as the verb's form tells)
+    (PAST_OF_WERDEN, ['WORD("sie")'], "PERSON = THIRD NUMBER = 1", " GENDER = FEMALE NUMBER = 1"),
+    (PAST_OF_WERDEN, ['WORD("wir")'], "PERSON = FIRST NUMBER = PLURAL", " NUMBER = PLURAL"),
+    (PAST_OF_WERDEN, ['WORD("ihr")'], "PERSON = SECOND NUMBER = PLURAL", " NUMBER = PLURAL"),
+    # (the noun takes the verb's number: a noun in -er before "geboren",
+    # which looks like an infinitive, would be read as a plural)
+    (PAST_OF_WERDEN, ["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], "PERSON = THIRD NUMBER = 1", " GENDER = 3 NUMBER = 1"),
+)
+
+
+def inverted_passive_rules():
+    """The past of the passive and birth with the subject after "wurde"."""
+    out = []
+    kinds = ((BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
+             ("TYPE(PT,PI,VT,VI,VR,HT,HI)", "venire", "", ""))
+    for finite, subject, person, gender in SUBJECTS_AFTER:
+        for final, auxiliary, tense, own in kinds:
+            for between, order, agree in shapes_between(PASSIVE_GAP):
+                items = [finite] + subject
+                first = len(items) + 1
+                items += between + [final]
+                last = len(items)
+                noun = "".join(" $%d" % i for i in range(2, first)) if len(subject) == 2 else ""
+                gap = "".join(" $%d" % (first + i) for i in order)
+                agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (first + a, first + b, first + b)
+                                    for a, b in agree)
+                features = ' #1 { TRANSLATION = "%s"%s %s }' % (auxiliary, tense, person)
+                features += " #%d { GRAMTYPE = PT MODE = PARTICIPLE%s%s }" % (last, own, gender)
+                if len(subject) == 2:
+                    features += " #2 { GENDER = 3 NUMBER = 1 } #3 { NUMBER = 1 }"
+                out.append(phrase(items, "$1 $%d%s%s" % (last, noun, gap), features + agreement))
+    return out
+
+
 def passive_rules():
-    out = {}
+    out = {"werden": inverted_passive_rules()}
     # (keyword, the finite verb, the verb that ends the clause, its Italian
     # auxiliary and what that auxiliary is given, the participle's own)
     kinds = (

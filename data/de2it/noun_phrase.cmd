@@ -34,41 +34,8 @@ KEYWORD("des,der") {
     ACTION { #2 { INSERT = "von" } }
   }
 }
-// "von" of a place, a start or a distance is "da": "Der Zug fährt von
-// Gleis vier ab" is "Il treno parte dal binario quattro", "weit von hier"
-// "lontano da qui", "von zu Hause" "da casa", "von Montag bis Freitag" "da
-// lunedì a venerdì"; after a verb of coming, going or falling too ("Die
-// Blätter fallen von den Bäumen" is "Le foglie cadono dagli alberi").
-DEFINE(FROMVERBS, "kommen,fahren,abfahren,fliegen,abfliegen,gehen,laufen,fallen,abholen,holen,zurückkommen,ankommen,springen,nehmen,wegnehmen,kaufen,bekommen,erhalten,hören,lernen,weggehen,rufen,anrufen,schreiben,trennen,entfernen,wegfahren,herunterfallen,zurückfahren,heimkommen")
-KEYWORD("von") {
-  MATCH(KWRD("von") + WORD("Gleis","Bahnsteig")) {
-    ACTION { #1 { TRANSLATION = "da il" } }
-  }
-  MATCH(WORD("weit","fern","entfernt","weg","unabhängig","müde","überrascht","begeistert","enttäuscht","beeindruckt") + KWRD("von")) {
-    ACTION { #2 { TRANSLATION = "da" } }
-  }
-  MATCH(KWRD("von") + WORD("hier","dort","da","zu","oben","unten","draußen","drinnen","innen","außen","links","rechts","weitem","nun","jetzt","heute","morgen","Anfang")) {
-    ACTION { #1 { TRANSLATION = "da" } }
-  }
-  MATCH(KWRD("von") + TYPE(SS,NP) + WORD("bis")) {
-    ACTION { #1 { TRANSLATION = "da" } #3 { TRANSLATION = "a" } }
-  }
-  MATCH(KWRD("von") + TYPE(RD,AP) + TYPE(SS) + WORD("bis")) {
-    ACTION { #1 { TRANSLATION = "da" } #4 { TRANSLATION = "a" } }
-  }
-  MATCH(WORD(FROMVERBS) + KWRD("von")) {
-    ACTION { #2 { TRANSLATION = "da" } }
-  }
-  MATCH(WORD(FROMVERBS) + TYPE(DD) + KWRD("von")) {
-    ACTION { #3 { TRANSLATION = "da" } }
-  }
-  MATCH(WORD(FROMVERBS) + TYPE(SS,NP,OO,OD) + KWRD("von")) {
-    ACTION { #3 { TRANSLATION = "da" } }
-  }
-  MATCH(WORD(FROMVERBS) + TYPE(RD,AP,RI) + TYPE(SS) + KWRD("von")) {
-    ACTION { #4 { TRANSLATION = "da" } }
-  }
-}
+// "von" of a place, a start or a distance is "da": translation-f.cmd,
+// before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":
 // "der Zug nach Rom" is "il treno per Roma", "eine Fahrkarte nach Paris"
 // "un biglietto per Parigi"; a country keeps "in" ("nach Griechenland").

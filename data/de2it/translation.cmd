@@ -120,19 +120,6 @@ KEYWORD("$AP$") {
     }
   }
 }
-// A noun without a determiner that opens a statement before its verb is a
-// generic subject, which Italian gives with the definite article
-// ("Katzen sind schlau" is "I gatti sono furbi", "Wasser ist schwer"
-// "L'acqua è pesante").
-// The noun is one word: the ending test holds for a word and not for the
-// phrase of a determiner and its noun, which has its article or none ("Mein
-// Vater ist hier" is "Mio padre è qui", "Die ganze Familie" "Tutta la
-// famiglia").
-KEYWORD("$XX$") {
-  MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
-    ACTION { #2 { INSERT = "der" } }
-  }
-}
 // "recht haben" is "avere ragione" ("Du hast recht" is "Hai ragione",
 // "Hat Bob recht?" "Bob ha ragione?").
 KEYWORD("recht") {
@@ -4253,60 +4240,6 @@ KEYWORD("gerade") {
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) | SUFFIX("e","st","t","en") + KWRD("gerade")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1" } #2 { GRAMTYPE = VT TRANSLATION = "stare" MODE = INDICATIVE TIME = 1 PERSON = 1 NUMBER = 1 } #1 { MODE = GERUND } }
-  }
-}
-// A pronoun after a preposition is the stressed one ("mit dir" is "con
-// te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
-// so that a clause rule takes them as one place between the verbs ("Ich
-// habe mit dir gesprochen" is "Ho parlato con te").
-KEYWORD("mir") {
-  MATCH(TYPE(PP) + KWRD("mir")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
-  }
-}
-KEYWORD("dir") {
-  MATCH(TYPE(PP) + KWRD("dir")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
-  }
-}
-KEYWORD("ihm") {
-  MATCH(TYPE(PP) + KWRD("ihm")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
-  }
-}
-KEYWORD("uns") {
-  MATCH(TYPE(PP) + KWRD("uns")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 noi" } }
-  }
-}
-KEYWORD("euch") {
-  MATCH(TYPE(PP) + KWRD("euch")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 voi" } }
-  }
-}
-KEYWORD("ihnen") {
-  MATCH(TYPE(PP) + KWRD("ihnen")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 loro" } }
-  }
-}
-KEYWORD("mich") {
-  MATCH(TYPE(PP) + KWRD("mich")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
-  }
-}
-KEYWORD("dich") {
-  MATCH(TYPE(PP) + KWRD("dich")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
-  }
-}
-KEYWORD("ihn") {
-  MATCH(TYPE(PP) + KWRD("ihn")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
-  }
-}
-KEYWORD("sie") {
-  MATCH(TYPE(PP) + KWRD("sie")) {
-    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lei" } }
   }
 }
 // The clause shapes the rules above do not name: a participle or

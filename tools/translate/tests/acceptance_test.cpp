@@ -61,6 +61,25 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // Italian to German keeps the article of a generic plural subject,
+    // which German mostly leaves out ("Die Hunde haben ... gespielt").
+    {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German reads "si" before a modal after an opening adverb
+    // as "man" and still adds the verb's pronoun ("Hier man er kann").
+    {"It2De", "Qui si può mangiare bene."},
+    // Italian to German leaves the agent after the participle
+    // ("gegründet von den Römern").
+    {"It2De", "La città venne fondata dai romani."},
+    // Italian to German reports with the indicative ("dass sie keine Zeit
+    // hatte"), not the subjunctive of reported speech.
+    {"It2De", "Anna ha detto che lei non aveva tempo."},
+    // Italian to German gives "idea" its own word ("keine Idee").
+    {"It2De", "Mio fratello non ha idea."},
+    // Italian to German reads "di quanto" word by word ("als wieviel").
+    {"It2De", "L'albergo era più caro di quanto pensavamo."},
+    // Italian to German reads "nato" after "essere" as a perfect of
+    // "sein" ("geboren ist"), not as "wurde ... geboren".
+    {"It2De", "Quando è nata tua sorella?"},
     // English to French reads "no more" as "pas plus" and keeps no "de"
     // before the noun ("Il n'y a pas plus lait").
     {"En2Fr", "There is no more milk in the fridge."},
@@ -302,7 +321,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
-    {"De2It", "Kann man mit der Karte bezahlen?"},
     {"De2It", "Wir möchten die Pizza essen."},
     // Read back into German: an object pronoun before the Italian verb, an
     // unwritten subject, "non ... più", "avere bisogno di" and a measure
@@ -665,8 +683,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "cos'" before a vowel is not written back, and a question
     // word's verb keeps its subject pronoun ("Cosa hai detto tu?").
     {"De2It", "Was hast du gesagt?"},
-    // The German passive past reads back as "venne" and its agent "von"
-    // as "di", not as the passato prossimo with "da".
+    // The German passive past reads back as "venne", not as the passato
+    // prossimo.
     {"De2It", "Das Buch wurde von Tom geschrieben."},
     // An Italian generic subject keeps its article in German ("Die Milch").
     {"It2De", "Il latte è sano."},
@@ -1204,8 +1222,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // in German, where the set phrase "du bist dran" is no longer found.
     {"De2It", "Jetzt bist du dran."},
     // A German negative word stands alone where Italian doubles it with
-    // "non"; read back, "nichts" and "nie etwas" do not take the "non" yet.
-    {"De2It", "Wir haben nichts gekauft."},
+    // "non"; read back, "nie etwas" does not take the "non" yet.
     {"De2It", "Ich finde nie etwas."},
     // "gut" closing the clause after the object reads into Italian in the
     // German order ("conosciamo la città bene").

@@ -1,0 +1,176 @@
+// The fixed forms: rules run before the phrases of translation.cmd, in a
+// pass of their own, so that what they match stays free for the clause
+// rules (a rule there takes the words it matched past every later rule of
+// its pass).
+// A noun without a determiner that opens a statement before its verb is a
+// generic subject, which Italian gives with the definite article
+// ("Katzen sind schlau" is "I gatti sono furbi", "Wasser ist schwer"
+// "L'acqua è pesante").
+// The noun is one word: the ending test holds for a word and not for the
+// phrase of a determiner and its noun, which has its article or none ("Mein
+// Vater ist hier" is "Mio padre è qui", "Die ganze Familie" "Tutta la
+// famiglia"). A verb form that is also the infinitive is the third person
+// of the noun's number there ("Katzen haben Fisch gegessen" is "I gatti
+// hanno mangiato pesce").
+KEYWORD("$XX$") {
+  MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "der" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+}
+// "von" of a place, a start or a distance is "da": "Der Zug fährt von
+// Gleis vier ab" is "Il treno parte dal binario quattro", "weit von hier"
+// "lontano da qui", "von zu Hause" "da casa", "von Montag bis Freitag" "da
+// lunedì a venerdì"; after a verb of coming, going or falling too ("Die
+// Blätter fallen von den Bäumen" is "Le foglie cadono dagli alberi").
+DEFINE(FROMVERBS, "kommen,fahren,abfahren,fliegen,abfliegen,gehen,laufen,fallen,abholen,holen,zurückkommen,ankommen,springen,nehmen,wegnehmen,kaufen,bekommen,erhalten,hören,lernen,weggehen,rufen,anrufen,schreiben,trennen,entfernen,wegfahren,herunterfallen,zurückfahren,heimkommen")
+KEYWORD("von") {
+  MATCH(KWRD("von") + WORD("Gleis","Bahnsteig")) {
+    ACTION { #1 { TRANSLATION = "da il" } }
+  }
+  MATCH(WORD("weit","fern","entfernt","weg","unabhängig","müde","überrascht","begeistert","enttäuscht","beeindruckt") + KWRD("von")) {
+    ACTION { #2 { TRANSLATION = "da" } }
+  }
+  MATCH(KWRD("von") + WORD("hier","dort","da","zu","oben","unten","draußen","drinnen","innen","außen","links","rechts","weitem","nun","jetzt","heute","morgen","Anfang")) {
+    ACTION { #1 { TRANSLATION = "da" } }
+  }
+  MATCH(KWRD("von") + TYPE(SS,NP) + WORD("bis")) {
+    ACTION { #1 { TRANSLATION = "da" } #3 { TRANSLATION = "a" } }
+  }
+  MATCH(KWRD("von") + TYPE(RD,AP) + TYPE(SS) + WORD("bis")) {
+    ACTION { #1 { TRANSLATION = "da" } #4 { TRANSLATION = "a" } }
+  }
+  MATCH(WORD(FROMVERBS) + KWRD("von")) {
+    ACTION { #2 { TRANSLATION = "da" } }
+  }
+  MATCH(WORD(FROMVERBS) + TYPE(DD) + KWRD("von")) {
+    ACTION { #3 { TRANSLATION = "da" } }
+  }
+  MATCH(WORD(FROMVERBS) + TYPE(SS,NP,OO,OD) + KWRD("von")) {
+    ACTION { #3 { TRANSLATION = "da" } }
+  }
+  MATCH(WORD(FROMVERBS) + TYPE(RD,AP,RI) + TYPE(SS) + KWRD("von")) {
+    ACTION { #4 { TRANSLATION = "da" } }
+  }
+}
+// A pronoun after a preposition is the stressed one ("mit dir" is "con
+// te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
+// so that a clause rule takes them as one place between the verbs ("Ich
+// habe mit dir gesprochen" is "Ho parlato con te"). They stand in this
+// pass so that the phrase is made before a clause rule that starts further
+// left takes the preposition and the pronoun one by one.
+KEYWORD("mir") {
+  MATCH(TYPE(PP) + KWRD("mir")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
+  }
+}
+KEYWORD("dir") {
+  MATCH(TYPE(PP) + KWRD("dir")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
+  }
+}
+KEYWORD("ihm") {
+  MATCH(TYPE(PP) + KWRD("ihm")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(TYPE(PP) + KWRD("uns")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 noi" } }
+  }
+}
+KEYWORD("euch") {
+  MATCH(TYPE(PP) + KWRD("euch")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 voi" } }
+  }
+}
+KEYWORD("ihnen") {
+  MATCH(TYPE(PP) + KWRD("ihnen")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 loro" } }
+  }
+}
+KEYWORD("mich") {
+  MATCH(TYPE(PP) + KWRD("mich")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 me" } }
+  }
+}
+KEYWORD("dich") {
+  MATCH(TYPE(PP) + KWRD("dich")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 te" } }
+  }
+}
+KEYWORD("ihn") {
+  MATCH(TYPE(PP) + KWRD("ihn")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lui" } }
+  }
+}
+KEYWORD("ihr") {
+  MATCH(TYPE(PP) + KWRD("ihr")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lei" } }
+  }
+}
+KEYWORD("sie") {
+  MATCH(TYPE(PP) + KWRD("sie")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 lei" } }
+  }
+}
+// "als" after a comparative and a comma opens a clause of comparison,
+// "di quanto" with no comma ("Es ist besser, als ich dachte" is "E' meglio
+// di quanto pensavo"); here, so that the clause rules still put the verb
+// after the subject.
+KEYWORD("als") {
+  MATCH(TYPE(AA,DD) | SUFFIX("er") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = " " } #3 { TRANSLATION = "di quanto" } }
+  }
+  MATCH(WORD("mehr","weniger") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("als")) {
+    ACTION { #2 { TRANSLATION = " " } #3 { TRANSLATION = "di quanto" } }
+  }
+}
+// "keine Ahnung" alone answers "non lo so"; as the object of "haben" it is
+// "non ... idea" ("Ich habe keine Ahnung" is "Non ho idea").
+KEYWORD("haben") {
+  MATCH(KWRD("haben") + WORD("keine Ahnung")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
+  }
+  MATCH(KWRD("haben") + WORD("ich","du","er","sie","wir","ihr","Sie") + WORD("keine Ahnung")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
+  }
+}
+// Reported speech: after "sagte" and a comma, a verb in -e (the
+// subjunctive that reports, or the past) or "sei" after its pronoun is
+// the Italian imperfect, the clause joined with "che" ("Sie sagte, sie
+// wolle sterben" is "Lei ha detto che lei voleva morire").
+KEYWORD("sagen") {
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("e")) {
+    ACTION { #2 { TRANSLATION = " che" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ich") + WORD("sei")) {
+    ACTION { #2 { TRANSLATION = " che" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("e")) {
+    ACTION { #2 { TRANSLATION = " che" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("sei")) {
+    ACTION { #2 { TRANSLATION = " che" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("e")) {
+    ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("ich") + WORD("sei")) {
+    ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("e")) {
+    ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("sei")) {
+    ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+// The agent of the passive: "von" right after a form of "werden", before
+// a name or a noun phrase, is "da" ("Das Buch wurde von Tom geschrieben"
+// is "Il libro venne scritto da Tom", "Tom wurde von einem Auto
+// angefahren" "Tom venne investito da una macchina").
+KEYWORD("werden") {
+  MATCH(KWRD("werden") + WORD("von") + TYPE(NP,RD,RI,AP,AI,SS)) {
+    ACTION { #2 { TRANSLATION = "da" } }
+  }
+}
