@@ -1524,3 +1524,17 @@ Kennen Sie?1
 ?1im Jahr ?2?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])In der (1[0-9][0-9][0-9]|20[0-9][0-9])([^0-9]|$)
 ?1Im Jahr ?2?3
+(^| )([Vv])on der ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2om ?3?5
+(^| )([Bb])is der ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2is zum ?3?5
+(^| )([Ss])eit der ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2eit dem ?3?5
+ der ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+ am ?1?3
+(^| )([Ii]nnerhalb|[Bb]is) am ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1bis zum ?3?5
+(^| )([Vv]or|[Nn]ach|[Aa]b) am ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 dem ?3?5
+(^| )(ist|war|wäre|wird|sei|Ist|War|Wird) am ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 der ?3?5
