@@ -245,7 +245,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "negozio" reads back as "Geschäft", and an infinitive after a modal
     // stays before a place that follows it.
     {"It2De", "Il negozio viene aperto alle nove."},
-    {"It2De", "Lei vuole tagliare il pane in cucina."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
     {"De2It", "Wir fahren nach Berlin."},
     {"De2It", "Ich will für die Firma arbeiten."},
@@ -297,7 +296,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mangiamo all'una e mezza."},
     {"It2De", "Ho lasciato la chiave ieri in macchina."},
     {"It2De", "Lui ha lasciato la porta aperta."},
-    {"It2De", "Ti posso dare domani il libro."},
     // "persone" reads back as "Personen", "paese" as "Land", "perdere" as
     // "verlieren" (but for a bus or a train), "pagare" as "bezahlen",
     // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
