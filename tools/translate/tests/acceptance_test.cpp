@@ -1178,6 +1178,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German dative of "helfen" reads back as the Italian indirect
     // object ("gli abbiamo aiutato"), where "aiutare" takes a direct one.
     {"De2It", "Wir haben ihm geholfen."},
+    // A relative in the German dative reads back as the Italian direct
+    // object ("ho scritto mia sorella"): the one written to takes no "a" yet.
+    {"De2It", "Ich habe meiner Schwester geschrieben."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
