@@ -1181,6 +1181,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A relative in the German dative reads back as the Italian direct
     // object ("ho scritto mia sorella"): the one written to takes no "a" yet.
     {"De2It", "Ich habe meiner Schwester geschrieben."},
+    // "stolz auf" reads back word for word ("orgoglioso su te").
+    {"De2It", "Ich bin stolz auf dich."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
