@@ -1204,6 +1204,13 @@ KEYWORD("$HA$") {
 // The perfects with a short adverb before the participle (written by
 // make_clause_rules.py) come before the adverbs' own rules.
 INCLUDE(perfect_adverbs.cmd)
+// An indirect question after a verb of knowing or asking takes no comma
+// in Italian ("Ich weiß nicht, warum er weint" is "Non so perché piange").
+KEYWORD("warum") {
+  MATCH(WORD(",") + KWRD("warum")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
 KEYWORD("$DD$") {
   // An opening adverb of time or of the speaker's view before a full verb
   // and its subject, a noun with its determiner or a name: Italian names
