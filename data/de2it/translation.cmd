@@ -1191,7 +1191,28 @@ KEYWORD("$HA$") {
 // The perfects with a short adverb before the participle (written by
 // make_clause_rules.py) come before the adverbs' own rules.
 INCLUDE(perfect_adverbs.cmd)
+// An indirect question after a verb of knowing or asking takes no comma
+// in Italian ("Ich weiß nicht, warum er weint" is "Non so perché piange").
+KEYWORD("warum") {
+  MATCH(WORD(",") + KWRD("warum")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
 KEYWORD("$DD$") {
+  // An opening adverb of time or of the speaker's view before a full verb
+  // and its subject, a noun with its determiner or a name: Italian names
+  // the subject before the verb ("Heute arbeitet mein Vater in Mailand" is
+  // "Oggi mio padre lavora a Milano").
+  MATCH(KWRD("$DD$") | WORD("Heute","Gestern","Morgen","Manchmal","Oft","Immer","Dann","Danach","Später","Vielleicht","Plötzlich","Endlich","Schließlich","Bald","Leider","Normalerweise","Damals","Früher","Nachts","Abends","Morgens","Sonntags","Samstags","Inzwischen","Trotzdem","Deshalb","Außerdem","Natürlich","Wahrscheinlich","Sicher") + TYPE(VT,VI,VR,VA,HT,HI) + TYPE(RD,AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = 4 }
+      #3 { GENDER = 4 NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("$DD$") | WORD("Heute","Gestern","Morgen","Manchmal","Oft","Immer","Dann","Danach","Später","Vielleicht","Plötzlich","Endlich","Schließlich","Bald","Leider","Normalerweise","Damals","Früher","Nachts","Abends","Morgens","Sonntags","Samstags","Inzwischen","Trotzdem","Deshalb","Außerdem","Natürlich","Wahrscheinlich","Sicher") + TYPE(VT,VI,VR,VA,HT,HI) + TYPE(NP)) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $2" } }
+  }
   MATCH(WORD("wir") + WORD("haben","sein") + KWRD("$DD$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3" }

@@ -108,6 +108,73 @@ for pron, subj, person, number in P + STRESSED:
                     w("    }")
                     w("  }")
     w("}")
+# A compound tense of "piacere" is "gefallen": the thing liked is the
+# subject, the pronoun the dative, "haben" its auxiliary ("mi è piaciuto il
+# film" is "der Film hat mir gefallen", "ti è piaciuto?" "hat es dir
+# gefallen?"); "molto" there is "sehr".
+w("// A compound tense of \"piacere\" is \"gefallen\", the thing liked its subject")
+w("// and the pronoun the dative (\"mi è piaciuto il film\" is \"der Film hat mir")
+w("// gefallen\", \"ti è piaciuto?\" \"hat es dir gefallen?\").")
+PIACIUTO = "WORD(\"piaciuto\",\"piaciuta\",\"piaciuti\",\"piaciute\")"
+DAT = {"mi": "mir", "ti": "dir", "gli": "ihm", "le": "ihr", "ci": "uns", "vi": "euch"}
+for pron, subj, person, number in P:
+    dat = DAT[pron]
+    w(f"KEYWORD(\"{pron}\") {{")
+    for neg in (True, False):
+        items = (["WORD(\"non\")"] if neg else []) + [f"KWRD(\"{pron}\")", "WORD(\"essere\")", PIACIUTO]
+        aux = len(items) - 1
+        nicht = " nicht" if neg else ""
+        # the thing liked before the pronoun ("il film mi è piaciuto")
+        for pre, refs, noun, decl in (
+                (["TYPE(RD)", "TYPE(AP)", "TYPE(SS)"], "$2 $3", 3, ["#2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }"]),
+                (["TYPE(RD)", "TYPE(SS)"], "$1 $2", 2, ["#1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }"]),
+                (["TYPE(AP,RI)", "TYPE(SS)"], "$1 $2", 2, ["#1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }"]),
+                (["WORD(\"questo\",\"questa\",\"questi\",\"queste\",\"quel\",\"quello\",\"quella\",\"quei\",\"quelle\")", "TYPE(SS)"], "$1 $2", 2,
+                 ["#1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }"]),
+                (["TYPE(SS)"], "$1", 1, []),
+                (["TYPE(NP)"], "$1", "SINGULAR", [])):
+            for adv in ("molto", "DD", None):
+                advitem = {"molto": ["WORD(\"molto\",\"tanto\")"], "DD": ["TYPE(DD)"], None: []}[adv]
+                k = len(pre) + (2 if neg else 1)
+                baux = k + 1
+                pat = " + ".join(pre + (["WORD(\"non\")"] if neg else []) + [f"KWRD(\"{pron}\")", "WORD(\"essere\")", PIACIUTO] + advitem)
+                advref = f" ${baux + 2}" if adv else ""
+                tr = f"{refs} ${baux} {dat}{nicht}{advref} gefallen"
+                w(f"  MATCH({pat}) {{")
+                w("    PHRASE {")
+                w(f"      #0 {{ GRAMTYPE = DD CASE = 1 TRANSLATION = \"{tr}\" }}")
+                w(f"      #{baux} {{ TRANSLATION = \"haben\" PERSON = THIRD NUMBER = {noun} }}")
+                for d in decl + ([f"#{baux + 2} {{ TRANSLATION = \"sehr\" }}"] if adv == "molto" else []):
+                    w("      " + d)
+                w("    }")
+                w("  }")
+        for adv in ("molto", "DD", None):
+            advitem = {"molto": ["WORD(\"molto\",\"tanto\")"], "DD": ["TYPE(DD)"], None: []}[adv]
+            a = len(items) + len(advitem) + 1
+            advref = f" ${len(items) + 1}" if adv else ""
+            advset = [f"#{len(items) + 1} {{ TRANSLATION = \"sehr\" }}"] if adv == "molto" else []
+            shapes = [
+                (["TYPE(RD)", "TYPE(AP)", "TYPE(SS)"], f"${a+1} ${a+2}", a + 2,
+                 [f"#{a+1} {{ GENDER = {a+2} NUMBER = {a+2} GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }}"]),
+                (["TYPE(AP)", "TYPE(SS)"], f"${a} ${a+1}", a + 1,
+                 [f"#{a} {{ GENDER = {a+1} NUMBER = {a+1} GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }}"]),
+                (["TYPE(RD)", "TYPE(SS)"], f"${a} ${a+1}", a + 1,
+                 [f"#{a} {{ GENDER = {a+1} NUMBER = {a+1} DECLINATION = NOMINATIVE ATYPE = ADEFINITE }}"]),
+                (["WORD(\".\",\"?\",\"!\")"], "es", None, []),
+            ]
+            for objitems, objref, noun, decl in shapes:
+                pat = " + ".join(items + advitem + objitems)
+                end = f"${a}" if noun is None else ""
+                tr = f"{objref} ${aux} {dat}{nicht}{advref} gefallen{end}"
+                w(f"  MATCH({pat}) {{")
+                w("    PHRASE {")
+                w(f"      #0 {{ GRAMTYPE = DD CASE = 1 TRANSLATION = \"{tr}\" }}")
+                w(f"      #{aux} {{ TRANSLATION = \"haben\" PERSON = THIRD NUMBER = {noun or 'SINGULAR'} }}")
+                for d in decl + advset:
+                    w("      " + d)
+                w("    }")
+                w("  }")
+    w("}")
 # "a" and a noun before "piacere": the noun is the subject ("a mio padre
 # piace cucinare" is "mein Vater kocht gern", "a Maria piace il vino" "Maria
 # mag den Wein").

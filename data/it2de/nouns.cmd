@@ -348,6 +348,103 @@ KEYWORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo
     }
   }
 }
+// Said, written, given or shown to a person named by a noun with its
+// determiner: German gives the noun without a preposition, in the dative, or
+// in the accusative after "fragen" and "anrufen" ("ho scritto a mia madre" is
+// "ich habe meiner Mutter geschrieben", "ho chiesto a mio padre" "ich habe
+// meinen Vater gefragt"); "rispondere" to someone is "antworten".
+KEYWORD("$SS$") {
+  MATCH(WORD("avere") + WORD("dire","scrivere","mostrare","spiegare","raccontare","promettere","credere","mandare","regalare","dare","rispondere","obbedire","ubbidire") + WORD("a","ad") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2" }
+      #5 { GRAMTYPE = RI GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = DATIVE }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("dire","scrivere","mostrare","spiegare","raccontare","promettere","credere","mandare","regalare","dare","rispondere","obbedire","ubbidire") + WORD("a","ad") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2" }
+      #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("dire","scrivere","mostrare","spiegare","raccontare","promettere","credere","mandare","regalare","dare","rispondere","obbedire","ubbidire") + WORD("a","ad") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = DATIVE }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("dire","scrivere","mostrare","spiegare","raccontare","promettere","credere","mandare","regalare","dare","rispondere","obbedire","ubbidire") + WORD("a","ad") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5" }
+      #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("dire","scrivere","mostrare","spiegare","raccontare","promettere","credere","mandare","regalare","dare","rispondere","obbedire","ubbidire") + WORD("a","ad") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("dire","scrivere","mostrare","spiegare","raccontare","promettere","credere","mandare","regalare","dare","rispondere","obbedire","ubbidire") + WORD("a","ad") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("chiedere","domandare","telefonare") + WORD("a","ad") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2" }
+      #5 { GRAMTYPE = RI GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #6 { DECLINATION = ACCUSATIVE }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("chiedere","domandare","telefonare") + WORD("a","ad") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2" }
+      #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere") + WORD("chiedere","domandare","telefonare") + WORD("a","ad") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("chiedere","domandare","telefonare") + WORD("a","ad") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5" }
+      #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("chiedere","domandare","telefonare") + WORD("a","ad") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("chiedere","domandare","telefonare") + WORD("a","ad") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+}
 KEYWORD("$SS$") {
   // "a" before a bare noun is "zu" with the article German needs ("a
   // scuola" is "zur Schule", "a cena" "zum Abendessen"); a month or a

@@ -6485,6 +6485,2553 @@ KEYWORD("voi") {
     }
   }
 }
+// A compound tense of "piacere" is "gefallen", the thing liked its subject
+// and the pronoun the dative ("mi è piaciuto il film" is "der Film hat mir
+// gefallen", "ti è piaciuto?" "hat es dir gefallen?").
+KEYWORD("mi") {
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 mir nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #8 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 mir nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 mir nicht gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 mir nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 mir nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 mir nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 mir nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 mir nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 mir nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 mir nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 mir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 mir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 mir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 mir nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 mir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 mir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 mir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 mir nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 mir nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 mir nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 mir nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 mir nicht gefallen$5" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 mir $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 mir $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 mir gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 mir gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 mir $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 mir $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 mir gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 mir $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 mir $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 mir gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 mir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 mir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 mir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 mir $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 mir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 mir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 mir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 mir $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 mir gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 mir gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 mir gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 mir gefallen$4" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("ti") {
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 dir nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #8 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 dir nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 dir nicht gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 dir nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 dir nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 dir nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 dir nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 dir nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 dir nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 dir nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 dir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 dir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 dir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 dir nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 dir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 dir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 dir nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 dir nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 dir nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 dir nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 dir nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 dir nicht gefallen$5" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 dir $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 dir $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 dir gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 dir gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 dir $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 dir $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 dir gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 dir $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 dir $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 dir gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 dir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 dir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 dir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 dir $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 dir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 dir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 dir $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 dir $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 dir gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 dir gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 dir gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 dir gefallen$4" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("gli") {
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 ihm nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #8 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 ihm nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 ihm nicht gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihm nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihm nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihm nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihm nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihm nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihm nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihm nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 ihm nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihm nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihm nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 ihm nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 ihm nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihm nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihm nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 ihm nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihm nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 ihm nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 ihm nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 ihm nicht gefallen$5" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 ihm $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 ihm $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 ihm gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihm gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihm $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihm $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihm gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihm $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihm $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihm gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 ihm $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihm $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihm $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 ihm $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 ihm $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihm $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihm $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 ihm $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihm gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 ihm gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 ihm gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 ihm gefallen$4" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("le") {
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 ihr nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #8 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 ihr nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 ihr nicht gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 ihr nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihr nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihr nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihr nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihr nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihr nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 ihr nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 ihr nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihr nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihr nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 ihr nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 ihr nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihr nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihr nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 ihr nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 ihr nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 ihr nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 ihr nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 ihr nicht gefallen$5" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 ihr $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 ihr $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 ihr gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 ihr gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihr $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihr $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihr gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihr $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihr $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 ihr gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 ihr $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihr $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihr $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 ihr $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 ihr $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihr $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihr $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 ihr $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 ihr gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 ihr gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 ihr gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 ihr gefallen$4" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("ci") {
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 uns nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #8 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 uns nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 uns nicht gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 uns nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 uns nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 uns nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 uns nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 uns nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 uns nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 uns nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 uns nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 uns nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 uns nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 uns nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 uns nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 uns nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 uns nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 uns nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 uns nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 uns nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 uns nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 uns nicht gefallen$5" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 uns $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 uns $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 uns gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 uns gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 uns $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 uns $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 uns gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 uns $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 uns $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 uns gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 uns $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 uns $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 uns $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 uns $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 uns $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 uns $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 uns $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 uns $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 uns gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 uns gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 uns gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 uns gefallen$4" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
+KEYWORD("vi") {
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 euch nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #8 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 euch nicht $8 gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $6 euch nicht gefallen" }
+      #6 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $5 euch nicht gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 euch nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 euch nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 euch nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 euch nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 euch nicht $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $4 euch nicht gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 euch nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 euch nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 euch nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 euch nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$7 $8 $3 euch nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 8 }
+      #7 { GENDER = 8 NUMBER = 8 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 euch nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 euch nicht $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 euch nicht $5 gefallen$6" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $3 euch nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 euch nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $3 euch nicht gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $3 euch nicht gefallen$5" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 euch $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #7 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 euch $7 gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(AP) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $5 euch gefallen" }
+      #5 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(AP,RI) + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GENDER = 2 NUMBER = 2 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #6 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch $6 gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("questo","questa","questi","queste","quel","quello","quella","quei","quelle") + TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 euch gefallen" }
+      #4 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 2 }
+      #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 euch $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 euch $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 euch gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 1 }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 euch $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 euch $5 gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(NP) + KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 euch gefallen" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 euch $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 euch $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 euch $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD("molto","tanto") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 euch $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { TRANSLATION = "sehr" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$6 $7 $2 euch $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 7 }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 euch $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 euch $4 gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(DD) + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 euch $4 gefallen$5" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$5 $6 $2 euch gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 euch gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $2 euch gefallen" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = 5 }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("essere") + WORD("piaciuto","piaciuta","piaciuti","piaciute") + WORD(".","?","!")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 euch gefallen$4" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
 // "a" and a noun before "piacere": the noun is the subject ("a mio padre
 // piace cucinare" is "mein Vater kocht gern").
 KEYWORD("a") {

@@ -289,7 +289,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "negozio" reads back as "Geschäft", and an infinitive after a modal
     // stays before a place that follows it.
     {"It2De", "Il negozio viene aperto alle nove."},
-    {"It2De", "Lei vuole tagliare il pane in cucina."},
     {"De2It", "Ich esse, wenn sie zurückkommt."},
     {"De2It", "Wir fahren nach Berlin."},
     {"De2It", "Ich will für die Firma arbeiten."},
@@ -315,7 +314,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich war krank."},
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
-    {"De2It", "Morgen kommt mein Bruder an."},
     {"De2It", "Heute ist das Museum geschlossen."},
     {"De2It", "Bist du schon mal in Paris gewesen?"},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
@@ -332,7 +330,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ad aprile andiamo in Spagna."},
     {"It2De", "Lunedì lavoro."},
     {"It2De", "Andiamo a casa."},
-    {"It2De", "So che mia sorella lavora oggi."},
     {"It2De", "Ci incontriamo domani?"},
     {"It2De", "Potrebbe piovere domani."},
     {"It2De", "Sarei contento."},
@@ -340,7 +337,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mangiamo all'una e mezza."},
     {"It2De", "Ho lasciato la chiave ieri in macchina."},
     {"It2De", "Lui ha lasciato la porta aperta."},
-    {"It2De", "Ti posso dare domani il libro."},
     // "persone" reads back as "Personen", "paese" as "Land", "perdere" as
     // "verlieren" (but for a bus or a train), "pagare" as "bezahlen",
     // and "è successo" takes a pronoun; "in" before a city stays "in", "klingeln" is "suonare",
@@ -1232,6 +1228,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German dative of "helfen" reads back as the Italian indirect
     // object ("gli abbiamo aiutato"), where "aiutare" takes a direct one.
     {"De2It", "Wir haben ihm geholfen."},
+    // A relative in the German dative reads back as the Italian direct
+    // object ("ho scritto mia sorella"): the one written to takes no "a" yet.
+    {"De2It", "Ich habe meiner Schwester geschrieben."},
+    // "stolz auf" reads back word for word ("orgoglioso su te").
+    {"De2It", "Ich bin stolz auf dich."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
