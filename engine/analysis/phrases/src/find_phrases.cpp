@@ -61,7 +61,6 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
   std::vector<std::string> starts;
   ListVariants(starts, *word);
   std::vector<std::string> variants;
-  std::string data;  // the dictionary's data answers; the search reads none
   const std::string* previous_start = nullptr;
   for (const std::string& v : starts) {
     if (v.empty() || (previous_start && *previous_start == v)) continue;
@@ -98,8 +97,8 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
         previous_key = key;
         // The dictionary's partial search works forward from where the last
         // search left it: a key below that is searched for afresh first.
-        if (key < last && !Dictionary->FindInParts(key, data)) Dictionary->HasKeyStartingWith(key);
-        const int answer = Dictionary->FindExactOrPartial(key, data);
+        if (key < last && !Dictionary->FindInParts(key)) Dictionary->HasKeyStartingWith(key);
+        const int answer = Dictionary->FindExactOrPartial(key);
         last = key;
         if (answer == 0) continue;
         if (AcceptMatch(key, answer) == 1) {
