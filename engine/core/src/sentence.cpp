@@ -143,9 +143,10 @@ void ResetBoundaryWord(CWord& word) {
 
 // The boundary words the last passes of this thread removed, kept in their
 // nodes for the next ones: every pass brackets its sentence anew, dozens of
-// times a sentence.
+// times a sentence, and a pass often runs another inside it, so room is
+// kept for three bracketings at once.
 struct SpareBoundaryWords {
-  std::array<std::unique_ptr<WordNode>, 2> nodes;
+  std::array<std::unique_ptr<WordNode>, 6> nodes;
 };
 thread_local SpareBoundaryWords t_spare_boundary_words;
 
