@@ -1,6 +1,7 @@
 #include "qob/rules/rule_tests.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 namespace qob {
@@ -52,10 +53,14 @@ CRuleTests::CRuleTests(const CKeyWordEntry& entry) {
 
 bool CRuleTests::Describes(const CKeyWordEntry& entry) const {
   if (entry.Rules.size() != sources_.size()) return false;
+  // Asked at every use of a long entry: the whole array is compared without
+  // a branch per rule, which the compiler turns into wide compares.
+  uintptr_t differ = 0;
   for (size_t i = 0; i < sources_.size(); ++i) {
-    if (entry.Rules[i].get() != sources_[i]) return false;
+    differ |= reinterpret_cast<uintptr_t>(entry.Rules[i].get()) ^
+              reinterpret_cast<uintptr_t>(sources_[i]);
   }
-  return true;
+  return differ == 0;
 }
 
 }  // namespace qob
