@@ -49,6 +49,18 @@ CRuleTests::CRuleTests(const CKeyWordEntry& entry) {
     }
     Rules.push_back(flat);
   }
+  // From the last rule back: a run of flat rules that open with one test
+  // ends where the run of the rule after it ends.
+  SameFirstTestUntil.resize(Rules.size());
+  auto opening = [this](size_t i) -> int64_t {
+    const Rule& rule = Rules[i];
+    return rule.form == kFlat && rule.begin < rule.end ? TestIds[rule.begin] : -1;
+  };
+  for (size_t i = Rules.size(); i-- > 0;) {
+    const int64_t test = opening(i);
+    const bool joins = test >= 0 && i + 1 < Rules.size() && opening(i + 1) == test;
+    SameFirstTestUntil[i] = joins ? SameFirstTestUntil[i + 1] : static_cast<uint32_t>(i + 1);
+  }
 }
 
 bool CRuleTests::Describes(const CKeyWordEntry& entry) const {

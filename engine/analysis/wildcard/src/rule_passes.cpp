@@ -138,10 +138,13 @@ bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index, CComod
   return true;
 }
 
-bool CExeWordAndTypeCmd::MissesAtOnce(const CRuleTests& tests, const CRuleTests::Rule& rule) const {
-  if (rule.form != CRuleTests::kFlat) return rule.form == CRuleTests::kNever;
-  if (rule.first < words_from_ || rule.last > words_to_) return true;
-  return rule.begin < rule.end && answers_[tests.TestIds[rule.begin]] == 0;
+size_t CExeWordAndTypeCmd::NextToTry(const CRuleTests& tests, size_t index) const {
+  const CRuleTests::Rule& rule = tests.Rules[index];
+  if (rule.form != CRuleTests::kFlat) return rule.form == CRuleTests::kNever ? index + 1 : index;
+  if (rule.first < words_from_ || rule.last > words_to_) return index + 1;
+  if (rule.begin == rule.end || answers_[tests.TestIds[rule.begin]] != 0) return index;
+  // The rules after it that open with the same test fail with it.
+  return tests.SameFirstTestUntil[index];
 }
 
 bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& word) {
@@ -213,7 +216,12 @@ WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
       // Most rules of a long entry fail on a place without a word or on a
       // first test already answered no at this node: told here, at the cost
       // of a few reads.
-      if (flat && MissesAtOnce(*flat, flat->Rules[index])) continue;
+      if (flat) {
+        if (const size_t next = NextToTry(*flat, index); next != index) {
+          index = next - 1;
+          continue;
+        }
+      }
       if (!(flat ? RuleHolds(*flat, index, probe) : probe.Match(rule.get()))) continue;
       CComodin matcher(User, Sentence, CurrentNode, table, key);
       if (!matcher.Match(rule.get())) continue;
