@@ -6,13 +6,16 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace qob {
 namespace {
 
 bool IsBoundaryWord(const CWord* w) {
-  return w && w->Type == "XX" && (w->Text == "XXXX" || w->Key == "xxxx");
+  using namespace std::string_view_literals;
+  return w && std::string_view(w->Type) == "XX"sv &&
+         (std::string_view(w->Text) == "XXXX"sv || std::string_view(w->Key) == "xxxx"sv);
 }
 
 // `text` := `value`; writes nothing when they are equal (the usual case,
@@ -138,29 +141,32 @@ void ResetBoundaryWord(CWord& word) {
   MarkBoundaryWord(word);
 }
 
-// The boundary words the last passes of this thread removed, kept for the
-// next ones: every pass brackets its sentence anew, dozens of times a
-// sentence.
+// The boundary words the last passes of this thread removed, kept in their
+// nodes for the next ones: every pass brackets its sentence anew, dozens of
+// times a sentence, and a pass often runs another inside it, so room is
+// kept for three bracketings at once.
 struct SpareBoundaryWords {
-  std::array<std::unique_ptr<CWord>, 2> words;
+  std::array<std::unique_ptr<WordNode>, 6> nodes;
 };
 thread_local SpareBoundaryWords t_spare_boundary_words;
 
-std::unique_ptr<CWord> TakeBoundaryWord() {
-  for (std::unique_ptr<CWord>& spare : t_spare_boundary_words.words) {
+// A spare node with its word reset, or null when none is kept.
+std::unique_ptr<WordNode> TakeBoundaryNode() {
+  for (std::unique_ptr<WordNode>& spare : t_spare_boundary_words.nodes) {
     if (spare) {
-      ResetBoundaryWord(*spare);
+      ResetBoundaryWord(*spare->Word());
       return std::move(spare);
     }
   }
-  return MakeBoundaryWord();
+  return nullptr;
 }
 
-void KeepBoundaryWord(std::unique_ptr<CWord> word) {
+void KeepBoundaryNode(std::unique_ptr<WordNode> node) {
+  const CWord* word = node->Word();
   if (!word || typeid(*word) != typeid(CWord)) return;
-  for (std::unique_ptr<CWord>& spare : t_spare_boundary_words.words) {
+  for (std::unique_ptr<WordNode>& spare : t_spare_boundary_words.nodes) {
     if (!spare) {
-      spare = std::move(word);
+      spare = std::move(node);
       return;
     }
   }
@@ -210,13 +216,24 @@ void COracion::Serialize(platform::archive::Archive& ar) {
 
 bool COracion::AddBoundaryWords() {
   try {
-    auto head = TakeBoundaryWord();
-    auto tail = TakeBoundaryWord();
-    Words.AddHead(std::move(head));
+    // Spare nodes first: linking one cannot fail.
+    std::unique_ptr<WordNode> head = TakeBoundaryNode();
+    std::unique_ptr<WordNode> tail = TakeBoundaryNode();
+    std::unique_ptr<CWord> head_word = head ? nullptr : MakeBoundaryWord();
+    std::unique_ptr<CWord> tail_word = tail ? nullptr : MakeBoundaryWord();
+    if (tail) {
+      Words.AttachTail(std::move(tail));
+    } else {
+      Words.AddTail(std::move(tail_word));
+    }
     try {
-      Words.AddTail(std::move(tail));
+      if (head) {
+        Words.AttachHead(std::move(head));
+      } else {
+        Words.AddHead(std::move(head_word));
+      }
     } catch (const std::bad_alloc&) {
-      Words.Remove(Words.Head());
+      KeepBoundaryNode(Words.Detach(Words.Tail()));
       return false;
     }
     return true;
@@ -227,10 +244,10 @@ bool COracion::AddBoundaryWords() {
 
 void COracion::RemoveBoundaryWords() {
   if (Words.Head() && IsBoundaryWord(Words.Head()->Word())) {
-    KeepBoundaryWord(Words.Remove(Words.Head()));
+    KeepBoundaryNode(Words.Detach(Words.Head()));
   }
   if (Words.Tail() && IsBoundaryWord(Words.Tail()->Word())) {
-    KeepBoundaryWord(Words.Remove(Words.Tail()));
+    KeepBoundaryNode(Words.Detach(Words.Tail()));
   }
 }
 

@@ -41,6 +41,22 @@ std::unique_ptr<CWord> WordList::Remove(WordNode* node) {
   return word;
 }
 
+std::unique_ptr<WordNode> WordList::Detach(WordNode* node) {
+  (node->prev_ ? node->prev_->next_ : head_) = node->next_;
+  (node->next_ ? node->next_->prev_ : tail_) = node->prev_;
+  --count_;
+  node->prev_ = node->next_ = nullptr;
+  return std::unique_ptr<WordNode>(node);
+}
+
+WordNode* WordList::AttachHead(std::unique_ptr<WordNode> node) {
+  return Link(node.release(), nullptr, head_);
+}
+
+WordNode* WordList::AttachTail(std::unique_ptr<WordNode> node) {
+  return Link(node.release(), tail_, nullptr);
+}
+
 void WordList::Clear() {
   WordNode* node = head_;
   head_ = tail_ = nullptr;

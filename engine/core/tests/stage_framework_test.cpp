@@ -9,6 +9,7 @@
 #include "qob/pattern/entry_field.h"
 #include "qob/stages/simple_stages.h"
 #include "qob/stages/step.h"
+#include "qob/stages/translation.h"
 #include "qob/work_folder.h"
 #include "stage_test_util.h"
 
@@ -202,6 +203,36 @@ TEST(SimpleStages, CaseTests) {
   titled.TitleCase = true;  // already known: no walk, result 1
   CIsAllWordFirstInUpperCase title(&titled);
   EXPECT_TRUE(title.Evaluate());
+}
+
+TEST(SimpleStages, SignatureUnchangedOnlyWhenItIsTheSentencesOwn) {
+  struct Case {
+    const char* words;      // the sentence, as AddWords reads it
+    const char* signature;  // the one recorded before
+    bool unchanged;
+  };
+  const Case cases[] = {
+      {"a/SS b/ZZ c/VT", "SS ZZ VT ", true},
+      {"a/SS b/ZZ c/VT", "", false},  // none recorded yet
+      {"a/SS b/ZZ c/VT", "SS ZZ ", false},
+      {"a/SS b/ZZ c/VT", "SS ZZ VT VT ", false},
+      {"a/SS b/ZZ c/VT", "SS ZZVT  ", false},
+      {"a/SS b/ZZ c/VT", "SS ZZ VV ", false},
+      {"a/SS b/ c/VT", "SS  VT ", true},  // an empty type keeps its blank
+      {"a/SS", "SS", false},
+      {"a/SS", "FO ", true},  // a lone name is never asked again
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.words) + " / " + c.signature);
+    COracion s("x");
+    AddWords(s, c.words);
+    s.Words.InsertAfter(s.Words.Head(), nullptr);  // an empty node counts for nothing
+    CTranslation mode(nullptr, &s);
+    std::string signature = c.signature;
+    EXPECT_EQ(mode.IsTypeSignatureUnchanged(signature), c.unchanged);
+    // A changed signature is taken from the sentence.
+    EXPECT_EQ(signature, c.unchanged ? std::string(c.signature) : GetTypeSignature(&s));
+  }
 }
 
 TEST(SimpleStages, SimpleTypesLengthStopAndSignature) {

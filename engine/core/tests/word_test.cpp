@@ -221,5 +221,24 @@ TEST(WordList, InsertRemoveAndEmptyNodes) {
   EXPECT_EQ(list.Tail(), nullptr);
 }
 
+TEST(WordList, DetachedNodesKeepTheirWordsAndLinkAgain) {
+  WordList list;
+  WordNode* a = list.AddTail(std::make_unique<CWord>("a"));
+  list.AddTail(std::make_unique<CWord>("b"));
+  WordNode* c = list.AddTail(std::make_unique<CWord>("c"));
+  std::unique_ptr<WordNode> first = list.Detach(a);
+  std::unique_ptr<WordNode> last = list.Detach(c);
+  EXPECT_EQ(Texts(list), "b ");
+  EXPECT_EQ(list.Count(), 1u);
+  EXPECT_EQ(first->Word()->Text, "a");
+  EXPECT_EQ(first->Next(), nullptr);
+  // Linked at the other ends, each node the same with its word.
+  EXPECT_EQ(list.AttachHead(std::move(last)), c);
+  EXPECT_EQ(list.AttachTail(std::move(first)), a);
+  EXPECT_EQ(Texts(list), "c b a ");
+  EXPECT_EQ(TextsBackwards(list), "a b c ");
+  EXPECT_EQ(list.Count(), 3u);
+}
+
 }  // namespace
 }  // namespace qob

@@ -65,6 +65,31 @@ int CHugeDic::FindInParts(const std::string& key, std::string& data) {
   return 0;
 }
 
+int CHugeDic::FindInParts(const std::string& key) {
+  for (int32_t i = 0; i < PartCount; ++i) {
+    if (LbFind(Parts[i], key.c_str(), nullptr, 0) != 0) {
+      CurrentPart = i;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int CHugeDic::FindExactOrPartial(const std::string& key) {
+  int32_t partial_part = -1;
+  for (int32_t i = 0; i < PartCount; ++i) {
+    const int answer = LbFindPartial(Parts[i], key.c_str());
+    if (answer == 2) {
+      CurrentPart = i;
+      return 2;
+    }
+    if (answer == 1) partial_part = i;
+  }
+  if (partial_part < 0) return 0;
+  CurrentPart = partial_part;
+  return 1;
+}
+
 int CHugeDic::FindExactOrPartial(const std::string& key, std::string& data) {
   int32_t partial_part = -1;
   for (int32_t i = 0; i < PartCount; ++i) {

@@ -102,10 +102,7 @@ int KeptContainsKey(CHugeDic& dictionary, const std::string& key) {
 }
 
 bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key) {
-  std::string data;
-  auto ask = [&] {
-    return dictionary.FindInParts(key, data) || dictionary.HasKeyStartingWith(key);
-  };
+  auto ask = [&] { return dictionary.FindInParts(key) || dictionary.HasKeyStartingWith(key); };
   bool asked = false;
   const int kept = Kept(t_starts, dictionary, key, nullptr, [&](Answer& answer) {
     asked = true;

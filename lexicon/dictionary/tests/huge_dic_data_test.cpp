@@ -142,6 +142,30 @@ TEST_F(DataTest, PartialAnswersAndPutEntry) {
   EXPECT_EQ(data, "hello");
 }
 
+TEST_F(DataTest, SearchesWithoutDataAnswerAndStandAsThoseWithData) {
+  // Two dictionaries alike, one asked with data and one without.
+  CHugeDic with(Path("with.dic"), 2, CHugeDic::kDefaultPartSize);
+  CHugeDic without(Path("without.dic"), 2, CHugeDic::kDefaultPartSize);
+  for (CHugeDic* dic : {&with, &without}) {
+    ASSERT_EQ(dic->AddEntry("buenos dias", "main"), 1);
+    ASSERT_EQ(dic->AddEntry("casa", "main"), 1);
+    ASSERT_EQ(dic->SetUserDictionary(Path(dic == &with ? "with.user" : "without.user"), 2), 1);
+    ASSERT_EQ(dic->AddEntry("buenos", "user"), 1);
+    ASSERT_EQ(dic->AddEntry("casa", "user"), 1);
+  }
+  for (const char* key : {"buenos", "buenos dias", "buenos d", "casa", "b", "zz"}) {
+    SCOPED_TRACE(key);
+    std::string data;
+    EXPECT_EQ(without.FindInParts(key), with.FindInParts(key, data));
+    EXPECT_EQ(without.CurrentPart, with.CurrentPart);
+    EXPECT_EQ(without.FindExactOrPartial(key), with.FindExactOrPartial(key, data));
+    EXPECT_EQ(without.CurrentPart, with.CurrentPart);
+    for (int32_t part = 0; part < 2; ++part) {
+      EXPECT_EQ(without.GetCurrentKeyOfPart(part), with.GetCurrentKeyOfPart(part));
+    }
+  }
+}
+
 TEST_F(DataTest, LongestPrefixAndSuffixSearchTheMainPartOnly) {
   CHugeDic dic(Path("main.dic"), 2, CHugeDic::kDefaultPartSize);
   ASSERT_EQ(dic.AddEntry("ab", "prefix ab"), 1);

@@ -1,6 +1,7 @@
 #include "qob/rules/rule_tests.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 namespace qob {
@@ -48,14 +49,30 @@ CRuleTests::CRuleTests(const CKeyWordEntry& entry) {
     }
     Rules.push_back(flat);
   }
+  // From the last rule back: a run of flat rules that open with one test
+  // ends where the run of the rule after it ends.
+  SameFirstTestUntil.resize(Rules.size());
+  auto opening = [this](size_t i) -> int64_t {
+    const Rule& rule = Rules[i];
+    return rule.form == kFlat && rule.begin < rule.end ? TestIds[rule.begin] : -1;
+  };
+  for (size_t i = Rules.size(); i-- > 0;) {
+    const int64_t test = opening(i);
+    const bool joins = test >= 0 && i + 1 < Rules.size() && opening(i + 1) == test;
+    SameFirstTestUntil[i] = joins ? SameFirstTestUntil[i + 1] : static_cast<uint32_t>(i + 1);
+  }
 }
 
 bool CRuleTests::Describes(const CKeyWordEntry& entry) const {
   if (entry.Rules.size() != sources_.size()) return false;
+  // Asked at every use of a long entry: the whole array is compared without
+  // a branch per rule, which the compiler turns into wide compares.
+  uintptr_t differ = 0;
   for (size_t i = 0; i < sources_.size(); ++i) {
-    if (entry.Rules[i].get() != sources_[i]) return false;
+    differ |= reinterpret_cast<uintptr_t>(entry.Rules[i].get()) ^
+              reinterpret_cast<uintptr_t>(sources_[i]);
   }
-  return true;
+  return differ == 0;
 }
 
 }  // namespace qob

@@ -58,12 +58,10 @@ void CFindPhrasesInSentence::MakeSearchKey(std::string& key, const std::string& 
 
 WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
   if (!Dictionary || !node || !word || Dictionary->GetCount() == 0) return node;
-  std::vector<std::string> starts;
-  ListVariants(starts, *word);
-  std::vector<std::string> variants;
-  std::string data;  // the dictionary's data answers; the search reads none
+  // A phrase found ends the search, so nothing here runs twice at once.
+  ListVariants(starts_, *word);
   const std::string* previous_start = nullptr;
-  for (const std::string& v : starts) {
+  for (const std::string& v : starts_) {
     if (v.empty() || (previous_start && *previous_start == v)) continue;
     previous_start = &v;
     std::string last;
@@ -86,20 +84,21 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
       if (!next) break;
       last_examined = next;
       ++count;
-      ListVariants(variants, *next);
+      ListVariants(variants_, *next);
       bool answered = false;
       std::string previous_key;
-      for (const std::string& u : variants) {
+      for (const std::string& u : variants_) {
         // A word without text (one marked not to translate) joins no key.
         if (u.empty()) continue;
         std::string key;
-        MakeSearchKey(key, candidate + ' ' + u);
+        joined_.assign(candidate).append(1, ' ').append(u);
+        MakeSearchKey(key, joined_);
         if (!previous_key.empty() && key == previous_key) continue;
         previous_key = key;
         // The dictionary's partial search works forward from where the last
         // search left it: a key below that is searched for afresh first.
-        if (key < last && !Dictionary->FindInParts(key, data)) Dictionary->HasKeyStartingWith(key);
-        const int answer = Dictionary->FindExactOrPartial(key, data);
+        if (key < last && !Dictionary->FindInParts(key)) Dictionary->HasKeyStartingWith(key);
+        const int answer = Dictionary->FindExactOrPartial(key);
         last = key;
         if (answer == 0) continue;
         if (AcceptMatch(key, answer) == 1) {

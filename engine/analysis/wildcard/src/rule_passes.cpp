@@ -115,8 +115,7 @@ void CExeWordAndTypeCmd::GatherWindow(const CRuleTests& tests) {
   while (words_from_ > tests.FirstPlace && has_word(words_from_ - 1)) --words_from_;
 }
 
-bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
-                                   CComodinItemKey& probe) {
+bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe) {
   const CRuleTests::Rule& rule = tests.Rules[index];
   if (rule.form == CRuleTests::kNever) return false;
   if (rule.form == CRuleTests::kDirect) return probe.Match(Entry->Rules[index].get());
@@ -137,6 +136,15 @@ bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
     if (answer == 0) return false;
   }
   return true;
+}
+
+size_t CExeWordAndTypeCmd::NextToTry(const CRuleTests& tests, size_t index) const {
+  const CRuleTests::Rule& rule = tests.Rules[index];
+  if (rule.form != CRuleTests::kFlat) return rule.form == CRuleTests::kNever ? index + 1 : index;
+  if (rule.first < words_from_ || rule.last > words_to_) return index + 1;
+  if (rule.begin == rule.end || answers_[tests.TestIds[rule.begin]] != 0) return index;
+  // The rules after it that open with the same test fail with it.
+  return tests.SameFirstTestUntil[index];
 }
 
 bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& word) {
@@ -200,9 +208,20 @@ WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
       flat = rules->RuleTestsOf(*Entry);
       if (flat) GatherWindow(*flat);
     }
+    // Flags the last applied rule set are cleared before the first attempt;
+    // an attempt that fails sets none, and one that holds ends the loop.
+    if (!Entry->Rules.empty()) ClearPhraseFlags();
     for (size_t index = 0; index < Entry->Rules.size(); ++index) {
       const auto& rule = Entry->Rules[index];
-      ClearPhraseFlags();
+      // Most rules of a long entry fail on a place without a word or on a
+      // first test already answered no at this node: told here, at the cost
+      // of a few reads.
+      if (flat) {
+        if (const size_t next = NextToTry(*flat, index); next != index) {
+          index = next - 1;
+          continue;
+        }
+      }
       if (!(flat ? RuleHolds(*flat, index, probe) : probe.Match(rule.get()))) continue;
       CComodin matcher(User, Sentence, CurrentNode, table, key);
       if (!matcher.Match(rule.get())) continue;

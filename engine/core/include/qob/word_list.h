@@ -63,6 +63,13 @@ class WordList {
   // Unlinks and frees `node` (which must belong to this list) and returns the
   // word it held, so the caller decides whether it lives on.
   std::unique_ptr<CWord> Remove(WordNode* node);
+  // Unlinks `node` (which must belong to this list) and gives it, with its
+  // word, to the caller: a node kept aside to be linked again later costs
+  // no allocation.
+  std::unique_ptr<WordNode> Detach(WordNode* node);
+  // Links a detached node (not null) at the head or the tail; returns it.
+  WordNode* AttachHead(std::unique_ptr<WordNode> node);
+  WordNode* AttachTail(std::unique_ptr<WordNode> node);
   // Frees every node and every word.
   void Clear();
 

@@ -86,10 +86,17 @@ CStepInSentenceWithXX::~CStepInSentenceWithXX() {
 
 void CStepInSentenceWithXX::ListVariants(std::vector<std::string>& variants,
                                          const CWord& word) {
-  variants.clear();
-  variants.push_back(word.Text);
-  if (word.Key != word.Text) variants.push_back(word.Key);
-  if (word.Root != word.Text && word.Root != word.Key) variants.push_back(word.Root);
+  // The array's texts are assigned in place: a caller that keeps the array
+  // from word to word reuses their buffers.
+  size_t n = 0;
+  auto next = [&variants, &n]() -> std::string& {
+    if (n == variants.size()) variants.emplace_back();
+    return variants[n++];
+  };
+  next().assign(word.Text);
+  if (word.Key != word.Text) next().assign(word.Key);
+  if (word.Root != word.Text && word.Root != word.Key) next().assign(word.Root);
+  variants.resize(n);
 }
 
 }  // namespace qob

@@ -1,5 +1,7 @@
 #include "qob/stages/translation.h"
 
+#include <string_view>
+
 #include "platform/system/clock.h"
 #include "platform/system/pump.h"
 #include "qob/analysis/kill_contractions.h"
@@ -85,12 +87,37 @@ void CTranslation::EmptyWordAceptions() {
   platform::system::PumpMessages();
 }
 
+namespace {
+
+// Whether `signature` is the type signature of `sentence` (GetTypeSignature),
+// compared word by word without building the signature.
+bool IsSignatureOf(std::string_view signature, const COracion& sentence) {
+  size_t at = 0;
+  for (const WordNode* node = sentence.Words.Head(); node; node = node->Next()) {
+    const CWord* word = node->Word();
+    if (!word) continue;
+    const std::string& type = word->Type;
+    if (signature.size() - at < type.size() + 1 || signature.compare(at, type.size(), type) != 0 ||
+        signature[at + type.size()] != ' ') {
+      return false;
+    }
+    at += type.size() + 1;
+  }
+  return at == signature.size();
+}
+
+}  // namespace
+
 bool CTranslation::IsTypeSignatureUnchanged(std::string& signature) {
   platform::system::PumpMessages();
   if (signature == "FO ") return true;
-  std::string current = GetTypeSignature(Sentence);
-  if (!signature.empty() && signature == current) return true;
-  signature = std::move(current);
+  if (!Sentence) {
+    // No sentence has the empty signature, which counts as never taken.
+    signature.clear();
+    return false;
+  }
+  if (!signature.empty() && IsSignatureOf(signature, *Sentence)) return true;
+  signature = GetTypeSignature(Sentence);
   return false;
 }
 

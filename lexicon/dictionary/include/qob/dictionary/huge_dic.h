@@ -212,10 +212,15 @@ class QOB_DICTIONARY_API CHugeDic : public platform::archive::Serializable {
   // Unlocked: each part in order; the first hit becomes CurrentPart and its
   // data is read. `data` unchanged on a miss. 1 / 0.
   int FindInParts(const std::string& key, std::string& data);
+  // FindInParts for a search that reads no data: the same answer and
+  // position, the entry's data left unread.
+  int FindInParts(const std::string& key);
   // Unlocked. 2: some part holds the key (the first becomes CurrentPart and
   // its data is read); 1: no part holds it but some key begins with it (the
   // last such part becomes CurrentPart, data unchanged); 0: neither.
   int FindExactOrPartial(const std::string& key, std::string& data);
+  // FindExactOrPartial for a search that reads no data.
+  int FindExactOrPartial(const std::string& key);
   // Under the lock, main part only: the longest prefix of `word` (down to
   // its first character) that is a key; its data goes to `data`. 1 / 0.
   int FindLongestPrefix(const std::string& word, std::string& data);

@@ -63,6 +63,9 @@ class QOB_RULES_API CRuleTests {
   std::vector<Test> Tests;        // the distinct tests of the entry
   std::vector<uint32_t> TestIds;  // each rule's tests, as positions in Tests
   std::vector<Rule> Rules;        // one per rule of the entry, in order
+  // Per rule: the first rule after it that is not a flat rule opening with
+  // the same test (a rule's own index plus one when it opens with none).
+  std::vector<uint32_t> SameFirstTestUntil;
   int FirstPlace = 0;             // the smallest `first` of a flat rule (<= 0)
   int LastPlace = 0;              // the largest `last` of a flat rule (>= 0)
 

@@ -102,6 +102,14 @@ class CFindPhrasesInSentence : public CScanWordsInDictionary {
   // The base merge once the run is removed: the first node's word takes the
   // phrase's fields and the kept group.
   static void TakePhraseFields(CWord& target, const CWord& phrase, Attached attached);
+
+ private:
+  // FindPhraseAt's texts, kept from word to word so that their buffers are
+  // reused: the start word's variants, the next word's, and a candidate
+  // joined to one of them.
+  std::vector<std::string> starts_;
+  std::vector<std::string> variants_;
+  std::string joined_;
 };
 
 }  // namespace qob

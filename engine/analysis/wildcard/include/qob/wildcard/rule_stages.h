@@ -97,6 +97,12 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // CurrentNode: the answer of CComodinItemKey::Match, each distinct test
   // asked once per node.
   bool RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe);
+  // `index` when rule `index` is to be tried through RuleHolds; else the
+  // next rule worth trying, past every rule RuleHolds is sure to refuse from
+  // what is known already (it never holds, a place it tests has no word, or
+  // it opens with a test answered no at this node, as do the rules right
+  // after it that open with the same test).
+  size_t NextToTry(const CRuleTests& tests, size_t index) const;
 
   // True when `rules` (the form's dictionary) files rules under one of the
   // word's keys (those ListVariants gives), looked up where they stand.
