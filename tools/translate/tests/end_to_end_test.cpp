@@ -755,6 +755,19 @@ TEST(EndToEnd, CompoundSentinelsAreNoWordsNotFound) {
   }
 }
 
+// A word known only inside a phrase of the dictionary ("tandis que") is
+// translated with it, and neither it nor the name opening a sentence is
+// listed as not found.
+TEST(EndToEnd, PhraseWordsAndListedNamesAreNoWordsNotFound) {
+  auto session = Open("Fr", "Es");
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(session->Translate("Il part tandis que je reste."),
+            "\xC9l parte mientras que yo resto.");
+  EXPECT_EQ(session->NotFoundWords(), "");
+  session->Translate("Tom part tandis que xyzzy reste.");
+  EXPECT_EQ(session->NotFoundWords(), "xyzzy");
+}
+
 // One session translates many sentences in turn; each result stands alone.
 TEST(EndToEnd, SentencesOneAfterTheOther) {
   auto session = Open("Es", "En");
