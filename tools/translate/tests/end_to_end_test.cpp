@@ -181,6 +181,11 @@ const Case kCases[] = {
     {"Es2En", "Los ni\xF1os juegan en el jard\xEDn.", "The children play in the garden.", "", ""},
     {"Es2En", "El perro come pescado.", "The dog eats fish.", "", ""},
     {"Es2En", "Las casas eran grandes.", "The houses were big.", "", ""},
+    // Spellings read as the dictionaries' own: the River Plate's "vos" and
+    // its verb forms, French without the circumflex on i and u.
+    {"Es2En", "\xBFQuer\xE9s venir conmigo?", "Do you want to come with me?", "", ""},
+    {"Es2En", "Decime la verdad.", "Tell me the truth.", "", ""},
+    {"Fr2Es", "Il connait bien la boite.", "\xC9l conoce bien la caja.", "", ""},
     // A negated verb: the subject pronoun before "no", English do-support,
     // French "ne" before the verb and "pas" after it or its auxiliary.
     {"Es2En", "No compr\xE9 pan.", "I did not buy bread.", "", ""},
