@@ -54,3 +54,21 @@
 ?1 ?2
 ([a-zA-Zà-ÿÀ-ß])-t-(il|elle|on)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1-?2?3
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([cC]onna|[rR]econna|[pP]ara|[aA]ppara|[dD]ispara|[nN]a|[rR]ena|[pP]la|[dD]épla|[cC]ompla)it(re)?([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1?2ît?3?4
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([bB]o|[cC]ha|[mM]a|[hH]u)i(te|ne|tre|tresse)(s?)([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1?2î?3?4?5
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([fF]ra)i(che|chement)(s?)([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1?2î?3?4?5
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([gG]o|[cC]o|[dD]égo)u(t|ts|ter|te|tent|tait|té)([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1?2û?3?4
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([aA])out([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1?2oût?3
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([dD])i(ner|ners|nez|nons|né)([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1?2î?3?4
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([sS])u(rement)([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1?2û?3?4
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])i(le|les)([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1î?2?3
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])I(le|les)([^a-zA-Zà-ÿÀ-ßŒœ]|$)
+?1Î?2?3

@@ -101,6 +101,17 @@ void CTranslationUser::AddTranslatedWord(std::string_view text) {
 
 void CTranslationUser::AddNotFoundWord(std::string_view text) { AppendItem(NotFoundWords, text); }
 
+void CTranslationUser::WithdrawNotFoundWord(std::string_view text) {
+  if (text.empty()) return;
+  // Both ends closed by ";", so that every item reads ";item;".
+  const std::string list = ";" + NotFoundWords + ";";
+  const std::string item = ";" + std::string(text) + ";";
+  const size_t at = list.rfind(item);
+  if (at == std::string::npos) return;
+  const std::string kept = list.substr(0, at) + list.substr(at + item.size() - 1);
+  NotFoundWords = kept.size() <= 2 ? std::string() : kept.substr(1, kept.size() - 2);
+}
+
 void CTranslationUser::AddTranslatedPhrase(std::string_view text) {
   ++TranslatedPhraseCount;
   AppendItem(TranslatedPhrases, text);

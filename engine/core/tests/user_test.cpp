@@ -190,6 +190,26 @@ TEST(Specialities, SplitAtCommasSemicolonsAndColonsWithoutEmptyPieces) {
   EXPECT_EQ(u.GetSpecialityCount(), 0u);
 }
 
+// A withdrawn word takes back its last report only, whole items only.
+TEST(SentenceResults, AWithdrawnWordTakesBackItsLastReport) {
+  struct Case {
+    const char* list;
+    const char* word;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"a;b;c", "a", "b;c"}, {"a;b;c", "b", "a;c"}, {"a;b;c", "c", "a;b"}, {"a", "a", ""},
+      {"a;b;a", "a", "a;b"}, {"ab;b", "a", "ab;b"}, {"", "a", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.list) + " - " + c.word);
+    CTranslationUser u(PairData());
+    u.NotFoundWords = c.list;
+    u.WithdrawNotFoundWord(c.word);
+    EXPECT_EQ(u.NotFoundWords, c.kept);
+  }
+}
+
 TEST(DocumentResults, EachTranslatedSentenceAddsOneItem) {
   CTranslationUser u(PairData());
   // An empty document list counts no words.

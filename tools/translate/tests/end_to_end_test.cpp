@@ -181,6 +181,11 @@ const Case kCases[] = {
     {"Es2En", "Los ni\xF1os juegan en el jard\xEDn.", "The children play in the garden.", "", ""},
     {"Es2En", "El perro come pescado.", "The dog eats fish.", "", ""},
     {"Es2En", "Las casas eran grandes.", "The houses were big.", "", ""},
+    // Spellings read as the dictionaries' own: the River Plate's "vos" and
+    // its verb forms, French without the circumflex on i and u.
+    {"Es2En", "\xBFQuer\xE9s venir conmigo?", "Do you want to come with me?", "", ""},
+    {"Es2En", "Decime la verdad.", "Tell me the truth.", "", ""},
+    {"Fr2Es", "Il connait bien la boite.", "\xC9l conoce bien la caja.", "", ""},
     // A negated verb: the subject pronoun before "no", English do-support,
     // French "ne" before the verb and "pas" after it or its auxiliary.
     {"Es2En", "No compr\xE9 pan.", "I did not buy bread.", "", ""},
@@ -753,6 +758,19 @@ TEST(EndToEnd, CompoundSentinelsAreNoWordsNotFound) {
     session->Translate(sentence);
     EXPECT_EQ(session->NotFoundWords(), "") << sentence;
   }
+}
+
+// A word known only inside a phrase of the dictionary ("tandis que") is
+// translated with it, and neither it nor the name opening a sentence is
+// listed as not found.
+TEST(EndToEnd, PhraseWordsAndListedNamesAreNoWordsNotFound) {
+  auto session = Open("Fr", "Es");
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(session->Translate("Il part tandis que je reste."),
+            "\xC9l parte mientras que yo resto.");
+  EXPECT_EQ(session->NotFoundWords(), "");
+  session->Translate("Tom part tandis que xyzzy reste.");
+  EXPECT_EQ(session->NotFoundWords(), "xyzzy");
 }
 
 // One session translates many sentences in turn; each result stands alone.

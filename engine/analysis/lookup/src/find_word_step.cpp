@@ -128,6 +128,15 @@ class CFindWordSentenceInDict::WordLookup {
     return !w_.NoLookup && CapitalisedInsideSentence() && names && names->ContainsKey(w_.Text);
   }
 
+  // A capitalised word the proper-noun list holds is a name the system
+  // knows wherever it stands, the first word of a sentence and a German
+  // sentence too ("Tom kommt"): it is kept as written, never reported as
+  // a word no dictionary holds.
+  bool ListedName() const {
+    CHugeDic* names = stage_.Language.ProperNounDictionary;
+    return w_.CaseClass == 0 && names && names->ContainsKey(w_.Text);
+  }
+
   // A listed name that the pair's dictionary holds in small letters as a
   // name of its own is translated like any other word ("Roma" is "Rom"
   // wherever it stands); a listed name whose small-letter entry is a common
@@ -417,7 +426,7 @@ class CFindWordSentenceInDict::WordLookup {
   // it is known for the untranslatable-sentence verdict and for the
   // caller's list of words not found.
   void CountNotFound() {
-    if (CapitalisedInsideSentence() || IsCompoundSentinel(w_.Text)) return;
+    if (CapitalisedInsideSentence() || ListedName() || IsCompoundSentinel(w_.Text)) return;
     w_.NotFound = true;
     ++stage_.WordsNotFound;
     if (stage_.User) stage_.User->AddNotFoundWord(w_.Text);

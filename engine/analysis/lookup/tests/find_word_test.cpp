@@ -40,12 +40,12 @@ Counts RunLookup(CTranslationUser* user, COracion& sentence) {
 struct WordCase {
   const char* sentence;  // the looked-up word is the last one
   bool all_upper;
-  const char* text;         // expected afterwards
+  const char* text;  // expected afterwards
   const char* type;
   const char* translation;
   const char* category;
   int number;
-  uint16_t not_found;       // words given up
+  uint16_t not_found;  // words given up
 };
 
 class FindWordTest : public ::testing::Test {
@@ -131,7 +131,8 @@ TEST_F(FindWordTest, NotFoundMarksGoAroundSmallLetterWordsOnly) {
 // Capitals as a name's mark: an unknown capitalised word inside a sentence
 // is a known name; a listed name written with its capital keeps that
 // reading over the common word; neither holds for the first word, nor in
-// German, where every noun is capitalised.
+// German, where every noun is capitalised. A listed name that no dictionary
+// reading takes is known there too.
 TEST_F(FindWordTest, CapitalisedWordsInsideASentenceAreNames) {
   struct Case {
     const char* source;
@@ -150,6 +151,8 @@ TEST_F(FindWordTest, CapitalisedWordsInsideASentenceAreNames) {
       {"En", "I saw will", 2, "VT", "", 1, false},
       {"De", "der Xyzhund", 1, "NP", "Xyzhund", 2, true},
       {"De", "der Will", 1, "VT", "", 1, false},
+      {"En", "Anna knew", 0, "NP", "Anna", 1, false},
+      {"De", "Anna kam", 0, "NP", "Anna", 1, false},
       // A listed name whose small-letter entry is a name is translated
       // inside the sentence as at its start; one whose entry is a common
       // word keeps its text.
@@ -163,7 +166,8 @@ TEST_F(FindWordTest, CapitalisedWordsInsideASentenceAreNames) {
     pair.SetPairDictionary(
         "will\n#TVT#E\"querer\"\nWill\n#TVT#E\"querer\"\n"
         "roma\n#TNP#E\"Rom\"\nrosa\n#TSS#E\"Rose\"\n");
-    pair.SetSourceDictionary(CLanguageData::kProperNounDictionary, "Will\n#TNP\nRoma\n#TNP\nRosa\n#TNP\n");
+    pair.SetSourceDictionary(CLanguageData::kProperNounDictionary,
+                             "Will\n#TNP\nRoma\n#TNP\nRosa\n#TNP\nAnna\n#TNP\n");
     auto s = SentenceOf(c.sentence);
     const Counts counts = RunLookup(pair.user.get(), *s);
     const CWord& w = *WordAt(*s, c.index);

@@ -205,6 +205,13 @@ void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, Wor
   phrase.LeadingText = std::move(texts.leading);
   phrase.TrailingText = std::move(texts.trailing);
   phrase.PendingText = std::move(texts.pending);
+  if (User) {
+    seen = 0;
+    for (WordNode* n = first; n && seen < count; n = n->Next(), ++seen) {
+      if (const CWord* w = n->Word(); w && w->NotFound) User->WithdrawNotFoundWord(w->Text);
+      if (n == last) break;
+    }
+  }
   MergePhraseNodes(phrase, first, last);
   if (User) User->AddTranslatedPhrase(phrase.Root);
 }

@@ -111,6 +111,10 @@ class CTranslationUser {
 
   void AddTranslatedWord(std::string_view text);
   void AddNotFoundWord(std::string_view text);
+  // Takes back the last report of `text` from NotFoundWords: a word the
+  // lookup did not know that a dictionary phrase then translated ("tandis"
+  // of "tandis que") is no word left untranslated.
+  void WithdrawNotFoundWord(std::string_view text);
   void AddTranslatedPhrase(std::string_view text);
   // TranslatedWords without the trailing ";" + TranslatedPhrases, when the
   // phrase list is not empty and occurs there; the stored list is shortened.
