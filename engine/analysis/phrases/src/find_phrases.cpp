@@ -57,7 +57,7 @@ void CFindPhrasesInSentence::MakeSearchKey(std::string& key, const std::string& 
 }
 
 WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
-  if (!Dictionary || !node || !word || Dictionary->GetCount() == 0) return node;
+  if (!Dictionary || !node || !word || Dictionary->IsEmpty()) return node;
   // A phrase found ends the search, so nothing here runs twice at once.
   ListVariants(starts_, *word);
   const std::string* previous_start = nullptr;
