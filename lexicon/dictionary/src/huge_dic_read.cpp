@@ -164,4 +164,10 @@ int32_t CHugeDic::GetCount() {
   return static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
 }
 
+bool CHugeDic::IsEmpty() const {
+  int64_t total = 0;
+  for (int32_t i = 0; i < PartCount; ++i) total += LbCount(Parts[i]);
+  return total == 0;
+}
+
 }  // namespace qob

@@ -34,6 +34,7 @@ TEST_F(NavigationTest, ForwardAndBackwardMergeThePartsUserFirst) {
                           {"f", "main"}, {"g", "user"}, {"x", "main"}};
   EXPECT_EQ(Walk(dic_), merged);
   EXPECT_EQ(dic_.GetCount(), 9);  // the count sums the parts, duplicates included
+  EXPECT_FALSE(dic_.IsEmpty());
 
   Entries backward;
   for (int more = dic_.Last(); more != 0; more = dic_.Previous()) {
@@ -99,6 +100,7 @@ TEST_F(NavigationTest, EmptyDictionaryHasNoEntry) {
   EXPECT_EQ(empty.Previous(), 0);
   EXPECT_EQ(empty.DeleteCurrent(), 0);
   EXPECT_EQ(empty.GetCount(), 0);
+  EXPECT_TRUE(empty.IsEmpty());
   std::string key = "k";
   std::string data = "d";
   EXPECT_EQ(empty.ReadCurrentEntry(key, data), 0);

@@ -35,16 +35,21 @@ bool IsBoundaryWord(const CWord& word) {
 }  // namespace
 
 WordNode* CPutMoodAndTimeInGramType::Step(WordNode* node, CWord* word) {
+  // Every word of the sentence passes here several times a sentence: its
+  // type is compared as a view, at the cost of its length when that differs.
+  using namespace std::string_view_literals;
+  const std::string_view type = word->Type;
   if (word->Mood == kGerund) {
-    if (word->Type == "VV") {
+    if (type == "VV"sv) {
       word->Type = "VG";
-    } else if (word->Type == "VT") {
+    } else if (type == "VT"sv) {
       word->Type = "GT";
-    } else if (word->Type == "VI") {
+    } else if (type == "VI"sv) {
       word->Type = "GI";
     }
   }
-  if (word->Type == "VG" || word->Type == "GT" || word->Type == "GI") word->Mood = kGerund;
+  const std::string_view now = word->Type;
+  if (now == "VG"sv || now == "GT"sv || now == "GI"sv) word->Mood = kGerund;
   return node;
 }
 

@@ -57,7 +57,7 @@ void CFindPhrasesInSentence::MakeSearchKey(std::string& key, const std::string& 
 }
 
 WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
-  if (!Dictionary || !node || !word || Dictionary->GetCount() == 0) return node;
+  if (!Dictionary || !node || !word || Dictionary->IsEmpty()) return node;
   // A phrase found ends the search, so nothing here runs twice at once.
   ListVariants(starts_, *word);
   const std::string* previous_start = nullptr;
@@ -86,15 +86,17 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
       ++count;
       ListVariants(variants_, *next);
       bool answered = false;
-      std::string previous_key;
+      // Whether a key was made for this word: `last` then holds the one
+      // made before, which an equal key need not ask again.
+      bool keyed = false;
       for (const std::string& u : variants_) {
         // A word without text (one marked not to translate) joins no key.
         if (u.empty()) continue;
         std::string key;
         joined_.assign(candidate).append(1, ' ').append(u);
         MakeSearchKey(key, joined_);
-        if (!previous_key.empty() && key == previous_key) continue;
-        previous_key = key;
+        if (keyed && !last.empty() && key == last) continue;
+        keyed = true;
         // The dictionary's partial search works forward from where the last
         // search left it: a key below that is searched for afresh first.
         if (key < last && !Dictionary->FindInParts(key)) Dictionary->HasKeyStartingWith(key);

@@ -241,6 +241,9 @@ class QOB_DICTIONARY_API CHugeDic : public platform::archive::Serializable {
   std::string GetCurrentKeyOfPart(int32_t index);
   // Under the lock: the sum of the parts' entry counts.
   int32_t GetCount();
+  // Unlocked: whether no part holds an entry (GetCount() == 0), for a
+  // search that goes on unlocked.
+  bool IsEmpty() const;
 
   // ---- navigation (unlocked) ----
 
