@@ -188,9 +188,9 @@ Sprecht ihr?1
 Wisst ihr?1
 ^Ihr mögt([^?]*\?)$
 Mögt ihr?1
-^([A-ZÄÖÜ][a-zäöüß]+) (jetzt|oft|immer|nie|schon|auch|noch|wahrscheinlich|vielleicht|bereits|gerade|manchmal|sicher|wirklich|selten|sofort|endlich) ([a-zäöüß]+) 
+^([A-ZÄÖÜ][a-zäöüß]+) (jetzt|oft|immer|nie|schon|auch|noch|wahrscheinlich|vielleicht|bereits|gerade|manchmal|sicher|wirklich|selten|sofort|endlich|normalerweise|meistens|heute|gestern|morgen|bald|später|damals|früher|zuerst|trotzdem) ([a-zäöüß]+) 
 ?1 ?3 ?2 
-^([A-ZÄÖÜ][a-zäöüß]+ [A-ZÄÖÜ][a-zäöüß]+) (jetzt|oft|immer|nie|schon|auch|noch|wahrscheinlich|vielleicht|bereits|gerade|manchmal|sicher|wirklich|selten|sofort|endlich) ([a-zäöüß]+) 
+^([A-ZÄÖÜ][a-zäöüß]+ [A-ZÄÖÜ][a-zäöüß]+) (jetzt|oft|immer|nie|schon|auch|noch|wahrscheinlich|vielleicht|bereits|gerade|manchmal|sicher|wirklich|selten|sofort|endlich|normalerweise|meistens|heute|gestern|morgen|bald|später|damals|früher|zuerst|trotzdem) ([a-zäöüß]+) 
 ?1 ?3 ?2 
 ^Ihr braucht([^?]*\?)$
 Braucht ihr?1
