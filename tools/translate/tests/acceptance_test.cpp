@@ -1186,6 +1186,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An adverb after the German verb stays after it in Italian ("Mio padre
     // parte domani"), as right as the source's order before the verb.
     {"De2It", "Mein Vater fährt morgen nach Rom ab."},
+    // "können" reads back as "potere", as right as "riuscire a".
+    {"De2It", "Ich kann nicht schlafen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
