@@ -1562,6 +1562,8 @@ Haben?1?2?4 ?3 können?6
 ?1habt?2?3?5 ?4 können?7
 ^Seid( ich| du| er| sie| es| wir| ihr| Sie)?( nicht)? gekonnt ([a-zäöüß]+)(( [^,.!?;:]+)?)([.!?,])
 Habt?1?2?4 ?3 können?6
+^(Heute|Morgen|Gestern|Übermorgen) (ist|war|wird) es (Montag|Dienstag|Mittwoch|Donnerstag|Freitag|Samstag|Sonntag)([ .,!?])
+?1 ?2 ?3?4
  (wissen|fragen|sagen|verstehen|erklären|erzählen|weiß|weißt|wisst|wusste|wusstest|wussten|frage|fragst|fragt|verstehe|verstehst|versteht|nicht)( mir| dir| uns| ihm| ihr| euch| Ihnen)? (was|wo|wie|warum|wann|wer|ob|wohin|woher|welche|welcher|welches) 
  ?1?2, ?3 
 (, )(wo|wann|wie|was|wohin|woher|wer|warum|ob) (ist|hat|war|hatte|wird|kann|will|muss|soll|darf|konnte|wollte|musste|sollte|würde|möchte|mag|weiß|sind|haben|waren|hatten|werden|können|wollen|müssen|wohnt|arbeitet|lebt|geht|kommt|macht|spielt|liest|schreibt|spricht|isst|trinkt|schläft|fährt|kauft|sagt|kennt|liebt|braucht|sucht|findet|gibt|nimmt|sieht|hört|glaubt|denkt|lernt|studiert|bleibt|steht|sitzt|liegt|läuft|hilft|ruft|wartet|kocht|versteht|bekommt|hofft|heißt|gehört|gefällt|fehlt|kostet|dauert|regnet|beginnt|lacht|weint|singt|tanzt|schwimmt|reist|fliegt|stirbt|zeigt|erzählt|bringt|trägt|hält|vergisst|verliert|gewinnt|wohnte|arbeitete|lebte|ging|kam|machte|spielte|las|schrieb|sprach|aß|trank|schlief|fuhr|kaufte|sagte|kannte|liebte|brauchte|suchte|fand|gab|nahm|sah|hörte|wusste|glaubte|dachte|lernte|blieb|stand|saß|lag|lief|half|rief|wartete|kochte|verstand|bekam|hieß|gehörte|kostete|begann|lachte|weinte|zeigte|erzählte|brachte|trug|vergaß|verlor|gewann|starb|wurde) ([A-ZÄÖÜ][a-zäöüß]+)([.,!?])
