@@ -1310,7 +1310,27 @@ KEYWORD("$SS$") {
     ACTION { #1 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }
   }
   // An adjective with its adverb of degree goes before the noun too ("una
-  // giornata molto calda" is "ein sehr warmer Tag").
+  // giornata molto calda" is "ein sehr warmer Tag"), the object of a
+  // compound tense before the participle ("ho visto un film molto bello" is
+  // "ich habe einen sehr schönen Film gesehen").
+  MATCH(WORD("avere") + TYPE(PT) + TYPE(RI) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $6 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #6 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("avere") + TYPE(PT) + TYPE(RD) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $6 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+      #6 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(VT,HA,HT) + TYPE(RI) + KWRD("$SS$") + WORD("molto","troppo","così","piuttosto","abbastanza","davvero") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3" }

@@ -1902,6 +1902,15 @@ KEYWORD("sono") {
   MATCH(KWRD("sono") + TYPE(DD) + TYPE(AA,PT,PI,SS) | SUFFIX("o","a")) {
     ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
+  // Opening a sentence, alone or after "non", before a singular definite
+  // article, "sono" is "I am" too ("Sono il padre di Tom" is "Ich bin Toms
+  // Vater", "Non sono l'unico" "Ich bin nicht der Einzige").
+  MATCH(KWRD("sono") | FUPR(X) + WORD("il","lo","la","l'")) {
+    ACTION { #1 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("non") | FUPR(X) + KWRD("sono") + WORD("il","lo","la","l'")) {
+    ACTION { #2 { PERSON = FIRST NUMBER = SINGULAR } }
+  }
 }
 // "cosa" before a verb asks: it is "was", and the verb's person gives
 // the subject ("cosa fai?" is "was machst du?").

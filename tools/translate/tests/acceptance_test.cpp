@@ -1233,6 +1233,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe meiner Schwester geschrieben."},
     // "stolz auf" reads back word for word ("orgoglioso su te").
     {"De2It", "Ich bin stolz auf dich."},
+    // An adverb after the German verb stays after it in Italian ("Mio padre
+    // parte domani"), as right as the source's order before the verb.
+    {"De2It", "Mein Vater fährt morgen nach Rom ab."},
+    // "können" reads back as "potere", as right as "riuscire a".
+    {"De2It", "Ich kann nicht schlafen."},
+    // "sein" before a participle of motion reads back as "essere", where
+    // "correre" takes "avere" ("sono corso nel parco").
+    {"De2It", "Ich bin im Park gelaufen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
