@@ -174,3 +174,41 @@ KEYWORD("werden") {
     ACTION { #2 { TRANSLATION = "da" } }
   }
 }
+// A verb of belief or hope before a comma and a clause in the order of a
+// statement puts that clause's verb in the subjunctive, after a noun or
+// "er", "sie", "es" ("Ich glaube, die Geschichte ist wahr" is "Credo che
+// la storia sia vera"); noun_phrase.cmd gives the "che". The verb is a
+// present in -t, a modal, "sind", or "war" and "hatte", whose imperfect has
+// a subjunctive of its own: the simple past, said as the perfect, has none.
+KEYWORD("glauben,denken,finden,hoffen") {
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(NP) + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(SS) + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+}

@@ -64,6 +64,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German joins a clause of belief with "dass", as good as
+    // the comma and the order of a statement.
+    {"It2De", "Credo che i bambini siano stanchi."},
     // Italian to German reads "si" before a modal after an opening adverb
     // as "man" and still adds the verb's pronoun ("Hier man er kann").
     {"It2De", "Qui si può mangiare bene."},
@@ -1275,7 +1278,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei verrebbe volentieri domani."},
     // "che" after a verb of belief reads back as "dass" with the verb left
     // in the place of a statement ("dass dein Bruder hat Zeit").
-    {"It2De", "Spero che tuo fratello ha tempo."},
+    {"It2De", "Spero che tuo fratello abbia tempo."},
     // "contento" reads back as "zufrieden", as good a word as "froh".
     {"It2De", "Loro sarebbero molto contenti."},
     // "trovarsi" reads back as "sich finden", the everyday verb, not as
