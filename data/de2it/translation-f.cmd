@@ -212,3 +212,18 @@ KEYWORD("glauben,denken,finden,hoffen") {
     ACTION { #4 { MODE = SUBJUNTIVE } }
   }
 }
+// "Uhr" after a number goes (translation.cmd has the hour of "es ist"):
+// here, so that a clause rule takes "um acht Uhr" as the words of one
+// place ("Wir müssen um acht Uhr am Bahnhof sein" is "Dobbiamo essere alle
+// otto alla stazione").
+KEYWORD("Uhr") {
+  MATCH(WORD("ist") + TYPE(NN,NU) + KWRD("Uhr")) {
+    ACTION { #1 { GRAMTYPE = BE } }
+  }
+  MATCH(TYPE(NN,NU) + KWRD("Uhr") + TYPE(NN,NU)) {
+    ACTION { #2 { TRANSLATION = "e" } }
+  }
+  MATCH(TYPE(NN,NU) + KWRD("Uhr")) {
+    ACTION { #2 { DELETE = TRUE TRANSLATION = "" } }
+  }
+}

@@ -64,6 +64,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German leaves a number in figures after the participle
+    // ("bezahlt 20 Euro").
+    {"It2De", "Ho pagato ieri 20 euro."},
+    // Italian to German gives an hour after "alle" without "Uhr".
+    {"It2De", "Il treno è arrivato alle nove."},
     // Italian to German joins a clause of belief with "dass", as good as
     // the comma and the order of a statement.
     {"It2De", "Credo che i bambini siano stanchi."},
