@@ -224,9 +224,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian puts the possessive before the noun, the everyday
     // order ("Mio fratello vive a Roma").
     {"De2It", "Mein Bruder lebt in Rom."},
-    // A participle after an object with its adjective stays last in
-    // Italian ("mi ha un libro nuovo dato").
-    {"De2It", "Meine Mutter hat mir ein neues Buch gegeben."},
     // "kein" before a participle that closes the clause is not yet read
     // back as "non" with the article.
     {"De2It", "Wir haben keine Lösung gefunden."},
