@@ -227,3 +227,58 @@ KEYWORD("Uhr") {
     ACTION { #2 { DELETE = TRUE TRANSLATION = "" } }
   }
 }
+// "war" with "noch nie" or "nie", or asked with "schon mal", "schon
+// einmal" or "jemals", tells what one has lived through: the Italian
+// passato prossimo with "mai" ("Ich war noch nie in Paris" is "Non sono mai
+// stato a Parigi", "Warst du schon mal in Rom?" "Sei mai stato a Roma?");
+// after "sie" the participle is feminine.
+KEYWORD("sein") {
+  MATCH(WORD("sie") + KWRD("sein") | WORD("war") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai stata" } #2 { TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sie") + KWRD("sein") | WORD("war") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai stata" } #2 { TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon mal")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon mal")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon") + WORD("einmal")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("jemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon") + WORD("einmal")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("jemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stati" } #1 { TIME = PRESENT } }
+  }
+}
