@@ -282,3 +282,25 @@ KEYWORD("sein") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stati" } #1 { TIME = PRESENT } }
   }
 }
+// German makes the perfect of these verbs with "sein", Italian with
+// "avere": the auxiliary is said "avere" and the participle does not
+// agree ("Wir sind ihm gefolgt" is "Lo abbiamo seguito", "Ich bin gestern
+// geschwommen" "Ho nuotato ieri"), also where the auxiliary follows the
+// participle at the end of a subordinate clause.
+KEYWORD("schwimmen,begegnen,folgen,laufen,rennen,reisen,joggen,segeln,reiten,wandern,surfen,rudern,paddeln") {
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + KWRD("schwimmen")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen")) {
+    ACTION { #1 { TRANSLATION = "avere" } #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen")) {
+    ACTION { #1 { TRANSLATION = "avere" } #4 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen")) {
+    ACTION { #1 { TRANSLATION = "avere" } #5 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("schwimmen") + WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart")) {
+    ACTION { #2 { TRANSLATION = "avere" } #1 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+}

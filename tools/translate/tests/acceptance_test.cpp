@@ -254,7 +254,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Marco ist größer als Anna."},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
-    {"De2It", "Wir sind im See geschwommen."},
     {"De2It", "Morgen fahren wir nach Madrid."},
     {"De2It", "Wir essen."},
     {"De2It", "Er arbeitet."},
