@@ -286,8 +286,37 @@ KEYWORD("sein") {
 // "avere": the auxiliary is said "avere" and the participle does not
 // agree ("Wir sind ihm gefolgt" is "Lo abbiamo seguito", "Ich bin gestern
 // geschwommen" "Ho nuotato ieri"), also where the auxiliary follows the
-// participle at the end of a subordinate clause.
+// participle at the end of a subordinate clause. The dative of "begegnen"
+// and "folgen" is the Italian direct object ("Ich bin ihm begegnet" is
+// "L'ho incontrato").
 KEYWORD("schwimmen,begegnen,folgen,laufen,rennen,reisen,joggen,segeln,reiten,wandern,surfen,rudern,paddeln") {
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihm") + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "lo" } #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihm") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "lo" } #4 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihm") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "lo" } #5 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihr") + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "la" } #3 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "la" } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "la" } #5 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihnen") + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "li" } #3 { GENDER = MALE NUMBER = PLURAL } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihnen") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "li" } #4 { GENDER = MALE NUMBER = PLURAL } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihnen") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "li" } #5 { GENDER = MALE NUMBER = PLURAL } }
+  }
   MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + KWRD("schwimmen")) {
     ACTION { #1 { TRANSLATION = "avere" } #2 { GENDER = MALE NUMBER = SINGULAR } }
   }

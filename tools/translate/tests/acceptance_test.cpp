@@ -64,6 +64,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German keeps the auxiliary "avere" of "seguire" ("Wir
+    // haben ihm gefolgt"), where German takes "sein".
+    {"It2De", "L'abbiamo seguito ieri."},
     // Italian to German reads "non ... mai" with the perfect of "sein"
     // ("Wir sind nie in Spanien gewesen"), as good as "noch nie" and "war".
     {"It2De", "Non siamo mai stati in Spagna."},
