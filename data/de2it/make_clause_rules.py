@@ -11,7 +11,8 @@ shape, and translation.cmd includes the result after its own rules (the
 first rule that matches wins, so the hand-written ones still come first).
 
 The words between the verbs are built from units:
-  F  one adverb, noun, name, number, preposition, adjective or pronoun
+  F  one adverb, noun, name, number (a year too), preposition, adjective
+     or pronoun
   A  a determiner and its noun (the determiner agrees with the noun)
   B  a determiner, an adjective and its noun (the adjective goes after it)
   C  a determiner, a noun and an adjective after it
@@ -49,13 +50,13 @@ OUT_FUTURE = pathlib.Path(__file__).with_name("future_clauses.cmd")
 # Each unit: its match items, the order its words take in Italian (indexes
 # into the items) and which item agrees with which ({from: to}).
 UNITS_MAIN = {
-    "F": (["TYPE(DD,XM,SS,NP,NN,PP,AA)"], [0], {}),
+    "F": (["TYPE(DD,XM,SS,NP,NN,NU,PP,AA)"], [0], {}),
     "A": (["TYPE(RD,RI,AI,AP)", "TYPE(SS)"], [0, 1], {0: 1}),
     "B": (["TYPE(RD,RI,AI,AP)", "TYPE(AA)", "TYPE(SS)"], [0, 2, 1], {0: 2, 1: 2}),
     "C": (["TYPE(RD,RI,AI,AP)", "TYPE(SS)", "TYPE(AA)"], [0, 1, 2], {0: 1, 2: 1}),
 }
 # In a subordinate clause a single word may also be an object pronoun.
-UNITS_SUB = dict(UNITS_MAIN, F=(["TYPE(DD,XM,SS,NP,NN,PP,AA,OD)"], [0], {}))
+UNITS_SUB = dict(UNITS_MAIN, F=(["TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD)"], [0], {}))
 WIDTH = {"F": 1, "A": 2, "B": 3, "C": 3}
 
 

@@ -24,7 +24,9 @@ Florenz kennengelernt").
    perfect ("Ihr Sohn wurde letzte Woche geboren" is "Suo figlio e' nato la
    settimana scorsa"). The participle agrees with a noun subject, also
    one after "wurde", which follows the participle ("Wann wurde deine
-   Schwester geboren?" is "Quando e' nata tua sorella?"). "nicht"
+   Schwester geboren?" is "Quando e' nata tua sorella?"), and a pronoun
+   subject before it names the participle's gender and number ("Sie wurde
+   gestern operiert" is "Lei venne operata ieri"). "nicht"
    or "nie" right after "wurde" is "non" before the auxiliary ("La porta
    non venne aperta", "non venne mai visto"). The perfect of the passive,
    "sein", a participle and "worden", is "essere stato" and the participle
@@ -213,8 +215,40 @@ def inverted_passive_rules():
     return out
 
 
+# A pronoun subject before the passive names the participle's gender and
+# number ("Sie wurde zum Fest eingeladen" is "Lei venne invitata alla
+# festa", "Wir wurden gerufen" "Venimmo chiamati").
+# (the pronoun, the finite verb, the verb's person, the participle's
+# gender and number)
+PRONOUN_SUBJECTS = (
+    ('WORD("sie")', 'KWRD("werden") | WORD("wurde","wird")', "", " GENDER = FEMALE NUMBER = SINGULAR"),
+    ('WORD("wir")', PAST_OF_WERDEN, " PERSON = FIRST NUMBER = PLURAL", " NUMBER = PLURAL"),
+)
+
+
+def pronoun_passive_rules():
+    """The passive and birth after a pronoun subject; "wir" is left to the
+    verb's ending."""
+    out = []
+    kinds = ((BORN, "essere", " MODE = INDICATIVE TIME = PRESENT", ' TRANSLATION = "nascere"'),
+             ("TYPE(PT,PI,VT,VI,VR,HT,HI)", "venire", "", ""))
+    for pronoun, finite, person, gender in PRONOUN_SUBJECTS:
+        for final, auxiliary, tense, own in kinds:
+            for between, order, agree in shapes_between(PASSIVE_GAP):
+                items = [pronoun, finite] + between + [final]
+                last = len(items)
+                gap = "".join(" $%d" % (3 + i) for i in order)
+                agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (3 + a, 3 + b, 3 + b)
+                                    for a, b in agree)
+                features = ' #2 { TRANSLATION = "%s"%s%s }' % (auxiliary, tense, person)
+                features += " #%d { GRAMTYPE = PT MODE = PARTICIPLE%s%s }" % (last, own, gender)
+                said = "$2" if person else "$1 $2"
+                out.append(phrase(items, "%s $%d%s" % (said, last, gap), features + agreement))
+    return out
+
+
 def passive_rules():
-    out = {"werden": inverted_passive_rules()}
+    out = {"werden": inverted_passive_rules() + pronoun_passive_rules()}
     # (keyword, the finite verb, the verb that ends the clause, its Italian
     # auxiliary and what that auxiliary is given, the participle's own)
     kinds = (

@@ -174,3 +174,162 @@ KEYWORD("werden") {
     ACTION { #2 { TRANSLATION = "da" } }
   }
 }
+// A verb of belief or hope before a comma and a clause in the order of a
+// statement puts that clause's verb in the subjunctive, after a noun or
+// "er", "sie", "es" ("Ich glaube, die Geschichte ist wahr" is "Credo che
+// la storia sia vera"); noun_phrase.cmd gives the "che". The verb is a
+// present in -t, a modal, "sind", or "war" and "hatte", whose imperfect has
+// a subjunctive of its own: the simple past, said as the perfect, has none.
+KEYWORD("glauben,denken,finden,hoffen") {
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #5 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #6 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(NP) + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(SS) + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+}
+// "Uhr" after a number goes (translation.cmd has the hour of "es ist"):
+// here, so that a clause rule takes "um acht Uhr" as the words of one
+// place ("Wir müssen um acht Uhr am Bahnhof sein" is "Dobbiamo essere alle
+// otto alla stazione").
+KEYWORD("Uhr") {
+  MATCH(WORD("ist") + TYPE(NN,NU) + KWRD("Uhr")) {
+    ACTION { #1 { GRAMTYPE = BE } }
+  }
+  MATCH(TYPE(NN,NU) + KWRD("Uhr") + TYPE(NN,NU)) {
+    ACTION { #2 { TRANSLATION = "e" } }
+  }
+  MATCH(TYPE(NN,NU) + KWRD("Uhr")) {
+    ACTION { #2 { DELETE = TRUE TRANSLATION = "" } }
+  }
+}
+// "war" with "noch nie" or "nie", or asked with "schon mal", "schon
+// einmal" or "jemals", tells what one has lived through: the Italian
+// passato prossimo with "mai" ("Ich war noch nie in Paris" is "Non sono mai
+// stato a Parigi", "Warst du schon mal in Rom?" "Sei mai stato a Roma?");
+// after "sie" the participle is feminine.
+KEYWORD("sein") {
+  MATCH(WORD("sie") + KWRD("sein") | WORD("war") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai stata" } #2 { TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sie") + KWRD("sein") | WORD("war") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $2 mai stata" } #2 { TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon mal")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon mal")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon") + WORD("einmal")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("war","warst","War","Warst") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("jemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stato" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("noch") + WORD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("nie","niemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon") + WORD("einmal")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stati" } #1 { TIME = PRESENT } }
+  }
+  MATCH(KWRD("sein") | WORD("waren","wart","Waren","Wart") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("jemals")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mai stati" } #1 { TIME = PRESENT } }
+  }
+}
+// German makes the perfect of these verbs with "sein", Italian with
+// "avere": the auxiliary is said "avere" and the participle does not
+// agree ("Wir sind ihm gefolgt" is "Lo abbiamo seguito", "Ich bin gestern
+// geschwommen" "Ho nuotato ieri"), also where the auxiliary follows the
+// participle at the end of a subordinate clause. The dative of "begegnen"
+// and "folgen" is the Italian direct object ("Ich bin ihm begegnet" is
+// "L'ho incontrato").
+KEYWORD("schwimmen,begegnen,folgen,laufen,rennen,reisen,joggen,segeln,reiten,wandern,surfen,rudern,paddeln") {
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihm") + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "lo" } #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihm") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "lo" } #4 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihm") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "lo" } #5 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihr") + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "la" } #3 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "la" } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "la" } #5 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihnen") + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "li" } #3 { GENDER = MALE NUMBER = PLURAL } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihnen") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "li" } #4 { GENDER = MALE NUMBER = PLURAL } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihnen") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "li" } #5 { GENDER = MALE NUMBER = PLURAL } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + KWRD("schwimmen")) {
+    ACTION { #1 { TRANSLATION = "avere" } #2 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen")) {
+    ACTION { #1 { TRANSLATION = "avere" } #3 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen")) {
+    ACTION { #1 { TRANSLATION = "avere" } #4 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen")) {
+    ACTION { #1 { TRANSLATION = "avere" } #5 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("schwimmen") + WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart")) {
+    ACTION { #2 { TRANSLATION = "avere" } #1 { GENDER = MALE NUMBER = SINGULAR } }
+  }
+}

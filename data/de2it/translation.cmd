@@ -3244,7 +3244,15 @@ KEYWORD("dürfen") {
 // "Questo mi piace", "Ich weiß es nicht" "Io non lo so". Only after a
 // subject, since an imperative takes it after ("Hilf mir"), which Italian
 // joins to the verb.
+// After a noun subject and an auxiliary or a modal with more words before
+// the participle or infinitive, the pronoun is left to the clause rules of
+// the auxiliary, which a phrase made of the subject can make this pass
+// step past ("Mein Vater hat mir ein Buch gegeben" is "Mio padre mi ha dato
+// un libro").
 KEYWORD("$OD$") {
+  MATCH(TYPE(SS) + WORD("hat","haben","hatte","hatten","kann","können","konnte","konnten","muss","müssen","musste","mussten","will","wollen","wollte","wollten","soll","sollen","sollte","sollten") + KWRD("$OD$") + TYPE(RD,RI,AP,AI,DD,SS,NP,NN,NU,PP,AA,XM)) {
+    ACTION { #2 { NEWPOS = 2 } }
+  }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }

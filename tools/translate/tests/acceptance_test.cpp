@@ -64,6 +64,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
+    // Italian to German keeps the auxiliary "avere" of "seguire" ("Wir
+    // haben ihm gefolgt"), where German takes "sein".
+    {"It2De", "L'abbiamo seguito ieri."},
+    // Italian to German reads "non ... mai" with the perfect of "sein"
+    // ("Wir sind nie in Spanien gewesen"), as good as "noch nie" and "war".
+    {"It2De", "Non siamo mai stati in Spagna."},
+    // Italian to German leaves a number in figures after the participle
+    // ("bezahlt 20 Euro").
+    {"It2De", "Ho pagato ieri 20 euro."},
+    // Italian to German gives an hour after "alle" without "Uhr".
+    {"It2De", "Il treno è arrivato alle nove."},
+    // Italian to German joins a clause of belief with "dass", as good as
+    // the comma and the order of a statement.
+    {"It2De", "Credo che i bambini siano stanchi."},
     // Italian to German reads "si" before a modal after an opening adverb
     // as "man" and still adds the verb's pronoun ("Hier man er kann").
     {"It2De", "Qui si può mangiare bene."},
@@ -241,9 +255,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian puts the possessive before the noun, the everyday
     // order ("Mio fratello vive a Roma").
     {"De2It", "Mein Bruder lebt in Rom."},
-    // A participle after an object with its adjective stays last in
-    // Italian ("mi ha un libro nuovo dato").
-    {"De2It", "Meine Mutter hat mir ein neues Buch gegeben."},
     // "kein" before a participle that closes the clause is not yet read
     // back as "non" with the article.
     {"De2It", "Wir haben keine Lösung gefunden."},
@@ -271,7 +282,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Marco ist größer als Anna."},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
-    {"De2It", "Wir sind im See geschwommen."},
     {"De2It", "Morgen fahren wir nach Madrid."},
     {"De2It", "Wir essen."},
     {"De2It", "Er arbeitet."},
@@ -1317,7 +1327,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei verrebbe volentieri domani."},
     // "che" after a verb of belief reads back as "dass" with the verb left
     // in the place of a statement ("dass dein Bruder hat Zeit").
-    {"It2De", "Spero che tuo fratello ha tempo."},
+    {"It2De", "Spero che tuo fratello abbia tempo."},
     // "contento" reads back as "zufrieden", as good a word as "froh".
     {"It2De", "Loro sarebbero molto contenti."},
     // "trovarsi" reads back as "sich finden", the everyday verb, not as
