@@ -210,6 +210,10 @@
 ?1?2 ?6e?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lles (ne |n')?(sont|étaient|seront|seraient|soient|furent|ont été|avaient été|auront été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)s?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?6es?7
+(^|[.!?] |[,;] |[^a-zA-ZÀ-ÖØ-öø-ÿ]que )((La|Ma|Ta|Sa|Cette|Une|la|ma|ta|sa|cette|une) [a-zà-ÿœ-]+( [a-zà-ÿœ-]+)? (ne |n')?(est|sera|serait|soit|fut|a été|avait été|aura été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+é|né|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?8e?9
+(^|[.!?] |[,;] |[^a-zA-ZÀ-ÖØ-öø-ÿ]que )((La|Ma|Ta|Sa|Cette|Une|la|ma|ta|sa|cette|une) [a-zà-ÿœ-]+( [a-zà-ÿœ-]+)? (ne |n')?(était)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) (allé|arrivé|né|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu|tombé|resté|rentré|entré|retourné|monté|passé|décédé)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?8e?9
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e (ne |n')?(peux|dois|veux|vais|voudrais|pourrais|devrais|sais|aimerais|préfère|préférerais|dois)( pas| jamais| plus| vraiment| encore| toujours)? )se 
 ?1?2me 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e (ne |n')?(peux|dois|veux|vais|voudrais|pourrais|devrais|sais|aimerais|préfère|préférerais|dois)( pas| jamais| plus| vraiment| encore| toujours)? )s'
