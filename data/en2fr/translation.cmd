@@ -128,6 +128,15 @@ KEYWORD("$SS$") {
 // and number ("this house" is "cette maison"); the two words become one noun
 // phrase, so that a predicate adjective after it agrees with it.
 KEYWORD("$AP$") {
+  // "that" before a possessive opens a clause ("He says that my sister
+  // left" is "Il dit que ma sœur est partie"): a demonstrative never
+  // stands before one.
+  MATCH(WORD("that") + KWRD("$AP$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 TRANSLATION = "que $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -895,6 +904,34 @@ KEYWORD("be") {
   // past the English simple past otherwise gives.
   // Before a participle they stay the compound past of the passive ("The
   // door was opened" is "La porte a été ouverte").
+  // "Is it", "was it" opening a question before an adjective, an adverb or
+  // a noun phrase ask with "c'est" in the order of a statement ("Is it
+  // far?" is "C'est loin ?", "Was it a lie?" "C'était un mensonge ?"), as
+  // everyday French asks.
+  MATCH(KWRD("be") | WORD("Is") + WORD("it") + TYPE(RD,RI,AI,AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "c'est $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Is") + WORD("it") + TYPE(AA,DD)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "c'est $3" } }
+  }
+  MATCH(KWRD("be") | WORD("Was") + WORD("it") + TYPE(RD,RI,AI,AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "c'était $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was") + WORD("it") + TYPE(AA,DD)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "c'était $3" } }
+  }
+  // Being born is a compound past of "naître", whose auxiliary is the
+  // present of "être" also when a question puts the subject between them
+  // ("Where were you born?" is "Où es-tu né ?").
+  MATCH(KWRD("be") | WORD("was,were,Was,Were") + TYPE(OO,SS,NP) + WORD("born")) {
+    ACTION { #1 { TIME = PRESENT } }
+  }
   MATCH(KWRD("be") | WORD("was,were,Was,Were") + TYPE(PT,PI,JT,JI)) {
     ACTION { #1 { TIME = PAST } }
   }

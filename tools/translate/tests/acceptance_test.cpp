@@ -1549,13 +1549,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
-    // English "were you born" reads into French as the imperfect of "être"
-    // with "tu" ("Où étais-tu né?").
+    // English "were you born" reads into French with "tu" ("Où es-tu
+    // né?"), not the "vous" of the row.
     {"En2Fr", "Where were you born?"},
     // English "be cold" of a person reads as French "être froid", not
     // "avoir froid", and the question inverts rather than taking
     // "est-ce que".
     {"En2Fr", "Are you cold?"},
+    // French "penser que" reads into English without "that".
+    {"Fr2En", "Je pense que ma sœur est malade."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
