@@ -904,6 +904,63 @@ KEYWORD("be") {
   // past the English simple past otherwise gives.
   // Before a participle they stay the compound past of the passive ("The
   // door was opened" is "La porte a été ouverte").
+  // A question opened by "be" before a determiner, its noun and an
+  // adjective asks with "est-ce que" in the order of a statement ("Is the
+  // water cold?" is "Est-ce que l'eau est froide ?"); the verb and the
+  // adjective take the noun's number, the adjective its gender.
+  MATCH(KWRD("be") | WORD("Is,Are") + TYPE(RD,AP,AI) + TYPE(SS,YF,XG) + TYPE(AA,ZI,XJ,DD)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3 $1 $4" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,Were") + TYPE(RD,AP,AI) + TYPE(SS,YF,XG) + TYPE(AA,ZI,XJ,DD)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3 $1 $4" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  // A name in that place the same ("Is Tom tired?" is "Est-ce que Tom est
+  // fatigué ?").
+  MATCH(KWRD("be") | WORD("Is") + TYPE(NP) + TYPE(AA,ZI,XJ,DD)) {
+    ACTION { #3 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $1 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was") + TYPE(NP) + TYPE(AA,ZI,XJ,DD)) {
+    ACTION { #3 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $1 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  // With a gerund after the noun the question is of the simple present
+  // ("Are the children sleeping?" is "Est-ce que les enfants dorment ?"),
+  // in the past of the imperfect.
+  MATCH(KWRD("be") | WORD("Is,Are") + TYPE(RD,AP,AI) + TYPE(SS,YF,XG) + TYPE(GERUNDS)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3 $4" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,Were") + TYPE(RD,AP,AI) + TYPE(SS,YF,XG) + TYPE(GERUNDS)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3 $4" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+    }
+  }
   // "Is it", "was it" opening a question before an adjective, an adverb or
   // a noun phrase ask with "c'est" in the order of a statement ("Is it
   // far?" is "C'est loin ?", "Was it a lie?" "C'était un mensonge ?"), as
