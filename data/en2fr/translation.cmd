@@ -274,6 +274,16 @@ KEYWORD("please") {
 // a reflexive one with "nous" after it ("Let's sit down" is "Asseyons-nous").
 DEFINE(LETVERB, "VT,VI,VR,YF,XG,ZI")
 KEYWORD("let") {
+  // Two verbs joined by "and" or "or" both take it ("Let's wait and see"
+  // is "Attendons et voyons").
+  MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB) + WORD("and,or") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #5 { MODE = IMPERATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB)) {
     ACTION { #3 { GRAMTYPE = VT } }
     PHRASE {
