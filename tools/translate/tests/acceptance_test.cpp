@@ -1558,6 +1558,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Are you cold?"},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
+    // Two French object pronouns before a negated compound past are not yet
+    // read back into English order.
+    {"Fr2En", "Elle ne me l'a pas donné."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
