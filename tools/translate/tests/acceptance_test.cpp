@@ -1561,6 +1561,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Two French object pronouns before a negated compound past are not yet
     // read back into English order.
     {"Fr2En", "Elle ne me l'a pas donné."},
+    // French "lui" reads into English as "him", whoever it names.
+    {"Fr2En", "Nous lui avons donné un gâteau."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
