@@ -274,6 +274,24 @@ KEYWORD("please") {
 // a reflexive one with "nous" after it ("Let's sit down" is "Asseyons-nous").
 DEFINE(LETVERB, "VT,VI,VR,YF,XG,ZI")
 KEYWORD("let") {
+  // "Let me know" asks to be told: "Fais-moi savoir"; "let" and a third
+  // person pronoun before a verb put the pronoun after the imperative
+  // ("Let him go" is "Laisse-le aller").
+  MATCH(KWRD("let") | WORD("Let") + WORD("me") + WORD("know")) {
+    ACTION { #1 { TRANSLATION = "fais" } }
+  }
+  MATCH(KWRD("let") | WORD("Let") + WORD("him,it") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "laisse-le $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("let") | WORD("Let") + WORD("her") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "laisse-la $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("let") | WORD("Let") + WORD("them") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "laisse-les $3" } #3 { MODE = INFINITIVE } }
+  }
   // Two verbs joined by "and" or "or" both take it ("Let's wait and see"
   // is "Attendons et voyons").
   MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB) + WORD("and,or") + TYPE(LETVERB)) {
