@@ -73,6 +73,7 @@ DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sug
 // A plural noun in the same place is named in part too ("We sell cars"
 // is "Nous vendons des voitures"); these nouns end in s in the singular.
 DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,physics,mathematics,series,species,success,process,progress,access,chess,tennis,lens,yes,this,us,Paris,Texas,Christmas")
+DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 // A profession after "be" takes no article in French ("I am a teacher" is
 // "Je suis professeur", "Are you a nurse?" "Es-tu infirmier ?"); with an
@@ -87,6 +88,16 @@ KEYWORD("$SS$") {
   }
   MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #3 { NUMBER = 3 } }
+  }
+  // After a verb of loving, hating or preferring a noun without a
+  // determiner is named in general and takes the definite article ("I hate
+  // rain" is "Je déteste la pluie", "They love dogs" "Ils aiment les
+  // chiens"); a negation keeps its "de".
+  MATCH(WORD("not,never") + WORD(GENERICVERB) + KWRD("$SS$")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(WORD(GENERICVERB) + KWRD("$SS$")) {
+    ACTION { #2 { INSERT = "the" } }
   }
   MATCH(WORD(NOPARTITIVEVERB) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #2 { NUMBER = 2 } }

@@ -202,6 +202,8 @@
 ?1?2?3?5 pas ?6?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e )((me|te|se|nous|vous|le|la|les) (le|la|les|lui|leur) |(me|te|se|nous|vous) l')(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3?7 pas ?8?9
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(le|la|les|l') ?(mon|ma|mes|ton|ta|tes|son|sa|ses|nos|vos|ce|cet|cette|ces) 
+?1?3 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([aeiouhéèêâîy][a-zà-ÿ]*)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2e t'?4 pas?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([a-zà-ÿ]+)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
