@@ -135,6 +135,17 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "the" } }
   }
 }
+// "like" after a name or a noun and "does not" is the verb, its object
+// pronoun before it and the negation around both ("Tom doesn't like it" is
+// "Tom ne l'aime pas").
+KEYWORD("like") {
+  MATCH(TYPE(NP,SS) + WORD("does") + WORD("not") + KWRD("like") + WORD("it")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$1 ne l'aime pas" } }
+  }
+  MATCH(TYPE(NP,SS) + WORD("does") + WORD("not") + KWRD("like") + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$1 ne les aime pas" } }
+  }
+}
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "cette maison"); the two words become one noun
 // phrase, so that a predicate adjective after it agrees with it.

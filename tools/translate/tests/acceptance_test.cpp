@@ -1563,6 +1563,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle ne me l'a pas donné."},
     // French "lui" reads into English as "him", whoever it names.
     {"Fr2En", "Nous lui avons donné un gâteau."},
+    // French "aimer" after an object pronoun reads as "love".
+    {"Fr2En", "Mon père ne les aime pas."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
