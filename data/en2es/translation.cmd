@@ -363,6 +363,16 @@ KEYWORD("to") {
 // present subjunctive ("Let's talk about it" is "Hablemos de eso",
 // "Let's eat" "Comamos").
 KEYWORD("let us") {
+  // Two verbs joined by "and" or "or" both take it ("Let's wait and see"
+  // is "Esperemos y veamos").
+  MATCH(KWRD("let us") + TYPE(VT,VI,YF,XG) + WORD("and,or") + TYPE(VT,VI,YF,XG)) {
+    ACTION { #2 { GRAMTYPE = VT } #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3 $4" }
+      #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #4 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("let us") + WORD("go")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vamos" } }
   }

@@ -32,6 +32,18 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(UB)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
+  // The participle of a passive agrees with its subject as well ("The
+  // letter was written by Tom" is "La lettre a été écrite par Tom", "has
+  // been written" the same).
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(PT,PI,JT,JI,UC,UZ)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD) + TYPE(PT,PI,JT,JI,UC,UZ)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + WORD("has,have,had") + WORD("been") + TYPE(PT,PI,JT,JI,UC,UZ)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }

@@ -73,6 +73,7 @@ DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sug
 // A plural noun in the same place is named in part too ("We sell cars"
 // is "Nous vendons des voitures"); these nouns end in s in the singular.
 DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,physics,mathematics,series,species,success,process,progress,access,chess,tennis,lens,yes,this,us,Paris,Texas,Christmas")
+DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 // A profession after "be" takes no article in French ("I am a teacher" is
 // "Je suis professeur", "Are you a nurse?" "Es-tu infirmier ?"); with an
@@ -87,6 +88,16 @@ KEYWORD("$SS$") {
   }
   MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #3 { NUMBER = 3 } }
+  }
+  // After a verb of loving, hating or preferring a noun without a
+  // determiner is named in general and takes the definite article ("I hate
+  // rain" is "Je déteste la pluie", "They love dogs" "Ils aiment les
+  // chiens"); a negation keeps its "de".
+  MATCH(WORD("not,never") + WORD(GENERICVERB) + KWRD("$SS$")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(WORD(GENERICVERB) + KWRD("$SS$")) {
+    ACTION { #2 { INSERT = "the" } }
   }
   MATCH(WORD(NOPARTITIVEVERB) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #2 { NUMBER = 2 } }
@@ -124,10 +135,30 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "the" } }
   }
 }
+// "like" after a name or a noun and "does not" is the verb, its object
+// pronoun before it and the negation around both ("Tom doesn't like it" is
+// "Tom ne l'aime pas").
+KEYWORD("like") {
+  MATCH(TYPE(NP,SS) + WORD("does") + WORD("not") + KWRD("like") + WORD("it")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$1 ne l'aime pas" } }
+  }
+  MATCH(TYPE(NP,SS) + WORD("does") + WORD("not") + KWRD("like") + WORD("them")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$1 ne les aime pas" } }
+  }
+}
 // A possessive or a demonstrative before its noun takes the noun's gender
 // and number ("this house" is "cette maison"); the two words become one noun
 // phrase, so that a predicate adjective after it agrees with it.
 KEYWORD("$AP$") {
+  // "that" before a possessive opens a clause ("He says that my sister
+  // left" is "Il dit que ma sœur est partie"): a demonstrative never
+  // stands before one.
+  MATCH(WORD("that") + KWRD("$AP$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 TRANSLATION = "que $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(KWRD("$AP$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -265,6 +296,34 @@ KEYWORD("please") {
 // a reflexive one with "nous" after it ("Let's sit down" is "Asseyons-nous").
 DEFINE(LETVERB, "VT,VI,VR,YF,XG,ZI")
 KEYWORD("let") {
+  // "Let me know" asks to be told: "Fais-moi savoir"; "let" and a third
+  // person pronoun before a verb put the pronoun after the imperative
+  // ("Let him go" is "Laisse-le aller").
+  MATCH(KWRD("let") | WORD("Let") + WORD("me") + WORD("know")) {
+    ACTION { #1 { TRANSLATION = "fais" } }
+  }
+  MATCH(KWRD("let") | WORD("Let") + WORD("him,it") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "laisse-le $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("let") | WORD("Let") + WORD("her") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "laisse-la $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("let") | WORD("Let") + WORD("them") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "laisse-les $3" } #3 { MODE = INFINITIVE } }
+  }
+  // Two verbs joined by "and" or "or" both take it ("Let's wait and see"
+  // is "Attendons et voyons").
+  MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB) + WORD("and,or") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #5 { MODE = IMPERATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB)) {
     ACTION { #3 { GRAMTYPE = VT } }
     PHRASE {
@@ -895,6 +954,91 @@ KEYWORD("be") {
   // past the English simple past otherwise gives.
   // Before a participle they stay the compound past of the passive ("The
   // door was opened" is "La porte a été ouverte").
+  // A question opened by "be" before a determiner, its noun and an
+  // adjective asks with "est-ce que" in the order of a statement ("Is the
+  // water cold?" is "Est-ce que l'eau est froide ?"); the verb and the
+  // adjective take the noun's number, the adjective its gender.
+  MATCH(KWRD("be") | WORD("Is,Are") + TYPE(RD,AP,AI) + TYPE(SS,YF,XG) + TYPE(AA,ZI,XJ,DD)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3 $1 $4" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,Were") + TYPE(RD,AP,AI) + TYPE(SS,YF,XG) + TYPE(AA,ZI,XJ,DD)) {
+    ACTION { #3 { GRAMTYPE = SS } #4 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3 $1 $4" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  // A name in that place the same ("Is Tom tired?" is "Est-ce que Tom est
+  // fatigué ?").
+  MATCH(KWRD("be") | WORD("Is") + TYPE(NP) + TYPE(AA,ZI,XJ,DD)) {
+    ACTION { #3 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $1 $3" }
+      #1 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was") + TYPE(NP) + TYPE(AA,ZI,XJ,DD)) {
+    ACTION { #3 { GRAMTYPE = AA } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $1 $3" }
+      #1 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  // With a gerund after the noun the question is of the simple present
+  // ("Are the children sleeping?" is "Est-ce que les enfants dorment ?"),
+  // in the past of the imperfect.
+  MATCH(KWRD("be") | WORD("Is,Are") + TYPE(RD,AP,AI) + TYPE(SS,YF,XG) + TYPE(GERUNDS)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3 $4" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was,Were") + TYPE(RD,AP,AI) + TYPE(SS,YF,XG) + TYPE(GERUNDS)) {
+    ACTION { #3 { GRAMTYPE = SS } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3 $4" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
+    }
+  }
+  // "Is it", "was it" opening a question before an adjective, an adverb or
+  // a noun phrase ask with "c'est" in the order of a statement ("Is it
+  // far?" is "C'est loin ?", "Was it a lie?" "C'était un mensonge ?"), as
+  // everyday French asks.
+  MATCH(KWRD("be") | WORD("Is") + WORD("it") + TYPE(RD,RI,AI,AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "c'est $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Is") + WORD("it") + TYPE(AA,DD)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "c'est $3" } }
+  }
+  MATCH(KWRD("be") | WORD("Was") + WORD("it") + TYPE(RD,RI,AI,AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "c'était $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was") + WORD("it") + TYPE(AA,DD)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "c'était $3" } }
+  }
+  // Being born is a compound past of "naître", whose auxiliary is the
+  // present of "être" also when a question puts the subject between them
+  // ("Where were you born?" is "Où es-tu né ?").
+  MATCH(KWRD("be") | WORD("was,were,Was,Were") + TYPE(OO,SS,NP) + WORD("born")) {
+    ACTION { #1 { TIME = PRESENT } }
+  }
   MATCH(KWRD("be") | WORD("was,were,Was,Were") + TYPE(PT,PI,JT,JI)) {
     ACTION { #1 { TIME = PAST } }
   }

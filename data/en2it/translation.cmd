@@ -271,6 +271,16 @@ KEYWORD("please") {
 // ("Let's open the window" is "Apriamo la finestra"): "let" and "us" go and the verb takes that person.
 DEFINE(LETVERB, "VT,VI,VR,YF,XG,ZI")
 KEYWORD("let") {
+  // Two verbs joined by "and" or "or" both take it ("Let's wait and see"
+  // is "Aspettiamo e vediamo").
+  MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB) + WORD("and,or") + TYPE(LETVERB)) {
+    ACTION { #3 { GRAMTYPE = VT } #5 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #5 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB)) {
     ACTION { #3 { GRAMTYPE = VT } }
     PHRASE {

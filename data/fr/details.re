@@ -200,6 +200,10 @@
 ?1?2?3 jamais ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e )((me|te|se|nous|vous|le|la|les|lui|leur) |[mtsl]')(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3?5 pas ?6?7
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]e )((me|te|se|nous|vous|le|la|les) (le|la|les|lui|leur) |(me|te|se|nous|vous) l')(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3?7 pas ?8?9
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(le|la|les|l') ?(mon|ma|mes|ton|ta|tes|son|sa|ses|nos|vos|ce|cet|cette|ces) 
+?1?3 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([aeiouhéèêâîy][a-zà-ÿ]*)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2e t'?4 pas?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])(e |')([a-zà-ÿ]+)-toi pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
@@ -210,6 +214,10 @@
 ?1?2 ?6e?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE]lles (ne |n')?(sont|étaient|seront|seraient|soient|furent|ont été|avaient été|auront été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ]+é|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)s?([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?6es?7
+(^|[.!?] |[,;] |[^a-zA-ZÀ-ÖØ-öø-ÿ]que )((La|Ma|Ta|Sa|Cette|Une|la|ma|ta|sa|cette|une) [a-zà-ÿœ-]+( [a-zà-ÿœ-]+)? (ne |n')?(est|sera|serait|soit|fut|a été|avait été|aura été)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) ([a-zà-ÿ][a-zà-ÿ][a-zà-ÿ]+é|né|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?8e?9
+(^|[.!?] |[,;] |[^a-zA-ZÀ-ÖØ-öø-ÿ]que )((La|Ma|Ta|Sa|Cette|Une|la|ma|ta|sa|cette|une) [a-zà-ÿœ-]+( [a-zà-ÿœ-]+)? (ne |n')?(était)( pas| jamais| plus| déjà| bien| encore| toujours| très| si| trop| vite| enfin)?) (allé|arrivé|né|venu|parti|sorti|mort|devenu|revenu|descendu|parvenu|tombé|resté|rentré|entré|retourné|monté|passé|décédé)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?8e?9
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e (ne |n')?(peux|dois|veux|vais|voudrais|pourrais|devrais|sais|aimerais|préfère|préférerais|dois)( pas| jamais| plus| vraiment| encore| toujours)? )se 
 ?1?2me 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ]e (ne |n')?(peux|dois|veux|vais|voudrais|pourrais|devrais|sais|aimerais|préfère|préférerais|dois)( pas| jamais| plus| vraiment| encore| toujours)? )s'

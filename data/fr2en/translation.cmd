@@ -1051,6 +1051,14 @@ KEYWORD("comment") {
     ACTION { #2 { TRANSLATION = "how to" } #3 { MODE = INFINITIVE } }
   }
 }
+// "est-ce que" before a determiner, its noun, "être" and an adjective
+// asks with the verb first ("Est-ce que la soupe est chaude ?" is "Is the
+// soup hot?").
+KEYWORD("est - ce que") {
+  MATCH(KWRD("est - ce que") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(BE) + TYPE(AA,DD)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$4 $2 $3 $5" } }
+  }
+}
 // "on" before its verb is the speaker's "we", the verb in the first person
 // plural ("On part demain" is "We leave tomorrow"); the pronoun stops being
 // one, so that the person the verb takes after "on" does not come back. An

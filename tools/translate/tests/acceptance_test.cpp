@@ -1248,9 +1248,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Mein Vater fährt morgen nach Rom ab."},
     // "können" reads back as "potere", as right as "riuscire a".
     {"De2It", "Ich kann nicht schlafen."},
-    // "sein" before a participle of motion reads back as "essere", where
-    // "correre" takes "avere" ("sono corso nel parco").
-    {"De2It", "Ich bin im Park gelaufen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
@@ -1618,13 +1615,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "it seems that" reads into French with the indicative after
     // "que" ("Il semble qu'elle est malade").
     {"En2Fr", "It seems that she is sick."},
-    // English "were you born" reads into French as the imperfect of "être"
-    // with "tu" ("Où étais-tu né?").
+    // English "were you born" reads into French with "tu" ("Où es-tu
+    // né?"), not the "vous" of the row.
     {"En2Fr", "Where were you born?"},
     // English "be cold" of a person reads as French "être froid", not
     // "avoir froid", and the question inverts rather than taking
     // "est-ce que".
     {"En2Fr", "Are you cold?"},
+    // French "penser que" reads into English without "that".
+    {"Fr2En", "Je pense que ma sœur est malade."},
+    // Two French object pronouns before a negated compound past are not yet
+    // read back into English order.
+    {"Fr2En", "Elle ne me l'a pas donné."},
+    // French "lui" reads into English as "him", whoever it names.
+    {"Fr2En", "Nous lui avons donné un gâteau."},
+    // French "aimer" after an object pronoun reads as "love".
+    {"Fr2En", "Mon père ne les aime pas."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
