@@ -232,3 +232,17 @@ We liked?1
 Do ?1 have?2
 ^Has (he|she|it|[A-Z][a-z]+) got([^a-zA-Z])
 Does ?1 have?2
+(^|[^a-zA-Z])([gG])onna([^a-zA-Z]|$)
+?1?2oing to?3
+(^|[^a-zA-Z])([wW])anna([^a-zA-Z]|$)
+?1?2ant to?3
+(^|[^a-zA-Z])([gG])imme([^a-zA-Z]|$)
+?1?2ive me?3
+(^|[^a-zA-Z])([lL])emme([^a-zA-Z]|$)
+?1?2et me?3
+(^|[^a-zA-Z])gotta([^a-zA-Z]|$)
+?1have to?2
+(^|[^a-zA-Z])Gotta([^a-zA-Z]|$)
+?1Have to?2
+(^|[^a-zA-Z])([dD])unno([^a-zA-Z]|$)
+?1?2o not know?3
