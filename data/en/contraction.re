@@ -248,3 +248,17 @@ Does ?1 have?2
 ?1I was born?3
 (^|[.!?] )(Was|Were) ([A-Z][a-z]+) born([^a-zA-Z])
 ?1?3 ?2 born?4
+(^|[^a-zA-Z])([gG])onna([^a-zA-Z]|$)
+?1?2oing to?3
+(^|[^a-zA-Z])([wW])anna([^a-zA-Z]|$)
+?1?2ant to?3
+(^|[^a-zA-Z])([gG])imme([^a-zA-Z]|$)
+?1?2ive me?3
+(^|[^a-zA-Z])([lL])emme([^a-zA-Z]|$)
+?1?2et me?3
+(^|[^a-zA-Z])gotta([^a-zA-Z]|$)
+?1have to?2
+(^|[^a-zA-Z])Gotta([^a-zA-Z]|$)
+?1Have to?2
+(^|[^a-zA-Z])([dD])unno([^a-zA-Z]|$)
+?1?2o not know?3

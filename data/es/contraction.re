@@ -228,3 +228,9 @@
 ?1tú?2
 (^|[^a-zA-Zà-ÿÀ-ß])Vos([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Tú?2
+(^|[^a-zA-Zà-ÿÀ-ß])é(ste|sta|stos|stas|se|sa|sos|sas)([^a-zA-Zà-ÿÀ-ß]|$)
+?1e?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])É(ste|sta|stos|stas|se|sa|sos|sas)([^a-zA-Zà-ÿÀ-ß]|$)
+?1E?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])([aA])qu[éÉ](l|lla|llos|llas)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2que?3?4
