@@ -6,7 +6,19 @@
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno", "the other day" "l'altro giorno").
 DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,nice,big,small,little,new,old,young,long,short")
+// An adverb of degree before the adjective goes after the noun with it
+// ("a very private person" is "una persona molto riservata"), the article
+// taking the noun's gender.
+DEFINE(DEGREEADVERB, "very,really,quite,rather,pretty,extremely,too,so")
 KEYWORD("$AA$") {
+  MATCH(WORD(DEGREEADVERB) + KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 1 }
+    }
+  }
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }

@@ -940,10 +940,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "only" reads into Italian as "solamente", where the row has
     // the everyday "solo".
     {"En2It", "I have only two brothers."},
-    // An English adverb of degree before an adjective stays before the noun
-    // in Italian ("un molto persona timida"), where the adjective and its
-    // adverb follow the noun.
-    {"En2It", "Maria is a very shy person."},
     // An opening English verb of a bare command reads into Italian as the
     // infinitive ("Fermare piangere"), "stop" with its everyday meaning
     // and "hurry up" as "affrettarsi", not the imperative with its pronoun.
