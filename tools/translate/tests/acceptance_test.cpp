@@ -711,10 +711,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // past as the present perfect.
     {"It2En", "Ho chiamato tre volte."},
     {"Fr2En", "J'ai appelé trois fois."},
-    // English "why don't you" and "why didn't you" read into Italian with the
-    // infinitive ("Perché non chiamarmi?").
-    {"En2It", "Why didn't you call me?"},
-    {"En2It", "Why don't you come with us?"},
     // French "ce" before a noun reads as the near "este", where the row's
     // Spanish says "ese".
     {"Fr2Es", "Je n'ai jamais vu ce musée."},
