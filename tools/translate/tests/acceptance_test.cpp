@@ -1002,6 +1002,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "volere che" with the subjunctive reads back word by word
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
+    // The Italian compound past reads back as the English simple past ("We
+    // closed them"), as right as the present perfect of the row.
+    {"It2En", "Li abbiamo chiusi."},
     // English "can" of a skill reads into Italian as "potere" ("non può
     // guidare"), as right as the "sapere" of the row.
     {"En2It", "My brother can't drive."},
