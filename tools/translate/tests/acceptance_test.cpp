@@ -1005,6 +1005,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian compound past reads back as the English simple past ("We
     // closed them"), as right as the present perfect of the row.
     {"It2En", "Li abbiamo chiusi."},
+    // English "them" reads into Italian as the masculine "li" ("Li ho
+    // visti ieri"); the feminine of the row is a choice the English does
+    // not show.
+    {"En2It", "I saw them yesterday."},
     // English "can" of a skill reads into Italian as "potere" ("non può
     // guidare"), as right as the "sapere" of the row.
     {"En2It", "My brother can't drive."},
