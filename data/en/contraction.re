@@ -14,6 +14,14 @@
 ?1?2an not?3
 (^|[^a-zA-Z])(Why|Where|When|How|why|where|when|how) (are|is|was|were)n['’]t (you|we|they|he|she|it) ([a-z]*[a-gi-z]ing)([^a-zA-Z])
 ?1?2 ?4 ?3 not ?5?6
+(^|[^a-zA-Z])([Hh]ow long) (have) (you|we|they) been ([a-z]+ing)([^a-zA-Z])
+?1?2 are ?4 ?5?6
+(^|[^a-zA-Z])([Hh]ow long) (have) I been ([a-z]+ing)([^a-zA-Z])
+?1?2 am I ?4?5
+(^|[^a-zA-Z])([Hh]ow long) (has) (he|she|it) been ([a-z]+ing)([^a-zA-Z])
+?1?2 is ?4 ?5?6
+(^|[^a-zA-Z])([Hh]ow long) (have|has|had) (you|we|they|he|she|it|I) ([a-z]+)([^a-zA-Z])
+?1?2 ?4 ?3 ?5?6
 (^|[^a-zA-Z])(Why|Where|When|How|What|why|where|when|how|what) (did|do|does)n['’]t (you|we|they|he|she|I) ([a-z]+)([^a-zA-Z])
 ?1?2 ?4 ?3 not ?5?6
 (^|[.!?] )Didn['’]t you ([a-z]+)([^a-zA-Z])

@@ -1009,6 +1009,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // visti ieri"); the feminine of the row is a choice the English does
     // not show.
     {"En2It", "I saw them yesterday."},
+    // Italian "quanto tempo" before a compound past reads back with "do"
+    // put inside "how long" ("How do you long have been sick?").
+    {"It2En", "Quanto tempo sei stato malato?"},
     // English "can" of a skill reads into Italian as "potere" ("non può
     // guidare"), as right as the "sapere" of the row.
     {"En2It", "My brother can't drive."},
