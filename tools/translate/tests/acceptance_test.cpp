@@ -1012,6 +1012,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "quanto tempo" before a compound past reads back with "do"
     // put inside "how long" ("How do you long have been sick?").
     {"It2En", "Quanto tempo sei stato malato?"},
+    // An English question with "does" before a name reads into Italian
+    // with the verb first ("Parla Anna tedesco?"), as right as the
+    // statement order of the row.
+    {"En2It", "Does Anna speak German?"},
     // English "can" of a skill reads into Italian as "potere" ("non può
     // guidare"), as right as the "sapere" of the row.
     {"En2It", "My brother can't drive."},
