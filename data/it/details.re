@@ -136,6 +136,8 @@ Vo
 ?1?2a ?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])([Qq]uest|[Qq]uell)i (sono|erano|saranno) (le|mie|tue|sue|nostre|vostre)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2e ?3 ?4?5
+(^|[^a-zA-Zà-ÿÀ-ß])([Cc]he) che([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[oa] ([aeiouàèéìòùAEIOUh])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[OA] ([AEIOUÀÈÉÌÒÙH])

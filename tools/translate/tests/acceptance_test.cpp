@@ -1003,8 +1003,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // ("She wanted that he came"), not as "want" with an object and "to".
     {"It2En", "Lei voleva che lui venisse."},
     // The Italian compound past reads back as the English simple past ("We
-    // closed them"), as right as the present perfect of the row.
+    // closed them", "I lost my umbrella"), as right as the present perfect
+    // of the rows.
     {"It2En", "Li abbiamo chiusi."},
+    {"It2En", "Ho perso il mio ombrello."},
     // English "them" reads into Italian as the masculine "li" ("Li ho
     // visti ieri"); the feminine of the row is a choice the English does
     // not show.
@@ -1016,6 +1018,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // with the verb first ("Parla Anna tedesco?"), as right as the
     // statement order of the row.
     {"En2It", "Does Anna speak German?"},
+    // Italian "che" after a verb of knowing reads back with no "that"
+    // ("We know Mary is here"), as English mostly leaves it out.
+    {"It2En", "Sappiamo che Mary è qui."},
     // English "can" of a skill reads into Italian as "potere" ("non può
     // guidare"), as right as the "sapere" of the row.
     {"En2It", "My brother can't drive."},
