@@ -1117,9 +1117,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German language name without an article reads into Italian without
     // the article Italian puts before it ("impara tedesco").
     {"De2It", "Meine Schwester lernt Deutsch."},
-    // A German language name opening the sentence reads into Italian
-    // without the article Italian puts before it ("Francese è ...").
-    {"De2It", "Französisch ist eine schöne Sprache."},
     // A German container and its bare noun read into Italian without the
     // "di" between them ("una bottiglia vino").
     {"De2It", "Wir haben eine Flasche Wein gekauft."},
