@@ -1021,6 +1021,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" after a verb of knowing reads back with no "that"
     // ("We know Mary is here"), as English mostly leaves it out.
     {"It2En", "Sappiamo che Mary è qui."},
+    // English "there" after "be" reads into Italian as "lì" after the
+    // verb ("Non ero lì ieri"), as right as the "ci" of the row.
+    {"En2It", "I wasn't there yesterday."},
     // English "can" of a skill reads into Italian as "potere" ("non può
     // guidare"), as right as the "sapere" of the row.
     {"En2It", "My brother can't drive."},
