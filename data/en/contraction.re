@@ -14,6 +14,52 @@
 ?1?2an not?3
 (^|[^a-zA-Z])(Why|Where|When|How|why|where|when|how) (are|is|was|were)n['’]t (you|we|they|he|she|it) ([a-z]*[a-gi-z]ing)([^a-zA-Z])
 ?1?2 ?4 ?3 not ?5?6
+(^|[^a-zA-Z])([Hh]ow long) (have) (you|we|they) been ([a-z]+ing)([^a-zA-Z])
+?1?2 are ?4 ?5?6
+(^|[^a-zA-Z])([Hh]ow long) (have) I been ([a-z]+ing)([^a-zA-Z])
+?1?2 am I ?4?5
+(^|[^a-zA-Z])([Hh]ow long) (has) (he|she|it) been ([a-z]+ing)([^a-zA-Z])
+?1?2 is ?4 ?5?6
+(^|[^a-zA-Z])([Hh]ow long) (have|has|had) (you|we|they|he|she|it|I) ([a-z]+)([^a-zA-Z])
+?1?2 ?4 ?3 ?5?6
+(^|[^a-zA-Z])(Why|Where|When|How|What|why|where|when|how|what) (did|do|does)n['’]t (you|we|they|he|she|I) ([a-z]+)([^a-zA-Z])
+?1?2 ?4 ?3 not ?5?6
+(^|[.!?] )Didn['’]t you ([a-z]+)([^a-zA-Z])
+?1You did not ?2?3
+(^|[.!?] )Didn['’]t we ([a-z]+)([^a-zA-Z])
+?1We did not ?2?3
+(^|[.!?] )Didn['’]t they ([a-z]+)([^a-zA-Z])
+?1They did not ?2?3
+(^|[.!?] )Didn['’]t he ([a-z]+)([^a-zA-Z])
+?1He did not ?2?3
+(^|[.!?] )Didn['’]t she ([a-z]+)([^a-zA-Z])
+?1She did not ?2?3
+(^|[.!?] )Didn['’]t I ([a-z]+)([^a-zA-Z])
+?1I did not ?2?3
+(^|[.!?] )Don['’]t you ([a-z]+)([^a-zA-Z])
+?1You do not ?2?3
+(^|[.!?] )Don['’]t we ([a-z]+)([^a-zA-Z])
+?1We do not ?2?3
+(^|[.!?] )Don['’]t they ([a-z]+)([^a-zA-Z])
+?1They do not ?2?3
+(^|[.!?] )Don['’]t he ([a-z]+)([^a-zA-Z])
+?1He do not ?2?3
+(^|[.!?] )Don['’]t she ([a-z]+)([^a-zA-Z])
+?1She do not ?2?3
+(^|[.!?] )Don['’]t I ([a-z]+)([^a-zA-Z])
+?1I do not ?2?3
+(^|[.!?] )Doesn['’]t you ([a-z]+)([^a-zA-Z])
+?1You does not ?2?3
+(^|[.!?] )Doesn['’]t we ([a-z]+)([^a-zA-Z])
+?1We does not ?2?3
+(^|[.!?] )Doesn['’]t they ([a-z]+)([^a-zA-Z])
+?1They does not ?2?3
+(^|[.!?] )Doesn['’]t he ([a-z]+)([^a-zA-Z])
+?1He does not ?2?3
+(^|[.!?] )Doesn['’]t she ([a-z]+)([^a-zA-Z])
+?1She does not ?2?3
+(^|[.!?] )Doesn['’]t I ([a-z]+)([^a-zA-Z])
+?1I does not ?2?3
 (^|[.!?] )Aren['’]t you ([a-z]*[a-gi-z]ing)([^a-zA-Z])
 ?1You are not ?2?3
 (^|[.!?] )Aren['’]t we ([a-z]*[a-gi-z]ing)([^a-zA-Z])

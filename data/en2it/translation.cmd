@@ -6,7 +6,26 @@
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno", "the other day" "l'altro giorno").
 DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,nice,big,small,little,new,old,young,long,short")
+// An adjective that is also a participle ("lost", "closed") right after
+// "have" is the participle of the compound past, never an adjective of
+// the noun after it ("I have lost my keys" is "Ho perso le mie chiavi").
+DEFINE(ADJPARTICIPLE, "lost,closed,finished,broken,opened,locked,forgotten,done,hidden,stolen,sold,used,changed,prepared,cooked,painted,written,frozen,fixed,cleaned,hurt,surprised,frightened,worried,scared,excited,bored,filled,covered,booked,reserved,chosen,shut,spent,wasted,saved,paid,lit,left")
+// An adverb of degree before the adjective goes after the noun with it
+// ("a very private person" is "una persona molto riservata"), the article
+// taking the noun's gender.
+DEFINE(DEGREEADVERB, "very,really,quite,rather,pretty,extremely,too,so")
 KEYWORD("$AA$") {
+  MATCH(WORD("have,has,had") + KWRD("$AA$") | WORD(ADJPARTICIPLE) + TYPE(SS)) {
+    ACTION { #2 { TOPHRASE = FALSE } }
+  }
+  MATCH(WORD(DEGREEADVERB) + KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 1 }
+    }
+  }
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }

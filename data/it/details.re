@@ -136,6 +136,52 @@ Vo
 ?1?2a ?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])([Qq]uest|[Qq]uell)i (sono|erano|saranno) (le|mie|tue|sue|nostre|vostre)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2e ?3 ?4?5
+^Inglese ([a-zà-ÿ])
+L'inglese ?1
+^Italiano ([a-zà-ÿ])
+L'italiano ?1
+^Arabo ([a-zà-ÿ])
+L'arabo ?1
+^Olandese ([a-zà-ÿ])
+L'olandese ?1
+^Esperanto ([a-zà-ÿ])
+L'esperanto ?1
+^Francese ([a-zà-ÿ])
+Il francese ?1
+^Tedesco ([a-zà-ÿ])
+Il tedesco ?1
+^Giapponese ([a-zà-ÿ])
+Il giapponese ?1
+^Cinese ([a-zà-ÿ])
+Il cinese ?1
+^Russo ([a-zà-ÿ])
+Il russo ?1
+^Persiano ([a-zà-ÿ])
+Il persiano ?1
+^Latino ([a-zà-ÿ])
+Il latino ?1
+^Greco ([a-zà-ÿ])
+Il greco ?1
+^Portoghese ([a-zà-ÿ])
+Il portoghese ?1
+^Coreano ([a-zà-ÿ])
+Il coreano ?1
+^Polacco ([a-zà-ÿ])
+Il polacco ?1
+^Turco ([a-zà-ÿ])
+Il turco ?1
+^Spagnolo ([a-zà-ÿ])
+Lo spagnolo ?1
+^Svedese ([a-zà-ÿ])
+Lo svedese ?1
+(^|[^a-zA-Zà-ÿÀ-ß])(piace|piaceva|amo|ami|ama|amiamo|amano|adoro|adora|odio|odia|odiano|Amo|Ami|Ama|Amiamo|Adoro|Odio) (inglese|italiano|arabo|olandese|esperanto)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 l'?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(piace|piaceva|amo|ami|ama|amiamo|amano|adoro|adora|odio|odia|odiano|Amo|Ami|Ama|Amiamo|Adoro|Odio) (francese|tedesco|giapponese|cinese|russo|persiano|latino|greco|portoghese|coreano|polacco|turco)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 il ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(piace|piaceva|amo|ami|ama|amiamo|amano|adoro|adora|odio|odia|odiano|Amo|Ami|Ama|Amiamo|Adoro|Odio) (spagnolo|svedese)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 lo ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([Cc]he) che([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[oa] ([aeiouàèéìòùAEIOUh])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[OA] ([AEIOUÀÈÉÌÒÙH])

@@ -51,9 +51,10 @@ KEYWORD("$SS$") {
   }
 }
 // A definite article that opens the sentence before a noun named in
-// general is left out in English ("La vita è breve" is "Life is short", "La
-// gente" "People").
-DEFINE(GENERICNOUN, "vita,amore,denaro,morte,felicità,libertà,pace,guerra,salute,educazione,natura,musica,storia,scienza,politica,religione,arte,giustizia,bellezza,società,umanità,gente")
+// general or a language is left out in English ("La vita è breve" is "Life
+// is short", "La gente" "People", "Il tedesco è difficile" "German is
+// difficult").
+DEFINE(GENERICNOUN, "vita,amore,denaro,morte,felicità,libertà,pace,guerra,salute,educazione,natura,musica,storia,scienza,politica,religione,arte,giustizia,bellezza,società,umanità,gente,inglese,italiano,francese,tedesco,spagnolo,giapponese,cinese,russo,arabo,latino,greco,portoghese")
 KEYWORD("il","la","lo","l'") {
   MATCH(TYPE(XX) + KWRD("la") | WORD("Il,La,Lo,L'") + WORD(GENERICNOUN)) {
     ACTION { #2 { DELETE = TRUE } }
