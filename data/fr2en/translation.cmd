@@ -1004,6 +1004,13 @@ DEFINE(INFINITIVEEND, "er,ir,re")
 DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
 KEYWORD("de") {
+  // A singular possessive and its noun after "de" own the noun before it
+  // ("la maison de mon père" is "my father's house").
+  MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + WORD("mon,ma,ton,ta,son,sa,notre,votre,leur") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4 $5's $2" }
+    }
+  }
   // "de ne pas" and "de ne jamais" before an infinitive are "not to" and
   // "to never" ("Je t'ai dit de ne pas venir" is "I told you not to
   // come"); "avant de" and "arrêter de" take the gerund ("avant de
