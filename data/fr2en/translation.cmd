@@ -2,6 +2,16 @@
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // An adverb of degree between the noun and its adjective goes before the
+  // adjective with it ("une maison très grande" is "a very big house").
+  MATCH(KWRD("$SS$") + WORD("très,vraiment,plutôt") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
+      #1 { NEWPOS = 3 }
+      #2 { NEWPOS = 1 }
+      #3 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }

@@ -128,6 +128,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "We miss you."},
     // English to French says "go" with "partir" ("Tu dois partir").
     {"En2Fr", "You have to go."},
+    // English to French puts the adjective before the noun ("un très grande maison").
+    {"En2Fr", "We have a very big house."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
