@@ -46,7 +46,14 @@ DEFINE(ASKPARTICIPLE, "fait,faits,faite,faites,dit,dits,dite,dites,mis,mise,mise
 DEFINE(BODYPART, "visage,figure,tête,cheveux,yeux,œil,nez,bouche,dents,dent,oreilles,oreille,cou,bras,main,mains,doigt,doigts,ongles,jambe,jambes,genou,genoux,pied,pieds,dos,épaule,épaules,ventre,cheville,poignet,lèvres,barbe,peau")
 DEFINE(BODYVERB, "VT,VI,VR")
 DEFINE(BODYBE, "suis,es,est,sommes,êtes,sont")
+DEFINE(HAVEFORM, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,avoir")
 KEYWORD("le","la","les","l'") {
+  // "avoir" with a part of the body and its adjective describes: English
+  // leaves the article out ("Elle a les cheveux longs" is "She has long
+  // hair").
+  MATCH(WORD(HAVEFORM) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$1 $4 $3" } }
+  }
   MATCH(WORD("-") + WORD("toi") + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
     ACTION { #3 { TRANSLATION = "your" } }
   }

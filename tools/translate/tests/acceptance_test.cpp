@@ -130,6 +130,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "You have to go."},
     // English to French puts the adjective before the noun ("un très grande maison").
     {"En2Fr", "We have a very big house."},
+    // English to French puts "longs" before its noun ("Elle a longs cheveux").
+    {"En2Fr", "She has long hair."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
