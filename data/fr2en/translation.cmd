@@ -1147,6 +1147,27 @@ DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 KEYWORD(ETREPRESENT) {
+  // A noun subject asked by "être" and the pronoun that repeats it comes
+  // after the verb in English ("Ton frère est-il malade ?" is "Is your
+  // brother sick?", "Pourquoi Marie est-elle triste ?" "Why is Marie sad?").
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + TYPE(PI,PT)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + WORD(COMEGONOUN)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(NP) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + TYPE(PI,PT)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(NP) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + WORD(COMEGONOUN)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$3 $1 $2" } }
+  }
+  MATCH(TYPE(NP) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 $1" } }
+  }
   // A clause of "quand" or "lorsque" tells what happened: the simple past
   // ("Quand je suis arrivé, il dormait" is "When I arrived, he slept").
   MATCH(WORD(WHENWORD) + WORD(WHENSUBJECT) + KWRD(ETREPRESENT) + TYPE(PI)) {

@@ -132,6 +132,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "We have a very big house."},
     // English to French puts "longs" before its noun ("Elle a longs cheveux").
     {"En2Fr", "She has long hair."},
+    // English to French inverts the noun itself ("Est ton frère malade?").
+    {"En2Fr", "Is your brother sick?"},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
