@@ -1075,6 +1075,20 @@ KEYWORD("comment") {
     ACTION { #2 { TRANSLATION = "how to" } #3 { MODE = INFINITIVE } }
   }
 }
+// "depuis" before a stretch of time is "for" ("depuis trois ans" is "for
+// three years", "depuis des années" "for years").
+DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,année,semaine,jour,heure,minute,siècle")
+KEYWORD("depuis") {
+  MATCH(KWRD("depuis") + WORD("de les,des") + WORD(SINCESPAN)) {
+    ACTION { #1 { TRANSLATION = "for" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #1 { TRANSLATION = "for" } }
+  }
+  MATCH(KWRD("depuis") + WORD(SINCESPAN)) {
+    ACTION { #1 { TRANSLATION = "for" } }
+  }
+}
 // "on" before its verb is the speaker's "we", the verb in the first person
 // plural ("On part demain" is "We leave tomorrow"); the pronoun stops being
 // one, so that the person the verb takes after "on" does not come back. An

@@ -134,6 +134,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She has long hair."},
     // English to French inverts the noun itself ("Est ton frère malade?").
     {"En2Fr", "Is your brother sick?"},
+    // English to French says "for" of a stretch of time with "pendant".
+    {"En2Fr", "I live here for three years."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
