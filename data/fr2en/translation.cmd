@@ -1021,6 +1021,17 @@ DEFINE(INFINITIVEEND, "er,ir,re")
 DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
 KEYWORD("de") {
+  // "venir de" before an infinitive is "have just" and the participle ("Je
+  // viens de finir" is "I have just finished").
+  MATCH(WORD("viens,venons,venez,viennent") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "have just" } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("vient") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "has just" } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("venais,venait,venions,veniez,venaient") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "had just" } #3 { MODE = PARTICIPLE } }
+  }
   // A singular possessive and its noun after "de" own the noun before it
   // ("la maison de mon père" is "my father's house").
   MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + WORD("mon,ma,ton,ta,son,sa,notre,votre,leur") + TYPE(SS)) {

@@ -136,6 +136,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Is your brother sick?"},
     // English to French says "for" of a stretch of time with "pendant".
     {"En2Fr", "I live here for three years."},
+    // English to French says "just" word for word ("Il est juste arrivé").
+    {"En2Fr", "He has just arrived."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
