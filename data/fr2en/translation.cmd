@@ -314,6 +314,10 @@ KEYWORD("le","la","les","l'") {
   }
 }
 KEYWORD("me","m'","te","t'") {
+  // "Comment t'appelles-tu ?" asks "What is your name?".
+  MATCH(WORD("comment,Comment") + KWRD("te,t'")|WORD("te,t'") + WORD("appelles") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what is your name" } }
+  }
   // "me" or "te" with "en" or "y" before a verb of their own subject is
   // its reflexive pronoun, which English leaves out ("Je dois m'en aller"
   // is "I have to go", "Je m'en vais" "I go").
@@ -1312,6 +1316,9 @@ KEYWORD("nous") {
   }
 }
 KEYWORD("vous") {
+  MATCH(WORD("comment,Comment") + KWRD("vous") + WORD("appelez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what is your name" } }
+  }
   MATCH(KWRD("vous")|WORD("vous") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to you" } }
   }

@@ -138,6 +138,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "I live here for three years."},
     // English to French says "just" word for word ("Il est juste arrivé").
     {"En2Fr", "He has just arrived."},
+    // English to French asks for the name word for word ("Qu'est ton nom?").
+    {"En2Fr", "What is your name?"},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
