@@ -1104,6 +1104,18 @@ KEYWORD("depuis") {
     ACTION { #1 { TRANSLATION = "for" } }
   }
 }
+// "meilleur" and "pire" after the definite article are "best" and "worst"
+// ("le meilleur élève" is "the best pupil").
+KEYWORD("meilleur","meilleure","meilleurs","meilleures") {
+  MATCH(WORD("le,la,les,l',Le,La,Les,L'") + KWRD("meilleur,meilleure,meilleurs,meilleures")) {
+    ACTION { #2 { TRANSLATION = "best" } }
+  }
+}
+KEYWORD("pire","pires") {
+  MATCH(WORD("le,la,les,l',Le,La,Les,L'") + KWRD("pire,pires")) {
+    ACTION { #2 { TRANSLATION = "worst" } }
+  }
+}
 // "on" before its verb is the speaker's "we", the verb in the first person
 // plural ("On part demain" is "We leave tomorrow"); the pronoun stops being
 // one, so that the person the verb takes after "on" does not come back. An
@@ -1637,7 +1649,108 @@ KEYWORD("plus") {
 // qu'il pleuve" is "It seems that it rains").
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
 DEFINE(THATWORD, "que,qu',bien que,bien qu',pour que,pour qu',afin que,afin qu',avant que,avant qu',sans que,sans qu'")
+DEFINE(BETTERWORD, "meilleur,meilleure,meilleurs,meilleures,mieux")
+DEFINE(WORSEWORD, "pire,pires")
 KEYWORD(THATWORD) {
+  // "que" after a comparative is "than", after "aussi" and its adjective
+  // "as"; a stressed pronoun after it is the object form ("plus grand que
+  // moi" is "bigger than me", "aussi grand que lui" "as big as him").
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("moi")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("toi")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("lui")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "him" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("elle")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("nous")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("vous")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("eux")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "them" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'")) {
+    ACTION { #3 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("moi")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("toi")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("lui")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "him" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("elle")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("nous")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("vous")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("eux")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "them" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("moi")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("toi")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("lui")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "him" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("elle")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("nous")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("vous")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("eux")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "them" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("moi")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("toi")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("lui")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "him" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("elle")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("nous")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("vous")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("eux")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "them" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } }
+  }
   MATCH(KWRD(THATWORD) + WORD(THATSUBJECT) + TYPE(THATVERB)) {
     ACTION { #3 { MODE = SUBJUNTIVE ? INDICATIVE } }
   }
