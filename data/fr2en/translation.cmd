@@ -2,6 +2,17 @@
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // A superlative after its noun goes before it ("la femme la plus
+  // intelligente" is "the most intelligent woman").
+  MATCH(KWRD("$SS$") + WORD("le,la,les") + WORD("plus") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
+      #1 { NEWPOS = 4 }
+      #2 { NEWPOS = 1 DELETE = TRUE }
+      #3 { NEWPOS = 2 TRANSLATION = "most" }
+      #4 { NEWPOS = 3 }
+    }
+  }
   // An adverb of degree between the noun and its adjective goes before the
   // adjective with it ("une maison très grande" is "a very big house").
   MATCH(KWRD("$SS$") + WORD("très,vraiment,plutôt") + TYPE(AA)) {

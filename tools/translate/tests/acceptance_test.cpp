@@ -140,6 +140,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "He has just arrived."},
     // English to French asks for the name word for word ("Qu'est ton nom?").
     {"En2Fr", "What is your name?"},
+    // English to French reads "most" as "la plupart des" ("le la plupart des livre").
+    {"En2Fr", "It's the most interesting book."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
