@@ -59,6 +59,27 @@ DEFINE(BODYVERB, "VT,VI,VR")
 DEFINE(BODYBE, "suis,es,est,sommes,êtes,sont")
 DEFINE(HAVEFORM, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,avoir")
 KEYWORD("le","la","les","l'") {
+  // Two pronouns joined after an imperative: the direct one first, the
+  // other with "to" ("Donne-la-moi" is "Give it to me", "Dis-le-moi" "Tell
+  // me").
+  MATCH(WORD("dis,dites,Dis,Dites") + WORD("-") + KWRD("le")|WORD("le") + WORD("-") + WORD("moi")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "tell me" } }
+  }
+  MATCH(WORD("dis,dites,Dis,Dites") + WORD("-") + KWRD("le")|WORD("le") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "tell us" } }
+  }
+  MATCH(WORD("-") + KWRD("le")|WORD("le,la") + WORD("-") + WORD("moi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "it" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to me" } }
+  }
+  MATCH(WORD("-") + KWRD("le")|WORD("le,la") + WORD("-") + WORD("nous")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "it" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to us" } }
+  }
+  MATCH(WORD("-") + KWRD("les")|WORD("les") + WORD("-") + WORD("moi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "them" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to me" } }
+  }
+  MATCH(WORD("-") + KWRD("les")|WORD("les") + WORD("-") + WORD("nous")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "them" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to us" } }
+  }
   // "avoir" with a part of the body and its adjective describes: English
   // leaves the article out ("Elle a les cheveux longs" is "She has long
   // hair").
@@ -1125,6 +1146,13 @@ KEYWORD("meilleur","meilleure","meilleurs","meilleures") {
 KEYWORD("pire","pires") {
   MATCH(WORD("le,la,les,l',Le,La,Les,L'") + KWRD("pire,pires")) {
     ACTION { #2 { TRANSLATION = "worst" } }
+  }
+}
+// "à personne" after a negated verb is "to anyone" ("Ne le dis à
+// personne" is "Don't say it to anyone").
+KEYWORD("personne") {
+  MATCH(WORD("à") + KWRD("personne")) {
+    ACTION { #2 { TRANSLATION = "anyone" } }
   }
 }
 // "on" before its verb is the speaker's "we", the verb in the first person
