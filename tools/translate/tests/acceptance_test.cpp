@@ -142,6 +142,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "What is your name?"},
     // English to French reads "most" as "la plupart des" ("le la plupart des livre").
     {"En2Fr", "It's the most interesting book."},
+    // English to French writes "there" as "là" after the participle.
+    {"En2Fr", "We went there last year."},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
