@@ -1279,7 +1279,15 @@ KEYWORD(ETREPRESENT) {
 DEFINE(BAREPLACE, "école,lit,travail,église,université,collège,lycée")
 // "à" before the hour of the clock is "at", "heures" "o'clock" ("à huit
 // heures" is "at eight o'clock"), after "jusqu'à" too.
+DEFINE(THINKFORM, "pense,penses,pensons,pensez,pensent,pensé,pensais,pensait,pensions,pensiez,pensaient,penser,penserai,pensera")
 KEYWORD("à") {
+  // "penser à" is "think about" ("Je pense à toi" is "I think about you").
+  MATCH(WORD(THINKFORM) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { TRANSLATION = "about" } #3 { MODE = GERUND } }
+  }
+  MATCH(WORD(THINKFORM) + KWRD("à")) {
+    ACTION { #2 { TRANSLATION = "about" } }
+  }
   MATCH(KWRD("à") + WORD("une") + WORD("heure")) {
     ACTION { #1 { TRANSLATION = "at" } #2 { TRANSLATION = "one" } #3 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
   }
@@ -1291,6 +1299,41 @@ KEYWORD("à") {
   }
   MATCH(KWRD("à") + WORD("le,la") + WORD(BAREPLACE)) {
     ACTION { #1 { TRANSLATION = "to" } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("à moi") {
+  MATCH(WORD(THINKFORM) + KWRD("à moi")) {
+    ACTION { #2 { TRANSLATION = "about me" } }
+  }
+}
+KEYWORD("à toi") {
+  MATCH(WORD(THINKFORM) + KWRD("à toi")) {
+    ACTION { #2 { TRANSLATION = "about you" } }
+  }
+}
+KEYWORD("à lui") {
+  MATCH(WORD(THINKFORM) + KWRD("à lui")) {
+    ACTION { #2 { TRANSLATION = "about him" } }
+  }
+}
+KEYWORD("à elle") {
+  MATCH(WORD(THINKFORM) + KWRD("à elle")) {
+    ACTION { #2 { TRANSLATION = "about her" } }
+  }
+}
+KEYWORD("à nous") {
+  MATCH(WORD(THINKFORM) + KWRD("à nous")) {
+    ACTION { #2 { TRANSLATION = "about us" } }
+  }
+}
+KEYWORD("à vous") {
+  MATCH(WORD(THINKFORM) + KWRD("à vous")) {
+    ACTION { #2 { TRANSLATION = "about you" } }
+  }
+}
+KEYWORD("à eux") {
+  MATCH(WORD(THINKFORM) + KWRD("à eux")) {
+    ACTION { #2 { TRANSLATION = "about them" } }
   }
 }
 KEYWORD("jusque à") {
