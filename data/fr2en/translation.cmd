@@ -1227,6 +1227,10 @@ DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 KEYWORD(ETREPRESENT) {
+  // "est-ce" asks "is it" ("Qui est-ce ?" is "Who is it?").
+  MATCH(KWRD("est") + WORD("-") + WORD("ce")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "is it" } }
+  }
   // A noun subject asked by "être" and the pronoun that repeats it comes
   // after the verb in English ("Ton frère est-il malade ?" is "Is your
   // brother sick?", "Pourquoi Marie est-elle triste ?" "Why is Marie sad?").
@@ -1577,7 +1581,203 @@ KEYWORD("tous","toutes") {
 DEFINE(ONLYVERB, "VT,VI,VR,BE,HA,HT,HI,VA")
 DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(NECANFORM, "peux,peut,pouvons,pouvez,peuvent,pouvais,pouvait,pouvions,pouviez,pouvaient,pourrais,pourrait,pourrions,pourriez,pourraient")
+DEFINE(NEASKVERB, "VT,VI,VR,VA")
+DEFINE(NEASKWANT, "veux,veut,voulez,voulons,veulent")
+DEFINE(NEASKINF, "VT,VI,VR,VA,BE,HA")
 KEYWORD("ne") {
+  // A question asked by inversion between "ne" and "pas" asks with
+  // "don't" or "doesn't", "aren't" or "isn't" before the subject
+  // ("Pourquoi ne viens-tu pas ?" is "Why don't you come?", "N'es-tu pas
+  // fatigué ?" "Aren't you tired?").
+  MATCH(KWRD("ne,n'") + WORD("es") + WORD("-") + WORD("tu") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("es") + WORD("-") + WORD("tu") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("es") + WORD("-") + WORD("tu") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("as") + WORD("-") + WORD("tu") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("as") + WORD("-") + WORD("tu") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("as") + WORD("-") + WORD("tu") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("tu") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't you want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("êtes") + WORD("-") + WORD("vous") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("êtes") + WORD("-") + WORD("vous") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("êtes") + WORD("-") + WORD("vous") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avez") + WORD("-") + WORD("vous") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avez") + WORD("-") + WORD("vous") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avez") + WORD("-") + WORD("vous") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("vous") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't you want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("il") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("il") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("il") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("il") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("il") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("il") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("il") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't he want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("elle") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("elle") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("elle") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("elle") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("elle") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("elle") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("elle") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't she want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("on") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("on") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("on") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("on") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("on") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("on") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("on") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't we want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sommes") + WORD("-") + WORD("nous") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sommes") + WORD("-") + WORD("nous") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sommes") + WORD("-") + WORD("nous") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avons") + WORD("-") + WORD("nous") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avons") + WORD("-") + WORD("nous") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avons") + WORD("-") + WORD("nous") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("nous") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't we want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sont") + WORD("-") + WORD("ils,elles") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sont") + WORD("-") + WORD("ils,elles") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sont") + WORD("-") + WORD("ils,elles") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("ils,elles") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't they want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("es") + WORD("-") + WORD("tu") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't you" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("êtes") + WORD("-") + WORD("vous") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't you" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("il") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "isn't he" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("elle") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "isn't she" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("on") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't we" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sommes") + WORD("-") + WORD("nous") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't we" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sont") + WORD("-") + WORD("ils,elles") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't they" } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("tu") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("vous") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("il") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't he $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("elle") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't she $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("on") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't we $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("nous") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't we $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("ils,elles") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't they $2" } #2 { MODE = INFINITIVE } }
+  }
   // "veuillez ne pas" is "please don't", and an opening "Ne pas" is said
   // by the entries; "ne" after "que" and its subject only marks a
   // comparison ("plus que tu ne peux l'imaginer" is "more than you can

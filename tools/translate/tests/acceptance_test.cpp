@@ -144,6 +144,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "It's the most interesting book."},
     // English to French writes "there" as "là" after the participle.
     {"En2Fr", "We went there last year."},
+    // English to French reads "it" after "is" as the object pronoun ("Qui l'est?").
+    {"En2Fr", "Who is it?"},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
