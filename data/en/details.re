@@ -466,6 +466,20 @@ Has
 ?1?2on't?3
 (^|[^a-zA-Z])I am n't([^a-zA-Z]|$)
 ?1I'm not?2
+(^|[^a-zA-Z])(bigger|smaller|older|younger|taller|shorter|faster|slower|better|worse|richer|poorer|stronger|weaker|cheaper|longer|happier|easier|harder|higher|lower|larger|nicer|prettier|smarter|warmer|colder|hotter|heavier|lighter|closer|further|earlier|later|more [a-z]+|less [a-z]+) that ([a-zA-Z])
+?1?2 than ?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir) more ([a-z]+ [a-z]+)
+?1?2 most ?3
+(^|[^a-zA-Z])than I([.!?,]|$)
+?1than me?2
+(^|[^a-zA-Z])than he([.!?,]|$)
+?1than him?2
+(^|[^a-zA-Z])than she([.!?,]|$)
+?1than her?2
+(^|[^a-zA-Z])than we([.!?,]|$)
+?1than us?2
+(^|[^a-zA-Z])than they([.!?,]|$)
+?1than them?2
 (^|[^a-zA-Z])never (will|would|can|could|should|must|might) ([a-z])
 ?1?2 never ?3
 (^|[^a-zA-Z])(will|would) be never([^a-zA-Z]|$)

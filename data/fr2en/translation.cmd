@@ -2,6 +2,27 @@
 // The two words become one phrase, the adjective first; the phrase is a
 // noun of the noun's number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // A superlative after its noun goes before it ("la femme la plus
+  // intelligente" is "the most intelligent woman").
+  MATCH(KWRD("$SS$") + WORD("le,la,les") + WORD("plus") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
+      #1 { NEWPOS = 4 }
+      #2 { NEWPOS = 1 DELETE = TRUE }
+      #3 { NEWPOS = 2 TRANSLATION = "most" }
+      #4 { NEWPOS = 3 }
+    }
+  }
+  // An adverb of degree between the noun and its adjective goes before the
+  // adjective with it ("une maison très grande" is "a very big house").
+  MATCH(KWRD("$SS$") + WORD("très,vraiment,plutôt") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
+      #1 { NEWPOS = 3 }
+      #2 { NEWPOS = 1 }
+      #3 { NEWPOS = 2 }
+    }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
@@ -36,7 +57,35 @@ DEFINE(ASKPARTICIPLE, "fait,faits,faite,faites,dit,dits,dite,dites,mis,mise,mise
 DEFINE(BODYPART, "visage,figure,tête,cheveux,yeux,œil,nez,bouche,dents,dent,oreilles,oreille,cou,bras,main,mains,doigt,doigts,ongles,jambe,jambes,genou,genoux,pied,pieds,dos,épaule,épaules,ventre,cheville,poignet,lèvres,barbe,peau")
 DEFINE(BODYVERB, "VT,VI,VR")
 DEFINE(BODYBE, "suis,es,est,sommes,êtes,sont")
+DEFINE(HAVEFORM, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,avoir")
 KEYWORD("le","la","les","l'") {
+  // Two pronouns joined after an imperative: the direct one first, the
+  // other with "to" ("Donne-la-moi" is "Give it to me", "Dis-le-moi" "Tell
+  // me").
+  MATCH(WORD("dis,dites,Dis,Dites") + WORD("-") + KWRD("le")|WORD("le") + WORD("-") + WORD("moi")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "tell me" } }
+  }
+  MATCH(WORD("dis,dites,Dis,Dites") + WORD("-") + KWRD("le")|WORD("le") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "tell us" } }
+  }
+  MATCH(WORD("-") + KWRD("le")|WORD("le,la") + WORD("-") + WORD("moi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "it" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to me" } }
+  }
+  MATCH(WORD("-") + KWRD("le")|WORD("le,la") + WORD("-") + WORD("nous")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "it" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to us" } }
+  }
+  MATCH(WORD("-") + KWRD("les")|WORD("les") + WORD("-") + WORD("moi")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "them" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to me" } }
+  }
+  MATCH(WORD("-") + KWRD("les")|WORD("les") + WORD("-") + WORD("nous")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "them" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to us" } }
+  }
+  // "avoir" with a part of the body and its adjective describes: English
+  // leaves the article out ("Elle a les cheveux longs" is "She has long
+  // hair").
+  MATCH(WORD(HAVEFORM) + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$1 $4 $3" } }
+  }
   MATCH(WORD("-") + WORD("toi") + KWRD("le")|WORD("le,la,les,l'") + WORD(BODYPART)) {
     ACTION { #3 { TRANSLATION = "your" } }
   }
@@ -297,6 +346,10 @@ KEYWORD("le","la","les","l'") {
   }
 }
 KEYWORD("me","m'","te","t'") {
+  // "Comment t'appelles-tu ?" asks "What is your name?".
+  MATCH(WORD("comment,Comment") + KWRD("te,t'")|WORD("te,t'") + WORD("appelles") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what is your name" } }
+  }
   // "me" or "te" with "en" or "y" before a verb of their own subject is
   // its reflexive pronoun, which English leaves out ("Je dois m'en aller"
   // is "I have to go", "Je m'en vais" "I go").
@@ -1004,6 +1057,24 @@ DEFINE(INFINITIVEEND, "er,ir,re")
 DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
 KEYWORD("de") {
+  // "venir de" before an infinitive is "have just" and the participle ("Je
+  // viens de finir" is "I have just finished").
+  MATCH(WORD("viens,venons,venez,viennent") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "have just" } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("vient") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "has just" } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("venais,venait,venions,veniez,venaient") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "had just" } #3 { MODE = PARTICIPLE } }
+  }
+  // A singular possessive and its noun after "de" own the noun before it
+  // ("la maison de mon père" is "my father's house").
+  MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + WORD("mon,ma,ton,ta,son,sa,notre,votre,leur") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4 $5's $2" }
+    }
+  }
   // "de ne pas" and "de ne jamais" before an infinitive are "not to" and
   // "to never" ("Je t'ai dit de ne pas venir" is "I told you not to
   // come"); "avant de" and "arrêter de" take the gerund ("avant de
@@ -1057,6 +1128,39 @@ KEYWORD("comment") {
 KEYWORD("est - ce que") {
   MATCH(KWRD("est - ce que") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(BE) + TYPE(AA,DD)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$4 $2 $3 $5" } }
+  }
+}
+// "depuis" before a stretch of time is "for" ("depuis trois ans" is "for
+// three years", "depuis des années" "for years").
+DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,année,semaine,jour,heure,minute,siècle")
+KEYWORD("depuis") {
+  MATCH(KWRD("depuis") + WORD("de les,des") + WORD(SINCESPAN)) {
+    ACTION { #1 { TRANSLATION = "for" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #1 { TRANSLATION = "for" } }
+  }
+  MATCH(KWRD("depuis") + WORD(SINCESPAN)) {
+    ACTION { #1 { TRANSLATION = "for" } }
+  }
+}
+// "meilleur" and "pire" after the definite article are "best" and "worst"
+// ("le meilleur élève" is "the best pupil").
+KEYWORD("meilleur","meilleure","meilleurs","meilleures") {
+  MATCH(WORD("le,la,les,l',Le,La,Les,L'") + KWRD("meilleur,meilleure,meilleurs,meilleures")) {
+    ACTION { #2 { TRANSLATION = "best" } }
+  }
+}
+KEYWORD("pire","pires") {
+  MATCH(WORD("le,la,les,l',Le,La,Les,L'") + KWRD("pire,pires")) {
+    ACTION { #2 { TRANSLATION = "worst" } }
+  }
+}
+// "à personne" after a negated verb is "to anyone" ("Ne le dis à
+// personne" is "Don't say it to anyone").
+KEYWORD("personne") {
+  MATCH(WORD("à") + KWRD("personne")) {
+    ACTION { #2 { TRANSLATION = "anyone" } }
   }
 }
 // "on" before its verb is the speaker's "we", the verb in the first person
@@ -1127,10 +1231,35 @@ KEYWORD(LETVERB) {
 // left last week"); "partie", "venue", "sortie" and their kin are also nouns, so they are
 // named.
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
-DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,depuis,la semaine dernière,le mois dernier,le année dernière")
+DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 KEYWORD(ETREPRESENT) {
+  // "est-ce" asks "is it" ("Qui est-ce ?" is "Who is it?").
+  MATCH(KWRD("est") + WORD("-") + WORD("ce")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "is it" } }
+  }
+  // A noun subject asked by "être" and the pronoun that repeats it comes
+  // after the verb in English ("Ton frère est-il malade ?" is "Is your
+  // brother sick?", "Pourquoi Marie est-elle triste ?" "Why is Marie sad?").
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + TYPE(PI,PT)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + WORD(COMEGONOUN)) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(NP) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + TYPE(PI,PT)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(NP) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + WORD(COMEGONOUN)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(TYPE(RD,AP,AI) + TYPE(SS) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$3 $1 $2" } }
+  }
+  MATCH(TYPE(NP) + KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 $1" } }
+  }
   // A clause of "quand" or "lorsque" tells what happened: the simple past
   // ("Quand je suis arrivé, il dormait" is "When I arrived, he slept").
   MATCH(WORD(WHENWORD) + WORD(WHENSUBJECT) + KWRD(ETREPRESENT) + TYPE(PI)) {
@@ -1162,7 +1291,15 @@ KEYWORD(ETREPRESENT) {
 DEFINE(BAREPLACE, "école,lit,travail,église,université,collège,lycée")
 // "à" before the hour of the clock is "at", "heures" "o'clock" ("à huit
 // heures" is "at eight o'clock"), after "jusqu'à" too.
+DEFINE(THINKFORM, "pense,penses,pensons,pensez,pensent,pensé,pensais,pensait,pensions,pensiez,pensaient,penser,penserai,pensera")
 KEYWORD("à") {
+  // "penser à" is "think about" ("Je pense à toi" is "I think about you").
+  MATCH(WORD(THINKFORM) + KWRD("à") + TYPE(TOVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #2 { TRANSLATION = "about" } #3 { MODE = GERUND } }
+  }
+  MATCH(WORD(THINKFORM) + KWRD("à")) {
+    ACTION { #2 { TRANSLATION = "about" } }
+  }
   MATCH(KWRD("à") + WORD("une") + WORD("heure")) {
     ACTION { #1 { TRANSLATION = "at" } #2 { TRANSLATION = "one" } #3 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
   }
@@ -1174,6 +1311,41 @@ KEYWORD("à") {
   }
   MATCH(KWRD("à") + WORD("le,la") + WORD(BAREPLACE)) {
     ACTION { #1 { TRANSLATION = "to" } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("à moi") {
+  MATCH(WORD(THINKFORM) + KWRD("à moi")) {
+    ACTION { #2 { TRANSLATION = "about me" } }
+  }
+}
+KEYWORD("à toi") {
+  MATCH(WORD(THINKFORM) + KWRD("à toi")) {
+    ACTION { #2 { TRANSLATION = "about you" } }
+  }
+}
+KEYWORD("à lui") {
+  MATCH(WORD(THINKFORM) + KWRD("à lui")) {
+    ACTION { #2 { TRANSLATION = "about him" } }
+  }
+}
+KEYWORD("à elle") {
+  MATCH(WORD(THINKFORM) + KWRD("à elle")) {
+    ACTION { #2 { TRANSLATION = "about her" } }
+  }
+}
+KEYWORD("à nous") {
+  MATCH(WORD(THINKFORM) + KWRD("à nous")) {
+    ACTION { #2 { TRANSLATION = "about us" } }
+  }
+}
+KEYWORD("à vous") {
+  MATCH(WORD(THINKFORM) + KWRD("à vous")) {
+    ACTION { #2 { TRANSLATION = "about you" } }
+  }
+}
+KEYWORD("à eux") {
+  MATCH(WORD(THINKFORM) + KWRD("à eux")) {
+    ACTION { #2 { TRANSLATION = "about them" } }
   }
 }
 KEYWORD("jusque à") {
@@ -1250,6 +1422,9 @@ KEYWORD("nous") {
   }
 }
 KEYWORD("vous") {
+  MATCH(WORD("comment,Comment") + KWRD("vous") + WORD("appelez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what is your name" } }
+  }
   MATCH(KWRD("vous")|WORD("vous") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to you" } }
   }
@@ -1414,7 +1589,203 @@ KEYWORD("tous","toutes") {
 DEFINE(ONLYVERB, "VT,VI,VR,BE,HA,HT,HI,VA")
 DEFINE(THATSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(NECANFORM, "peux,peut,pouvons,pouvez,peuvent,pouvais,pouvait,pouvions,pouviez,pouvaient,pourrais,pourrait,pourrions,pourriez,pourraient")
+DEFINE(NEASKVERB, "VT,VI,VR,VA")
+DEFINE(NEASKWANT, "veux,veut,voulez,voulons,veulent")
+DEFINE(NEASKINF, "VT,VI,VR,VA,BE,HA")
 KEYWORD("ne") {
+  // A question asked by inversion between "ne" and "pas" asks with
+  // "don't" or "doesn't", "aren't" or "isn't" before the subject
+  // ("Pourquoi ne viens-tu pas ?" is "Why don't you come?", "N'es-tu pas
+  // fatigué ?" "Aren't you tired?").
+  MATCH(KWRD("ne,n'") + WORD("es") + WORD("-") + WORD("tu") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("es") + WORD("-") + WORD("tu") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("es") + WORD("-") + WORD("tu") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("as") + WORD("-") + WORD("tu") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("as") + WORD("-") + WORD("tu") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("as") + WORD("-") + WORD("tu") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("tu") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't you want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("êtes") + WORD("-") + WORD("vous") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("êtes") + WORD("-") + WORD("vous") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("êtes") + WORD("-") + WORD("vous") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avez") + WORD("-") + WORD("vous") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avez") + WORD("-") + WORD("vous") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avez") + WORD("-") + WORD("vous") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't you $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("vous") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't you want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("il") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("il") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("il") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("il") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("il") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("il") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't he $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("il") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't he want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("elle") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("elle") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("elle") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("elle") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("elle") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("elle") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't she $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("elle") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't she want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("on") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("on") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("on") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("on") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("on") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("a") + WORD("-") + WORD("on") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("on") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't we want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sommes") + WORD("-") + WORD("nous") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sommes") + WORD("-") + WORD("nous") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sommes") + WORD("-") + WORD("nous") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avons") + WORD("-") + WORD("nous") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avons") + WORD("-") + WORD("nous") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("avons") + WORD("-") + WORD("nous") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't we $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("nous") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't we want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sont") + WORD("-") + WORD("ils,elles") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sont") + WORD("-") + WORD("ils,elles") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sont") + WORD("-") + WORD("ils,elles") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD("pas") + TYPE(PI,PT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD("pas") + WORD(COMEGONOUN)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD("pas") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "didn't they $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NEASKWANT) + WORD("-") + WORD("ils,elles") + WORD("pas") + TYPE(NEASKINF)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't they want to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("es") + WORD("-") + WORD("tu") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't you" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("êtes") + WORD("-") + WORD("vous") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't you" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("il") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "isn't he" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("elle") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "isn't she" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("est") + WORD("-") + WORD("on") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't we" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sommes") + WORD("-") + WORD("nous") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't we" } }
+  }
+  MATCH(KWRD("ne,n'") + WORD("sont") + WORD("-") + WORD("ils,elles") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "aren't they" } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("tu") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("vous") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("il") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't he $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("elle") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't she $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("on") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't we $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("nous") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't we $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + TYPE(NEASKVERB) + WORD("-") + WORD("ils,elles") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't they $2" } #2 { MODE = INFINITIVE } }
+  }
   // "veuillez ne pas" is "please don't", and an opening "Ne pas" is said
   // by the entries; "ne" after "que" and its subject only marks a
   // comparison ("plus que tu ne peux l'imaginer" is "more than you can
@@ -1568,7 +1939,108 @@ KEYWORD("plus") {
 // qu'il pleuve" is "It seems that it rains").
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
 DEFINE(THATWORD, "que,qu',bien que,bien qu',pour que,pour qu',afin que,afin qu',avant que,avant qu',sans que,sans qu'")
+DEFINE(BETTERWORD, "meilleur,meilleure,meilleurs,meilleures,mieux")
+DEFINE(WORSEWORD, "pire,pires")
 KEYWORD(THATWORD) {
+  // "que" after a comparative is "than", after "aussi" and its adjective
+  // "as"; a stressed pronoun after it is the object form ("plus grand que
+  // moi" is "bigger than me", "aussi grand que lui" "as big as him").
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("moi")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("toi")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("lui")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "him" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("elle")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("nous")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("vous")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("eux")) {
+    ACTION { #3 { TRANSLATION = "than" } #4 { TRANSLATION = "them" } }
+  }
+  MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'")) {
+    ACTION { #3 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("moi")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("toi")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("lui")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "him" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("elle")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("nous")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("vous")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("eux")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "them" } }
+  }
+  MATCH(WORD(BETTERWORD) + KWRD("que,qu'")) {
+    ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("moi")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("toi")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("lui")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "him" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("elle")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("nous")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("vous")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'") + WORD("eux")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "them" } }
+  }
+  MATCH(WORD(WORSEWORD) + KWRD("que,qu'")) {
+    ACTION { #1 { TRANSLATION = "worse" } #2 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("moi")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "me" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("toi")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("lui")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "him" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("elle")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("nous")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("vous")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "you" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'") + WORD("eux")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } #4 { TRANSLATION = "them" } }
+  }
+  MATCH(WORD("aussi") + TYPE(AA,DD) + KWRD("que,qu'")) {
+    ACTION { #1 { TRANSLATION = "as" } #3 { TRANSLATION = "as" } }
+  }
   MATCH(KWRD(THATWORD) + WORD(THATSUBJECT) + TYPE(THATVERB)) {
     ACTION { #3 { MODE = SUBJUNTIVE ? INDICATIVE } }
   }

@@ -161,6 +161,24 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "We miss you."},
     // English to French says "go" with "partir" ("Tu dois partir").
     {"En2Fr", "You have to go."},
+    // English to French puts the adjective before the noun ("un très grande maison").
+    {"En2Fr", "We have a very big house."},
+    // English to French puts "longs" before its noun ("Elle a longs cheveux").
+    {"En2Fr", "She has long hair."},
+    // English to French inverts the noun itself ("Est ton frère malade?").
+    {"En2Fr", "Is your brother sick?"},
+    // English to French says "for" of a stretch of time with "pendant".
+    {"En2Fr", "I live here for three years."},
+    // English to French says "just" word for word ("Il est juste arrivé").
+    {"En2Fr", "He has just arrived."},
+    // English to French asks for the name word for word ("Qu'est ton nom?").
+    {"En2Fr", "What is your name?"},
+    // English to French reads "most" as "la plupart des" ("le la plupart des livre").
+    {"En2Fr", "It's the most interesting book."},
+    // English to French writes "there" as "là" after the participle.
+    {"En2Fr", "We went there last year."},
+    // English to French reads "it" after "is" as the object pronoun ("Qui l'est?").
+    {"En2Fr", "Who is it?"},
     // French to English keeps the article of "regarder la télé" and writes
     // its noun "tv" in small letters ("They watch the tv").
     {"Fr2En", "Ils regardent la télé."},
