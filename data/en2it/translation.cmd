@@ -1461,3 +1461,12 @@ KEYWORD(SOMETHING) {
     ACTION { #2 { INSERT = "of" } }
   }
 }
+// "play" before a game is "giocare a" ("They play basketball" is "Giocano a
+// pallacanestra").
+DEFINE(GAMES, "football,soccer,basketball,tennis,volleyball,baseball,golf,chess,cards,poker,rugby,hockey,cricket,checkers,billiards,bowling")
+DEFINE(PLAYFORMS, "play,plays,played,playing")
+KEYWORD(PLAYFORMS) {
+  MATCH(KWRD(PLAYFORMS) + WORD(GAMES)) {
+    ACTION { #2 { INSERT = "at" } }
+  }
+}

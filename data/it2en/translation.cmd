@@ -206,3 +206,12 @@ KEYWORD("dobbiamo") {
     ACTION { #2 { TRANSLATION = "should" } #3 { MODE = INFINITIVE } }
   }
 }
+// "giocare a" before a game is "play" with the game as its object ("Giocano
+// a calcio" is "They play football").
+DEFINE(GIOCARE, "gioco,giochi,gioca,giochiamo,giocate,giocano,giocavo,giocavi,giocava,giocavamo,giocavate,giocavano,giocato,giocare,giocherò,giocherai,giocherà,giocheremo,giocherete,giocheranno,giocherei,giocheresti,giocherebbe,giocheremmo,giocherebbero,giocai,giocò,giocarono,giocando,Gioco,Giochi,Gioca,Giochiamo,Giocate,Giocano,Giocavo,Giocavi,Giocava,Giocavamo,Giocavate,Giocavano,Giocato,Giocare,Giocherò,Giocherai,Giocherà,Giocheremo,Giocherete,Giocheranno,Giocherei,Giocheresti,Giocherebbe,Giocheremmo,Giocherebbero,Giocai,Giocò,Giocarono,Giocando")
+DEFINE(GIOCHI, "calcio,tennis,pallacanestra,basket,pallavolo,scacchi,carte,golf,baseball,rugby,hockey,poker,biliardo,bowling,dama")
+KEYWORD("a") {
+  MATCH(WORD(GIOCARE) + KWRD("a") + WORD(GIOCHI)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+}
