@@ -176,12 +176,17 @@ TEST_F(InsertedWordsTest, WithoutUserOnlyTextsAreInserted) {
   EXPECT_EQ(WordAt(*s, 1)->Type, "");
 }
 
-TEST(InsertedArticles, TakeGenderAndNumberOfTheNextWord) {
-  TestPair pair;
+// The source language's articles (RD, RI), verbs, participles and gerunds.
+void SetWordClasses(TestPair& pair) {
   pair.data->Source().SetSetting(LanguageSetting::kArticle, "RD,RI");
   pair.data->Source().SetSetting(LanguageSetting::kVerb, "VT,VI,PT,GT");
   pair.data->Source().SetSetting(LanguageSetting::kParticiple, "PT");
   pair.data->Source().SetSetting(LanguageSetting::kGerund, "GT");
+}
+
+TEST(InsertedArticles, TakeGenderAndNumberOfTheNextWord) {
+  TestPair pair;
+  SetWordClasses(pair);
   auto s = SentenceOf("el/RD casas/SS un/RI perro/SS rojo/AA casas/SS una/RI");
   WordAt(*s, 1)->Gender = 1;
   WordAt(*s, 1)->Number = 1;
@@ -206,10 +211,7 @@ TEST(InsertedArticles, TakeGenderAndNumberOfTheNextWord) {
 // own number; before a participle or gerund read as a noun it agrees.
 TEST(InsertedArticles, KeepTheirNumberBeforeAFiniteVerb) {
   TestPair pair;
-  pair.data->Source().SetSetting(LanguageSetting::kArticle, "RD,RI");
-  pair.data->Source().SetSetting(LanguageSetting::kVerb, "VT,VI,PT,GT");
-  pair.data->Source().SetSetting(LanguageSetting::kParticiple, "PT");
-  pair.data->Source().SetSetting(LanguageSetting::kGerund, "GT");
+  SetWordClasses(pair);
   auto s = SentenceOf("lo/RD sapete/VT i/RD feriti/PT");
   WordAt(*s, 1)->Number = 1;
   WordAt(*s, 3)->Number = 1;
