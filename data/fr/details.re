@@ -606,3 +606,11 @@ l'?2
 ?1?2 ne 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([Qq]u)e (il|elle|ils|elles) 
 ?1?2'?3 
+(^|[.!?] )Il est (un|une|le|la|les|mon|ma|mes|ton|ta|tes|son|sa|ses|notre|nos|votre|vos|leur|leurs|ce|cet|cette|ces) 
+?1C'est ?2 
+(^|[.!?] )Il était (un|une|le|la|les|mon|ma|mes|ton|ta|tes|son|sa|ses|notre|nos|votre|vos|leur|leurs|ce|cet|cette|ces) 
+?1C'était ?2 
+(^|[.!?] )Il est l'
+?1C'est l'
+(^|[.!?] )Il était l'
+?1C'était l'
