@@ -1062,6 +1062,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "equivocarse" reads into French as "se tromper" ("Tu te trompes"),
     // right but not the row's "avoir tort".
     {"Es2Fr", "Te equivocas."},
+    // A French meaning written in the plural with its plural mark takes
+    // the masculine ("Les informations sont mauvais"): read as feminine,
+    // the French endings would make its plural again.
+    {"Es2Fr", "Las noticias son malas."},
     // A Spanish reflexive verb whose Italian meaning is no reflexive verb
     // keeps its pronoun ("Mi vado in pensione").
     {"Es2It", "Me jubilo el próximo año."},
