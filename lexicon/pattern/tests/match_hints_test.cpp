@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -489,17 +490,24 @@ TEST(CSGrepHints, SameMatchesOnBundledPatterns) {
   const std::string root = QOB_TEST_SOURCE_DIR;
   size_t patterns = 0, found = 0;
   for (const char* lang : {"de", "en", "es", "fr", "it"}) {
-    // Every eighth sentence, and every one with an apostrophe (the
-    // contraction patterns' texts).
-    std::vector<std::string> sentences;
+    // Every sixteenth sentence for every file, and for the contraction
+    // patterns every one with an apostrophe too (their texts). The cost is
+    // patterns times sentences, and the reference matcher is slow under the
+    // sanitizers: the sample stays small as the files grow.
+    std::vector<std::string> sentences, elided;
     std::ifstream text(root + "/bench/data/everyday/" + std::string(lang) + ".txt",
                        std::ios::binary);
     size_t n = 0;
     for (std::string line; std::getline(text, line); ++n) {
-      if (n % 8 == 0 || line.find('\'') != std::string::npos) sentences.push_back(line);
+      if (n % 16 == 0) {
+        sentences.push_back(line);
+      } else if (line.find('\'') != std::string::npos) {
+        elided.push_back(line);
+      }
     }
     ASSERT_FALSE(sentences.empty()) << lang;
     for (const char* file : {"details.re", "contraction.re", "tokenclass.re"}) {
+      const bool contractions = std::string_view(file) == "contraction.re";
       std::ifstream in(root + "/data/" + lang + "/" + file, std::ios::binary);
       ASSERT_TRUE(in) << lang << "/" << file;
       // Pattern and replacement lines alternate; the numbered token-class
@@ -511,6 +519,10 @@ TEST(CSGrepHints, SameMatchesOnBundledPatterns) {
         if (line.empty() || !CompilePattern(line, program, &error)) continue;
         ++patterns;
         for (const std::string& sentence : sentences) {
+          found += ExpectSameMatches(line, sentence, false);
+        }
+        if (!contractions) continue;
+        for (const std::string& sentence : elided) {
           found += ExpectSameMatches(line, sentence, false);
         }
       }

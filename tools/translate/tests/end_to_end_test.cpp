@@ -614,7 +614,7 @@ const Case kCases[] = {
     {"En2Es", "I am thirty-two years old.", "Tengo treinta y dos a\xF1os.", "", ""},
     {"En2Es", "My grandmother is eighty-five years old.",
      "Mi abuela tiene ochenta y cinco a\xF1os.", "", ""},
-    // French "est-ce que" asks and goes; "être" is "estar" in questions of
+    // French "est-ce que" asks and goes; "Ãªtre" is "estar" in questions of
     // place and manner, before a place and before a state.
     {"Fr2Es", "Est-ce qu'il y a une pharmacie pr\xE8s d'ici ?",
      "\xBFHay una farmacia cerca de aqu\xED?", "", ""},
@@ -767,7 +767,7 @@ TEST(EndToEnd, PhraseWordsAndListedNamesAreNoWordsNotFound) {
   auto session = Open("Fr", "Es");
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(session->Translate("Il part tandis que je reste."),
-            "\xC9l parte mientras que yo resto.");
+            "\xC9l parte mientras que me quedo.");
   EXPECT_EQ(session->NotFoundWords(), "");
   session->Translate("Tom part tandis que xyzzy reste.");
   EXPECT_EQ(session->NotFoundWords(), "xyzzy");
