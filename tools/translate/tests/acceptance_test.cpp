@@ -1062,9 +1062,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "equivocarse" reads into French as "se tromper" ("Tu te trompes"),
     // right but not the row's "avoir tort".
     {"Es2Fr", "Te equivocas."},
-    // A Spanish reflexive verb whose Italian meaning is no reflexive verb
-    // keeps its pronoun ("Mi vado in pensione").
-    {"Es2It", "Me jubilo el próximo año."},
     // An English subject pronoun stays in the Italian ("Lui non beve
     // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
     // but fuller than the rows.
