@@ -426,14 +426,23 @@ def mend_unreachable_keys(code="it"):
 # carried over ("Mi resto qui"). The bare key's entry takes the reflexive
 # key's meaning after a reflexive pronoun of the verb's own finite form and
 # deletes the pronoun ("Rimango qui"); a pronoun after "se" is a dative ("se
-# me olvida"). A reflexive meaning ("alzarsi") keeps the pronoun as it is.
+# me olvida"). The pronoun joined to an infinitive or a gerund goes too
+# ("quedarme": "rimanere"). Before a determiner or a noun the verb has an
+# object and the pronoun is a dative ("hacerme un favor"), as before a
+# word that may be a noun or a verb after an infinitive ("hacerte daño").
+# A reflexive meaning
+# ("alzarsi") keeps the pronoun as it is.
 # Into French, which names no subject for a third person left without its
 # pronoun and gives the compound past "avoir", the pronoun stays for now.
 REFLEXIVE_PRONOUN_BEFORE = (
     '(ISW(L1,"me,Me")&W=PRIMERAP&W=SINGULAR&L2~"se"|ISW(L1,"te,Te")&W=SEGUNDAP&W=SINGULAR&L2~"se"'
     '|ISW(L1,"se,Se")&W=TERCERAP|ISW(L1,"nos,Nos")&W=PRIMERAP&W=PLURAL&L2~"se"'
     '|ISW(L1,"os,Os")&W=SEGUNDAP&W=PLURAL&L2~"se")'
-    '&(ISINMODE(W,MINDICATIVO)|ISINMODE(W,MSUBJUNTIVO)|ISINMODE(W,MPOTENCIAL))')
+    '&(ISINMODE(W,MINDICATIVO)|ISINMODE(W,MSUBJUNTIVO)|ISINMODE(W,MPOTENCIAL))'
+    '&N1~ARTICULO&N1~AP&N1~AI&N1~SUSTANTIVO')
+REFLEXIVE_PRONOUN_AFTER = (
+    'ISW(N1,"me,te,se,nos,os")&(ISINMODE(W,MINFINITIVO)|ISINMODE(W,MGERUNDIO))'
+    '&N2~ARTICULO&N2~AP&N2~AI&N2~SUSTANTIVO&N2~VERBO')
 PRONOUN_DROPPING_PAIRS = ("es2it",)
 
 
@@ -466,7 +475,8 @@ def reflexive_pronoun_entries(lines, target):
         if re.fullmatch(r'"[^"]*"', plain):
             plain = "{" + plain + "}"
         out[bare + 1] = (f"#{entry.group(1)}#E({REFLEXIVE_PRONOUN_BEFORE})?"
-                         f'{{"{reflexive.group(2)}",DEL(L1)}}:{plain}')
+                         f'{{"{reflexive.group(2)}",DEL(L1)}}:({REFLEXIVE_PRONOUN_AFTER})?'
+                         f'{{"{reflexive.group(2)}",DEL(N1)}}:{plain}')
         written += 1
     return out, written
 
