@@ -420,6 +420,67 @@ def mend_unreachable_keys(code="it"):
         print(f"{path.relative_to(DATA.parent)}: {rewritten} keys rewritten")
 
 
+# A Spanish reflexive verb whose meaning in the target is no reflexive verb
+# ("quedarse": "rimanere", "jubilarse": "<andare> in pensione") is met by the
+# look-up at its bare infinitive, its pronoun a word of its own that would be
+# carried over ("Mi resto qui"). The bare key's entry takes the reflexive
+# key's meaning after a reflexive pronoun of the verb's own finite form and
+# deletes the pronoun ("Rimango qui"); a pronoun after "se" is a dative ("se
+# me olvida"). The pronoun joined to an infinitive or a gerund goes too
+# ("quedarme": "rimanere"). Before a determiner or a noun the verb has an
+# object and the pronoun is a dative ("hacerme un favor"), as before a
+# word that may be a noun or a verb after an infinitive ("hacerte daño").
+# A reflexive meaning
+# ("alzarsi") keeps the pronoun as it is.
+# Into French, which names no subject for a third person left without its
+# pronoun and gives the compound past "avoir", the pronoun stays for now.
+REFLEXIVE_PRONOUN_BEFORE = (
+    '(ISW(L1,"me,Me")&W=PRIMERAP&W=SINGULAR&L2~"se"|ISW(L1,"te,Te")&W=SEGUNDAP&W=SINGULAR&L2~"se"'
+    '|ISW(L1,"se,Se")&W=TERCERAP|ISW(L1,"nos,Nos")&W=PRIMERAP&W=PLURAL&L2~"se"'
+    '|ISW(L1,"os,Os")&W=SEGUNDAP&W=PLURAL&L2~"se")'
+    '&(ISINMODE(W,MINDICATIVO)|ISINMODE(W,MSUBJUNTIVO)|ISINMODE(W,MPOTENCIAL))'
+    '&N1~ARTICULO&N1~AP&N1~AI&N1~SUSTANTIVO')
+REFLEXIVE_PRONOUN_AFTER = (
+    'ISW(N1,"me,te,se,nos,os")&(ISINMODE(W,MINFINITIVO)|ISINMODE(W,MGERUNDIO))'
+    '&N2~ARTICULO&N2~AP&N2~AI&N2~SUSTANTIVO&N2~VERBO')
+PRONOUN_DROPPING_PAIRS = ("es2it",)
+
+
+def is_reflexive_meaning(meaning, code):
+    first = meaning.split(" ")[0].strip("<>")
+    if code == "it":
+        return re.search(r"(si|sene|sela|selo|sele|ci)$", first) is not None
+    return "<se>" in meaning or "<s'" in meaning or meaning.startswith(("se ", "s'"))
+
+
+def reflexive_pronoun_entries(lines, target):
+    """`lines` of a Spanish dictionary with the bare keys of its reflexive
+    verbs of no reflexive meaning in `target` written to drop the pronoun;
+    returns the lines and the count of entries written."""
+    index = {}
+    for i in range(0, len(lines) - 1, 2):
+        index.setdefault(lines[i], i)
+    out, written = list(lines), 0
+    for key, i in index.items():
+        if " " in key or not key.endswith(("arse", "erse", "irse")):
+            continue
+        reflexive = re.fullmatch(r'#(TV[A-Z])#E"([^"]+)"', lines[i + 1])
+        bare = index.get(key[:-2])
+        if not reflexive or bare is None or is_reflexive_meaning(reflexive.group(2), target):
+            continue
+        entry = re.fullmatch(r"#(TV[A-Z])#E(.+)", lines[bare + 1])
+        if not entry or "DEL(L1)" in entry.group(2):
+            continue
+        plain = entry.group(2)
+        if re.fullmatch(r'"[^"]*"', plain):
+            plain = "{" + plain + "}"
+        out[bare + 1] = (f"#{entry.group(1)}#E({REFLEXIVE_PRONOUN_BEFORE})?"
+                         f'{{"{reflexive.group(2)}",DEL(L1)}}:({REFLEXIVE_PRONOUN_AFTER})?'
+                         f'{{"{reflexive.group(2)}",DEL(N1)}}:{plain}')
+        written += 1
+    return out, written
+
+
 def main():
     mend_unreachable_keys()
     rows = read_table()
@@ -427,7 +488,10 @@ def main():
         path = DATA / f"{source}2{target}" / "dictionary.txt"
         keys, lines = read_keys(path)
         added = table_entries(lines, keys, rows, source, target)
-        path.write_text("\n".join(lines + added) + "\n", encoding="cp1252")
+        lines = lines + added
+        if f"{source}2{target}" in PRONOUN_DROPPING_PAIRS:
+            lines, _ = reflexive_pronoun_entries(lines, target)
+        path.write_text("\n".join(lines) + "\n", encoding="cp1252")
         print(f"{path.relative_to(DATA.parent)}: {len(added) // 2} entries added")
 
 

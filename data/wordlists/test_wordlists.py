@@ -8,7 +8,8 @@ adjective's or a noun's row adds where its word is a key of another type.
 import unittest
 
 from add_de_it import german_key
-from add_to_pairs import feminine_forms, lookup_key, noun_plural, reachable_keys, table_entries
+from add_to_pairs import (feminine_forms, lookup_key, noun_plural, reachable_keys, reflexive_pronoun_entries,
+                          table_entries)
 from pivot_pairs import carried_again, carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key, table_meanings
 
 
@@ -211,6 +212,22 @@ class ReflexiveMeanings(unittest.TestCase):
                                  "lever", '#TVI#E"levantar"',
                                  "se lever", '#TVI#E"levantarse"',
                                  "sortir", '#TVI#E"salir"'])
+
+    def test_the_bare_key_of_a_verb_of_no_reflexive_meaning_drops_the_pronoun(self):
+        lines = ["quedar", '#TVI#E"restare"', "quedarse", '#TVI#E"rimanere"',
+                 "levantar", '#TVT#E"alzare"', "levantarse", '#TVI#E"alzarsi"',
+                 "irse", '#TVI#E"andarsene"', "ir", '#TVI#E"andare"']
+        mended, written = reflexive_pronoun_entries(lines, "it")
+        # Only "quedar" changes: "alzarsi" and "andarsene" keep their pronoun.
+        self.assertEqual(written, 1)
+        self.assertEqual(mended[2:], lines[2:])
+        entry = mended[1]
+        self.assertTrue(entry.startswith("#TVI#E("), entry)
+        self.assertIn('?{"rimanere",DEL(L1)}:', entry)
+        self.assertIn('?{"rimanere",DEL(N1)}:', entry)
+        self.assertTrue(entry.endswith(':{"restare"}'), entry)
+        # A second run changes nothing.
+        self.assertEqual(reflexive_pronoun_entries(mended, "it"), (mended, 0))
 
 
 class NounPlurals(unittest.TestCase):

@@ -1066,9 +1066,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // the masculine ("Les informations sont mauvais"): read as feminine,
     // the French endings would make its plural again.
     {"Es2Fr", "Las noticias son malas."},
-    // A Spanish reflexive verb whose Italian meaning is no reflexive verb
-    // keeps its pronoun ("Mi vado in pensione").
-    {"Es2It", "Me jubilo el próximo año."},
     // An English subject pronoun stays in the Italian ("Lui non beve
     // caffè", "Loro non lo capiscono", "Lui la chiamerà domani"), right
     // but fuller than the rows.
