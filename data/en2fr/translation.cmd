@@ -86,14 +86,18 @@ KEYWORD("$SS$") {
   MATCH(TYPE(BE) + TYPE(OO) + WORD("a,an") + KWRD("$SS$") | WORD(PROFESSION)) {
     ACTION { #3 { DELETE = TRUE } }
   }
-  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
-    ACTION { #3 { NUMBER = 3 } }
-  }
   // After a verb of loving, hating or preferring a noun without a
   // determiner is named in general and takes the definite article ("I hate
   // rain" is "Je déteste la pluie", "They love dogs" "Ils aiment les
-  // chiens"); a negation keeps its "de".
+  // chiens"); so does it after a negation, which names the kind, not a part
+  // of it ("Tom doesn't like fish" is "Tom n'aime pas le poisson").
   MATCH(WORD("not,never") + WORD(GENERICVERB) + KWRD("$SS$")) {
+    ACTION { #3 { INSERT = "the" } }
+  }
+  MATCH(WORD("not,never") + WORD("like") + KWRD("$SS$")) {
+    ACTION { #3 { INSERT = "the" } }
+  }
+  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #3 { NUMBER = 3 } }
   }
   MATCH(WORD(GENERICVERB) + KWRD("$SS$")) {
@@ -144,6 +148,12 @@ KEYWORD("like") {
   }
   MATCH(TYPE(NP,SS) + WORD("does") + WORD("not") + KWRD("like") + WORD("them")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$1 ne les aime pas" } }
+  }
+  // Before anything else "like" after "does not" or "did not" is the verb,
+  // never the preposition ("Tom doesn't like fish" is "Tom n'aime pas le
+  // poisson").
+  MATCH(TYPE(NP,SS) + WORD("does,did") + WORD("not") + KWRD("like")) {
+    ACTION { #4 { GRAMTYPE = VT TRANSLATION = "aimer" } }
   }
 }
 // A possessive or a demonstrative before its noun takes the noun's gender
