@@ -139,6 +139,33 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "the" } }
   }
 }
+// A verb after "and" with no subject of its own shares the subject of the
+// verb before it and takes the same present ("We eat and drink" is "Nous
+// mangeons et buvons", not an infinitive).
+DEFINE(ANDVERB, "VT,VI,YF,XG")
+KEYWORD("and") {
+  MATCH(WORD("I") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("we,We") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("you,You") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("they,They") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("he,He,she,She,it,It") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP,SS) + TYPE(ANDVERB) | SUFFIX("s") + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
 // "like" after a name or a noun and "does not" is the verb, its object
 // pronoun before it and the negation around both ("Tom doesn't like it" is
 // "Tom ne l'aime pas").
