@@ -86,14 +86,18 @@ KEYWORD("$SS$") {
   MATCH(TYPE(BE) + TYPE(OO) + WORD("a,an") + KWRD("$SS$") | WORD(PROFESSION)) {
     ACTION { #3 { DELETE = TRUE } }
   }
-  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
-    ACTION { #3 { NUMBER = 3 } }
-  }
   // After a verb of loving, hating or preferring a noun without a
   // determiner is named in general and takes the definite article ("I hate
   // rain" is "Je déteste la pluie", "They love dogs" "Ils aiment les
-  // chiens"); a negation keeps its "de".
+  // chiens"); so does it after a negation, which names the kind, not a part
+  // of it ("Tom doesn't like fish" is "Tom n'aime pas le poisson").
   MATCH(WORD("not,never") + WORD(GENERICVERB) + KWRD("$SS$")) {
+    ACTION { #3 { INSERT = "the" } }
+  }
+  MATCH(WORD("not,never") + WORD("like") + KWRD("$SS$")) {
+    ACTION { #3 { INSERT = "the" } }
+  }
+  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #3 { NUMBER = 3 } }
   }
   MATCH(WORD(GENERICVERB) + KWRD("$SS$")) {
@@ -135,6 +139,33 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "the" } }
   }
 }
+// A verb after "and" with no subject of its own shares the subject of the
+// verb before it and takes the same present ("We eat and drink" is "Nous
+// mangeons et buvons", not an infinitive).
+DEFINE(ANDVERB, "VT,VI,YF,XG")
+KEYWORD("and") {
+  MATCH(WORD("I") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("we,We") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("you,You") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("they,They") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("he,He,she,She,it,It") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP,SS) + TYPE(ANDVERB) | SUFFIX("s") + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
 // "like" after a name or a noun and "does not" is the verb, its object
 // pronoun before it and the negation around both ("Tom doesn't like it" is
 // "Tom ne l'aime pas").
@@ -144,6 +175,12 @@ KEYWORD("like") {
   }
   MATCH(TYPE(NP,SS) + WORD("does") + WORD("not") + KWRD("like") + WORD("them")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$1 ne les aime pas" } }
+  }
+  // Before anything else "like" after "does not" or "did not" is the verb,
+  // never the preposition ("Tom doesn't like fish" is "Tom n'aime pas le
+  // poisson").
+  MATCH(TYPE(NP,SS) + WORD("does,did") + WORD("not") + KWRD("like")) {
+    ACTION { #4 { GRAMTYPE = VT TRANSLATION = "aimer" } }
   }
 }
 // A possessive or a demonstrative before its noun takes the noun's gender

@@ -1661,6 +1661,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous lui avons donné un gâteau."},
     // French "aimer" after an object pronoun reads as "love".
     {"Fr2En", "Mon père ne les aime pas."},
+    // French "aimer" keeps "the" of the article that names a kind ("our
+    // teacher doesn't like the noise").
+    {"Fr2En", "Notre professeur n'aime pas le bruit."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
