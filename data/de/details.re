@@ -1642,3 +1642,5 @@ Wart?1 ?4?5
 ?1?2 dem ?3?5
 (^| )(ist|war|wäre|wird|sei|Ist|War|Wird) am ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 der ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])Abend gestern([^a-zA-Zà-ÿÀ-ß]|$)
+?1gestern Abend?2
