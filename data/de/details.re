@@ -1160,6 +1160,8 @@ Das ist ?1?2
 ?1am ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])Zum (Ende|Anfang)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Am ?2?3
+^Zu die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?) 
+Um ?1 Uhr 
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?[:.][0-9][0-9])([^0-9]|$)
 ?1um ?2 Uhr?3
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?)([.,;!?]| an| ab| auf| aus| zurück| los| mit| heim| weg| vorbei|$)
@@ -1642,3 +1644,5 @@ Wart?1 ?4?5
 ?1?2 dem ?3?5
 (^| )(ist|war|wäre|wird|sei|Ist|War|Wird) am ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 der ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])Abend gestern([^a-zA-Zà-ÿÀ-ß]|$)
+?1gestern Abend?2

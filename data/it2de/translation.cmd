@@ -3131,6 +3131,71 @@ KEYWORD("$VT$","$VI$") {
 // In a clause after a subordinating conjunction the verb "sein" goes after
 // its adjective ("perché sono stanco" is "weil ich müde bin").
 KEYWORD("$AA$") {
+  // "quando" or "perché" opening a question asks: "sein" keeps its place
+  // after the question word and the subject comes before the adjective,
+  // the subject the question names or, closing the question, the pronoun
+  // the adjective agrees with ("quando è nata tua madre?" is "wann ist
+  // deine Mutter geboren?", "perché è stanca?" "warum ist sie müde?").
+  MATCH(WORD("quando") | FUPR(X) + WORD("è","era") + KWRD("$AA$") + TYPE(RD) + TYPE(SS) + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wann $2 $4 $5 $3$6" }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(WORD("quando") | FUPR(X) + WORD("è","era") + KWRD("$AA$") + TYPE(AP) + TYPE(SS) + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wann $2 $4 $5 $3$6" }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(WORD("quando") | FUPR(X) + WORD("è","era") + KWRD("$AA$") + TYPE(SS) + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wann $2 $4 $3$5" }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(WORD("quando") | FUPR(X) + WORD("è","era") + KWRD("$AA$") + TYPE(NP) + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wann $2 $4 $3$5" }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(WORD("quando") | FUPR(X) + WORD("è","era") + KWRD("$AA$") | SUFFIX("o") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wann $2 er $3$4" } }
+  }
+  MATCH(WORD("quando") | FUPR(X) + WORD("è","era") + KWRD("$AA$") | SUFFIX("a") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "wann $2 sie $3$4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + WORD("è","era") + KWRD("$AA$") + TYPE(RD) + TYPE(SS) + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "warum $2 $4 $5 $3$6" }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(WORD("perché") | FUPR(X) + WORD("è","era") + KWRD("$AA$") + TYPE(AP) + TYPE(SS) + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "warum $2 $4 $5 $3$6" }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(WORD("perché") | FUPR(X) + WORD("è","era") + KWRD("$AA$") + TYPE(SS) + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "warum $2 $4 $3$5" }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(WORD("perché") | FUPR(X) + WORD("è","era") + KWRD("$AA$") + TYPE(NP) + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "warum $2 $4 $3$5" }
+      #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  MATCH(WORD("perché") | FUPR(X) + WORD("è","era") + KWRD("$AA$") | SUFFIX("o") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "warum $2 er $3$4" } }
+  }
+  MATCH(WORD("perché") | FUPR(X) + WORD("è","era") + KWRD("$AA$") | SUFFIX("a") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "warum $2 sie $3$4" } }
+  }
   // "è" after a subordinating conjunction: the subject the adjective
   // agrees with, "sein" last ("perché è stanca" is "weil sie müde ist",
   // "se è tardi" "wenn es spät ist").
