@@ -466,7 +466,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich denke, dass das eine gute Idee ist."},
     {"De2It", "Ich las, als sie angekommen sind."},
     {"De2It", "Wird es morgen schneien?"},
-    {"De2It", "Wir haben uns sehr amüsiert."},
     {"De2It", "Ich habe mir die Hände gewaschen."},
     {"De2It", "Ich würde gern das Buch lesen."},
     {"De2It", "Ich würde gern Deutsch lernen."},
