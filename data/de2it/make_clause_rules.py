@@ -134,6 +134,16 @@ AUXILIARIES = {
 }
 # The keyword a rule is filed under, where it is not the entry's own name.
 FILED_UNDER = {"w\xfcrden": "werden"}
+
+
+def participle_after_pronoun(final_item, object_pronoun):
+    """A participle that is also a present ("erz\xe4hlt", "besucht") keeps
+    the type of both readings (JT, JI) after an object pronoun of one
+    reading ("Ich habe ihm alles erz\xe4hlt" is "Gli ho raccontato tutto");
+    only there, so that the other rules of those words stay first."""
+    if object_pronoun and final_item == "TYPE(VT,VI,VR,PT,PI)":
+        return "TYPE(VT,VI,VR,PT,PI,JT,JI)"
+    return final_item
 # The modals take the same rules, their keyword aside: one block named
 # after all of them holds the rules once (the name in each rule's KWRD is
 # the first one's).
@@ -280,7 +290,7 @@ def light_adverb_rules(keyword):
                     order, agree = rule.add_units(shape, UNITS_MAIN)
                     if where == "last":
                         adverb = rule.add(adverb_item)
-                    final = rule.add(final_item)
+                    final = rule.add(participle_after_pronoun(final_item, object_pronoun))
                     gap = " ".join("$%d" % i for i in order)
                     lead = adverb_lead + ("$%d " % object_pronoun if object_pronoun else "") + si
                     own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
@@ -332,7 +342,7 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
                 order, agree = rule.add_units(shape, UNITS_MAIN)
             if nicht == "before verb":
                 rule.add('WORD("nicht")')
-            final = rule.add(final_item)
+            final = rule.add(participle_after_pronoun(final_item, object_pronoun))
             gap = " ".join("$%d" % i for i in order)
             lead = ("non " if nicht else "") + ("$%d " % object_pronoun if object_pronoun else "") + si
             features = []

@@ -513,361 +513,361 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1227,361 +1227,361 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { TRANSLATION = "appena" } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { TRANSLATION = "appena" } }
   }
   MATCH(KWRD("haben") + WORD("ich") + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -1941,361 +1941,361 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $6 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $4 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $3 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $6 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $6 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $6 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $6 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4 $5 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $7 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $7 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $6 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $8 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $8 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $7 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
@@ -2487,193 +2487,193 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $7 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $7 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $7 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $7 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $7 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $6 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { GENDER = 7 NUMBER = 7 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
@@ -2865,193 +2865,193 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 non $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("nichts","niemanden","niemand","niemandem") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
@@ -3243,193 +3243,193 @@ KEYWORD("haben") {
   MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $6 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $6 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $6 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $6 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $6 $5" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $6 $5 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { GENDER = 6 NUMBER = 6 } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { GENDER = 5 NUMBER = 5 } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $7 $6 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(WORD("er","sie") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $8 $7 $4 $5 $6" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
-  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI)) {
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + WORD("alles","etwas") + TYPE(VT,VI,VR,PT,PI,JT,JI)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(VT,VI,VR,PT,PI)) {

@@ -466,7 +466,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich denke, dass das eine gute Idee ist."},
     {"De2It", "Ich las, als sie angekommen sind."},
     {"De2It", "Wird es morgen schneien?"},
-    {"De2It", "Wir haben uns sehr amüsiert."},
     {"De2It", "Ich habe mir die Hände gewaschen."},
     {"De2It", "Ich würde gern das Buch lesen."},
     {"De2It", "Ich würde gern Deutsch lernen."},
@@ -1402,6 +1401,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "neanche" after the participle reads as "auch nicht" at the
     // end of the clause, not "nicht einmal" before the participle.
     {"It2De", "Lei non ha mangiato neanche."},
+    // Italian "nel" before a year reads back as "im Jahr"; German says the
+    // bare year as well, and the bare year is the shorter.
+    {"It2De", "Mio nonno è nato nel 1931 a Napoli."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
