@@ -1110,6 +1110,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "can" of a skill reads into Italian as "potere" ("non può
     // guidare"), as right as the "sapere" of the row.
     {"En2It", "My brother can't drive."},
+    // English "them" names no gender: it reads into Italian as "li" with
+    // its participle in the masculine ("Li abbiamo invitati"), as right as
+    // the feminine of the row.
+    {"En2It", "We have invited them to the party."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
