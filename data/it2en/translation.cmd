@@ -227,3 +227,17 @@ KEYWORD("le","li","Le","Li") {
     }
   }
 }
+// "appena" between "essere" and the participle of a verb of motion is
+// "just" in a present perfect ("Sono appena arrivato" is "I have just
+// arrived"), not "as soon as" opening a clause; "già" there is "already"
+// ("Sono già partito" is "I have already left").
+KEYWORD("appena") {
+  MATCH(TYPE(BE) + KWRD("appena") + TYPE(VI,PI,HI)) {
+    ACTION { #1 { TRANSLATION = "have" } #2 { TRANSLATION = "just" } #3 { MODE = PARTICIPLE } }
+  }
+}
+KEYWORD("già") {
+  MATCH(TYPE(BE) + KWRD("già") + TYPE(VI,PI,HI)) {
+    ACTION { #1 { TRANSLATION = "have" } #3 { MODE = PARTICIPLE } }
+  }
+}
