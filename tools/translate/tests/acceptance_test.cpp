@@ -1094,9 +1094,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // visti ieri"); the feminine of the row is a choice the English does
     // not show.
     {"En2It", "I saw them yesterday."},
-    // Italian "quanto tempo" before a compound past reads back with "do"
-    // put inside "how long" ("How do you long have been sick?").
-    {"It2En", "Quanto tempo sei stato malato?"},
     // An English question with "does" before a name reads into Italian
     // with the verb first ("Parla Anna tedesco?"), as right as the
     // statement order of the row.
