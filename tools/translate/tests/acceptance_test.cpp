@@ -1111,6 +1111,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // its participle in the masculine ("Li abbiamo invitati"), as right as
     // the feminine of the row.
     {"En2It", "We have invited them to the party."},
+    // English "I like" reads into Italian with the plain "mi piace", as
+    // right as the stressed "a me piace" of the row.
+    {"En2It", "I like this song."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
