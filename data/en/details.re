@@ -704,5 +704,11 @@ Didn't
 ?1?2 ?3 µ?4?5
 (^|[^a-zA-Z'])(I|you|we|they|he|she|it|You|We|They|He|She|It) ([a-z]+) (always|often|never|already|still|usually|rarely|seldom)([ .,!?])
 ?1?2 ?4 ?3?5
+(^|[.!?] )How (do|does|did) (I|you|we|they|he|she|it) long (am|are|is|was|were|can|could|will|would|should|must|have|has|had)([^a-zA-Z])
+?1How long ?4 ?3?5
+(^|[.!?] )How (do|did) (I|you|we|they) long ([a-z]+ed)([^a-zA-Z])
+?1How long have ?3 ?4?5
+(^|[.!?] )How (does|did) (he|she|it) long ([a-z]+ed)([^a-zA-Z])
+?1How long has ?3 ?4?5
 µ
 

@@ -144,3 +144,11 @@
 ?1 ?2
 ([^ ])(”)
 ?1 ?2
+(^|[.!?] )A me (piace|piacciono|piaceva|piacevano|piacerebbe|piacerebbero|piacerà|piaceranno|fa piacere|manca|mancano|mancava|mancavano|serve|servono|interessa|interessano)([^a-zA-ZÀ-ÿ]|$)
+?1Mi ?2?3
+(^|[.!?] )A te (piace|piacciono|piaceva|piacevano|piacerebbe|piacerebbero|piacerà|piaceranno|fa piacere|manca|mancano|mancava|mancavano|serve|servono|interessa|interessano)([^a-zA-ZÀ-ÿ]|$)
+?1Ti ?2?3
+(^|[.!?] )A noi (piace|piacciono|piaceva|piacevano|piacerebbe|piacerebbero|piacerà|piaceranno|fa piacere|manca|mancano|mancava|mancavano|serve|servono|interessa|interessano)([^a-zA-ZÀ-ÿ]|$)
+?1Ci ?2?3
+(^|[.!?] )A voi (piace|piacciono|piaceva|piacevano|piacerebbe|piacerebbero|piacerà|piaceranno|fa piacere|manca|mancano|mancava|mancavano|serve|servono|interessa|interessano)([^a-zA-ZÀ-ÿ]|$)
+?1Vi ?2?3

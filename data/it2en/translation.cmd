@@ -215,3 +215,29 @@ KEYWORD("a") {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
+// A participle agreeing in the feminine plural with the pronoun before
+// "avere" reads as the present of "voi" ("Le ho comprate"): after "avere"
+// it is the participle, the pronoun after it ("Le ho comprate" is "I have
+// bought them").
+KEYWORD("le","li","Le","Li") {
+  MATCH(KWRD("le") | WORD("li,Le,Li") + WORD("avere") + TYPE(VT,VI,HT,HI) | SUFFIX("ate","ute","ite")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 them" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+// "appena" between "essere" and the participle of a verb of motion is
+// "just" in a present perfect ("Sono appena arrivato" is "I have just
+// arrived"), not "as soon as" opening a clause; "già" there is "already"
+// ("Sono già partito" is "I have already left").
+KEYWORD("appena") {
+  MATCH(TYPE(BE) + KWRD("appena") + TYPE(VI,PI,HI)) {
+    ACTION { #1 { TRANSLATION = "have" } #2 { TRANSLATION = "just" } #3 { MODE = PARTICIPLE } }
+  }
+}
+KEYWORD("già") {
+  MATCH(TYPE(BE) + KWRD("già") + TYPE(VI,PI,HI)) {
+    ACTION { #1 { TRANSLATION = "have" } #3 { MODE = PARTICIPLE } }
+  }
+}

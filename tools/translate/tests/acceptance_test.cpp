@@ -1094,9 +1094,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // visti ieri"); the feminine of the row is a choice the English does
     // not show.
     {"En2It", "I saw them yesterday."},
-    // Italian "quanto tempo" before a compound past reads back with "do"
-    // put inside "how long" ("How do you long have been sick?").
-    {"It2En", "Quanto tempo sei stato malato?"},
     // An English question with "does" before a name reads into Italian
     // with the verb first ("Parla Anna tedesco?"), as right as the
     // statement order of the row.
@@ -1110,6 +1107,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "can" of a skill reads into Italian as "potere" ("non può
     // guidare"), as right as the "sapere" of the row.
     {"En2It", "My brother can't drive."},
+    // English "them" names no gender: it reads into Italian as "li" with
+    // its participle in the masculine ("Li abbiamo invitati"), as right as
+    // the feminine of the row.
+    {"En2It", "We have invited them to the party."},
+    // English "I like" reads into Italian with the plain "mi piace", as
+    // right as the stressed "a me piace" of the row.
+    {"En2It", "I like this song."},
     // French "toujours" after its verb reads into Spanish after the verb too
     // ("Olvidas siempre las llaves"), where the row puts "siempre" first.
     {"Fr2Es", "Tu oublies toujours les clés."},
