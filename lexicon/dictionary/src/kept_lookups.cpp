@@ -1,5 +1,6 @@
 #include "qob/dictionary/kept_lookups.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -35,12 +36,34 @@ struct ThreadAnswers {
   int64_t changes = -1;
   size_t size = 0;
   std::unordered_map<const CHugeDic*, DictionaryAnswers> dictionaries;
+  // The dictionary asked last and its answers (an element of
+  // `dictionaries`, which stays where it is until they are cleared): runs
+  // of questions go to one dictionary.
+  const CHugeDic* last = nullptr;
+  DictionaryAnswers* last_answers = nullptr;
 
+  DictionaryAnswers& Of(const CHugeDic& dictionary) {
+    if (last != &dictionary) {
+      last_answers = &dictionaries[&dictionary];
+      last = &dictionary;
+    }
+    return *last_answers;
+  }
   void Clear() {
     dictionaries.clear();
+    last = nullptr;
+    last_answers = nullptr;
     size = 0;
   }
 };
+
+// Whether `mine` was kept for the parts the dictionary has now: only the
+// parts in use are compared, as they alone give the answers.
+bool SameParts(const DictionaryAnswers& mine, const CHugeDic& dictionary) {
+  if (mine.part_count != dictionary.PartCount) return false;
+  const auto count = static_cast<size_t>(std::clamp(dictionary.PartCount, 0, CHugeDic::kMaxParts));
+  return std::equal(dictionary.Parts.begin(), dictionary.Parts.begin() + count, mine.parts.begin());
+}
 
 // The answers of Lookup, and apart from them those of ContainsKey (which
 // keep no data).
@@ -60,8 +83,8 @@ int Kept(ThreadAnswers& kept, CHugeDic& dictionary, const std::string& key, std:
     kept.Clear();
     kept.changes = changes;
   }
-  DictionaryAnswers& mine = kept.dictionaries[&dictionary];
-  if (mine.part_count != dictionary.PartCount || mine.parts != dictionary.Parts) {
+  DictionaryAnswers& mine = kept.Of(dictionary);
+  if (!SameParts(mine, dictionary)) {
     kept.size -= mine.answers.size();
     mine.answers.clear();
     mine.parts = dictionary.Parts;
@@ -78,7 +101,7 @@ int Kept(ThreadAnswers& kept, CHugeDic& dictionary, const std::string& key, std:
   if (kept.size >= kMaxKeptLookups) {
     kept.Clear();
     kept.changes = changes;
-    DictionaryAnswers& fresh = kept.dictionaries[&dictionary];
+    DictionaryAnswers& fresh = kept.Of(dictionary);
     fresh.parts = dictionary.Parts;
     fresh.part_count = dictionary.PartCount;
     fresh.answers.emplace(key, std::move(answer));
