@@ -60,6 +60,26 @@ class RootResources {
     return it->second.get();
   }
 
+  // The tables of `source`'s data folder, from the same file for every
+  // language. Asked for every word looked up: the path is built and found
+  // under the lock only when the folder is not the one this thread asked
+  // for last (tables are never dropped, so the answer kept stays good).
+  const RootTables* TablesFor(const CLanguageData& source) {
+    struct Last {
+      std::string folder;
+      const RootTables* tables = nullptr;
+      bool asked = false;
+    };
+    thread_local Last last;
+    const std::string& folder = source.GetRootFolder();
+    if (!last.asked || last.folder != folder) {
+      last.tables = TablesAt(source.BuildPath(kRootTablesName, false, false, ".txt"));
+      last.folder = folder;
+      last.asked = true;
+    }
+    return last.tables;
+  }
+
  private:
   RootResources() = default;
 
@@ -300,8 +320,7 @@ bool StemoraRootSearch::FindRoots(CTranslationUser* user, CWord& word, RootProno
   RootResources& resources = RootResources::Instance();
   const StemoraFunctions& functions = resources.Functions();
   if (!functions.IsComplete()) return false;
-  const RootTables* tables =
-      resources.TablesAt(source.BuildPath(kRootTablesName, false, false, ".txt"));
+  const RootTables* tables = resources.TablesFor(source);
   if (!tables) return false;
   if (!keep_outcomes_) return Apply(Search(*user, functions, *tables, slot, word), word, pronouns);
 
