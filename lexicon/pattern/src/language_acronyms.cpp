@@ -9,13 +9,17 @@ namespace {
 
 constexpr const char* kCodes[kLanguageCount] = {"Es", "En", "It", "De", "Fr", "Pt"};
 
-// "eS" -> "Es": lower-cased, then the first character upper-cased.
-std::string NormaliseCode(std::string_view code) {
-  std::string text = platform::text::ToLower(code);
-  if (!text.empty()) {
-    text[0] = static_cast<char>(platform::text::ToUpper(static_cast<unsigned char>(text[0])));
+// Whether `code` normalised ("eS" -> "Es": lower-cased, then the first
+// character upper-cased) is `acronym`. Case mapping keeps the length, and is
+// done a character at a time: codes are asked for word after word.
+bool NormalisedEquals(std::string_view code, std::string_view acronym) {
+  if (code.size() != acronym.size()) return false;
+  for (size_t i = 0; i < code.size(); ++i) {
+    unsigned char c = platform::text::ToLower(static_cast<unsigned char>(code[i]));
+    if (i == 0) c = platform::text::ToUpper(c);
+    if (c != static_cast<unsigned char>(acronym[i])) return false;
   }
-  return text;
+  return true;
 }
 
 }  // namespace
@@ -28,9 +32,8 @@ int LanguageCodeToId(int count, const char* code) {
 }
 
 int LanguageCodeToId(int count, std::string_view code) {
-  const std::string normalised = NormaliseCode(code);
   for (int i = 0; i < count; ++i) {
-    if (normalised == LanguageIdToCode(i)) return i;
+    if (NormalisedEquals(code, LanguageIdToCode(i))) return i;
   }
   return -1;
 }
