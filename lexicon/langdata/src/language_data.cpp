@@ -165,7 +165,7 @@ bool CLanguageData::SetPatternArray(int index, std::unique_ptr<CSGrepArray> patt
   return true;
 }
 
-std::string CLanguageData::GetSetting(LanguageSetting setting) const {
+const std::string& CLanguageData::GetSetting(LanguageSetting setting) const {
   return settings_[static_cast<size_t>(setting)];
 }
 

@@ -34,7 +34,7 @@ bool SkippedTokenClass(int32_t token_class) {
 }
 
 // The settings of the target language that decide the inflections, read
-// once per word.
+// once per word where the language data keeps them.
 struct AgreementLists {
   explicit AgreementLists(const CLanguageData& target)
       : grade(target.GetGradeTypes()),
@@ -46,8 +46,8 @@ struct AgreementLists {
         plural_if_asterisk(target.GetPluralIfAsteriskTypes()),
         german(target.GetName().find("De") != std::string::npos) {}
 
-  std::string grade, feminine, plural, noun_declension, adjective_declension;
-  std::string feminine_if_asterisk, plural_if_asterisk;
+  const std::string &grade, &feminine, &plural, &noun_declension, &adjective_declension;
+  const std::string &feminine_if_asterisk, &plural_if_asterisk;
   bool german;
 };
 

@@ -123,8 +123,8 @@ void CReflexiveVerbInSentence::ReflexiveWord(CWord& word) {
   const char* const* pronouns = PronounsOf(language);
   if (word.Reflexive && target != nullptr && pronouns != nullptr) {
     const std::string pronoun = pronouns[PronounIndex(word, language)];
-    const std::string verbs = target->GetVerbTypes();
-    const std::string participles = target->GetParticipleTypes();
+    const std::string& verbs = target->GetVerbTypes();
+    const std::string& participles = target->GetParticipleTypes();
     const bool verb = agreement::InList(verbs, word.Type);
     const bool participle = agreement::InList(participles, word.Type);
     std::string& t = word.Translation;

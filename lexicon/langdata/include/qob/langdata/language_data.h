@@ -117,43 +117,50 @@ class QOB_LANGDATA_API CLanguageData : public CRootLanguageData {
   int ConjugationOpenResult() const { return conjugation_open_; }
   int WordReductionOpenResult() const { return word_reduction_open_; }
 
-  // ---- settings: a copy of the text ----
-  std::string GetSetting(LanguageSetting setting) const;
+  // ---- settings: the text, kept by the language data (SetSetting alone
+  // changes it) ----
+  const std::string& GetSetting(LanguageSetting setting) const;
   // Replaces a setting's text (tests and tools; loading reads them all).
   void SetSetting(LanguageSetting setting, std::string_view text);
-  std::string GetVerbTypes() const { return GetSetting(LanguageSetting::kVerb); }
-  std::string GetAdjectiveTypes() const { return GetSetting(LanguageSetting::kAdjective); }
-  std::string GetAdverbTypes() const { return GetSetting(LanguageSetting::kAdverb); }
-  std::string GetArticleTypes() const { return GetSetting(LanguageSetting::kArticle); }
-  std::string GetSpace1Types() const { return GetSetting(LanguageSetting::kSpace1); }
-  std::string GetSpace2Types() const { return GetSetting(LanguageSetting::kSpace2); }
-  std::string GetGerundTypes() const { return GetSetting(LanguageSetting::kGerund); }
-  std::string GetCapitalTypes() const { return GetSetting(LanguageSetting::kCapital); }
-  std::string GetParticipleTypes() const { return GetSetting(LanguageSetting::kParticiple); }
-  std::string GetPastTypes() const { return GetSetting(LanguageSetting::kPast); }
-  std::string GetPastParticipleTypes() const {
+  const std::string& GetVerbTypes() const { return GetSetting(LanguageSetting::kVerb); }
+  const std::string& GetAdjectiveTypes() const { return GetSetting(LanguageSetting::kAdjective); }
+  const std::string& GetAdverbTypes() const { return GetSetting(LanguageSetting::kAdverb); }
+  const std::string& GetArticleTypes() const { return GetSetting(LanguageSetting::kArticle); }
+  const std::string& GetSpace1Types() const { return GetSetting(LanguageSetting::kSpace1); }
+  const std::string& GetSpace2Types() const { return GetSetting(LanguageSetting::kSpace2); }
+  const std::string& GetGerundTypes() const { return GetSetting(LanguageSetting::kGerund); }
+  const std::string& GetCapitalTypes() const { return GetSetting(LanguageSetting::kCapital); }
+  const std::string& GetParticipleTypes() const { return GetSetting(LanguageSetting::kParticiple); }
+  const std::string& GetPastTypes() const { return GetSetting(LanguageSetting::kPast); }
+  const std::string& GetPastParticipleTypes() const {
     return GetSetting(LanguageSetting::kPastParticiple);
   }
-  std::string GetPrepositionTypes() const { return GetSetting(LanguageSetting::kPreposition); }
-  std::string GetPronounTypes() const { return GetSetting(LanguageSetting::kPronoun); }
-  std::string GetNounTypes() const { return GetSetting(LanguageSetting::kNoun); }
-  std::string GetGradeTypes() const { return GetSetting(LanguageSetting::kGrade); }
-  std::string GetFeminineTypes() const { return GetSetting(LanguageSetting::kFeminine); }
-  std::string GetPluralTypes() const { return GetSetting(LanguageSetting::kPlural); }
-  std::string GetNoReductionTypes() const { return GetSetting(LanguageSetting::kNoReduction); }
-  std::string GetNounDeclensionTypes() const {
+  const std::string& GetPrepositionTypes() const {
+    return GetSetting(LanguageSetting::kPreposition);
+  }
+  const std::string& GetPronounTypes() const { return GetSetting(LanguageSetting::kPronoun); }
+  const std::string& GetNounTypes() const { return GetSetting(LanguageSetting::kNoun); }
+  const std::string& GetGradeTypes() const { return GetSetting(LanguageSetting::kGrade); }
+  const std::string& GetFeminineTypes() const { return GetSetting(LanguageSetting::kFeminine); }
+  const std::string& GetPluralTypes() const { return GetSetting(LanguageSetting::kPlural); }
+  const std::string& GetNoReductionTypes() const {
+    return GetSetting(LanguageSetting::kNoReduction);
+  }
+  const std::string& GetNounDeclensionTypes() const {
     return GetSetting(LanguageSetting::kNounDeclension);
   }
-  std::string GetAdjectiveDeclensionTypes() const {
+  const std::string& GetAdjectiveDeclensionTypes() const {
     return GetSetting(LanguageSetting::kAdjectiveDeclension);
   }
-  std::string GetFeminineIfAsteriskTypes() const {
+  const std::string& GetFeminineIfAsteriskTypes() const {
     return GetSetting(LanguageSetting::kFeminineIfAsterisk);
   }
-  std::string GetPluralIfAsteriskTypes() const {
+  const std::string& GetPluralIfAsteriskTypes() const {
     return GetSetting(LanguageSetting::kPluralIfAsterisk);
   }
-  std::string GetWildcardTypes() const { return GetSetting(LanguageSetting::kWildcardTypes); }
+  const std::string& GetWildcardTypes() const {
+    return GetSetting(LanguageSetting::kWildcardTypes);
+  }
   std::string GetWildcardSemantics() const {
     return GetSetting(LanguageSetting::kWildcardSemantics);
   }
