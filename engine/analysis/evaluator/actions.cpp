@@ -260,12 +260,12 @@ void LengDicRun::ParseStatement() {
     }
     case kIsLastNotDDSet: {
       const bool by_key = Token() == kCadena;
-      const std::string list = by_key ? Take(kCadena) : ParseTypeList();
+      const std::string_view list = by_key ? TakeView(kCadena) : ParseTypeList();
       Expect(',');
       const std::string text = Take(kCadena);
       const DictionaryLanguageData* language = owner_.language_;
-      WordNode* node =
-          NearestTypeNotIn(here, false, language ? language->TypeList("ADVERBIO") : "");
+      WordNode* node = NearestTypeNotIn(
+          here, false, language ? language->TypeList("ADVERBIO") : std::string_view());
       if (CWord* w = on(node)) {
         if (by_key ? IsListEntry(w->Key, list) : TypeIn(w->Type, list)) {
           SetResolvedTranslation(*w, text);

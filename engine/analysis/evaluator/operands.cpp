@@ -31,7 +31,7 @@ bool LengDicRun::ParsePredicate() {
     case kIsTipo:
     case kIsNotTipo: {
       WordNode* node = ParseWord();
-      const std::string list = ParseListOrText();
+      const std::string_view list = ParseListOrText();
       const bool in = node && !list.empty() && TypeIn(node->Word()->Type, list);
       result = token == kIsTipo ? in : !in;
       break;
@@ -139,19 +139,21 @@ WordNode* LengDicRun::ParseWord() {
       return here ? FirstWordNode(owner_.Sentence) : nullptr;
     case kLWord:
       return here ? LastWordNode(owner_.Sentence) : nullptr;
-    case kPalabra: return here;
-    default: break;
+    case kPalabra:
+      return here;
+    default:
+      break;
   }
   const DictionaryLanguageData* language = owner_.language_;
   if (token == kLNDD || token == kNNDD) {
     if (here == nullptr) return nullptr;
-    const std::string adverbs = language ? language->TypeList("ADVERBIO") : std::string();
+    const std::string_view adverbs = language ? language->TypeList("ADVERBIO") : std::string_view();
     return NearestTypeNotIn(here, token == kNNDD, adverbs);
   }
   Expect('(');
   WordNode* found = nullptr;
   if (token == kLNType || token == kNNType) {
-    const std::string types = ParseTypeList();
+    const std::string_view types = ParseTypeList();
     if (here != nullptr) found = NearestTypeNotIn(here, token == kNNType, types);
   } else {
     const int32_t count = TakeNumber();
@@ -161,24 +163,25 @@ WordNode* LengDicRun::ParseWord() {
   return found;
 }
 
-std::string LengDicRun::ParseTypeList() {
+std::string_view LengDicRun::ParseTypeList() {
   const int token = Token();
-  if (token == kTipoWord) return Take(kTipoWord);
+  if (token == kTipoWord) return TakeView(kTipoWord);
   if (!IsTypeListStart(token)) SyntaxError();
   if (skipping_ > 0) {
     Advance();
-    return std::string();
+    return {};
   }
-  // The settings key is the keyword's written form.
-  std::string key = current_->text;
+  // The settings key is the keyword's written form (a token's text, kept
+  // for the run's life like the one TakeView gives).
+  const std::string_view key = current_->text;
   Advance();
   const DictionaryLanguageData* language = owner_.language_;
-  return language ? language->TypeList(key) : std::string();
+  return language ? language->TypeList(key) : std::string_view();
 }
 
-std::string LengDicRun::ParseListOrText() {
+std::string_view LengDicRun::ParseListOrText() {
   Expect(',');
-  if (Token() == kCadena) return Take(kCadena);
+  if (Token() == kCadena) return TakeView(kCadena);
   return ParseTypeList();
 }
 

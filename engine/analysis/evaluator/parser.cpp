@@ -291,7 +291,7 @@ bool LengDicRun::ParseComparison(WordNode* left) {
   bool equal = false;
   const int token = Token();
   if (IsTypeListStart(token)) {
-    const std::string list = ParseTypeList();
+    const std::string_view list = ParseTypeList();
     equal = w && TypeIn(w->Type, list);
   } else if (IsWordStart(token)) {
     WordNode* right = ParseWord();

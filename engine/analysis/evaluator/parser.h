@@ -98,9 +98,10 @@ class LengDicRun {
   static bool IsWordStart(int token);
   static bool IsTypeListStart(int token);
   WordNode* ParseWord();
-  std::string ParseTypeList();
+  // The list's text, valid for the run's life (see TakeView).
+  std::string_view ParseTypeList();
   // "(" word "," then a type list or a text, then ")".
-  std::string ParseListOrText();
+  std::string_view ParseListOrText();
 
   // Actions.
   static bool IsStatementStart(int token);

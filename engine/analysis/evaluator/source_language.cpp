@@ -7,7 +7,7 @@
 
 namespace qob {
 
-std::string LanguageDataView::TypeList(std::string_view key) const {
+std::string_view LanguageDataView::TypeList(std::string_view key) const {
   LanguageSetting setting;
   if (!language_ || !FindLanguageSetting(key, setting)) return {};
   return language_->GetSetting(setting);

@@ -22,9 +22,9 @@ class FakeLanguage : public DictionaryLanguageData {
                  {"PASADO", "PI"},       {"PREPOSICION", "FP"}};
     types_ = {"SS", "VT", "VI", "AA", "DD", "RD", "NP", "GS"};
   }
-  std::string TypeList(std::string_view key) const override {
+  std::string_view TypeList(std::string_view key) const override {
     auto it = settings_.find(std::string(key));
-    return it == settings_.end() ? std::string() : it->second;
+    return it == settings_.end() ? std::string_view() : std::string_view(it->second);
   }
   bool IsTypeName(const std::string& word) const override { return types_.count(word) != 0; }
 

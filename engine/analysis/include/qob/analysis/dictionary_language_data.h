@@ -16,8 +16,9 @@ class DictionaryLanguageData {
  public:
   virtual ~DictionaryLanguageData() = default;
   // The settings text under `key` ("VERBO", "ADVERBIO" ...); empty when the
-  // language has none.
-  virtual std::string TypeList(std::string_view key) const = 0;
+  // language has none. The text is the data's own: it stays valid while the
+  // data is neither changed nor destroyed (all through an evaluation).
+  virtual std::string_view TypeList(std::string_view key) const = 0;
   // True when `word` names a word type of the language.
   virtual bool IsTypeName(const std::string& word) const = 0;
 };

@@ -20,7 +20,7 @@ class LanguageDataView : public DictionaryLanguageData {
  public:
   explicit LanguageDataView(CLanguageData* language = nullptr) : language_(language) {}
 
-  std::string TypeList(std::string_view key) const override;
+  std::string_view TypeList(std::string_view key) const override;
   bool IsTypeName(const std::string& word) const override;
 
  private:
