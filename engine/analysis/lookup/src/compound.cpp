@@ -1,5 +1,6 @@
 // The root look-up of stage 3 (with the enclitic pronoun words) and the
 // German compound rule.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,21 +48,31 @@ int CFindWordSentenceInDict::LookupRoot(WordNode* node, CWord& word) {
 }
 
 void CFindWordSentenceInDict::ReduceFoundWord(CWord& word) {
-  const CWord found(word);
+  // What the look-up found, put back when the reduction finds no pronouns:
+  // these fields alone, not a copy of the whole word (made for every word
+  // found).
+  struct Found {
+    std::string root, entry_data, type, prefix;
+    int32_t gender, number, person, tense, mood;
+    bool plural_mark, feminine_mark;
+  };
+  const Found found{word.Root,   word.EntryData,  word.Type,        word.Prefix,
+                    word.Gender, word.Number,     word.Person,      word.Tense,
+                    word.Mood,   word.PluralMark, word.FeminineMark};
   RootPronouns pronouns;
   FindRoots(word, &pronouns);
   if (pronouns.Direct.empty() && pronouns.Indirect.empty()) return;
-  word.Root = found.Root;
-  word.EntryData = found.EntryData;
-  word.Type = found.Type;
-  word.Gender = found.Gender;
-  word.Number = found.Number;
-  word.Person = found.Person;
-  word.Tense = found.Tense;
-  word.Mood = found.Mood;
-  word.PluralMark = found.PluralMark;
-  word.FeminineMark = found.FeminineMark;
-  word.Prefix = found.Prefix;
+  word.Root = found.root;
+  word.EntryData = found.entry_data;
+  word.Type = found.type;
+  word.Gender = found.gender;
+  word.Number = found.number;
+  word.Person = found.person;
+  word.Tense = found.tense;
+  word.Mood = found.mood;
+  word.PluralMark = found.plural_mark;
+  word.FeminineMark = found.feminine_mark;
+  word.Prefix = found.prefix;
 }
 
 bool IsCompoundSentinel(std::string_view text) {
