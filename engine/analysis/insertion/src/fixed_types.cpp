@@ -36,20 +36,22 @@ bool IsBoundaryWord(const CWord& word) {
 
 WordNode* CPutMoodAndTimeInGramType::Step(WordNode* node, CWord* word) {
   // Every word of the sentence passes here several times a sentence: its
-  // type is compared as a view, at the cost of its length when that differs.
-  using namespace std::string_view_literals;
+  // type is told from the two-letter codes by its length and letters.
+  auto is = [](std::string_view type, char first, char second) {
+    return type.size() == 2 && type[0] == first && type[1] == second;
+  };
   const std::string_view type = word->Type;
   if (word->Mood == kGerund) {
-    if (type == "VV"sv) {
+    if (is(type, 'V', 'V')) {
       word->Type = "VG";
-    } else if (type == "VT"sv) {
+    } else if (is(type, 'V', 'T')) {
       word->Type = "GT";
-    } else if (type == "VI"sv) {
+    } else if (is(type, 'V', 'I')) {
       word->Type = "GI";
     }
   }
   const std::string_view now = word->Type;
-  if (now == "VG"sv || now == "GT"sv || now == "GI"sv) word->Mood = kGerund;
+  if (is(now, 'V', 'G') || is(now, 'G', 'T') || is(now, 'G', 'I')) word->Mood = kGerund;
   return node;
 }
 
