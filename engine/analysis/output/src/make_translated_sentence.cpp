@@ -95,8 +95,8 @@ std::string SourceForm(const CWord& w) {
 
 // Marks that end a clause: a separable verb's particle goes before them.
 bool EndsClause(const std::string& translation) {
-  return translation == "," || translation == "." || translation == "?" || translation == "!" ||
-         translation == ";" || translation == ":";
+  return translation.size() == 1 &&
+         std::string_view(",.?!;:").find(translation[0]) != std::string_view::npos;
 }
 
 // Conjunctions after which a German clause puts its finite verb last,

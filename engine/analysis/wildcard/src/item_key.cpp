@@ -106,7 +106,8 @@ bool CComodinItemKey::TestHolds(int kind, int index, const CWord& word) const {
     case kMatchType:
       return text.find(word.Type) != std::string::npos;
     case kMatchWord:
-      if (word.Root == "," || word.Root == ";") return false;
+      // Told by length and letter: every word of a rule's span is asked.
+      if (word.Root.size() == 1 && (word.Root[0] == ',' || word.Root[0] == ';')) return false;
       return IsWholeElement(word.Root, text) || IsWholeElement(word.Text, text) ||
              IsWholeElement(word.Key, text);
     case kMatchFupr:
