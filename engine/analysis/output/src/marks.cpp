@@ -36,12 +36,15 @@ MarkRole QuoteRoles::RoleOf(const std::string& t) const {
 }
 
 void QuoteRoles::Printed(const std::string& t) {
-  if (t == "\"") double_open_ = !double_open_;
-  if (t == "'") single_open_ = !single_open_;
-  if (t == "\x84") low_double_open_ = true;
-  if (t == "\x93") low_double_open_ = false;
-  if (t == "\x82") low_single_open_ = true;
-  if (t == "\x91") low_single_open_ = false;
+  // Every printed word passes here: only a one-character text is a mark.
+  if (t.size() != 1) return;
+  const char c = t[0];
+  if (c == '"') double_open_ = !double_open_;
+  if (c == '\'') single_open_ = !single_open_;
+  if (c == '\x84') low_double_open_ = true;
+  if (c == '\x93') low_double_open_ = false;
+  if (c == '\x82') low_single_open_ = true;
+  if (c == '\x91') low_single_open_ = false;
 }
 
 void OpeningMarks::BeforeWord(size_t offset, bool opens) {
@@ -64,14 +67,18 @@ void OpeningMarks::AfterWord(const std::string& t, MarkRole role, size_t offset)
     return;
   }
   Clause& clause = clauses_.back();
-  if (t == "?" && !clause.question_open) marks_.emplace_back(clause.start, kOpeningQuestion);
-  if (t == "!" && !clause.exclamation_open) marks_.emplace_back(clause.start, kOpeningExclamation);
-  if (t == "?" || t == "!" || EndsClause(t)) {
+  const bool question = t.size() == 1 && t[0] == '?';
+  const bool exclamation = t.size() == 1 && t[0] == '!';
+  if (question && !clause.question_open) marks_.emplace_back(clause.start, kOpeningQuestion);
+  if (exclamation && !clause.exclamation_open) {
+    marks_.emplace_back(clause.start, kOpeningExclamation);
+  }
+  if (question || exclamation || EndsClause(t)) {
     // The clause stays the place of a "?" or "!" that follows before the
     // next word ("?!").
     clause.ended = true;
-    if (t == "?") clause.question_open = true;
-    if (t == "!") clause.exclamation_open = true;
+    if (question) clause.question_open = true;
+    if (exclamation) clause.exclamation_open = true;
   }
 }
 
