@@ -13,6 +13,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "qob/rules/rule_records.h"
 
@@ -38,6 +40,9 @@ struct LoadChecks {
   // The rules read under these checks. The table compares it with the
   // rules it holds, and walks them itself when a rule went unchecked.
   mutable size_t rules_checked = 0;
+  // The archive's number of the table's first object: a rule may name one
+  // read before it in its own table (and checked there), from here on.
+  uint32_t first_object = 0;
 
   // A field that is "not set" (-1) or an index inside a pool of `size`.
   static bool InPool(int16_t field, uint32_t size) {
@@ -68,6 +73,35 @@ inline constexpr const char* kBadTestText = "bad test text in a rule table";
 inline constexpr const char* kBadRecordText = "bad record text in a rule table";
 inline constexpr const char* kBadCommandType = "bad command type in a rule table";
 inline constexpr const char* kUnequalItem = "item with unequal kinds and values";
+
+// While a table is stored: its rules stored so far, by their contents, so
+// that a rule equal to one stored before is stored as a reference to it
+// (a keyword list gives each of its keywords the same rules).
+class StoredRules {
+ public:
+  // The rule stored before with the contents of `rule`, or `rule` itself
+  // (now known) when there is none.
+  const CMatchItem* SameAs(const CMatchItem& rule);
+
+ private:
+  std::unordered_map<std::string, const CMatchItem*> by_contents_;
+};
+
+// The stored rules of the table this thread is storing, or null.
+StoredRules* ActiveStoredRules();
+
+// Makes `rules` the thread's active stored rules for its lifetime, then
+// puts back those active before.
+class StoredRulesScope {
+ public:
+  explicit StoredRulesScope(StoredRules* rules);
+  ~StoredRulesScope();
+  StoredRulesScope(const StoredRulesScope&) = delete;
+  StoredRulesScope& operator=(const StoredRulesScope&) = delete;
+
+ private:
+  StoredRules* previous_;
+};
 
 // The checks of the table this thread is loading, or null.
 const LoadChecks* ActiveLoadChecks();

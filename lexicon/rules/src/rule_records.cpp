@@ -16,9 +16,52 @@ namespace qob {
 namespace rules_internal {
 namespace {
 thread_local const LoadChecks* active_load_checks = nullptr;
+thread_local StoredRules* active_stored_rules = nullptr;
+
+// The contents of a rule, as bytes: two rules with the same bytes store
+// the same data.
+std::string ContentsOf(const CMatchItem& rule) {
+  std::string bytes(rule.GetClass().name);
+  bytes.push_back('\0');
+  auto put = [&bytes](int value) {
+    const auto v = static_cast<uint16_t>(value);
+    bytes.push_back(static_cast<char>(v & 0xFF));
+    bytes.push_back(static_cast<char>(v >> 8));
+  };
+  put(rule.AnchorItem);
+  put(rule.CmdType);
+  put(static_cast<int>(rule.Items.size()));
+  for (const CItemKeyWord& item : rule.Items) {
+    put(static_cast<int>(item.Kinds.size()));
+    for (const int16_t kind : item.Kinds) put(kind);
+    put(static_cast<int>(item.Values.size()));
+    for (const int16_t value : item.Values) put(value);
+  }
+  for (const auto* records : {&rule.Actions, &rule.PhraseActions, &rule.ExecuteActions}) {
+    put(static_cast<int>(records->size()));
+    for (const CActionPhrase& r : *records) {
+      put(r.Present ? 1 : 0);
+      for (const CActionPhrase::Field field : CActionPhrase::kDeclarationOrder) put(r.*field);
+    }
+  }
+  return bytes;
+}
+
 }  // namespace
 
 const LoadChecks* ActiveLoadChecks() { return active_load_checks; }
+
+const CMatchItem* StoredRules::SameAs(const CMatchItem& rule) {
+  return by_contents_.try_emplace(ContentsOf(rule), &rule).first->second;
+}
+
+StoredRules* ActiveStoredRules() { return active_stored_rules; }
+
+StoredRulesScope::StoredRulesScope(StoredRules* rules) : previous_(active_stored_rules) {
+  active_stored_rules = rules;
+}
+
+StoredRulesScope::~StoredRulesScope() { active_stored_rules = previous_; }
 
 LoadChecksScope::LoadChecksScope(const LoadChecks* checks) : previous_(active_load_checks) {
   active_load_checks = checks;
@@ -375,6 +418,7 @@ void* CRuleStorage::do_allocate(size_t bytes, size_t alignment) {
 PLATFORM_IMPLEMENT_SERIAL(CKeyWordEntry, "CKeyWordEntry", 1)
 
 void CRuleDeleter::operator()(CMatchItem* rule) const {
+  if (borrowed) return;
   if (in_entry_storage) {
     rule->~CMatchItem();
   } else {
@@ -416,15 +460,22 @@ void CKeyWordEntry::AppendRules(const CKeyWordEntry& other) {
 void CKeyWordEntry::Serialize(platform::archive::Archive& ar) {
   CStringWordArrayEntry::Serialize(ar);
   if (ar.IsStoring()) {
+    rules_internal::StoredRules* stored = rules_internal::ActiveStoredRules();
     ar.WriteCount(static_cast<uint32_t>(Rules.size()));
-    for (const auto& rule : Rules) ar.WriteObject(rule.get());
+    for (const auto& rule : Rules) {
+      ar.WriteObject(stored != nullptr && rule ? stored->SameAs(*rule) : rule.get());
+    }
     return;
   }
-  // An object array of rules, each a new object of the rule class; a null
-  // or any other reference fails the archive, and a failed load leaves the
-  // entry without rules. The rules are made in the entry's storage.
+  // An object array of rules, each a new object of the rule class or a
+  // reference back to a rule read before in the table (in this entry when
+  // it is read outside a table); a null or any other reference fails the
+  // archive, and a failed load leaves the entry without rules. The new
+  // rules are made in the entry's storage.
   Rules.clear();
   storage_.reset();
+  const rules_internal::LoadChecks* checks = rules_internal::ActiveLoadChecks();
+  const uint32_t first = checks != nullptr ? checks->first_object : ar.ObjectCount();
   const uint32_t n = ar.ReadCount(2);
   if (n == 0 || !ar.ok()) return;
   // The first block holds about what a rule of a table as built takes
@@ -440,9 +491,15 @@ void CKeyWordEntry::Serialize(platform::archive::Archive& ar) {
   Rules.reserve(backed);
   const platform::archive::ClassInfo& cls = CMatchItem::StaticClass();
   for (uint32_t i = 0; i < n && ar.ok(); ++i) {
-    if (!ar.ReadNewObjectTag(cls)) {
-      ar.Fail("missing element in an object array");
-      break;
+    platform::archive::Serializable* earlier = nullptr;
+    if (!ar.ReadNewOrEarlierObject(cls, first, earlier)) break;
+    if (earlier != nullptr) {
+      // Checked where it was read.
+      CMatchItemPtr rule(static_cast<CMatchItem*>(earlier), CRuleDeleter{});
+      rule.get_deleter().borrowed = true;
+      Rules.push_back(std::move(rule));
+      if (checks != nullptr) ++checks->rules_checked;
+      continue;
     }
     if (i > 0) {
       const size_t left = std::min<size_t>(n - i, backed);
@@ -453,6 +510,7 @@ void CKeyWordEntry::Serialize(platform::archive::Archive& ar) {
     void* place = storage_->allocate(sizeof(CMatchItem), alignof(CMatchItem));
     CMatchItemPtr rule(new (place) CMatchItem(storage_.get()), CRuleDeleter{});
     rule.get_deleter().in_entry_storage = true;
+    ar.NoteObjectRead(rule.get());
     rule->CMatchItem::Serialize(ar);
     Rules.push_back(std::move(rule));
   }

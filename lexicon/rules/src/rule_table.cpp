@@ -145,13 +145,18 @@ void CCompiledRuleTable::Serialize(platform::archive::Archive& ar) {
   if (ar.IsLoading()) Clear();
   for (CFixedAndOrderStrArray& pool : StringPools) pool.Serialize(ar);
   if (!ar.IsLoading()) {
-    KeywordEntries.Serialize(ar);
+    rules_internal::StoredRules stored;
+    {
+      const rules_internal::StoredRulesScope scope(&stored);
+      KeywordEntries.Serialize(ar);
+    }
     for (int16_t& r : Reserved) ar.Transfer(r);
     return;
   }
   // The pools come first: the rules are checked against them as they are
   // read, rather than in a second walk over tens of thousands of them.
-  const rules_internal::LoadChecks checks = ChecksOf(*this);
+  rules_internal::LoadChecks checks = ChecksOf(*this);
+  checks.first_object = ar.ObjectCount();
   {
     const rules_internal::LoadChecksScope scope(&checks);
     KeywordEntries.Serialize(ar);

@@ -524,6 +524,33 @@ TEST(MatchItem, AnchorIsTheFirstItemStartingWithKwrd) {
   }
 }
 
+// A keyword list gives each of its keywords the same rules: stored, the
+// later keywords' rules are references to the first one's, and loaded they
+// are that entry's rules, the table otherwise as compiled.
+TEST(RuleTableArchive, EqualRulesAreStoredOnceAndLoadShared) {
+  CDccComodin listed;
+  ASSERT_TRUE(listed.CompileText(
+      "KEYWORD(de, \"del\", \"dei\") {"
+      " MATCH(KWRD(DE) + TYPE(NC)) { ACTION { #1 { GENDER = FEMALE } } }"
+      " MATCH(TYPE(AJ) + KWRD(DE)) { PHRASE { #0 { TRANSLATION = \"x\" } } } }\n"));
+  CCompiledRuleTable& table = listed.GetRuleTable();
+  const std::string stored = StoreBytes(table);
+
+  CCompiledRuleTable loaded;
+  ASSERT_EQ(LoadBytes(loaded, stored), "");
+  EXPECT_EQ(testing::DescribeTable(loaded), testing::DescribeTable(table));
+  ASSERT_EQ(loaded.KeywordEntries.GetSize(), 3);
+  const CKeyWordEntry& first = *loaded.EntryAt(0);
+  ASSERT_EQ(first.Rules.size(), 2u);
+  for (int e = 1; e < 3; ++e) {
+    ASSERT_EQ(loaded.EntryAt(e)->Rules.size(), 2u);
+    for (size_t r = 0; r < 2; ++r) {
+      EXPECT_EQ(loaded.EntryAt(e)->Rules[r].get(), first.Rules[r].get());
+    }
+  }
+  EXPECT_EQ(StoreBytes(loaded), stored);
+}
+
 // A loaded entry keeps its rules in storage of its own: rules made on the
 // heap join them, copies of them outlive the table, and a second load into
 // a loaded table replaces them.

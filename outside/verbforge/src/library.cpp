@@ -1,10 +1,11 @@
 #include "library.h"
 
 #include "loader.h"
-#include "qob/dictionary/huge_dic.h"
-#include "separable_dictionary.h"
+#include "platform/system/files.h"
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
+#include "qob/dictionary/huge_dic.h"
+#include "separable_dictionary.h"
 #include "verbforge/codes.h"
 
 namespace verbforge {
@@ -73,31 +74,55 @@ bool Library::Open(int id) {
     }
   }
   const std::string root = DataRoot();
-  LoadResult loaded;
+  const std::string folder = root.empty() ? std::string() : LanguageFolder(root, id);
+  std::string error;
   if (root.empty()) {
-    loaded.error = "no data path is set";
-  } else {
-    loaded = LoadLanguageFolder(LanguageFolder(root, id), id);
-  }
-  std::unique_ptr<qob::CHugeDic> separable;
-  if (loaded.ok()) {
-    std::string error;
-    separable = BuildSeparableDictionary(*loaded.language, &error);
-    if (!error.empty()) loaded = LoadResult{nullptr, error};
+    error = "no data path is set";
+  } else if (!platform::system::PathExists(platform::system::JoinPath(folder, "language.txt"))) {
+    error = "language.txt: cannot open the file";
   }
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!loaded.ok()) {
-    last_error_ = std::string(kCodes[id]) + ": " + loaded.error;
+  if (!error.empty()) {
+    last_error_ = std::string(kCodes[id]) + ": " + error;
     return false;
   }
-  // Another thread may have opened it meanwhile: keep the first copy.
-  Loaded& entry = languages_[id];
-  if (!entry.language) {
-    entry.language = std::move(loaded.language);
-    entry.separable = std::move(separable);
+  // Another thread may have opened it meanwhile: keep the first one.
+  Opened& entry = languages_[id];
+  if (!entry.loaded) {
+    entry.loaded = std::make_shared<Loaded>();
+    entry.loaded->id = id;
+    entry.loaded->folder = folder;
   }
   ++entry.references;
   return true;
+}
+
+std::shared_ptr<Library::Loaded> Library::Read(int id) const {
+  std::shared_ptr<Loaded> loaded;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = languages_.find(id);
+    if (it == languages_.end()) return nullptr;
+    loaded = it->second.loaded;
+  }
+  // Outside the mutex: the other languages stay usable while one is read.
+  std::call_once(loaded->once, [this, &loaded] {
+    LoadResult result = LoadLanguageFolder(loaded->folder, loaded->id);
+    std::unique_ptr<qob::CHugeDic> separable;
+    if (result.ok()) {
+      std::string error;
+      separable = BuildSeparableDictionary(*result.language, &error);
+      if (!error.empty()) result = LoadResult{nullptr, error};
+    }
+    if (!result.ok()) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      last_error_ = std::string(kCodes[loaded->id]) + ": " + result.error;
+      return;
+    }
+    loaded->language = std::move(result.language);
+    loaded->separable = std::move(separable);
+  });
+  return loaded;
 }
 
 void Library::Close(int id) {
@@ -108,16 +133,14 @@ void Library::Close(int id) {
 }
 
 std::shared_ptr<const Language> Library::Get(int id) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  const auto it = languages_.find(id);
-  return it == languages_.end() ? nullptr : it->second.language;
+  const std::shared_ptr<Loaded> loaded = Read(id);
+  return loaded ? loaded->language : nullptr;
 }
 
 qob::CHugeDic* Library::Dictionary(int id, int number) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  const auto it = languages_.find(id);
-  if (it == languages_.end() || number != kSeparableDictionary) return nullptr;
-  return it->second.separable.get();
+  if (number != kSeparableDictionary) return nullptr;
+  const std::shared_ptr<Loaded> loaded = Read(id);
+  return loaded ? loaded->separable.get() : nullptr;
 }
 
 std::string Library::last_error() const {

@@ -7,6 +7,11 @@
 // reused, looked up among the live ones, so a stale handle finds nothing.
 // Every member is thread-safe (one mutex guards the tables; the work of a
 // call runs outside it).
+//
+// Opening a language only finds its folder: its files are read once, by
+// the first call that needs them, whichever thread makes it (a German
+// language is some ten thousand nouns, and a pair opens both its languages
+// whether it conjugates in them or not).
 #pragma once
 
 #include <cstdint>
@@ -35,10 +40,13 @@ class Library {
   void SetDataPath(std::string folder);
   void SetRegPath(std::string key_path);
 
-  // Loads the language (or counts one more reference); false when its data
-  // cannot be loaded. last_error() then says why.
+  // Opens the language (or counts one more reference): false when no data
+  // root is set or the root has no language.txt for it; last_error() then
+  // says why. The files are read by the first Get or Dictionary.
   bool Open(int id);
   void Close(int id);
+  // The open language, read from its folder by the first call; null when it
+  // is not open or its data does not load (last_error() says why).
   std::shared_ptr<const Language> Get(int id) const;
   // A dictionary the open language owns (14: its separable verbs); null
   // when it has none by that number. Valid until the language's last Close.
@@ -58,17 +66,29 @@ class Library {
   // The data root now in effect (native path); empty when none is set.
   std::string DataRoot() const;
 
+  // An open language: `once` reads `folder` into `language` and
+  // `separable`, which do not change after it. Shared, so that a reader
+  // keeps it while another thread closes the language.
   struct Loaded {
-    std::shared_ptr<const Language> language;
+    int id = -1;
+    std::string folder;  // where Open found the language's files
+    std::once_flag once;
+    std::shared_ptr<const Language> language;  // null when the files did not load
     std::unique_ptr<qob::CHugeDic> separable;  // dictionary 14, may be null
+  };
+  struct Opened {
+    std::shared_ptr<Loaded> loaded;
     int references = 0;
   };
+  // The open language `id`, its files read now if no call read them yet;
+  // null when it is not open.
+  std::shared_ptr<Loaded> Read(int id) const;
 
   mutable std::mutex mutex_;
   std::string data_path_;
   std::string reg_path_;
-  std::string last_error_;
-  std::map<int, Loaded> languages_;
+  mutable std::string last_error_;  // a failed read sets it too
+  std::map<int, Opened> languages_;
   std::map<intptr_t, std::shared_ptr<User>> users_;
   intptr_t next_user_ = 1;
 };

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,30 @@ TEST(VerbforgeApiOpen, ReferencesCountAndMissingDataFails) {
   EXPECT_EQ(VfOpen("0"), 0);
   VfSetDataPath(nullptr);
   EXPECT_EQ(VfOpen("0"), 0);
+}
+
+// Opening only finds a language's folder; its files are read by the first
+// call that needs them. A folder whose files do not load still opens, and
+// then answers nothing; the language opened again from sound data answers.
+TEST(VerbforgeApiOpen, FilesAreReadOnFirstUse) {
+  char folder[] = "/tmp/verbforge_lazy_XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::filesystem::path root = folder;
+  std::filesystem::create_directories(root / "verbforge" / "en");
+  std::ofstream(root / "verbforge" / "en" / "language.txt") << "language 1 en\nnot a directive\n";
+  VfSetDataPath(root.c_str());
+  EXPECT_EQ(VfOpen("1"), 1);
+  EXPECT_EQ(VfTenseCount("1"), 0);
+  const intptr_t user = VfOpenUser();
+  EXPECT_EQ(VfUserConjugaVerb(user, "1", "go", 1, 1, 2, 0, 0, 0), nullptr);
+  VfClose("1");
+  VfSetDataPath(DataRoot().c_str());
+  EXPECT_EQ(VfOpen("1"), 1);
+  const char* went = VfUserConjugaVerb(user, "1", "go", 1, 1, 2, 0, 0, 0);
+  EXPECT_STREQ(went == nullptr ? "<null>" : went, "went");
+  VfCloseUser(user);
+  VfClose("1");
+  std::filesystem::remove_all(root);
 }
 
 // With no data path, the registry's QobRootDir names the data root.

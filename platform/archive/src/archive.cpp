@@ -324,6 +324,8 @@ const ClassInfo* Archive::ReadReference(const ClassInfo* expected, bool allow_sh
       return nullptr;
     }
     Serializable* earlier = found->second;
+    last_reference_ = obj_tag;
+    last_reference_slot_ = static_cast<size_t>(found - load_objects_.begin());
     if (expected && !SameClass(earlier->GetClass(), *expected)) {
       Fail("object of unexpected class");
       return nullptr;
@@ -423,6 +425,27 @@ bool Archive::ReadNewObjectTagChecked(const ClassInfo& cls) {
   if (!known && !ReadReference(&cls, false, seen)) return false;
   ++map_count_;
   return ok();
+}
+
+bool Archive::ReadNewOrEarlierObjectChecked(const ClassInfo& cls, uint32_t first,
+                                            Serializable*& earlier) {
+  earlier = nullptr;
+  Serializable* seen = nullptr;
+  if (ReadReference(&cls, true, seen)) {
+    ++map_count_;
+    return ok();
+  }
+  if (!ok()) return false;
+  if (seen == nullptr) {
+    Fail("missing element in an object array");
+    return false;
+  }
+  if (last_reference_ < first) {
+    Fail("reference to an object out of reach");
+    return false;
+  }
+  earlier = seen;
+  return true;
 }
 
 // ---------------------------------------------------------------- symmetric

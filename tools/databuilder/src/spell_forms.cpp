@@ -42,7 +42,10 @@ class Inflector {
   Inflector(std::string language, std::map<std::string, std::string>& words)
       : language_(std::move(language)), words_(words) {
     open_ = VfOpen(language_.c_str()) == 1;
-    if (open_) user_ = VfOpenUser();
+    // Opening only finds the language's files; the first call reads them.
+    // Every language lists its tenses, so one with none did not load.
+    loads_ = open_ && VfTenseCount(language_.c_str()) > 0;
+    if (loads_) user_ = VfOpenUser();
   }
   ~Inflector() {
     if (user_ != 0) VfCloseUser(user_);
@@ -51,7 +54,7 @@ class Inflector {
   Inflector(const Inflector&) = delete;
   Inflector& operator=(const Inflector&) = delete;
 
-  bool ok() const { return open_ && user_ != 0; }
+  bool ok() const { return loads_ && user_ != 0; }
   const char* language() const { return language_.c_str(); }
 
   // Keeps a form of one word in small letters; the library's "no form",
@@ -166,6 +169,7 @@ class Inflector {
   std::string language_;
   std::map<std::string, std::string>& words_;
   bool open_ = false;
+  bool loads_ = false;  // open, and its files read
   intptr_t user_ = 0;
 };
 

@@ -4,7 +4,7 @@
  * decimal text ("0" Spanish, "1" English, ...; see verbforge/codes.h for
  * every code). Texts are Windows-1252, lower case as the data spells them.
  *
- * Data: VfOpen loads the language's text files from
+ * Data: a language's text files are
  *   <data path>/verbforge/<code>/language.txt (and the files it includes),
  * <code> being "es", "en", "it", "de", "fr" or "pt". The data path is the
  * folder given to VfSetDataPath or, when only a registry path was given, the
@@ -13,7 +13,7 @@
  * Ownership: a text returned by a VfUser... call belongs to the user handle
  * and stays valid until the next call on that handle or VfCloseUser; callers
  * copy it at once. A null result means "no text" (bad handle, language not
- * open); "-" means that the form does not exist.
+ * open or its files do not load); "-" means that the form does not exist.
  *
  * Handles: VfOpenUser gives a handle that is never 0 or -1 and is never
  * reused in a process; a closed or unknown handle gives null instead of a
@@ -51,8 +51,10 @@ VERBFORGE_API void VfSetDataPath(const char* folder);
  * no data path is set (null or "" clears it). */
 VERBFORGE_API void VfSetRegPath(const char* key_path);
 
-/* Loads a language, or counts one more reference to it. 1 when the language
- * is open afterwards, 0 when its data is missing or wrong. */
+/* Opens a language, or counts one more reference to it. 1 when the language
+ * is open afterwards, 0 when its language.txt is missing. Its files are read
+ * by the first call that needs them; a language whose files do not load
+ * answers those calls as a language not open. */
 VERBFORGE_API int VfOpen(const char* language);
 
 /* Drops one reference; the last one unloads the language. */

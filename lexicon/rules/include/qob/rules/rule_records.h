@@ -264,8 +264,9 @@ class QOB_RULES_API CMatchItem : public platform::archive::Serializable {
   int16_t CmdType = -1;     // pool 18 index of the CMDTYPE text; -1 for KEYWORD rules
 };
 
-// Ends a rule: deletes one made on the heap, and only destroys one that
-// lies in its entry's storage (the entry frees the storage as a whole).
+// Ends a rule: deletes one made on the heap, only destroys one that lies
+// in its entry's storage (the entry frees the storage as a whole), and
+// leaves one borrowed from another entry of the table to that entry.
 // Converts from std::default_delete, so that a rule made by
 // std::make_unique may join an entry.
 struct QOB_RULES_API CRuleDeleter {
@@ -274,6 +275,7 @@ struct QOB_RULES_API CRuleDeleter {
   void operator()(CMatchItem* rule) const;
 
   bool in_entry_storage = false;
+  bool borrowed = false;
 };
 
 using CMatchItemPtr = std::unique_ptr<CMatchItem, CRuleDeleter>;
@@ -327,7 +329,11 @@ class QOB_RULES_API CKeyWordEntry : public CStringWordArrayEntry {
   virtual void CopyFrom(const CKeyWordEntry& other);
   // Appends deep copies of every rule of `other`.
   virtual void AppendRules(const CKeyWordEntry& other);
-  // Archive order: the CStringWordArrayEntry data, then Rules.
+  // Archive order: the CStringWordArrayEntry data, then Rules. Stored in a
+  // table, a rule equal to one stored before in the table is stored as a
+  // reference to it; loaded, such a rule is borrowed from the entry that
+  // holds it, and lives as long as that entry (the table's entries are
+  // loaded and dropped together).
   void Serialize(platform::archive::Archive& ar) override;
 
   std::vector<CMatchItemPtr> Rules;  // source order

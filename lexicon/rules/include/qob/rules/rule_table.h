@@ -9,7 +9,9 @@
 //
 // Archive form (a file format inside the data archives; the owner writes
 // the data with no class reference): pools 0 to 21, the keyword entries as
-// an object array, then the three Reserved values.
+// an object array, then the three Reserved values. A rule equal to one
+// stored before in the table is stored as a reference back to it, and
+// loads as that rule, shared by the entries that hold it.
 #pragma once
 
 #include <array>

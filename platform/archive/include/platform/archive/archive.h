@@ -157,6 +157,44 @@ class PLATFORM_API Archive {
     }
     return 0;
   }
+  // The number the next object read or stored takes.
+  uint32_t ObjectCount() const { return map_count_; }
+  // For a reader of objects it makes in place: lets later references name
+  // `obj`, the object the last ReadNewObjectTag or ReadNewOrEarlierObject
+  // numbered. `obj` must stay where it is while the archive reads.
+  void NoteObjectRead(Serializable* obj) { load_objects_.emplace_back(map_count_ - 1, obj); }
+  // Reads a reference that must be a new object of `cls` (numbered, its data
+  // read next by the caller: true with `earlier` null) or one back to an
+  // object of `cls` read before and numbered `first` or later (true with
+  // `earlier` set). Anything else fails the archive: false.
+  // Inline for the common cases at hand: a new object of a class read
+  // before, and a reference to the object read right after the one the
+  // last reference named (a run of rules equal to an earlier run).
+  bool ReadNewOrEarlierObject(const ClassInfo& cls, uint32_t first, Serializable*& earlier) {
+    earlier = nullptr;
+    if (stream_.ReadyBytes() >= 2 && ok() && IsLoading()) {
+      const uint8_t* at = stream_.PeekReady();
+      const uint32_t tag = static_cast<uint32_t>(at[0] | (at[1] << 8));
+      const uint32_t index = tag & 0x7FFFu;
+      if ((tag & 0x8000u) && tag != 0xFFFFu && index < class_at_.size() &&
+          class_at_[index] == &cls) {
+        stream_.SkipReady(2);
+        ++map_count_;
+        return true;
+      }
+      const size_t next = last_reference_slot_ + 1;
+      if (tag != 0 && tag < 0x7FFFu && tag >= first && next < load_objects_.size() &&
+          load_objects_[next].first == tag && load_objects_[next].second != nullptr &&
+          &load_objects_[next].second->GetClass() == &cls) {
+        stream_.SkipReady(2);
+        last_reference_ = tag;
+        last_reference_slot_ = next;
+        earlier = load_objects_[next].second;
+        return true;
+      }
+    }
+    return ReadNewOrEarlierObjectChecked(cls, first, earlier);
+  }
   // Numbers `n` new objects read as ReadNewObjectTag reads one.
   void CountNewObjects(size_t n) { map_count_ += static_cast<uint32_t>(n); }
 
@@ -208,6 +246,8 @@ class PLATFORM_API Archive {
   bool EnterObject(int depth);
   // ReadNewObjectTag the long way: any reference, checked in full.
   bool ReadNewObjectTagChecked(const ClassInfo& cls);
+  // ReadNewOrEarlierObject the long way.
+  bool ReadNewOrEarlierObjectChecked(const ClassInfo& cls, uint32_t first, Serializable*& earlier);
   // ReadBytes for bytes not at hand: checks what is left, then reads.
   bool ReadBytesChecked(void* dst, size_t n);
   // ReadCount the long way; FinishCount goes on from its first 16 bits.
@@ -218,6 +258,8 @@ class PLATFORM_API Archive {
   Mode mode_;
   std::string error_;
   uint32_t map_count_ = 1;  // next class-or-object number; 0 is null
+  uint32_t last_reference_ = 0;     // number of the object the last back reference named
+  size_t last_reference_slot_ = 0;  // its place in load_objects_
   // Storing: numbers already given to objects, and to classes by name.
   std::unordered_map<const void*, uint32_t> store_map_;
   std::unordered_map<std::string, uint32_t> class_map_;
