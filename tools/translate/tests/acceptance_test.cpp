@@ -1380,7 +1380,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ero contento quando ho letto la lettera."},
     // An Italian "perché" clause with "non" and a quantity loses its
     // dropped subject and keeps the verb before "nicht" in German.
-    {"It2De", "Resto a casa perché non ho abbastanza tempo."},
     // An Italian conditional with no subject reads as the third person
     // ("Würde das Fenster schließen?"), not as the polite "Sie".
     {"It2De", "Chiuderebbe la finestra?"},
