@@ -1,3 +1,17 @@
+([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede|[Vv]iele|[Aa]lle|[Ee]inige|[Mm]ehrere|[Aa]ndere|zwei|drei|vier|fünf|zehn) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
+?1 ?2?3?4, die_
+([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
+?1 ?2?3?4, das_
+, (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) (mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich|ihr|sie|es) ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
+, ?1__ ?2 ?3 ?5 ?4?6
+, (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) (mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich|ihr|sie|es) ([a-zäöüß]+)([.!?,;:]|$)
+, ?1__ ?2 ?3 ?4?5
+, (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+|mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich) ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
+, ?1__ ?2 ?4 ?3?5
+, (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+|mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich) ([a-zäöüß]+)([.!?,;:]|$)
+, ?1__ ?2 ?3?4
+, (der|den|die|das)_ ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
+, ?1__ ?3 ?2?4
 (^|[^a-zA-Zà-ÿÀ-ß])zu dem([^a-zA-Zà-ÿÀ-ß]|$)
 ?1zum?2
 (^|[^a-zA-Zà-ÿÀ-ß])zu der([^a-zA-Zà-ÿÀ-ß]|$)
@@ -1646,3 +1660,7 @@ Wart?1 ?4?5
 ?1?2 der ?3?5
 (^|[^a-zA-Zà-ÿÀ-ß])Abend gestern([^a-zA-Zà-ÿÀ-ß]|$)
 ?1gestern Abend?2
+, (der|den|die|das)__? 
+, ?1 
+, (der|den|die|das)__?([.!?,;:]|$)
+, ?1?2

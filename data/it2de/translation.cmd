@@ -2090,6 +2090,58 @@ KEYWORD("che") {
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
     ACTION { #2 { GRAMTYPE = RD GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE } }
   }
+  // "che" after a noun of time or manner opens a "dass" clause ("la prima
+  // volta che firmo" is "das erste Mal, dass ich unterschreibe").
+  MATCH(WORD("volta","volte","ora","modo","momento","fatto","paura","speranza","idea","notizia") + KWRD("che")) {
+    ACTION { #2 { TRANSLATION = ", dass" } }
+  }
+  // The finite verb of the relative clause tells its role when "non" or
+  // an object pronoun stands before it or a name or noun names its
+  // subject: its third person is the subject ("la politica che non
+  // corrisponde" is "die Politik, die nicht entspricht"), the first or
+  // second person or a named subject makes "che" the object, accusative
+  // ("un amico che non vedevo" is "ein Freund, den ich nicht sah", "il
+  // libro che mi avete prestato" "das Buch, das ihr mir geliehen habt",
+  // "la canzone che Tom ha scritto" "das Lied, das Tom geschrieben hat").
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(NP) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
 }
 KEYWORD("ogni") {
   MATCH(KWRD("ogni") + TYPE(SS)) {
