@@ -30,9 +30,9 @@
 ?1,?2
 ([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1 jetzt?2
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
 ?1 ?3 ?2?4
 ^(Schon|Wieder|Selten|Meistens|Irgendwann|Vorgestern|Übermorgen|Neulich|Gerade|Gleich|Um [a-z0-9:.]+ Uhr|Um [a-z0-9:.]+|Gegen [a-z0-9:.]+ Uhr|Gegen [a-z0-9:.]+|Vor [a-z]+ Tagen|Vor [a-z]+ Wochen|Vor [a-z]+ Monaten|Vor [a-z]+ Jahren|In [a-z]+ Tagen|In [a-z]+ Wochen|In [a-z]+ Monaten|In [a-z]+ Jahren|Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2

@@ -2576,6 +2576,20 @@ KEYWORD("meglio","peggio") {
 // "chi" after a preposition takes the case the German one governs: "con
 // chi" is "mit wem", "a chi" "wem", "per chi" "für wen".
 KEYWORD("chi") {
+  // "chi" opening a question before a verb of the first or second person
+  // is its object, the accusative "wen" ("chi hai visto?" is "wen hast du
+  // gesehen?", "chi cerchi?" "wen suchst du?"); "essere" keeps "wer" ("chi
+  // sei?" is "wer bist du?"), as does the third person plural, whose "-no"
+  // may name the subject.
+  MATCH(KWRD("chi") | FUPR(X) + WORD("aspetti","aspetto","aspettiamo","aspettate","aspettavi","aspettavo","aspettavate")) {
+    ACTION { #1 { TRANSLATION = "auf wen" } }
+  }
+  MATCH(KWRD("chi") | FUPR(X) + TYPE(VT,HA,HT,VA) | SUFFIX("no")) {
+    ACTION { #1 { TRANSLATION = "wer" } }
+  }
+  MATCH(KWRD("chi") | FUPR(X) + TYPE(VT,HA,HT,VA) | SUFFIX("o","i","mo","te")) {
+    ACTION { #1 { TRANSLATION = "wen" } }
+  }
   MATCH(WORD("con") + KWRD("chi")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "mit wem" } }
   }
