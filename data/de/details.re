@@ -1,3 +1,29 @@
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* meiner([^a-zäöüß]|$)
+?1?2?3 mir?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) meiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1mir?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* deiner([^a-zäöüß]|$)
+?1?2?3 dir?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) deiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1dir?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* seiner([^a-zäöüß]|$)
+?1?2?3 ihm?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) seiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1ihm?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* ihrer([^a-zäöüß]|$)
+?1?2?3 ihr?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) ihrer( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1ihr?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* unser([^a-zäöüß]|$)
+?1?2?3 uns?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) unser( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1uns?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* euer([^a-zäöüß]|$)
+?1?2?3 euch?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) euer( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1euch?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* von 
+?1?2?3 
 ([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede|[Vv]iele|[Aa]lle|[Ee]inige|[Mm]ehrere|[Aa]ndere|zwei|drei|vier|fünf|zehn) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
 ?1 ?2?3?4, die_
 ([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
@@ -1664,3 +1690,17 @@ Wart?1 ?4?5
 , ?1 
 , (der|den|die|das)__?([.!?,;:]|$)
 , ?1?2
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) meiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1mir?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) deiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1dir?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) seiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1ihm?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) ihrer( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1ihr?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) unser( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1uns?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) euer( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1euch?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen) nicht (mir|dir|ihm|ihr|uns|euch|ihnen)([.!?,;:]|$)
+?1?2 ?3 nicht?4

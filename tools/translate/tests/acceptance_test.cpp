@@ -264,6 +264,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // grande", not "più alto".
     // "versuchen" reads back as "provare a", as good as "cercare di".
     {"De2It", "Ich versuche, eine Arbeit zu finden."},
+    // German to Italian reads "vertrauen" with a dative pronoun as a plain
+    // object ("Non gli mi fido"), not "fidarsi di" with the stressed one.
+    {"De2It", "Ich vertraue ihm nicht."},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
