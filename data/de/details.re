@@ -1706,3 +1706,5 @@ Wart?1 ?4?5
 ?1euch?3 ?4?5
 (^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen) nicht (mir|dir|ihm|ihr|uns|euch|ihnen)([.!?,;:]|$)
 ?1?2 ?3 nicht?4
+(^|[^a-zA-Zäöüß])(mehr|[a-zäöüß]+er) als nie([^a-zA-Zäöüß]|$)
+?1?2 als je?3

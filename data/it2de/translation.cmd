@@ -2245,6 +2245,18 @@ KEYWORD("$GT$","$GI$") {
 // "di" of the comparison ("più alto di Tom" is "größer als Tom", "meglio
 // di tutti" "besser als alle").
 KEYWORD("più") {
+  // "che" after the comparative is "als" as well ("è più bella che mai" is
+  // "sie ist schöner als je", "più facile dire che fare" "leichter gesagt als
+  // getan").
+  MATCH(KWRD("più") + TYPE(AA) + WORD("che")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("che")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "mehr als" } }
+  }
   MATCH(KWRD("più") + TYPE(AA) + WORD("di")) {
     PHRASE {
       #0 { GRAMTYPE = AA TRANSLATION = "$2 als" }
@@ -4363,5 +4375,164 @@ KEYWORD("$AA$") {
       #0 { GRAMTYPE = VI MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { MODE = INFINITIVE }
     }
+  }
+}
+// "migliore" and "meglio", "peggiore" and "peggio" are comparatives: the
+// "di" after them is "als" ("è migliore di quello" is "ist besser als
+// jener", "canta meglio di me" "er singt besser als ich").
+KEYWORD("migliore") {
+  MATCH(KWRD("migliore") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ich" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als du" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als er" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als wir" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ihr" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als" } }
+  }
+}
+KEYWORD("migliori") {
+  MATCH(KWRD("migliori") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ich" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als du" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als er" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als wir" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ihr" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als" } }
+  }
+}
+KEYWORD("meglio") {
+  MATCH(KWRD("meglio") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ich" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als du" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als er" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als wir" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ihr" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als" } }
+  }
+}
+KEYWORD("peggiore") {
+  MATCH(KWRD("peggiore") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ich" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als du" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als er" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als wir" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ihr" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als" } }
+  }
+}
+KEYWORD("peggiori") {
+  MATCH(KWRD("peggiori") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ich" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als du" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als er" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als wir" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ihr" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als" } }
+  }
+}
+KEYWORD("peggio") {
+  MATCH(KWRD("peggio") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ich" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als du" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als er" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als wir" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ihr" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als" } }
   }
 }
