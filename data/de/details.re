@@ -1708,3 +1708,45 @@ Wart?1 ?4?5
 ?1?2 ?3 nicht?4
 (^|[^a-zA-Zäöüß])(mehr|[a-zäöüß]+er) als nie([^a-zA-Zäöüß]|$)
 ?1?2 als je?3
+(^|[^,]) um zu ([a-zäöüß]+) ([^,.!?;:]+) (ge[a-zäöüß]+[tn])([.!?]|$)
+?1 ?4, um ?3 zu ?2?5
+(^|[^,]) um zu ([a-zäöüß]+) sein([.!?,;:]|$)
+?1, um ?2 zu sein?3
+(^|[^,]) um zu ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
+?1, um ?3 zu ?2?4
+ zu ([a-zäöüß]+) (dir|mir|ihm|uns|euch|mich|dich|ihn|ihnen)([.!?,;:]|$)
+ ?2 zu ?1?3
+(^| )(den |das )?chinesisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Chinesisch zu ?3?4
+(^| )(den |das )?deutsch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Deutsch zu ?3?4
+(^| )(den |das )?englisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Englisch zu ?3?4
+(^| )(den |das )?italienisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Italienisch zu ?3?4
+(^| )(den |das )?französisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Französisch zu ?3?4
+(^| )(den |das )?spanisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Spanisch zu ?3?4
+(^| )(den |das )?japanisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Japanisch zu ?3?4
+(^| )(den |das )?russisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Russisch zu ?3?4
+(^| )(den |das )?arabisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Arabisch zu ?3?4
+(^| )(den |das )?portugiesisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Portugiesisch zu ?3?4
+(^| )(den |das )?griechisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Griechisch zu ?3?4
+(^| )(den |das )?lateinisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Lateinisch zu ?3?4
+(^| )(den |das )?polnisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Polnisch zu ?3?4
+(^| )(den |das )?türkisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Türkisch zu ?3?4
+(^| )(den |das )?koreanisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Koreanisch zu ?3?4
+(^| )(den |das )?schwedisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Schwedisch zu ?3?4
+ (den|das) ([A-ZÄÖÜ][a-zäöüß]+isch) zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+ ?2 zu ?3?4

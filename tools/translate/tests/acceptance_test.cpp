@@ -489,7 +489,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Suo figlio è nato la settimana scorsa."},
     {"It2De", "Le case vennero costruite."},
     {"It2De", "Vado a Roma per visitare mia madre."},
-    {"It2De", "Imparo tedesco per lavorare a Berlino."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
     {"It2De", "Venite domani?"},
