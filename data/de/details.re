@@ -1056,6 +1056,12 @@ _(k?eine?[mnrs]?)
 Meine ?1 und ich 
 ^Ich und mein ([A-ZÄÖÜ][a-zäöüß]+) 
 Mein ?1 und ich 
+(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (scheint|funktioniert|regnet|schneit)([ .!?,;:]|$)
+?1?2 es ?3?4
+(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht)([ .!?,;:]|$)
+?1?2 er ?3?4
+(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (er|es) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht|scheint|funktioniert|regnet|schneit) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)
+?1?2 ?4 ?5?6
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) du seist 
 ?1 du bist 
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (er|sie|es|man) sei 
