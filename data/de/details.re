@@ -1756,3 +1756,7 @@ Wart?1 ?4?5
 ?1Schwedisch zu ?3?4
  (den|das) ([A-ZÄÖÜ][a-zäöüß]+isch) zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
  ?2 zu ?3?4
+(^|[^,]) um zu ([a-zäöüß]+)([.!?]|$)
+?1, um zu ?2?3
+(^| )(her|hin) (gekommen|gegangen|gelaufen|gefahren|geflogen|gebracht)([ .!?,;:]|$)
+?1?2?3?4
