@@ -267,6 +267,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian reads "vertrauen" with a dative pronoun as a plain
     // object ("Non gli mi fido"), not "fidarsi di" with the stressed one.
     {"De2It", "Ich vertraue ihm nicht."},
+    // German to Italian reads "wem gehören" word for word ("A chi
+    // appartengono"), not as "di chi sono".
+    {"De2It", "Wem gehören diese Schlüssel?"},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
