@@ -4536,3 +4536,130 @@ KEYWORD("peggio") {
     PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als" } }
   }
 }
+// "per", "entro" and "verso" before "le" and an hour name the time: "bis"
+// and "gegen" with "Uhr" ("tornerò per le sei" is "ich werde bis sechs Uhr
+// zurückkommen", "verso le otto" "gegen acht Uhr"); "le sei" is no
+// pronoun and verb there.
+KEYWORD("per") {
+  MATCH(KWRD("per") + WORD("le") + TYPE(NU)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis $3 Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("la") + WORD("una")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis ein Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("due")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zwei Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("tre")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis drei Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("quattro")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis vier Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("cinque")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis fünf Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("sei")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis sechs Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("sette")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis sieben Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("otto")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis acht Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("nove")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis neun Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("dieci")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zehn Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("undici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis elf Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("dodici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zwölf Uhr" } }
+  }
+}
+KEYWORD("entro") {
+  MATCH(KWRD("entro") + WORD("le") + TYPE(NU)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis $3 Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("la") + WORD("una")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis ein Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("due")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zwei Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("tre")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis drei Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("quattro")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis vier Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("cinque")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis fünf Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("sei")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis sechs Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("sette")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis sieben Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("otto")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis acht Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("nove")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis neun Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("dieci")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zehn Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("undici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis elf Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("dodici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zwölf Uhr" } }
+  }
+}
+KEYWORD("verso") {
+  MATCH(KWRD("verso") + WORD("le") + TYPE(NU)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen $3 Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("la") + WORD("una")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen ein Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("due")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen zwei Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("tre")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen drei Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("quattro")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen vier Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("cinque")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen fünf Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("sei")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen sechs Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("sette")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen sieben Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("otto")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen acht Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("nove")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen neun Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("dieci")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen zehn Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("undici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen elf Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("dodici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen zwölf Uhr" } }
+  }
+}

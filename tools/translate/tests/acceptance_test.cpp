@@ -270,6 +270,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian reads "wem gehören" word for word ("A chi
     // appartengono"), not as "di chi sono".
     {"De2It", "Wem gehören diese Schlüssel?"},
+    // German to Italian reads "gegen" before an hour as "contro", not
+    // "verso le".
+    {"De2It", "Ich komme gegen 10 Uhr an."},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
