@@ -1794,3 +1794,7 @@ Wart?1 ?4?5
 ?1Wem gehörte ?2?
 (^|["] ?)Wessen waren ([^?]+)\?
 ?1Wem gehörten ?2?
+^Es (ist|war) (Italiener|Deutscher|Spanier|Japaner|Amerikaner|Russe|Franzose|Engländer|Chinese|Schweizer|Österreicher)([ .!?,;:]|$)
+Er ?1 ?2?3
+^Es (ist|war) (Italienerin|Deutsche|Spanierin|Japanerin|Amerikanerin|Russin|Französin|Engländerin|Chinesin|Schweizerin|Österreicherin)([ .!?,;:]|$)
+Sie ?1 ?2?3
