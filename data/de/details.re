@@ -1798,3 +1798,67 @@ Wart?1 ?4?5
 Er ?1 ?2?3
 ^Es (ist|war) (Italienerin|Deutsche|Spanierin|Japanerin|Amerikanerin|Russin|Französin|Engländerin|Chinesin|Schweizerin|Österreicherin)([ .!?,;:]|$)
 Sie ?1 ?2?3
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* meiner([^a-zäöüß]|$)
+?1?2?3 über mich?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* deiner([^a-zäöüß]|$)
+?1?2?3 über dich?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* seiner([^a-zäöüß]|$)
+?1?2?3 über ihn?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* ihrer([^a-zäöüß]|$)
+?1?2?3 über sie?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* unser([^a-zäöüß]|$)
+?1?2?3 über uns?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* euer([^a-zäöüß]|$)
+?1?2?3 über euch?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* meiner([^a-zäöüß]|$)
+?1?2?3 an mich?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* deiner([^a-zäöüß]|$)
+?1?2?3 an dich?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* seiner([^a-zäöüß]|$)
+?1?2?3 an ihn?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* ihrer([^a-zäöüß]|$)
+?1?2?3 an sie?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* unser([^a-zäöüß]|$)
+?1?2?3 an uns?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* euer([^a-zäöüß]|$)
+?1?2?3 an euch?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* meiner([^a-zäöüß]|$)
+?1?2?3 mich?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* deiner([^a-zäöüß]|$)
+?1?2?3 dich?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* seiner([^a-zäöüß]|$)
+?1?2?3 ihn?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* ihrer([^a-zäöüß]|$)
+?1?2?3 sie?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* unser([^a-zäöüß]|$)
+?1?2?3 uns?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* euer([^a-zäöüß]|$)
+?1?2?3 euch?4
+(^|[^a-zäöüß])meiner (vergessen)([^a-zäöüß]|$)
+?1mich ?2?3
+(^|[^a-zäöüß])meiner (gedacht|erinnert)([^a-zäöüß]|$)
+?1an mich ?2?3
+(^|[^a-zäöüß])deiner (vergessen)([^a-zäöüß]|$)
+?1dich ?2?3
+(^|[^a-zäöüß])deiner (gedacht|erinnert)([^a-zäöüß]|$)
+?1an dich ?2?3
+(^|[^a-zäöüß])seiner (vergessen)([^a-zäöüß]|$)
+?1ihn ?2?3
+(^|[^a-zäöüß])seiner (gedacht|erinnert)([^a-zäöüß]|$)
+?1an ihn ?2?3
+(^|[^a-zäöüß])ihrer (vergessen)([^a-zäöüß]|$)
+?1sie ?2?3
+(^|[^a-zäöüß])ihrer (gedacht|erinnert)([^a-zäöüß]|$)
+?1an sie ?2?3
+(^|[^a-zäöüß])unser (vergessen)([^a-zäöüß]|$)
+?1uns ?2?3
+(^|[^a-zäöüß])unser (gedacht|erinnert)([^a-zäöüß]|$)
+?1an uns ?2?3
+(^|[^a-zäöüß])euer (vergessen)([^a-zäöüß]|$)
+?1euch ?2?3
+(^|[^a-zäöüß])euer (gedacht|erinnert)([^a-zäöüß]|$)
+?1an euch ?2?3
+(^|[^a-zäöüß])(erinnere|erinnerte) mir an 
+?1?2 mich an 
+(^|[^a-zäöüß])(erinnerst|erinnertest) dir an 
+?1?2 dich an 

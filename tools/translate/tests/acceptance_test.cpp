@@ -273,6 +273,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian reads "gegen" before an hour as "contro", not
     // "verso le".
     {"De2It", "Ich komme gegen 10 Uhr an."},
+    // German to Italian reads "sich erinnern an" word for word ("mi ricordo a
+    // lui"), not "ricordarsi di".
+    {"De2It", "Ich erinnere mich an ihn."},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
