@@ -1862,3 +1862,5 @@ Sie ?1 ?2?3
 ?1?2 mich an 
 (^|[^a-zäöüß])(erinnerst|erinnertest) dir an 
 ?1?2 dich an 
+^(Aber|Und|Dann|Also|Na|Nun)(,)? (was|wo|wohin|woher|wann|warum|wie) ([a-zäöüß][a-zäöüß]+st)([ ?])
+?1?2 ?3 ?4 du?5

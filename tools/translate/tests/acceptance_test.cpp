@@ -276,6 +276,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian reads "sich erinnern an" word for word ("mi ricordo a
     // lui"), not "ricordarsi di".
     {"De2It", "Ich erinnere mich an ihn."},
+    // German to Italian asks "was" with "cosa", not the "che" of speech.
+    {"De2It", "Aber was sagst du?"},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
