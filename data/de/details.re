@@ -1864,3 +1864,7 @@ Sie ?1 ?2?3
 ?1?2 dich an 
 ^(Aber|Und|Dann|Also|Na|Nun)(,)? (was|wo|wohin|woher|wann|warum|wie) ([a-zäöüß][a-zäöüß]+st)([ ?])
 ?1?2 ?3 ?4 du?5
+(^|[^a-zäöüß])([Hh]öre|[Hh]ört|[Hh]örst|[Hh]ören|[Hh]örte|[Hh]örten|[Ff]ange|[Ff]ängst|[Ff]ängt|[Ff]angen|[Ff]angt|[Ff]ing|[Ff]ingen) zu ([a-zäöüß]+) (auf|an)([.!?,;:]|$)
+?1?2 ?4 zu ?3?5
+(^|[^a-zäöüß])([Hh]öre|[Hh]ört|[Hh]örst|[Hh]ören|[Hh]örte|[Hh]örten|[Ff]ange|[Ff]ängst|[Ff]ängt|[Ff]angen|[Ff]angt|[Ff]ing|[Ff]ingen) (ich|du|er|sie|es|wir|ihr|man) zu ([a-zäöüß]+) (auf|an)([.!?,;:]|$)
+?1?2 ?3 ?5 zu ?4?6
