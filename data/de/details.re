@@ -1,3 +1,43 @@
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* meiner([^a-zäöüß]|$)
+?1?2?3 mir?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) meiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1mir?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* deiner([^a-zäöüß]|$)
+?1?2?3 dir?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) deiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1dir?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* seiner([^a-zäöüß]|$)
+?1?2?3 ihm?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) seiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1ihm?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* ihrer([^a-zäöüß]|$)
+?1?2?3 ihr?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) ihrer( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1ihr?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* unser([^a-zäöüß]|$)
+?1?2?3 uns?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) unser( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1uns?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* euer([^a-zäöüß]|$)
+?1?2?3 euch?4
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) euer( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1euch?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* von 
+?1?2?3 
+([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede|[Vv]iele|[Aa]lle|[Ee]inige|[Mm]ehrere|[Aa]ndere|zwei|drei|vier|fünf|zehn) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
+?1 ?2?3?4, die_
+([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
+?1 ?2?3?4, das_
+, (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) (mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich|ihr|sie|es) ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
+, ?1__ ?2 ?3 ?5 ?4?6
+, (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) (mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich|ihr|sie|es) ([a-zäöüß]+)([.!?,;:]|$)
+, ?1__ ?2 ?3 ?4?5
+, (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+|mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich) ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
+, ?1__ ?2 ?4 ?3?5
+, (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+|mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich) ([a-zäöüß]+)([.!?,;:]|$)
+, ?1__ ?2 ?3?4
+, (der|den|die|das)_ ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
+, ?1__ ?3 ?2?4
 (^|[^a-zA-Zà-ÿÀ-ß])zu dem([^a-zA-Zà-ÿÀ-ß]|$)
 ?1zum?2
 (^|[^a-zA-Zà-ÿÀ-ß])zu der([^a-zA-Zà-ÿÀ-ß]|$)
@@ -16,9 +56,9 @@
 ?1,?2
 ([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1 jetzt?2
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
-^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
+^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
 ?1 ?3 ?2?4
 ^(Schon|Wieder|Selten|Meistens|Irgendwann|Vorgestern|Übermorgen|Neulich|Gerade|Gleich|Um [a-z0-9:.]+ Uhr|Um [a-z0-9:.]+|Gegen [a-z0-9:.]+ Uhr|Gegen [a-z0-9:.]+|Vor [a-z]+ Tagen|Vor [a-z]+ Wochen|Vor [a-z]+ Monaten|Vor [a-z]+ Jahren|In [a-z]+ Tagen|In [a-z]+ Wochen|In [a-z]+ Monaten|In [a-z]+ Jahren|Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2
@@ -1016,6 +1056,12 @@ _(k?eine?[mnrs]?)
 Meine ?1 und ich 
 ^Ich und mein ([A-ZÄÖÜ][a-zäöüß]+) 
 Mein ?1 und ich 
+(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (scheint|funktioniert|regnet|schneit)([ .!?,;:]|$)
+?1?2 es ?3?4
+(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht)([ .!?,;:]|$)
+?1?2 er ?3?4
+(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (er|es) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht|scheint|funktioniert|regnet|schneit) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)
+?1?2 ?4 ?5?6
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) du seist 
 ?1 du bist 
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (er|sie|es|man) sei 
@@ -1028,11 +1074,11 @@ Mein ?1 und ich
 ?1?2 ?3 ?5 ?4?6
 (^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
 ?1?2 ?3 ?6 ?5?7
-(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
+(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
 ?1?2 ?3 ?5 ?6 ?4?7
-(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
+(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
 ?1?2 ?3 ?6 ?7 ?5?8
-(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten) ([a-zäöüß]+)([.!?,;])
+(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([a-zäöüß]+)([.!?,;])
 ?1?2 ?3 ?5 ?4?6
 (^|, )wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt)([.!?,])
 ?1als ?2 ?3 ?4?5
@@ -1162,6 +1208,8 @@ Das ist ?1?2
 ?1Am ?2?3
 ^Zu die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?) 
 Um ?1 Uhr 
+^Um ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?) Uhr (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+)
+Um ?1 Uhr ?3 ?2
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?[:.][0-9][0-9])([^0-9]|$)
 ?1um ?2 Uhr?3
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?)([.,;!?]| an| ab| auf| aus| zurück| los| mit| heim| weg| vorbei|$)
@@ -1646,3 +1694,177 @@ Wart?1 ?4?5
 ?1?2 der ?3?5
 (^|[^a-zA-Zà-ÿÀ-ß])Abend gestern([^a-zA-Zà-ÿÀ-ß]|$)
 ?1gestern Abend?2
+, (der|den|die|das)__? 
+, ?1 
+, (der|den|die|das)__?([.!?,;:]|$)
+, ?1?2
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) meiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1mir?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) deiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1dir?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) seiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1ihm?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) ihrer( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1ihr?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) unser( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1uns?3 ?4?5
+(^|[^a-zäöüß])(mir|dir|sich|uns|euch) euer( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
+?1euch?3 ?4?5
+(^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen) nicht (mir|dir|ihm|ihr|uns|euch|ihnen)([.!?,;:]|$)
+?1?2 ?3 nicht?4
+(^|[^a-zA-Zäöüß])(mehr|[a-zäöüß]+er) als nie([^a-zA-Zäöüß]|$)
+?1?2 als je?3
+(^|[^,]) um zu (haben|sein) ([^,.!?;:]+)([.!?,;:]|$)
+?1, um ?3 zu ?2?4
+(^|[^,]) um zu ([a-zäöüß]+) ([^,.!?;:]+) (ge[a-zäöüß]+[tn])([.!?]|$)
+?1 ?4, um ?3 zu ?2?5
+(^|[^,]) um zu ([a-zäöüß]+) sein([.!?,;:]|$)
+?1, um ?2 zu sein?3
+(^|[^,]) um zu ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
+?1, um ?3 zu ?2?4
+ zu ([a-zäöüß]+) (dir|mir|ihm|uns|euch|mich|dich|ihn|ihnen)([.!?,;:]|$)
+ ?2 zu ?1?3
+(^| )(den |das )?chinesisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Chinesisch zu ?3?4
+(^| )(den |das )?deutsch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Deutsch zu ?3?4
+(^| )(den |das )?englisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Englisch zu ?3?4
+(^| )(den |das )?italienisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Italienisch zu ?3?4
+(^| )(den |das )?französisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Französisch zu ?3?4
+(^| )(den |das )?spanisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Spanisch zu ?3?4
+(^| )(den |das )?japanisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Japanisch zu ?3?4
+(^| )(den |das )?russisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Russisch zu ?3?4
+(^| )(den |das )?arabisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Arabisch zu ?3?4
+(^| )(den |das )?portugiesisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Portugiesisch zu ?3?4
+(^| )(den |das )?griechisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Griechisch zu ?3?4
+(^| )(den |das )?lateinisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Lateinisch zu ?3?4
+(^| )(den |das )?polnisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Polnisch zu ?3?4
+(^| )(den |das )?türkisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Türkisch zu ?3?4
+(^| )(den |das )?koreanisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Koreanisch zu ?3?4
+(^| )(den |das )?schwedisch zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+?1Schwedisch zu ?3?4
+ (den|das) ([A-ZÄÖÜ][a-zäöüß]+isch) zu (lernen|sprechen|studieren|verstehen|lesen|schreiben|unterrichten|üben)([ .!?,;:]|$)
+ ?2 zu ?3?4
+(^|[^,]) um zu ([a-zäöüß]+)([.!?]|$)
+?1, um zu ?2?3
+(^| )(her|hin) (gekommen|gegangen|gelaufen|gefahren|geflogen|gebracht)([ .!?,;:]|$)
+?1?2?3?4
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick) (das|den|die|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren) ([A-ZÄÖÜ][a-zäöüß]+) im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool)([ .!?,;:]|$)
+?1?2 ?3 ?4 in den ?5?6
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingen|Geh|Geht) spazieren (in den|ins) ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
+?1?2 im ?4 spazieren?5
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool)([ .!?,;:]|$)
+?1?2?3 in den ?4?5
+(^| )im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|gebracht|gelegt|gestellt|geworfen)([ .!?,;:]|$)
+?1in den ?2 ?3?4
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick) (das|den|die|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren) ([A-ZÄÖÜ][a-zäöüß]+) in der ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
+?1?2 ?3 ?4 in die ?5?6
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick) (das|den|die|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren) ([A-ZÄÖÜ][a-zäöüß]+) im ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
+?1?2 ?3 ?4 ins ?5?6
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? im ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
+?1?2?3 ins ?4?5
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? in der ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
+?1?2?3 in die ?4?5
+(^| )im ([A-ZÄÖÜ][a-zäöüß]+) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|eingetreten|getreten|gelegt|gestellt|gesetzt|gebracht|gestiegen|eingestiegen|geworfen|geschickt|hineingegangen)([ .!?,;:]|$)
+?1ins ?2 ?3?4
+(^| )in der ([A-ZÄÖÜ][a-zäöüß]+) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|eingetreten|getreten|gelegt|gestellt|gesetzt|gebracht|gestiegen|eingestiegen|geworfen|geschickt|hineingegangen)([ .!?,;:]|$)
+?1in die ?2 ?3?4
+(^| )ins ([A-ZÄÖÜ][a-zäöüß]+) (spazieren|joggen)([ .!?,;:]|$)
+?1im ?2 ?3?4
+(^| )(im|ins) ([A-ZÄÖÜ][a-zäöüß]+) (ein)([.!?,;:]|$)
+?1ins ?3 ?4?5
+(^|["] ?)Wessen ist ([^?]+)\?
+?1Wem gehört ?2?
+(^|["] ?)Wessen sind ([^?]+)\?
+?1Wem gehören ?2?
+(^|["] ?)Wessen war ([^?]+)\?
+?1Wem gehörte ?2?
+(^|["] ?)Wessen waren ([^?]+)\?
+?1Wem gehörten ?2?
+^Es (ist|war) (Italiener|Deutscher|Spanier|Japaner|Amerikaner|Russe|Franzose|Engländer|Chinese|Schweizer|Österreicher)([ .!?,;:]|$)
+Er ?1 ?2?3
+^Es (ist|war) (Italienerin|Deutsche|Spanierin|Japanerin|Amerikanerin|Russin|Französin|Engländerin|Chinesin|Schweizerin|Österreicherin)([ .!?,;:]|$)
+Sie ?1 ?2?3
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* meiner([^a-zäöüß]|$)
+?1?2?3 über mich?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* deiner([^a-zäöüß]|$)
+?1?2?3 über dich?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* seiner([^a-zäöüß]|$)
+?1?2?3 über ihn?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* ihrer([^a-zäöüß]|$)
+?1?2?3 über sie?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* unser([^a-zäöüß]|$)
+?1?2?3 über uns?4
+(^|[^a-zäöüß])(spreche|sprichst|spricht|sprechen|sprecht|sprach|sprachst|sprachen|gesprochen|rede|redest|redet|reden|redete|geredet|diskutiere|diskutiert|diskutieren)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* euer([^a-zäöüß]|$)
+?1?2?3 über euch?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* meiner([^a-zäöüß]|$)
+?1?2?3 an mich?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* deiner([^a-zäöüß]|$)
+?1?2?3 an dich?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* seiner([^a-zäöüß]|$)
+?1?2?3 an ihn?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* ihrer([^a-zäöüß]|$)
+?1?2?3 an sie?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* unser([^a-zäöüß]|$)
+?1?2?3 an uns?4
+(^|[^a-zäöüß])(denke|denkst|denkt|denken|dachte|dachtest|dachten|gedacht|erinnere|erinnerst|erinnert|erinnern|erinnerte|erinnerten)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* euer([^a-zäöüß]|$)
+?1?2?3 an euch?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* meiner([^a-zäöüß]|$)
+?1?2?3 mich?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* deiner([^a-zäöüß]|$)
+?1?2?3 dich?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* seiner([^a-zäöüß]|$)
+?1?2?3 ihn?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* ihrer([^a-zäöüß]|$)
+?1?2?3 sie?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* unser([^a-zäöüß]|$)
+?1?2?3 uns?4
+(^|[^a-zäöüß])(vergesse|vergisst|vergessen|vergesst|vergaß|vergaßen)( nicht| mehr| nie| oft| immer| sehr| dich| mich| sich| uns| euch| mir| dir| du| ich| er| sie| wir| ihr)* euer([^a-zäöüß]|$)
+?1?2?3 euch?4
+(^|[^a-zäöüß])meiner (vergessen)([^a-zäöüß]|$)
+?1mich ?2?3
+(^|[^a-zäöüß])meiner (gedacht|erinnert)([^a-zäöüß]|$)
+?1an mich ?2?3
+(^|[^a-zäöüß])deiner (vergessen)([^a-zäöüß]|$)
+?1dich ?2?3
+(^|[^a-zäöüß])deiner (gedacht|erinnert)([^a-zäöüß]|$)
+?1an dich ?2?3
+(^|[^a-zäöüß])seiner (vergessen)([^a-zäöüß]|$)
+?1ihn ?2?3
+(^|[^a-zäöüß])seiner (gedacht|erinnert)([^a-zäöüß]|$)
+?1an ihn ?2?3
+(^|[^a-zäöüß])ihrer (vergessen)([^a-zäöüß]|$)
+?1sie ?2?3
+(^|[^a-zäöüß])ihrer (gedacht|erinnert)([^a-zäöüß]|$)
+?1an sie ?2?3
+(^|[^a-zäöüß])unser (vergessen)([^a-zäöüß]|$)
+?1uns ?2?3
+(^|[^a-zäöüß])unser (gedacht|erinnert)([^a-zäöüß]|$)
+?1an uns ?2?3
+(^|[^a-zäöüß])euer (vergessen)([^a-zäöüß]|$)
+?1euch ?2?3
+(^|[^a-zäöüß])euer (gedacht|erinnert)([^a-zäöüß]|$)
+?1an euch ?2?3
+(^|[^a-zäöüß])(erinnere|erinnerte) mir an 
+?1?2 mich an 
+(^|[^a-zäöüß])(erinnerst|erinnertest) dir an 
+?1?2 dich an 
+^(Aber|Und|Dann|Also|Na|Nun)(,)? (was|wo|wohin|woher|wann|warum|wie) ([a-zäöüß][a-zäöüß]+st)([ ?])
+?1?2 ?3 ?4 du?5
+(^|[^a-zäöüß])([Hh]öre|[Hh]ört|[Hh]örst|[Hh]ören|[Hh]örte|[Hh]örten|[Ff]ange|[Ff]ängst|[Ff]ängt|[Ff]angen|[Ff]angt|[Ff]ing|[Ff]ingen) zu ([a-zäöüß]+) (auf|an)([.!?,;:]|$)
+?1?2 ?4 zu ?3?5
+(^|[^a-zäöüß])([Hh]öre|[Hh]ört|[Hh]örst|[Hh]ören|[Hh]örte|[Hh]örten|[Ff]ange|[Ff]ängst|[Ff]ängt|[Ff]angen|[Ff]angt|[Ff]ing|[Ff]ingen) (ich|du|er|sie|es|wir|ihr|man) zu ([a-zäöüß]+) (auf|an)([.!?,;:]|$)
+?1?2 ?3 ?5 zu ?4?6

@@ -35,6 +35,35 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
       #2 { MODE = INFINITIVE }
     }
   }
+  // An opening "è" or "era" with a nationality names a person as well
+  // ("è italiano" is "er ist Italiener").
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italiener" } }
+  }
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("italian") | SUFFIX("italiana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Italienerin" } }
+  }
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("tedesc") | SUFFIX("tedesco") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Deutscher" } }
+  }
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnolo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanier" } }
+  }
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("spagnol") | SUFFIX("spagnola") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Spanierin" } }
+  }
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russo") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russe" } }
+  }
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("russ") | SUFFIX("russa") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Russin" } }
+  }
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americano") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikaner" } }
+  }
+  MATCH(WORD("è","era") | FUPR(X) + KWRD("NATIONALITY") | PREFFIX("american") | SUFFIX("americana") + TYPE(GZ,GG,GN,GO,GP,GR,GS)) {
+    ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Amerikanerin" } }
+  }
   // A nationality closing a clause after the verb to be and a person as
   // its subject names the person, a German noun without an article ("tu
   // sei italiano" is "du bist Italiener", "lei è russa" "sie ist Russin");

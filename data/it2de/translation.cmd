@@ -2090,6 +2090,58 @@ KEYWORD("che") {
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,HT,HI,HA,BE)) {
     ACTION { #2 { GRAMTYPE = RD GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE } }
   }
+  // "che" after a noun of time or manner opens a "dass" clause ("la prima
+  // volta che firmo" is "das erste Mal, dass ich unterschreibe").
+  MATCH(WORD("volta","volte","ora","modo","momento","fatto","paura","speranza","idea","notizia") + KWRD("che")) {
+    ACTION { #2 { TRANSLATION = ", dass" } }
+  }
+  // The finite verb of the relative clause tells its role when "non" or
+  // an object pronoun stands before it or a name or noun names its
+  // subject: its third person is the subject ("la politica che non
+  // corrisponde" is "die Politik, die nicht entspricht"), the first or
+  // second person or a named subject makes "che" the object, accusative
+  // ("un amico che non vedevo" is "ein Freund, den ich nicht sah", "il
+  // libro che mi avete prestato" "das Buch, das ihr mir geliehen habt",
+  // "la canzone che Tom ha scritto" "das Lied, das Tom geschrieben hat").
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
+    ACTION { #2 { TRANSLATION = ", der_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(NP) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
+  MATCH(TYPE(SS) + KWRD("che") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,HA,BE)) {
+    ACTION { #2 { TRANSLATION = ", den_" } }
+  }
 }
 KEYWORD("ogni") {
   MATCH(KWRD("ogni") + TYPE(SS)) {
@@ -2193,6 +2245,18 @@ KEYWORD("$GT$","$GI$") {
 // "di" of the comparison ("più alto di Tom" is "größer als Tom", "meglio
 // di tutti" "besser als alle").
 KEYWORD("più") {
+  // "che" after the comparative is "als" as well ("è più bella che mai" is
+  // "sie ist schöner als je", "più facile dire che fare" "leichter gesagt als
+  // getan").
+  MATCH(KWRD("più") + TYPE(AA) + WORD("che")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA TRANSLATION = "$2 als" }
+      #2 { GRADE = COMPARATIVE }
+    }
+  }
+  MATCH(KWRD("più") + WORD("che")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "mehr als" } }
+  }
   MATCH(KWRD("più") + TYPE(AA) + WORD("di")) {
     PHRASE {
       #0 { GRAMTYPE = AA TRANSLATION = "$2 als" }
@@ -2524,6 +2588,20 @@ KEYWORD("meglio","peggio") {
 // "chi" after a preposition takes the case the German one governs: "con
 // chi" is "mit wem", "a chi" "wem", "per chi" "für wen".
 KEYWORD("chi") {
+  // "chi" opening a question before a verb of the first or second person
+  // is its object, the accusative "wen" ("chi hai visto?" is "wen hast du
+  // gesehen?", "chi cerchi?" "wen suchst du?"); "essere" keeps "wer" ("chi
+  // sei?" is "wer bist du?"), as does the third person plural, whose "-no"
+  // may name the subject.
+  MATCH(KWRD("chi") | FUPR(X) + WORD("aspetti","aspetto","aspettiamo","aspettate","aspettavi","aspettavo","aspettavate")) {
+    ACTION { #1 { TRANSLATION = "auf wen" } }
+  }
+  MATCH(KWRD("chi") | FUPR(X) + TYPE(VT,HA,HT,VA) | SUFFIX("no")) {
+    ACTION { #1 { TRANSLATION = "wer" } }
+  }
+  MATCH(KWRD("chi") | FUPR(X) + TYPE(VT,HA,HT,VA) | SUFFIX("o","i","mo","te")) {
+    ACTION { #1 { TRANSLATION = "wen" } }
+  }
   MATCH(WORD("con") + KWRD("chi")) {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "mit wem" } }
   }
@@ -4297,5 +4375,291 @@ KEYWORD("$AA$") {
       #0 { GRAMTYPE = VI MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #2 { MODE = INFINITIVE }
     }
+  }
+}
+// "migliore" and "meglio", "peggiore" and "peggio" are comparatives: the
+// "di" after them is "als" ("è migliore di quello" is "ist besser als
+// jener", "canta meglio di me" "er singt besser als ich").
+KEYWORD("migliore") {
+  MATCH(KWRD("migliore") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ich" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als du" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als er" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als wir" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ihr" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("migliore") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als" } }
+  }
+}
+KEYWORD("migliori") {
+  MATCH(KWRD("migliori") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ich" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als du" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als er" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als wir" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ihr" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("migliori") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als" } }
+  }
+}
+KEYWORD("meglio") {
+  MATCH(KWRD("meglio") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ich" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als du" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als er" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als wir" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als ihr" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als sie" } }
+  }
+  MATCH(KWRD("meglio") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "besser als" } }
+  }
+}
+KEYWORD("peggiore") {
+  MATCH(KWRD("peggiore") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ich" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als du" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als er" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als wir" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ihr" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggiore") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als" } }
+  }
+}
+KEYWORD("peggiori") {
+  MATCH(KWRD("peggiori") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ich" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als du" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als er" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als wir" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ihr" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggiori") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als" } }
+  }
+}
+KEYWORD("peggio") {
+  MATCH(KWRD("peggio") + WORD("di me")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ich" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di te")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als du" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di lui")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als er" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di lei")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di noi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als wir" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di voi")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als ihr" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di loro")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als sie" } }
+  }
+  MATCH(KWRD("peggio") + WORD("di")) {
+    PHRASE { #0 { GRAMTYPE = AA TRANSLATION = "schlechter als" } }
+  }
+}
+// "per", "entro" and "verso" before "le" and an hour name the time: "bis"
+// and "gegen" with "Uhr" ("tornerò per le sei" is "ich werde bis sechs Uhr
+// zurückkommen", "verso le otto" "gegen acht Uhr"); "le sei" is no
+// pronoun and verb there.
+KEYWORD("per") {
+  MATCH(KWRD("per") + WORD("le") + TYPE(NU)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis $3 Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("la") + WORD("una")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis ein Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("due")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zwei Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("tre")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis drei Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("quattro")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis vier Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("cinque")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis fünf Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("sei")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis sechs Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("sette")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis sieben Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("otto")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis acht Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("nove")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis neun Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("dieci")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zehn Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("undici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis elf Uhr" } }
+  }
+  MATCH(KWRD("per") + WORD("le") + WORD("dodici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zwölf Uhr" } }
+  }
+}
+KEYWORD("entro") {
+  MATCH(KWRD("entro") + WORD("le") + TYPE(NU)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis $3 Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("la") + WORD("una")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis ein Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("due")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zwei Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("tre")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis drei Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("quattro")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis vier Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("cinque")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis fünf Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("sei")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis sechs Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("sette")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis sieben Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("otto")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis acht Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("nove")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis neun Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("dieci")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zehn Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("undici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis elf Uhr" } }
+  }
+  MATCH(KWRD("entro") + WORD("le") + WORD("dodici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "bis zwölf Uhr" } }
+  }
+}
+KEYWORD("verso") {
+  MATCH(KWRD("verso") + WORD("le") + TYPE(NU)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen $3 Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("la") + WORD("una")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen ein Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("due")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen zwei Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("tre")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen drei Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("quattro")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen vier Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("cinque")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen fünf Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("sei")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen sechs Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("sette")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen sieben Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("otto")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen acht Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("nove")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen neun Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("dieci")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen zehn Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("undici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen elf Uhr" } }
+  }
+  MATCH(KWRD("verso") + WORD("le") + WORD("dodici")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen zwölf Uhr" } }
   }
 }

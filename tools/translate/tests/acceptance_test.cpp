@@ -264,6 +264,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // grande", not "più alto".
     // "versuchen" reads back as "provare a", as good as "cercare di".
     {"De2It", "Ich versuche, eine Arbeit zu finden."},
+    // German to Italian reads "vertrauen" with a dative pronoun as a plain
+    // object ("Non gli mi fido"), not "fidarsi di" with the stressed one.
+    {"De2It", "Ich vertraue ihm nicht."},
+    // German to Italian reads "wem gehören" word for word ("A chi
+    // appartengono"), not as "di chi sono".
+    {"De2It", "Wem gehören diese Schlüssel?"},
+    // German to Italian reads "gegen" before an hour as "contro", not
+    // "verso le".
+    {"De2It", "Ich komme gegen 10 Uhr an."},
+    // German to Italian reads "sich erinnern an" word for word ("mi ricordo a
+    // lui"), not "ricordarsi di".
+    {"De2It", "Ich erinnere mich an ihn."},
+    // German to Italian asks "was" with "cosa", not the "che" of speech.
+    {"De2It", "Aber was sagst du?"},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
@@ -486,7 +500,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Suo figlio è nato la settimana scorsa."},
     {"It2De", "Le case vennero costruite."},
     {"It2De", "Vado a Roma per visitare mia madre."},
-    {"It2De", "Imparo tedesco per lavorare a Berlino."},
     {"It2De", "È bello, conoscerti."},
     {"It2De", "È bello, vederti."},
     {"It2De", "Venite domani?"},
@@ -1380,7 +1393,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ero contento quando ho letto la lettera."},
     // An Italian "perché" clause with "non" and a quantity loses its
     // dropped subject and keeps the verb before "nicht" in German.
-    {"It2De", "Resto a casa perché non ho abbastanza tempo."},
     // An Italian conditional with no subject reads as the third person
     // ("Würde das Fenster schließen?"), not as the polite "Sie".
     {"It2De", "Chiuderebbe la finestra?"},
