@@ -192,3 +192,5 @@ Hattet ?1 ?2Durst?3
 ?1friere ich?2
 ([Ii]ch bin|[Dd]u bist|[Ee]r ist|[Ss]ie ist|[Ww]ir sind|[Ii]hr seid|[Ii]ch war|[Ee]r war|[Ss]ie war|[Bb]ist du|[Ii]st er|[Ii]st sie) (ungefähr |fast |erst |schon |über )?([0-9][0-9]*|zehn|elf|zwölf|zwanzig|dreißig|vierzig|fünfzig|sechzig|siebzig|achtzig|neunzig)( \.|[?!,])
 ?1 ?2?3 Jahre alt?4
+(^|[^a-zA-Zà-ÿÀ-ß])((ich|du|er|sie|wir|ihr|Sie|man|Ich|Du|Er|Wir|Ihr|Man) [a-zA-Zà-ÿÀ-ß]+|[a-zA-Zà-ÿÀ-ß]+ (ich|du|er|sie|wir|ihr|Sie|man|Ich|Du|Er|Wir|Ihr|Man)) (es|sie|ihn) (mir|dir|ihm|ihr|uns|euch|Ihnen)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?6 ?5?7
