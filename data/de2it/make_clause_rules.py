@@ -782,6 +782,56 @@ def noun_subject_rules():
     return out
 
 
+# "gehen" with an infinitive of purpose: its perfect ends with the
+# infinitive and "gegangen", which Italian says as the participle, "a" and
+# the infinitive, the rest after them: "Ich bin gestern schwimmen gegangen"
+# is "Sono andato a nuotare ieri", "Meine Mutter ist einkaufen gegangen"
+# "Mia madre e' andata a fare la spesa".
+PURPOSE_ITEM = "TYPE(VT,VI,VR)"
+GEGANGEN = 'WORD("gegangen")'
+
+
+def gehen_purpose_rules():
+    finite_item = AUXILIARIES["sein"][0]
+    out = []
+    for shape in shapes(3, with_empty=True):
+        for subject in NOUN_SUBJECTS:
+            rule = Rule()
+            for item in subject:
+                rule.add(item)
+            noun = len(subject)
+            finite = rule.add(finite_item)
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            purpose = rule.add(PURPOSE_ITEM)
+            final = rule.add(GEGANGEN)
+            words = ["$%d" % i for i in range(1, finite + 1)]
+            said = " ".join(words + ["$%d a $%d" % (final, purpose)] + ["$%d" % i for i in order])
+            features = ["#%d { GRAMTYPE = PT MODE = PARTICIPLE GENDER = %d NUMBER = %d }" % (final, noun, noun),
+                        "#%d { MODE = INFINITIVE }" % purpose]
+            if noun == 2:
+                features.append("#1 { GENDER = 2 NUMBER = 2 }")
+            features += agreement(agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
+        for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+            if after == [MAN]:
+                continue
+            rule, finite, _ = clause_opening(before, finite_item, after, False)
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            purpose = rule.add(PURPOSE_ITEM)
+            final = rule.add(GEGANGEN)
+            kept = "$1 " if before == [KEPT_SUBJECT] else ""
+            said = ("%s$%d $%d a $%d %s" % (kept, finite, final, purpose,
+                                           " ".join("$%d" % i for i in order))).strip()
+            own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
+            features = []
+            if finite_features:
+                features.append("#%d { %s }" % (finite, finite_features))
+            features += ["#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final, "#%d { MODE = INFINITIVE }" % purpose]
+            features += agreement(agree)
+            out.append(rule.text('GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said), features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
@@ -796,7 +846,7 @@ def build_adverbs():
         if keyword == "sein":
             # A noun subject first: the rules above would take its verb and
             # participle without the noun, whose gender the participle needs.
-            rules = noun_subject_rules() + rules
+            rules = gehen_purpose_rules() + noun_subject_rules() + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
     return text, count
