@@ -1240,6 +1240,29 @@ KEYWORD("$DD$") {
 // closing a question that opens with the verb ("Ist die Wand weiﬂ?") and
 // after a degree word ("Der Himmel ist ganz weiﬂ").
 KEYWORD("sein") {
+  // "mit" and a thing before "fertig" after "sein" is having finished
+  // it: "Ich bin mit dem Buch fertig" is "Ho finito il libro", "Bist
+  // du mit deiner Arbeit fertig?" "Hai finito il tuo lavoro?" (a
+  // subject pronoun after the verb is left to its ending); "damit fertig"
+  // is having finished ("Ich bin damit fertig" is "Ho finito").
+  MATCH(KWRD("sein") + WORD("damit") + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("damit") + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $3 $4" } #1 { TRANSLATION = "avere" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + WORD("mit") + TYPE(SS,OD,OO,DD) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $3" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("mit") + TYPE(SS,OD,OO,DD) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $4" } #1 { TRANSLATION = "avere" } }
+  }
   MATCH(KWRD("sein") + WORD("weiﬂ","wissen")) {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "bianco" } }
   }

@@ -1408,6 +1408,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "nel" before a year reads back as "im Jahr"; German says the
     // bare year as well, and the bare year is the shorter.
     {"It2De", "Mio nonno è nato nel 1931 a Napoli."},
+    // Italian "finire" with its object reads back as "beenden" ("Tom hat
+    // die Hausaufgaben beendet"), as good as "mit ... fertig sein".
+    {"It2De", "Tom ha finito i compiti."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
