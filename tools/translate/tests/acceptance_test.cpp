@@ -1411,6 +1411,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "finire" with its object reads back as "beenden" ("Tom hat
     // die Hausaufgaben beendet"), as good as "mit ... fertig sein".
     {"It2De", "Tom ha finito i compiti."},
+    // Italian "da solo" reads back as "allein", as good as "selbst".
+    {"It2De", "Ho cotto la torta da solo."},
+    // An Italian object pronoun before a modal reads back after the
+    // adverb of time ("Kannst du morgen es machen?").
+    {"It2De", "Lo puoi fare domani?"},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
