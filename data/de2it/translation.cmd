@@ -3692,6 +3692,12 @@ KEYWORD("Million","Milliarde") {
 // nie Fleisch" is "Lui non mangia mai carne", "Ich sehe niemanden" "Non
 // vedo nessuno"; "noch nie" is "mai" as well.
 KEYWORD("nie") {
+  // After the past of "werden" it is the passive's, which the rules of
+  // "werden" say ("Der Brief wurde nie gefunden" is "La lettera non
+  // venne mai trovata").
+  MATCH(WORD("wurde","wurden","wurdest","wurdet","Wurde","Wurden") + KWRD("nie")) {
+    ACTION { #2 { TRANSLATION = "mai" } }
+  }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3715,6 +3721,9 @@ KEYWORD("nie") {
   }
 }
 KEYWORD("niemals") {
+  MATCH(WORD("wurde","wurden","wurdest","wurdet","Wurde","Wurden") + KWRD("niemals")) {
+    ACTION { #2 { TRANSLATION = "mai" } }
+  }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemals")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }

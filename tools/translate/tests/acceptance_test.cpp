@@ -1416,6 +1416,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian object pronoun before a modal reads back after the
     // adverb of time ("Kannst du morgen es machen?").
     {"It2De", "Lo puoi fare domani?"},
+    // The Italian passive with "venire" reads back as the verb "kommen"
+    // ("Die Briefe kamen nie findet").
+    {"It2De", "Le lettere non vennero mai trovate."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
