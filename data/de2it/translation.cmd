@@ -505,6 +505,24 @@ KEYWORD("nicht") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(SS,NP) + KWRD("nicht") + WORD("!",".")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
   }
+  // So where the particle of a separable verb, joined to it, stands
+  // between "nicht" and the mark: "Mach die Tür nicht auf!" is "Non
+  // aprire la porta!".
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(OD) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $1$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2 $3$6" } #1 { MODE = IMPERATIVE ? INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + WORD("das","es") + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $1$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(SS,NP) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
   // "nicht" closing a clause whose subject pronoun follows the verb (a
   // question, or a clause opened by its object or an adverb): "non"
   // before the verb, the pronoun left to the verb's ending ("Das weiß ich
