@@ -194,3 +194,9 @@ Hattet ?1 ?2Durst?3
 ?1 ?2?3 Jahre alt?4
 (^|[^a-zA-Zà-ÿÀ-ß])((ich|du|er|sie|wir|ihr|Sie|man|Ich|Du|Er|Wir|Ihr|Man) [a-zA-Zà-ÿÀ-ß]+|[a-zA-Zà-ÿÀ-ß]+ (ich|du|er|sie|wir|ihr|Sie|man|Ich|Du|Er|Wir|Ihr|Man)) (es|sie|ihn) (mir|dir|ihm|ihr|uns|euch|Ihnen)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 ?6 ?5?7
+(^|[^a-zA-Zà-ÿÀ-ß])([wW]art(e|est|et|en|ete|eten|etest|etet)?( (ich|du|er|sie|es|wir|ihr|Sie|man))?) auf (mich|dich|uns|euch|ihn|sie|es|Sie|den|die|das|einen|eine|ein|meinen|meine|mein|deinen|deine|dein|seinen|seine|sein|ihren|ihre|ihr|unseren|unsere|unser|euren|eure|diesen|diese|dieses|[A-ZÄÖÜ][a-zA-Zà-ÿÀ-ß]+)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?6?7
+(^|[^a-zA-Zà-ÿÀ-ß])((habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|Habe|Hast|Hat|Haben|Habt|Hatte|Hatten) ((ich|du|er|sie|es|wir|ihr|Sie|man|Tom) )?)auf ((mich|dich|uns|euch|ihn|sie|es|Sie)|(den|die|das|einen|eine|ein|meinen|meine|mein|deinen|deine|dein|seinen|seine|sein|ihren|ihre|ihr|unseren|unsere|unser|euren|eure|diesen|diese|dieses) [a-zA-Zà-ÿÀ-ß]+|[A-ZÄÖÜ][a-zA-Zà-ÿÀ-ß]+) gewartet([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?6 gewartet?9
+(^|[^a-zA-Zà-ÿÀ-ß])([wW])orauf (wart)
+?1?2as ?3

@@ -267,9 +267,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
-    // German to Italian reads "auf dich" after "warten" as a place ("Ho
-    // aspettato su te").
-    {"De2It", "Ich habe auf dich gewartet."},
     // German to Italian puts the possessive before the noun, the everyday
     // order ("Mio fratello vive a Roma").
     {"De2It", "Mein Bruder lebt in Rom."},
@@ -1213,9 +1210,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "sie" does not tell the feminine singular from the plural:
     // it reads back as a singular object ("L'ho già comprato").
     {"De2It", "Ich habe sie schon gekauft."},
-    // "warten auf" reads into Italian with the preposition ("Aspettiamo sul
-    // nostro amico").
-    {"De2It", "Wir warten auf unseren Freund."},
     // A German plural without an article reads into Italian without the
     // partitive "dei" ("Ho comprato libri").
     {"De2It", "Ich habe Bücher gekauft."},
