@@ -832,6 +832,42 @@ def gehen_purpose_rules():
     return out
 
 
+# "sehen" and "h\xf6ren" with an infinitive: the perfect ends with the
+# infinitive and the participle (or the infinitive, "Ich habe ihn kommen
+# sehen"), which Italian says as the participle, the one seen or heard and
+# the infinitive: "Tom hat Mary singen geh\xf6rt" is "Tom ha sentito Mary
+# cantare", "Ich habe ihn kommen sehen" "L'ho visto venire".
+PERCEIVED = 'WORD("geh\xf6rt","gesehen","h\xf6ren","sehen")'
+
+
+def perception_rules():
+    finite_item = AUXILIARIES["haben"][0]
+    out = []
+    for pronoun in (True, False):
+        for shape in shapes(3, with_empty=True):
+            if not pronoun and not shape:
+                continue
+            for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+                if after == [MAN] or before == [KEPT_SUBJECT]:
+                    continue
+                rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
+                order, agree = rule.add_units(shape, UNITS_MAIN)
+                infinitive = rule.add(PURPOSE_ITEM)
+                final = rule.add(PERCEIVED)
+                lead = "$%d " % object_pronoun if object_pronoun else ""
+                gap = " ".join("$%d" % i for i in order)
+                said = " ".join(w for w in ("%s$%d $%d" % (lead, finite, final), gap, "$%d" % infinitive) if w)
+                own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
+                features = []
+                if finite_features:
+                    features.append("#%d { %s }" % (finite, finite_features))
+                features += ["#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final,
+                             "#%d { MODE = INFINITIVE }" % infinitive]
+                features += agreement(agree)
+                out.append(rule.text('GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said), features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
@@ -843,6 +879,8 @@ def build_adverbs():
         # "kein" first: the adverb rules would take it for an article.
         rules = ((kein_rules(keyword) if keyword in KEIN_KEYWORDS else []) + light_adverb_rules(keyword)
                  + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER))
+        if keyword == "haben":
+            rules = perception_rules() + rules
         if keyword == "sein":
             # A noun subject first: the rules above would take its verb and
             # participle without the noun, whose gender the participle needs.

@@ -1413,6 +1413,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian passive with "venire" reads back as the verb "kommen"
     // ("Die Briefe kamen nie findet").
     {"It2De", "Le lettere non vennero mai trovate."},
+    // An Italian infinitive after a verb of perceiving reads back after
+    // the participle ("Ich habe ihn gesehen kommen").
+    {"It2De", "L'ho visto venire."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
