@@ -206,3 +206,7 @@ Hattet ?1 ?2Durst?3
 ?1?2 ?3?4?5?6
 (^|[^a-zA-Zà-ÿÀ-ß])([gG]eht|[gG]ing|[gG]ehen) es an 
 ?1?2 es 
+(^|[^a-zA-Zà-ÿÀ-ß])(habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|Habe|Hast|Hat|Haben|Habt|Hatte|Hatten) ((ich|du|er|sie|es|wir|ihr|Sie|man) )?([A-ZÄÖÜ][a-zà-ÿ]+) (der|die|das|den|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren|diese|diesen|dieses|alles|nichts|etwas) ([^,.!?;:]* )?(gegeben|gesagt|gezeigt|erzählt|geschickt|geschrieben|erklärt|gebracht|geschenkt|gekauft|versprochen|empfohlen|geliehen|angeboten)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3an ?5 ?6 ?7?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])(gehört|gehören|gehörte|gehörten|gefällt|gefallen|gefiel|gefielen) (nur |auch |nicht )?([A-ZÄÖÜ][a-zà-ÿ]+)( ?[.!?,;:]|$)
+?1?2 ?3an ?4?5
