@@ -1302,6 +1302,21 @@ KEYWORD("scheinen") {
   MATCH(KWRD("scheinen") + TYPE(AA) + WORD("zu") + WORD("sein")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2" } }
   }
+  // The infinitive's object goes after it, a pronoun joined to it: "Er
+  // scheint uns zu kennen" is "Lui sembra conoscerci", "Tom scheint das
+  // Buch zu lesen" "Tom sembra leggere il libro".
+  MATCH(KWRD("scheinen") + TYPE(OD) + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("scheinen") + WORD("es","das") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 lo" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("scheinen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("scheinen") + TYPE(SS,NP) + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" } #4 { MODE = INFINITIVE } }
+  }
   MATCH(KWRD("scheinen") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" } #3 { MODE = INFINITIVE } }
   }

@@ -1416,6 +1416,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian infinitive after a verb of perceiving reads back after
     // the participle ("Ich habe ihn gesehen kommen").
     {"It2De", "L'ho visto venire."},
+    // Italian "sembrare" with an infinitive reads back without "zu" and
+    // with the object after it ("Tom scheint lesen das Buch").
+    {"It2De", "Tom sembra leggere il libro."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
