@@ -2,11 +2,28 @@
 // and a predicate adjective take the gender and number of the noun (of the
 // target noun: "il fiore" is "la flor").
 KEYWORD("$SS$") {
+  // After a verb of seeming or staying as after "sein": "Sie sieht müde
+  // aus" is "Lei sembra stanca".
+  MATCH(KWRD("$SS$") + WORD("sieht","sehen","sah","sahen","scheint","scheinen","schien","schienen","bleibt","bleiben","blieb","blieben","wirkt","wirken","wirkte","wirkten") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #5 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + WORD("sieht","sehen","sah","sahen","scheint","scheinen","schien","schienen","bleibt","bleiben","blieb","blieben","wirkt","wirken","wirkte","wirkten") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + WORD("sieht","sehen","sah","sahen","scheint","scheinen","schien","schienen","bleibt","bleiben","blieb","blieben","wirkt","wirken","wirkte","wirkten") + TYPE(AA,XM)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
       #4 { GENDER = 1 NUMBER = 1 }
     }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #6 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #5 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
@@ -23,6 +40,21 @@ KEYWORD("$SS$") {
 // agrees with it as well, since the determiner's match takes the noun
 // ("Diese Schuhe sind sehr bequem" is "Queste scarpe sono molto comode").
 KEYWORD("$AI$") {
+  MATCH(KWRD("$AI$") + TYPE(SS) + WORD("sieht","sehen","sah","sahen","scheint","scheinen","schien","schienen","bleibt","bleiben","blieb","blieben","wirkt","wirken","wirkte","wirkten") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(SS) + WORD("sieht","sehen","sah","sahen","scheint","scheinen","schien","schienen","bleibt","bleiben","blieb","blieben","wirkt","wirken","wirkte","wirkten") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(SS) + WORD("sieht","sehen","sah","sahen","scheint","scheinen","schien","schienen","bleibt","bleiben","blieb","blieben","wirkt","wirken","wirkte","wirkten") + TYPE(AA,XM)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #7 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } #6 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 2 NUMBER = 2 } }
   }
@@ -95,6 +127,12 @@ KEYWORD("$GZ$") {
 // is plural ("Wir sind müde" is "Siamo stanchi", "Sie sind müde" "Loro
 // sono stanchi").
 KEYWORD("sein") {
+  MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart","wären","wärt") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #6 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart","wären","wärt") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #5 { NUMBER = PLURAL } }
+  }
   MATCH(WORD("wir","ihr","sie") + KWRD("sein") | WORD("sind","seid","waren","wart","wären","wärt") + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #4 { NUMBER = PLURAL } }
   }
@@ -107,11 +145,23 @@ KEYWORD("sein") {
 // ("Sie ist sehr müde" is "È molto stanca", "Er war krank" "Era malato").
 // Before a place the pronoun stays ("Lui è alla stazione").
 KEYWORD("sein") {
+  MATCH(WORD("sie") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } #6 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sie") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } #5 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
   MATCH(WORD("sie") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #1 { DELETE = TRUE } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
   }
   MATCH(WORD("sie") + KWRD("sein") | WORD("ist","war") + TYPE(AA,XM)) {
     ACTION { #1 { DELETE = TRUE } #3 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("er") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  MATCH(WORD("er") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { DELETE = TRUE } }
   }
   MATCH(WORD("er") + KWRD("sein") | WORD("ist","war") + TYPE(DD,XM) + TYPE(AA,XM)) {
     ACTION { #1 { DELETE = TRUE } }
@@ -129,5 +179,28 @@ KEYWORD("sein") {
   }
   MATCH(WORD("er","sie") + KWRD("sein") | WORD("ist","war") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { DELETE = TRUE } }
+  }
+}
+// A pronoun subject before a verb of seeming or staying names the
+// predicate adjective's gender and number as before "sein" ("Sie sieht
+// heute sehr glücklich aus" is "Lei sembra oggi molto felice").
+KEYWORD("sehen,scheinen,bleiben,wirken,aussehen") {
+  MATCH(WORD("sie") + KWRD("sehen") | WORD("sieht","sah","scheint","schien","bleibt","blieb","wirkt","wirkte") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #5 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sie","wir","ihr") + KWRD("sehen") | WORD("sehen","sahen","scheinen","schienen","bleiben","blieben","wirken","wirkten","seht","scheint","bleibt") + TYPE(DD,XM) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #5 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sie") + KWRD("sehen") | WORD("sieht","sah","scheint","schien","bleibt","blieb","wirkt","wirkte") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #4 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sie","wir","ihr") + KWRD("sehen") | WORD("sehen","sahen","scheinen","schienen","bleiben","blieben","wirken","wirkten","seht","scheint","bleibt") + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #4 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("sie") + KWRD("sehen") | WORD("sieht","sah","scheint","schien","bleibt","blieb","wirkt","wirkte") + TYPE(AA,XM)) {
+    ACTION { #3 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("sie","wir","ihr") + KWRD("sehen") | WORD("sehen","sahen","scheinen","schienen","bleiben","blieben","wirken","wirkten","seht","scheint","bleibt") + TYPE(AA,XM)) {
+    ACTION { #3 { NUMBER = PLURAL } }
   }
 }

@@ -782,6 +782,92 @@ def noun_subject_rules():
     return out
 
 
+# "gehen" with an infinitive of purpose: its perfect ends with the
+# infinitive and "gegangen", which Italian says as the participle, "a" and
+# the infinitive, the rest after them: "Ich bin gestern schwimmen gegangen"
+# is "Sono andato a nuotare ieri", "Meine Mutter ist einkaufen gegangen"
+# "Mia madre e' andata a fare la spesa".
+PURPOSE_ITEM = "TYPE(VT,VI,VR)"
+GEGANGEN = 'WORD("gegangen")'
+
+
+def gehen_purpose_rules():
+    finite_item = AUXILIARIES["sein"][0]
+    out = []
+    for shape in shapes(3, with_empty=True):
+        for subject in NOUN_SUBJECTS:
+            rule = Rule()
+            for item in subject:
+                rule.add(item)
+            noun = len(subject)
+            finite = rule.add(finite_item)
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            purpose = rule.add(PURPOSE_ITEM)
+            final = rule.add(GEGANGEN)
+            words = ["$%d" % i for i in range(1, finite + 1)]
+            said = " ".join(words + ["$%d a $%d" % (final, purpose)] + ["$%d" % i for i in order])
+            features = ["#%d { GRAMTYPE = PT MODE = PARTICIPLE GENDER = %d NUMBER = %d }" % (final, noun, noun),
+                        "#%d { MODE = INFINITIVE }" % purpose]
+            if noun == 2:
+                features.append("#1 { GENDER = 2 NUMBER = 2 }")
+            features += agreement(agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % said, features))
+        for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+            if after == [MAN]:
+                continue
+            rule, finite, _ = clause_opening(before, finite_item, after, False)
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            purpose = rule.add(PURPOSE_ITEM)
+            final = rule.add(GEGANGEN)
+            kept = "$1 " if before == [KEPT_SUBJECT] else ""
+            said = ("%s$%d $%d a $%d %s" % (kept, finite, final, purpose,
+                                           " ".join("$%d" % i for i in order))).strip()
+            own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
+            features = []
+            if finite_features:
+                features.append("#%d { %s }" % (finite, finite_features))
+            features += ["#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final, "#%d { MODE = INFINITIVE }" % purpose]
+            features += agreement(agree)
+            out.append(rule.text('GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said), features))
+    return out
+
+
+# "sehen" and "h\xf6ren" with an infinitive: the perfect ends with the
+# infinitive and the participle (or the infinitive, "Ich habe ihn kommen
+# sehen"), which Italian says as the participle, the one seen or heard and
+# the infinitive: "Tom hat Mary singen geh\xf6rt" is "Tom ha sentito Mary
+# cantare", "Ich habe ihn kommen sehen" "L'ho visto venire".
+PERCEIVED = 'WORD("geh\xf6rt","gesehen","h\xf6ren","sehen")'
+
+
+def perception_rules():
+    finite_item = AUXILIARIES["haben"][0]
+    out = []
+    for pronoun in (True, False):
+        for shape in shapes(3, with_empty=True):
+            if not pronoun and not shape:
+                continue
+            for before, after, finite_features, zero_features in LIGHT_SUBJECTS:
+                if after == [MAN] or before == [KEPT_SUBJECT]:
+                    continue
+                rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
+                order, agree = rule.add_units(shape, UNITS_MAIN)
+                infinitive = rule.add(PURPOSE_ITEM)
+                final = rule.add(PERCEIVED)
+                lead = "$%d " % object_pronoun if object_pronoun else ""
+                gap = " ".join("$%d" % i for i in order)
+                said = " ".join(w for w in ("%s$%d $%d" % (lead, finite, final), gap, "$%d" % infinitive) if w)
+                own = zero_features.replace("= 1 ", "= %d " % finite) if zero_features else ""
+                features = []
+                if finite_features:
+                    features.append("#%d { %s }" % (finite, finite_features))
+                features += ["#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final,
+                             "#%d { MODE = INFINITIVE }" % infinitive]
+                features += agreement(agree)
+                out.append(rule.text('GRAMTYPE = VT %sCASE = 1 TRANSLATION = "%s"' % (own, said), features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
@@ -793,10 +879,12 @@ def build_adverbs():
         # "kein" first: the adverb rules would take it for an article.
         rules = ((kein_rules(keyword) if keyword in KEIN_KEYWORDS else []) + light_adverb_rules(keyword)
                  + main_clause_rules(keyword, [(False, None, ())], SUBJECTS_AFTER))
+        if keyword == "haben":
+            rules = perception_rules() + rules
         if keyword == "sein":
             # A noun subject first: the rules above would take its verb and
             # participle without the noun, whose gender the participle needs.
-            rules = noun_subject_rules() + rules
+            rules = gehen_purpose_rules() + noun_subject_rules() + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
     return text, count

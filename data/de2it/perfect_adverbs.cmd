@@ -12,6 +12,312 @@
 // "nicht" right after the auxiliary or a modal is "non" before it: "Ich
 // habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 KEYWORD("haben") {
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $5 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $4 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $3 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $6 $5 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $6 $5 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $4 $6 $5 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $6 $5 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $6 $5 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $3 $5 $4 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $3 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $6 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $6 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $3 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $7 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $7 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $7 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #1 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 $1 $8 $4 $5 $6 $7" } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $5 $6 $7" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $2 $8 $4 $5 $6 $7" } #2 { PERSON = FIRST NUMBER = SINGULAR } #8 { GRAMTYPE = VT MODE = PARTICIPLE } #7 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1 $7 $3 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $5 $4 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $5 $4 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $4 $3 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3 $4" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 $3 $4 $5 $6" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("haben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 $2 $3 $4 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
   MATCH(KWRD("haben") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
@@ -3443,6 +3749,249 @@ KEYWORD("haben") {
   }
 }
 KEYWORD("sein") {
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $5 a $4" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #4 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 a $3" } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 a $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 a $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 a $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 a $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 a $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4 a $3" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 a $2" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $5 $6" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 a $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } #4 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $6 $5" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $5 $4" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $5 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $5 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $5 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $5 $4" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 a $5 $2 $4 $3" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #2 { GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 a $6 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #6 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 a $5 $3 $4" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 a $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 a $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 a $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 a $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 a $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 a $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 a $4 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $5 $6" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 a $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $6 a $5 $4" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #5 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 a $4 $3" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 a $4 $3" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 a $4 $3" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 a $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 a $4 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 a $4 $3" } #2 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $5 a $4 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 a $3 $2" } #4 { GRAMTYPE = VT MODE = PARTICIPLE } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $5 $6" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 a $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $7 a $6 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #6 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $6 a $5 $3 $4" } #6 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 a $5 $3 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $6 a $5 $3 $4" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 a $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 a $5 $3 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 a $5 $3 $4" } #2 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $6 a $5 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 a $4 $2 $3" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $8 a $7 $4 $5 $6" } #8 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #7 { MODE = INFINITIVE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS) + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #1 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("Sie") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #1 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("wir") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $4 $5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $7 a $6 $3 $4 $5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("er","sie") + KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $7 a $6 $3 $4 $5" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("sein") | TYPE(BE) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR) + WORD("gegangen")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $6 a $5 $2 $3 $4" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("sein") | TYPE(BE) + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(PT,PI,VT,VI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4 $5" } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2 } }
   }

@@ -290,6 +290,21 @@ KEYWORD("sein") {
 // and "folgen" is the Italian direct object ("Ich bin ihm begegnet" is
 // "L'ho incontrato").
 KEYWORD("schwimmen,begegnen,folgen,laufen,rennen,reisen,joggen,segeln,reiten,wandern,surfen,rudern,paddeln") {
+  // The infinitive before "gegangen" is where one went to do it, and the
+  // perfect is that of "gehen", with "essere": "Ich bin schwimmen
+  // gegangen" is "Sono andato a nuotare" (the clause rules say it).
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + KWRD("schwimmen") + WORD("gegangen")) {
+    ACTION { #2 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen") + WORD("gegangen")) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen") + WORD("gegangen")) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD,OO,RD,RI,AP,AI) + KWRD("schwimmen") + WORD("gegangen")) {
+    ACTION { #5 { MODE = INFINITIVE } }
+  }
   MATCH(WORD("bin","bist","ist","sind","seid","war","warst","waren","wart","Bin","Bist","Ist","Sind","Seid","War","Warst","Waren","Wart") + WORD("ihm") + KWRD("begegnen") | WORD("begegnet","gefolgt")) {
     ACTION { #1 { TRANSLATION = "avere" } #2 { TRANSLATION = "lo" } #3 { GENDER = MALE NUMBER = SINGULAR } }
   }

@@ -505,6 +505,24 @@ KEYWORD("nicht") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(SS,NP) + KWRD("nicht") + WORD("!",".")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
   }
+  // So where the particle of a separable verb, joined to it, stands
+  // between "nicht" and the mark: "Mach die T¸r nicht auf!" is "Non
+  // aprire la porta!".
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(OD) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $1$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2 $3$6" } #1 { MODE = IMPERATIVE ? INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + WORD("das","es") + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $1$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(SS,NP) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
   // "nicht" closing a clause whose subject pronoun follows the verb (a
   // question, or a clause opened by its object or an adverb): "non"
   // before the verb, the pronoun left to the verb's ending ("Das weiﬂ ich
@@ -1240,6 +1258,29 @@ KEYWORD("$DD$") {
 // closing a question that opens with the verb ("Ist die Wand weiﬂ?") and
 // after a degree word ("Der Himmel ist ganz weiﬂ").
 KEYWORD("sein") {
+  // "mit" and a thing before "fertig" after "sein" is having finished
+  // it: "Ich bin mit dem Buch fertig" is "Ho finito il libro", "Bist
+  // du mit deiner Arbeit fertig?" "Hai finito il tuo lavoro?" (a
+  // subject pronoun after the verb is left to its ending); "damit fertig"
+  // is having finished ("Ich bin damit fertig" is "Ho finito").
+  MATCH(KWRD("sein") + WORD("damit") + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("damit") + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $3 $4" } #1 { TRANSLATION = "avere" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + WORD("mit") + TYPE(SS,OD,OO,DD) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $3" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("mit") + TYPE(SS,OD,OO,DD) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $4" } #1 { TRANSLATION = "avere" } }
+  }
   MATCH(KWRD("sein") + WORD("weiﬂ","wissen")) {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "bianco" } }
   }
@@ -1260,6 +1301,21 @@ KEYWORD("sein") {
 KEYWORD("scheinen") {
   MATCH(KWRD("scheinen") + TYPE(AA) + WORD("zu") + WORD("sein")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2" } }
+  }
+  // The infinitive's object goes after it, a pronoun joined to it: "Er
+  // scheint uns zu kennen" is "Lui sembra conoscerci", "Tom scheint das
+  // Buch zu lesen" "Tom sembra leggere il libro".
+  MATCH(KWRD("scheinen") + TYPE(OD) + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("scheinen") + WORD("es","das") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 lo" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("scheinen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("scheinen") + TYPE(SS,NP) + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2" } #4 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("scheinen") + WORD("zu") + TYPE(VT,VI,VR,BE,HA)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3" } #3 { MODE = INFINITIVE } }
@@ -3669,6 +3725,12 @@ KEYWORD("Million","Milliarde") {
 // nie Fleisch" is "Lui non mangia mai carne", "Ich sehe niemanden" "Non
 // vedo nessuno"; "noch nie" is "mai" as well.
 KEYWORD("nie") {
+  // After the past of "werden" it is the passive's, which the rules of
+  // "werden" say ("Der Brief wurde nie gefunden" is "La lettera non
+  // venne mai trovata").
+  MATCH(WORD("wurde","wurden","wurdest","wurdet","Wurde","Wurden") + KWRD("nie")) {
+    ACTION { #2 { TRANSLATION = "mai" } }
+  }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3692,6 +3754,9 @@ KEYWORD("nie") {
   }
 }
 KEYWORD("niemals") {
+  MATCH(WORD("wurde","wurden","wurdest","wurdet","Wurde","Wurden") + KWRD("niemals")) {
+    ACTION { #2 { TRANSLATION = "mai" } }
+  }
   MATCH(WORD("wir") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("niemals")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }

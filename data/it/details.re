@@ -184,6 +184,8 @@ Lo svedese ?1
 ?1?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[oa] ([aeiouàèéìòùAEIOUh])
 ?1?2'?3
+(^|[^a-zA-Zà-ÿÀ-ß])([gG]liel)[oa] ([aeiouàèéìòùAEIOUh])
+?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[OA] ([AEIOUÀÈÉÌÒÙH])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])IL ([AEIOUÀÈÉÌÒÙH])
@@ -262,6 +264,18 @@ Lo svedese ?1
 ?1sulle?2
 (^|[^a-zA-Zà-ÿÀ-ß])su l'
 ?1sull'
+([a-zA-ZÀ-ÖØ-öø-ÿ]) (me|te|ce|ve|se) (lo|la|li|le|ne) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1 ?4?2?3?5
+([a-zA-ZÀ-ÖØ-öø-ÿ]) glie(lo|la|li|le|ne) ([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1 ?3glie?2?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (me|te|ce|ve|se) (lo|la|li|le|ne)([.,;:!?]|$)
+?1?2?3?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (me|te|ce|ve|se) (lo|la|li|le|ne) (con|a|per|in|da|di|su|domani|oggi|adesso|ora|qui|lì|là|subito|ancora|più|mai|sempre|bene|male|presto|stasera|insieme|dopo|prima|fuori|dentro)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2?3?4 ?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e glie(lo|la|li|le|ne)([.,;:!?]|$)
+?1?2glie?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e glie(lo|la|li|le|ne) (con|a|per|in|da|di|su|domani|oggi|adesso|ora|qui|lì|là|subito|ancora|più|mai|sempre|bene|male|presto|stasera|insieme|dopo|prima|fuori|dentro)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2glie?3 ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (mi|ti|ci|vi|lo|la|li|le|gli|si|ne)([.,;:!?]|$)
 ?1?2?3?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+[aeio]r)e (mi|ti|ci|vi|lo|la|li|le|gli|si|ne) (con|a|per|in|da|di|su|domani|oggi|adesso|ora|qui|lì|là|subito|ancora|più|mai|sempre|bene|male|presto|stasera|insieme|dopo|prima|fuori|dentro)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

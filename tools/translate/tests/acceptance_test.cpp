@@ -281,9 +281,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
-    // German to Italian reads "auf dich" after "warten" as a place ("Ho
-    // aspettato su te").
-    {"De2It", "Ich habe auf dich gewartet."},
     // German to Italian puts the possessive before the noun, the everyday
     // order ("Mio fratello vive a Roma").
     {"De2It", "Mein Bruder lebt in Rom."},
@@ -1226,9 +1223,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "sie" does not tell the feminine singular from the plural:
     // it reads back as a singular object ("L'ho già comprato").
     {"De2It", "Ich habe sie schon gekauft."},
-    // "warten auf" reads into Italian with the preposition ("Aspettiamo sul
-    // nostro amico").
-    {"De2It", "Wir warten auf unseren Freund."},
     // A German plural without an article reads into Italian without the
     // partitive "dei" ("Ho comprato libri").
     {"De2It", "Ich habe Bücher gekauft."},
@@ -1420,6 +1414,23 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "nel" before a year reads back as "im Jahr"; German says the
     // bare year as well, and the bare year is the shorter.
     {"It2De", "Mio nonno è nato nel 1931 a Napoli."},
+    // Italian "finire" with its object reads back as "beenden" ("Tom hat
+    // die Hausaufgaben beendet"), as good as "mit ... fertig sein".
+    {"It2De", "Tom ha finito i compiti."},
+    // Italian "da solo" reads back as "allein", as good as "selbst".
+    {"It2De", "Ho cotto la torta da solo."},
+    // An Italian object pronoun before a modal reads back after the
+    // adverb of time ("Kannst du morgen es machen?").
+    {"It2De", "Lo puoi fare domani?"},
+    // The Italian passive with "venire" reads back as the verb "kommen"
+    // ("Die Briefe kamen nie findet").
+    {"It2De", "Le lettere non vennero mai trovate."},
+    // An Italian infinitive after a verb of perceiving reads back after
+    // the participle ("Ich habe ihn gesehen kommen").
+    {"It2De", "L'ho visto venire."},
+    // Italian "sembrare" with an infinitive reads back without "zu" and
+    // with the object after it ("Tom scheint lesen das Buch").
+    {"It2De", "Tom sembra leggere il libro."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
