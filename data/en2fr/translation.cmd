@@ -141,7 +141,10 @@ KEYWORD("$SS$") {
 }
 // A verb after "and" with no subject of its own shares the subject of the
 // verb before it and takes the same present ("We eat and drink" is "Nous
-// mangeons et buvons", not an infinitive).
+// mangeons et buvons", not an infinitive). A third person in -s is typed HT
+// or HI; a noun-verb homograph in -s after it and "and" is read as a plural
+// noun, so it is matched by its ending and given the type of the verb before
+// it ("He eats and sleeps" is "Il mange et dort").
 DEFINE(ANDVERB, "VT,VI,YF,XG")
 KEYWORD("and") {
   MATCH(WORD("I") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
@@ -156,11 +159,20 @@ KEYWORD("and") {
   MATCH(WORD("they,They") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
     ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(WORD("he,He,she,She,it,It") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+  MATCH(WORD("he,He,she,She,it,It") + TYPE(ANDVERB,HT,HI) + KWRD("and") + TYPE(ANDVERB)) {
     ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("he,He,she,She,it,It") + TYPE(HT,HI) + KWRD("and") + SUFFIX("s")) {
+    ACTION { #4 { GRAMTYPE = HT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(TYPE(NP,SS) + TYPE(ANDVERB) | SUFFIX("s") + KWRD("and") + TYPE(ANDVERB)) {
     ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP,SS) + TYPE(HT,HI) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP,SS) + TYPE(HT,HI) + KWRD("and") + SUFFIX("s")) {
+    ACTION { #4 { GRAMTYPE = HT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(TYPE(SS) + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
     ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }

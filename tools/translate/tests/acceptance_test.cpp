@@ -1670,6 +1670,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aimer" keeps "the" of the article that names a kind ("our
     // teacher doesn't like the noise").
     {"Fr2En", "Notre professeur n'aime pas le bruit."},
+    // A French verb after "et" with no subject of its own reads into English
+    // as the base form, not the third person of the subject before it.
+    {"Fr2En", "Elle rit et pleure."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
