@@ -6,7 +6,29 @@
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age, and "same", stay before their noun in French ("a beautiful house" is "une belle maison", "the next train" "le prochain train").
 DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same")
+// The everyday comparatives in -er, which the reduction reads back to their
+// adjective, are "plus" and the adjective ("She is taller than me" is "Elle
+// est plus grande que moi"); before a noun they take its place as the
+// adjective would ("a bigger house" is "une plus grande maison").
+DEFINE(COMPARATIVES, "taller,bigger,smaller,younger,longer,shorter,easier,harder,larger,higher,lower,warmer,colder,hotter,slower,louder,quieter,stronger,weaker,richer,poorer,happier,sadder,smarter,cleverer,quicker,nicer,heavier,safer,busier,prettier,uglier,funnier,wiser,darker,brighter,deeper,wider,narrower,thicker,thinner,dirtier,fresher,healthier,luckier,lazier,newer,fatter,bolder,braver,calmer,cooler,wetter,fuller,greater,lonelier,lovelier,madder,neater,simpler,softer,steeper,sweeter,tighter,tinier,tougher,wilder,weirder")
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES) | WORD(PRENOMINAL) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
