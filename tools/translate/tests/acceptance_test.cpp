@@ -1451,8 +1451,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An opening English "please" reads into French as "s'il te plaît" with
     // the familiar imperative, not the polite "veuillez".
     {"En2Fr", "Please close the door."},
-    // English "mine" after "be" reads into French as "mien", not "à moi".
-    {"En2Fr", "This book is mine."},
     // An opening English "go" before a verb reads into French with that
     // verb's imperative ("Va aide"), not the infinitive, and without the
     // space before "!".
