@@ -24,10 +24,16 @@
 ?1Il a été ?3 d'?4?6
 (^|[.!?] |¿)C(e |')a été (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1Il a été ?3 de ?4?6
+(^|[.!?] |«)(Alors|Mais|Et|Donc)(,?) qu(e s'est-il passé|e se passe-t-il|'est-il arrivé)
+?1?2?3 Qu?4
 ([a-zà-ÿ,]) que s'est-il passé
 ?1 ce qui s'est passé
 ([a-zà-ÿ,]) que se passe-t-il
 ?1 ce qui se passe
+([a-zà-ÿ,]) qu'est-il arrivé
+?1 ce qui est arrivé
+(^|[.!?] |«)(Alors|Mais|Et|Donc)(,?) Qu(e s'est-il passé|e se passe-t-il|'est-il arrivé)
+?1?2?3 qu?4
 ([a-zà-ÿ,]) qu'est-ce que c'est
 ?1 ce que c'est
 ^([¡¿]?)Déjà (c'est|ce est|c'était|ce était) 
