@@ -44,6 +44,31 @@ KEYWORD("$AA$") {
     }
   }
 }
+// "such a" before a noun is "un tel", "une telle" ("Don't be such a wimp" is
+// "Ne sois pas une telle mauviette"); before an adjective and its noun it
+// is "si" after the article ("such a beautiful day" is "un si beau jour").
+KEYWORD("such") {
+  MATCH(KWRD("such") + WORD("a,an") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+  MATCH(KWRD("such") + WORD("a,an") + TYPE(AA) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 }
+      #1 { NEWPOS = 2 TRANSLATION = "si" }
+      #2 { NEWPOS = 1 GENDER = 4 NUMBER = 4 }
+      #3 { NEWPOS = 3 GENDER = 4 NUMBER = 4 }
+      #4 { NEWPOS = 4 }
+    }
+  }
+  MATCH(KWRD("such") + WORD("a,an") + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "so" } }
+  }
+}
 // Asking when something last happened, French asks how far back it goes
 // ("When was your last trip?" is "À quand remonte ton dernier
 // voyage ?").

@@ -941,8 +941,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question opened by "what" and "do" reads into French
     // without inversion ("Qu'il fait?").
     {"En2Fr", "What does he do?"},
-    // English "such a" reads into French word by word ("tel un livre").
-    {"En2Fr", "I have never read such a book."},
     // French "aimer" after an object pronoun reads back as "love", which a
     // person wants ("We do not love them").
     {"Fr2En", "Nous ne les aimons pas."},
