@@ -420,6 +420,8 @@
 ?1Ne ?2?3ez pas?4
 ^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)ions pas([^a-zà-ÿ])
 ?1Ne ?2?3ons pas?4
+^([¡¿]?)Ne ([a-zà-ÿ' ]*[a-zà-ÿ]) pas (rien|personne)([^a-zà-ÿ])
+?1Ne ?2 ?3?4
 ^([¡¿]?)Ne ([a-z' ]*)(fasse|fassent) (pas|rien|jamais|plus)([^a-zà-ÿ])
 ?1Ne ?2faites ?4?5
 ^([¡¿]?)Ne ([a-z' ]*)(dise|disent) (pas|rien|jamais|plus)([^a-zà-ÿ])

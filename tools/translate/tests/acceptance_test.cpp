@@ -754,9 +754,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "go back home" reads into French word by word ("Reviens foyer").
     {"En2Fr", "Go back home."},
     // An English negative imperative reads into Italian as the polite
-    // present ("Non tocchi"), into French with "pas" before "rien".
+    // present ("Non tocchi").
     {"En2It", "Don't touch anything."},
-    {"En2Fr", "Don't touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
     {"En2It", "I bought some books."},
     // "c'est" before a noun reads back as "this is", not "that is".
