@@ -624,3 +624,5 @@ l'?2
 ?1C'était l'
 (^|[^a-zA-Zà-ÿÀ-ß])([sS])i (ils?)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2'?3?4
+(^|[.!?] |, )(Nous|Ils|Elles|Vous|nous|ils|elles|vous) (tous|toutes) ([a-zà-ÿ]+'|[mtsl]e |[nv]ous |les? |la |leur |lui )?([a-zà-ÿ]+)([^a-zà-ÿ'-])
+?1?2 ?4?5 ?3?6
