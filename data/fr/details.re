@@ -364,6 +364,14 @@
 ?1?2 ?3-?4?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+ez|êtes|faites|dites) vous([^a-zà-ÿ'][^?.!]*\?|\?)
 ?1?2 ?3-vous?4
+^([¡¿]?)Était je 
+?1Étais-je 
+^([¡¿]?)Suis je 
+?1Suis-je 
+^([¡¿]?)Est (quelqu'un|tout le monde|tout|quelque chose) ([^?.!]*\?)
+?1Est-ce que ?2 est ?3
+^([¡¿]?)Était (quelqu'un|tout le monde|tout|quelque chose) ([^?.!]*\?)
+?1Est-ce que ?2 était ?3
 ^([¡¿]?)Ne ([a-z' ]*)fasses pas([^a-zà-ÿ])
 ?1Ne ?2fais pas?3
 ^([¡¿]?)Ne ([a-z' ]*)dises pas([^a-zà-ÿ])

@@ -1669,6 +1669,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "vrai" before a noun reads into English as "true", and "c'est"
     // as "it's".
     {"Fr2En", "C'est un vrai problème."},
+    // French "est-ce que" before "quelqu'un" reads into English in the order
+    // of a statement ("Someone is there?").
+    {"Fr2En", "Est-ce que quelqu'un est là?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
