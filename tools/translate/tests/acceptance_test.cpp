@@ -1672,6 +1672,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "est-ce que" before "quelqu'un" reads into English in the order
     // of a statement ("Someone is there?").
     {"Fr2En", "Est-ce que quelqu'un est là?"},
+    // French "pourrait" reads into English as "could", not "might".
+    {"Fr2En", "Il pourrait pleuvoir."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
