@@ -418,6 +418,8 @@
 ?1Ne ?2veuille pas?3
 ^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)es pas([^a-zà-ÿ])
 ?1Ne ?2?3e pas?4
+^([¡¿]?)N'([a-zà-ÿ]+)es pas([^a-zà-ÿ])
+?1N'?2e pas?3
 ^([¡¿]?)Ne ([a-z' ]*)fassiez pas([^a-zà-ÿ])
 ?1Ne ?2faites pas?3
 ^([¡¿]?)Ne ([a-z' ]*)disiez pas([^a-zà-ÿ])
@@ -634,3 +636,5 @@ l'?2
 ?1?2'?3?4
 (^|[.!?] |, )(Nous|Ils|Elles|Vous|nous|ils|elles|vous) (tous|toutes) ([a-zà-ÿ]+'|[mtsl]e |[nv]ous |les? |la |leur |lui )?([a-zà-ÿ]+)([^a-zà-ÿ'-])
 ?1?2 ?4?5 ?3?6
+(^|[^a-zA-Zà-ÿÀ-ß])([dDjJ])'([mtsl])'
+?1?2e ?3'

@@ -141,8 +141,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She runs every morning."},
     // English to French leaves out the partitive ("avec enfants").
     {"En2Fr", "She works with children."},
-    // English to French writes the imperative with "s" ("N'oublies pas").
-    {"En2Fr", "Don't forget to close the window."},
     // English to French leaves out "de ne" ("Je t'ai dit pas venir").
     {"En2Fr", "I told you not to come."},
     // English to French asks "que faire".
@@ -1674,6 +1672,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Est-ce que quelqu'un est là?"},
     // French "pourrait" reads into English as "could", not "might".
     {"Fr2En", "Il pourrait pleuvoir."},
+    // French "de" before an infinitive with an object pronoun drops out of
+    // the English ("Don't forget call me").
+    {"Fr2En", "N'oublie pas de m'appeler."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
