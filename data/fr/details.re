@@ -638,3 +638,11 @@ l'?2
 ?1?2 ?4?5 ?3?6
 (^|[^a-zA-Zà-ÿÀ-ß])([dDjJ])'([mtsl])'
 ?1?2e ?3'
+(^|[^a-zA-Zà-ÿÀ-ß])([qQ])u'est (le|mon|ton|son|notre|votre|leur) ([^?.!]*\?)
+?1?2uel est ?3 ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([qQ])u'est (la|ma|ta|sa) ([^?.!]*\?)
+?1?2uelle est ?3 ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zà-ÿ]+(er|ir)|sais|sait|savons|savez|savent|dis|dit|disons|dites|comprends|comprend|vois|voit|demande|demandes|explique|expliques|montre|montres|raconte|racontes|oublie|oublies|sur) qu'(est|était) 
+?1?2 ce qui ?4 
+([a-zà-ÿ]) qu'(est|était) 
+?1 qui ?2 

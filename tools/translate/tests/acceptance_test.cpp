@@ -939,9 +939,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aimer" after an object pronoun reads back as "love", which a
     // person wants ("We do not love them").
     {"Fr2En", "Nous ne les aimons pas."},
-    // English "what" opening a clause reads into French as "que" ("qu'est
-    // vrai"), not "ce qui".
-    {"En2Fr", "She knows what is true."},
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
@@ -1522,9 +1519,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "J'ai reçu une lettre."},
     // French "tout le monde" takes the English verb without its "-s".
     {"Fr2En", "Tout le monde aime la musique."},
-    // English "that" opening a relative clause reads as "que", not "qui",
-    // and "mine" as "mien".
-    {"En2Fr", "The book that is on the table is mine."},
     // French "pour moi" after an adjective reads as "for me", as good as
     // "to me".
     {"Fr2En", "Il est important pour moi."},
