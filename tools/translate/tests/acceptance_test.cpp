@@ -1669,6 +1669,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "de" before an infinitive with an object pronoun drops out of
     // the English ("Don't forget call me").
     {"Fr2En", "N'oublie pas de m'appeler."},
+    // French keeps no "all" after the first person plural imperative, and
+    // "rentrer" reads as "go back".
+    {"Fr2En", "Rentrons à la maison."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
