@@ -308,3 +308,5 @@ Does ?1 have?2
 ?1Have to?2
 (^|[^a-zA-Z])([dD])unno([^a-zA-Z]|$)
 ?1?2o not know?3
+(^|[.!?] )([Ll]et's|[Ll]et us) (all just|both just|all|both|just) 
+?1?2 

@@ -5,8 +5,30 @@
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age, and "same", stay before their noun in French ("a beautiful house" is "une belle maison", "the next train" "le prochain train").
-DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same")
+DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same,real")
+// The everyday comparatives in -er, which the reduction reads back to their
+// adjective, are "plus" and the adjective ("She is taller than me" is "Elle
+// est plus grande que moi"); before a noun they take its place as the
+// adjective would ("a bigger house" is "une plus grande maison").
+DEFINE(COMPARATIVES, "taller,bigger,smaller,younger,longer,shorter,easier,harder,larger,higher,lower,warmer,colder,hotter,slower,louder,quieter,stronger,weaker,richer,poorer,happier,sadder,smarter,cleverer,quicker,nicer,heavier,safer,busier,prettier,uglier,funnier,wiser,darker,brighter,deeper,wider,narrower,thicker,thinner,dirtier,fresher,healthier,luckier,lazier,newer,fatter,bolder,braver,calmer,cooler,wetter,fuller,greater,lonelier,lovelier,madder,neater,simpler,softer,steeper,sweeter,tighter,tinier,tougher,wilder,weirder")
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES) | WORD(PRENOMINAL) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -20,6 +42,31 @@ KEYWORD("$AA$") {
       #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 }
       #2 { NEWPOS = 1 }
     }
+  }
+}
+// "such a" before a noun is "un tel", "une telle" ("Don't be such a wimp" is
+// "Ne sois pas une telle mauviette"); before an adjective and its noun it
+// is "si" after the article ("such a beautiful day" is "un si beau jour").
+KEYWORD("such") {
+  MATCH(KWRD("such") + WORD("a,an") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+  MATCH(KWRD("such") + WORD("a,an") + TYPE(AA) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 }
+      #1 { NEWPOS = 2 TRANSLATION = "si" }
+      #2 { NEWPOS = 1 GENDER = 4 NUMBER = 4 }
+      #3 { NEWPOS = 3 GENDER = 4 NUMBER = 4 }
+      #4 { NEWPOS = 4 }
+    }
+  }
+  MATCH(KWRD("such") + WORD("a,an") + TYPE(AA)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "so" } }
   }
 }
 // Asking when something last happened, French asks how far back it goes
@@ -141,7 +188,10 @@ KEYWORD("$SS$") {
 }
 // A verb after "and" with no subject of its own shares the subject of the
 // verb before it and takes the same present ("We eat and drink" is "Nous
-// mangeons et buvons", not an infinitive).
+// mangeons et buvons", not an infinitive). A third person in -s is typed HT
+// or HI; a noun-verb homograph in -s after it and "and" is read as a plural
+// noun, so it is matched by its ending and given the type of the verb before
+// it ("He eats and sleeps" is "Il mange et dort").
 DEFINE(ANDVERB, "VT,VI,YF,XG")
 KEYWORD("and") {
   MATCH(WORD("I") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
@@ -156,11 +206,20 @@ KEYWORD("and") {
   MATCH(WORD("they,They") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
     ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
   }
-  MATCH(WORD("he,He,she,She,it,It") + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
+  MATCH(WORD("he,He,she,She,it,It") + TYPE(ANDVERB,HT,HI) + KWRD("and") + TYPE(ANDVERB)) {
     ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("he,He,she,She,it,It") + TYPE(HT,HI) + KWRD("and") + SUFFIX("s")) {
+    ACTION { #4 { GRAMTYPE = HT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(TYPE(NP,SS) + TYPE(ANDVERB) | SUFFIX("s") + KWRD("and") + TYPE(ANDVERB)) {
     ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP,SS) + TYPE(HT,HI) + KWRD("and") + TYPE(ANDVERB)) {
+    ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP,SS) + TYPE(HT,HI) + KWRD("and") + SUFFIX("s")) {
+    ACTION { #4 { GRAMTYPE = HT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(TYPE(SS) + TYPE(ANDVERB) + KWRD("and") + TYPE(ANDVERB)) {
     ACTION { #4 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }

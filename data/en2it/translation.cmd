@@ -591,6 +591,13 @@ KEYWORD("he") {
       #3 { MODE = INFINITIVE }
     }
   }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("might") + TYPE(MODALVERB)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $2 $3" }
+      #2 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+      #3 { MODE = INFINITIVE }
+    }
+  }
 }
 KEYWORD("she") {
   MATCH(KWRD("she") | WORD("she,She") + WORD("would like")) {

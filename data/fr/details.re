@@ -24,10 +24,16 @@
 ?1Il a été ?3 d'?4?6
 (^|[.!?] |¿)C(e |')a été (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1Il a été ?3 de ?4?6
+(^|[.!?] |«)(Alors|Mais|Et|Donc)(,?) qu(e s'est-il passé|e se passe-t-il|'est-il arrivé)
+?1?2?3 Qu?4
 ([a-zà-ÿ,]) que s'est-il passé
 ?1 ce qui s'est passé
 ([a-zà-ÿ,]) que se passe-t-il
 ?1 ce qui se passe
+([a-zà-ÿ,]) qu'est-il arrivé
+?1 ce qui est arrivé
+(^|[.!?] |«)(Alors|Mais|Et|Donc)(,?) Qu(e s'est-il passé|e se passe-t-il|'est-il arrivé)
+?1?2?3 qu?4
 ([a-zà-ÿ,]) qu'est-ce que c'est
 ?1 ce que c'est
 ^([¡¿]?)Déjà (c'est|ce est|c'était|ce était) 
@@ -358,6 +364,14 @@
 ?1?2 ?3-?4?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) ([a-zà-ÿ]+ez|êtes|faites|dites) vous([^a-zà-ÿ'][^?.!]*\?|\?)
 ?1?2 ?3-vous?4
+^([¡¿]?)Était je 
+?1Étais-je 
+^([¡¿]?)Suis je 
+?1Suis-je 
+^([¡¿]?)Est (quelqu'un|tout le monde|tout|quelque chose) ([^?.!]*\?)
+?1Est-ce que ?2 est ?3
+^([¡¿]?)Était (quelqu'un|tout le monde|tout|quelque chose) ([^?.!]*\?)
+?1Est-ce que ?2 était ?3
 ^([¡¿]?)Ne ([a-z' ]*)fasses pas([^a-zà-ÿ])
 ?1Ne ?2fais pas?3
 ^([¡¿]?)Ne ([a-z' ]*)dises pas([^a-zà-ÿ])
@@ -404,6 +418,8 @@
 ?1Ne ?2veuille pas?3
 ^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)es pas([^a-zà-ÿ])
 ?1Ne ?2?3e pas?4
+^([¡¿]?)N'([a-zà-ÿ]+)es pas([^a-zà-ÿ])
+?1N'?2e pas?3
 ^([¡¿]?)Ne ([a-z' ]*)fassiez pas([^a-zà-ÿ])
 ?1Ne ?2faites pas?3
 ^([¡¿]?)Ne ([a-z' ]*)disiez pas([^a-zà-ÿ])
@@ -414,6 +430,8 @@
 ?1Ne ?2?3ez pas?4
 ^([¡¿]?)Ne ([a-z' ]*)([a-zà-ÿ]+)ions pas([^a-zà-ÿ])
 ?1Ne ?2?3ons pas?4
+^([¡¿]?)Ne ([a-zà-ÿ' ]*[a-zà-ÿ]) pas (rien|personne)([^a-zà-ÿ])
+?1Ne ?2 ?3?4
 ^([¡¿]?)Ne ([a-z' ]*)(fasse|fassent) (pas|rien|jamais|plus)([^a-zà-ÿ])
 ?1Ne ?2faites ?4?5
 ^([¡¿]?)Ne ([a-z' ]*)(dise|disent) (pas|rien|jamais|plus)([^a-zà-ÿ])
@@ -614,3 +632,17 @@ l'?2
 ?1C'est l'
 (^|[.!?] )Il était l'
 ?1C'était l'
+(^|[^a-zA-Zà-ÿÀ-ß])([sS])i (ils?)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2'?3?4
+(^|[.!?] |, )(Nous|Ils|Elles|Vous|nous|ils|elles|vous) (tous|toutes) ([a-zà-ÿ]+'|[mtsl]e |[nv]ous |les? |la |leur |lui )?([a-zà-ÿ]+)([^a-zà-ÿ'-])
+?1?2 ?4?5 ?3?6
+(^|[^a-zA-Zà-ÿÀ-ß])([dDjJ])'([mtsl])'
+?1?2e ?3'
+(^|[^a-zA-Zà-ÿÀ-ß])([qQ])u'est (le|mon|ton|son|notre|votre|leur) ([^?.!]*\?)
+?1?2uel est ?3 ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([qQ])u'est (la|ma|ta|sa) ([^?.!]*\?)
+?1?2uelle est ?3 ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zà-ÿ]+(er|ir)|sais|sait|savons|savez|savent|dis|dit|disons|dites|comprends|comprend|vois|voit|demande|demandes|explique|expliques|montre|montres|raconte|racontes|oublie|oublies|sur) qu'(est|était) 
+?1?2 ce qui ?4 
+([a-zà-ÿ]) qu'(est|était) 
+?1 qui ?2 

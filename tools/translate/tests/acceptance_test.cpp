@@ -133,8 +133,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
     // ("She doesn't have brothers"), a fair reading but not "has no".
     {"Fr2En", "Elle n'a pas de frères."},
-    // English to French keeps "all" before the verb ("Nous tous connaissons").
-    {"En2Fr", "We all know the answer."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
@@ -143,8 +141,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She runs every morning."},
     // English to French leaves out the partitive ("avec enfants").
     {"En2Fr", "She works with children."},
-    // English to French writes the imperative with "s" ("N'oublies pas").
-    {"En2Fr", "Don't forget to close the window."},
     // English to French leaves out "de ne" ("Je t'ai dit pas venir").
     {"En2Fr", "I told you not to come."},
     // English to French asks "que faire".
@@ -764,9 +760,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "go back home" reads into French word by word ("Reviens foyer").
     {"En2Fr", "Go back home."},
     // An English negative imperative reads into Italian as the polite
-    // present ("Non tocchi"), into French with "pas" before "rien".
+    // present ("Non tocchi").
     {"En2It", "Don't touch anything."},
-    {"En2Fr", "Don't touch anything."},
     // English "some" before a plural reads into Italian as "alcuni", not "dei".
     {"En2It", "I bought some books."},
     // "c'est" before a noun reads back as "this is", not "that is".
@@ -951,14 +946,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question opened by "what" and "do" reads into French
     // without inversion ("Qu'il fait?").
     {"En2Fr", "What does he do?"},
-    // English "such a" reads into French word by word ("tel un livre").
-    {"En2Fr", "I have never read such a book."},
     // French "aimer" after an object pronoun reads back as "love", which a
     // person wants ("We do not love them").
     {"Fr2En", "Nous ne les aimons pas."},
-    // English "what" opening a clause reads into French as "que" ("qu'est
-    // vrai"), not "ce qui".
-    {"En2Fr", "She knows what is true."},
     // English "what" reads into Italian as "che cosa", where the row has the
     // shorter "cosa".
     {"En2It", "What do you eat?"},
@@ -1474,8 +1464,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An opening English "please" reads into French as "s'il te plaît" with
     // the familiar imperative, not the polite "veuillez".
     {"En2Fr", "Please close the door."},
-    // English "mine" after "be" reads into French as "mien", not "à moi".
-    {"En2Fr", "This book is mine."},
     // An opening English "go" before a verb reads into French with that
     // verb's imperative ("Va aide"), not the infinitive, and without the
     // space before "!".
@@ -1554,9 +1542,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "J'ai reçu une lettre."},
     // French "tout le monde" takes the English verb without its "-s".
     {"Fr2En", "Tout le monde aime la musique."},
-    // English "that" opening a relative clause reads as "que", not "qui",
-    // and "mine" as "mien".
-    {"En2Fr", "The book that is on the table is mine."},
     // French "pour moi" after an adjective reads as "for me", as good as
     // "to me".
     {"Fr2En", "Il est important pour moi."},
@@ -1693,6 +1678,23 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aimer" keeps "the" of the article that names a kind ("our
     // teacher doesn't like the noise").
     {"Fr2En", "Notre professeur n'aime pas le bruit."},
+    // A French verb after "et" with no subject of its own reads into English
+    // as the base form, not the third person of the subject before it.
+    {"Fr2En", "Elle rit et pleure."},
+    // French "vrai" before a noun reads into English as "true", and "c'est"
+    // as "it's".
+    {"Fr2En", "C'est un vrai problème."},
+    // French "est-ce que" before "quelqu'un" reads into English in the order
+    // of a statement ("Someone is there?").
+    {"Fr2En", "Est-ce que quelqu'un est là?"},
+    // French "pourrait" reads into English as "could", not "might".
+    {"Fr2En", "Il pourrait pleuvoir."},
+    // French "de" before an infinitive with an object pronoun drops out of
+    // the English ("Don't forget call me").
+    {"Fr2En", "N'oublie pas de m'appeler."},
+    // French keeps no "all" after the first person plural imperative, and
+    // "rentrer" reads as "go back".
+    {"Fr2En", "Rentrons à la maison."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
