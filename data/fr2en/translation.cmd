@@ -1213,6 +1213,67 @@ KEYWORD("on") {
 // question only before "?".
 DEFINE(LETVERB, "$VT$,$VI$,$VR$,$BE$,$HA$,$HT$,$HI$")
 DEFINE(AFTERLET, "RD,RI,SS,NP,DD,PP,AA,AP,AI,NN,CC,OO,OD,OI,OS,OA,OL,VT,VI,VR,BE,HA,HT,HI,PT,PI")
+// "faire" before an infinitive makes someone do something: the object
+// pronoun before "faire" follows "make" and the infinitive takes no "to"
+// ("Elle me fait rire" is "She makes me laugh").
+DEFINE(CAUSEFORM, "fais,fait,faisons,faites,font,faisais,faisait,faisions,faisiez,faisaient,ferai,feras,fera,ferons,ferez,feront,ferais,ferait,ferions,feriez,feraient,fit,firent")
+DEFINE(CAUSEDVERB, "VT,VI,VR")
+KEYWORD(CAUSEFORM) {
+  MATCH(WORD("me,m'") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #4 { MODE = INFINITIVE INSERT = "me" } }
+  }
+  MATCH(WORD("te,t'") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #4 { MODE = INFINITIVE INSERT = "you" } }
+  }
+  MATCH(WORD("nous") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("vous") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("lui") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("leur") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("le,l'") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("la,l'") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("les") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("me,m'") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #3 { MODE = INFINITIVE INSERT = "me" } }
+  }
+  MATCH(WORD("te,t'") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #3 { MODE = INFINITIVE INSERT = "you" } }
+  }
+  MATCH(WORD("nous") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("vous") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("lui") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("leur") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("le") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("la") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("les") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+}
 KEYWORD(LETVERB) {
   MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + WORD("-") + WORD("nous") + WORD("!,.")) {
     ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
