@@ -1659,6 +1659,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avoir froid", and the question inverts rather than taking
     // "est-ce que".
     {"En2Fr", "Are you cold?"},
+    // English "only one" reads into French as "seulement un", as right as
+    // "ne ... qu'un seul".
+    {"En2Fr", "I only have one friend."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
