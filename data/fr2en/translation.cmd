@@ -1274,6 +1274,23 @@ KEYWORD(CAUSEFORM) {
     ACTION { #3 { MODE = INFINITIVE } }
   }
 }
+// "se produire" is "happen": its present and compound past after "se"
+// read as the verb, not the noun "produit" ("Cela se produit souvent" is
+// "This happens often", "Un accident s'est produit" "An accident happened").
+KEYWORD("produit") {
+  MATCH(WORD("ne,n'") + WORD("se,s'") + KWRD("produit") + WORD("pas")) {
+    ACTION { #1 { TRANSLATION = "doesn't" } #2 { DELETE = TRUE } #3 { TRANSLATION = "happen" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ne,n'") + WORD("se,s'") + KWRD("produit") + WORD("jamais")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { TRANSLATION = "never happens" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("se,s'") + KWRD("produit")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "happens" } }
+  }
+  MATCH(WORD("se,s'") + WORD("est") + KWRD("produit")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { TRANSLATION = "happened" } }
+  }
+}
 KEYWORD(LETVERB) {
   MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + WORD("-") + WORD("nous") + WORD("!,.")) {
     ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }

@@ -1662,6 +1662,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "only one" reads into French as "seulement un", as right as
     // "ne ... qu'un seul".
     {"En2Fr", "I only have one friend."},
+    // English "happen" reads into French as "arriver", as right as "se
+    // produire".
+    {"En2Fr", "This happens often."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
