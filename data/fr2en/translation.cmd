@@ -1291,6 +1291,23 @@ KEYWORD("produit") {
     ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { TRANSLATION = "happened" } }
   }
 }
+// "mort" after the verb to be that closes the clause is the state, "dead"
+// ("Il est mort." is "He is dead.", "Es-tu mort ?" "Are you dead?"); before
+// a time or a cause it stays the past of "mourir" ("Il est mort hier").
+DEFINE(DEADFORM, "mort,morte,morts,mortes")
+DEFINE(DEADBE, "suis,es,est,sommes,êtes,sont,étais,était,étions,étiez,étaient,sera,seront,serait,être")
+DEFINE(DEADEND, ".,!,?,;,:,et,maintenant,depuis,aussi,déjà")
+KEYWORD(DEADFORM) {
+  MATCH(WORD(DEADBE) + KWRD(DEADFORM) + WORD(DEADEND)) {
+    ACTION { #2 { TRANSLATION = "dead" } }
+  }
+  MATCH(WORD(DEADBE) + WORD("pas,plus,déjà,tous,toutes,bien,vraiment") + KWRD(DEADFORM) + WORD(DEADEND)) {
+    ACTION { #3 { TRANSLATION = "dead" } }
+  }
+  MATCH(WORD(DEADBE) + WORD("-") + WORD("je,tu,il,elle,on,nous,vous,ils,elles") + KWRD(DEADFORM) + WORD(DEADEND)) {
+    ACTION { #4 { TRANSLATION = "dead" } }
+  }
+}
 KEYWORD(LETVERB) {
   MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + WORD("-") + WORD("nous") + WORD("!,.")) {
     ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
