@@ -1213,6 +1213,101 @@ KEYWORD("on") {
 // question only before "?".
 DEFINE(LETVERB, "$VT$,$VI$,$VR$,$BE$,$HA$,$HT$,$HI$")
 DEFINE(AFTERLET, "RD,RI,SS,NP,DD,PP,AA,AP,AI,NN,CC,OO,OD,OI,OS,OA,OL,VT,VI,VR,BE,HA,HT,HI,PT,PI")
+// "faire" before an infinitive makes someone do something: the object
+// pronoun before "faire" follows "make" and the infinitive takes no "to"
+// ("Elle me fait rire" is "She makes me laugh").
+DEFINE(CAUSEFORM, "fais,fait,faisons,faites,font,faisais,faisait,faisions,faisiez,faisaient,ferai,feras,fera,ferons,ferez,feront,ferais,ferait,ferions,feriez,feraient,fit,firent")
+DEFINE(CAUSEDVERB, "VT,VI,VR")
+KEYWORD(CAUSEFORM) {
+  MATCH(WORD("me,m'") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #4 { MODE = INFINITIVE INSERT = "me" } }
+  }
+  MATCH(WORD("te,t'") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #4 { MODE = INFINITIVE INSERT = "you" } }
+  }
+  MATCH(WORD("nous") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("vous") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("lui") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("leur") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("le,l'") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("la,l'") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("les") + WORD(HAVEFORM) + KWRD("fait") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("me,m'") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #3 { MODE = INFINITIVE INSERT = "me" } }
+  }
+  MATCH(WORD("te,t'") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { DELETE = TRUE } #3 { MODE = INFINITIVE INSERT = "you" } }
+  }
+  MATCH(WORD("nous") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("vous") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("lui") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("leur") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("le") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("la") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("les") + KWRD(CAUSEFORM) + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #3 { MODE = INFINITIVE } }
+  }
+}
+// "se produire" is "happen": its present and compound past after "se"
+// read as the verb, not the noun "produit" ("Cela se produit souvent" is
+// "This happens often", "Un accident s'est produit" "An accident happened").
+KEYWORD("produit") {
+  MATCH(WORD("ne,n'") + WORD("se,s'") + KWRD("produit") + WORD("pas")) {
+    ACTION { #1 { TRANSLATION = "doesn't" } #2 { DELETE = TRUE } #3 { TRANSLATION = "happen" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ne,n'") + WORD("se,s'") + KWRD("produit") + WORD("jamais")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { TRANSLATION = "never happens" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("se,s'") + KWRD("produit")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "happens" } }
+  }
+  MATCH(WORD("se,s'") + WORD("est") + KWRD("produit")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { TRANSLATION = "happened" } }
+  }
+}
+// "mort" after the verb to be that closes the clause is the state, "dead"
+// ("Il est mort." is "He is dead.", "Es-tu mort ?" "Are you dead?"); before
+// a time or a cause it stays the past of "mourir" ("Il est mort hier").
+DEFINE(DEADFORM, "mort,morte,morts,mortes")
+DEFINE(DEADBE, "suis,es,est,sommes,êtes,sont,étais,était,étions,étiez,étaient,sera,seront,serait,être")
+DEFINE(DEADEND, ".,!,?,;,:,et,maintenant,depuis,aussi,déjà")
+KEYWORD(DEADFORM) {
+  MATCH(WORD(DEADBE) + KWRD(DEADFORM) + WORD(DEADEND)) {
+    ACTION { #2 { TRANSLATION = "dead" } }
+  }
+  MATCH(WORD(DEADBE) + WORD("pas,plus,déjà,tous,toutes,bien,vraiment") + KWRD(DEADFORM) + WORD(DEADEND)) {
+    ACTION { #3 { TRANSLATION = "dead" } }
+  }
+  MATCH(WORD(DEADBE) + WORD("-") + WORD("je,tu,il,elle,on,nous,vous,ils,elles") + KWRD(DEADFORM) + WORD(DEADEND)) {
+    ACTION { #4 { TRANSLATION = "dead" } }
+  }
+}
 KEYWORD(LETVERB) {
   MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + WORD("-") + WORD("nous") + WORD("!,.")) {
     ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }

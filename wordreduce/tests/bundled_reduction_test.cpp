@@ -70,7 +70,9 @@ class BundledLanguagesReductionTest : public ::testing::TestWithParam<Case> {
                 {"be", "#TBE"},       {"have", "#TVT"},       {"go", "#TVI"},
                 {"can", "#TVA"},      {"may", "#TVA"},        {"will", "#TVA"},
                 {"do", "#TVT"},       {"see", "#TVT"},        {"take", "#TVT"},
-                {"Mensch", "#TSS"},   {"Kunde", "#TSS"}});
+                {"Mensch", "#TSS"},   {"Kunde", "#TSS"},      {"tuer", "#TVT"},
+                {"tu", "#TOO"},       {"taire", "#TVI"},      {"tenir", "#TVT"},
+                {"tien", "#TAP"}});
   }
   static void TearDownTestSuite() {
     delete roots_;
@@ -253,6 +255,12 @@ const Case kCases[] = {
     {"4", "ach\xE8te", "acheter", "VV", 0, -1, ""},  // achÃ¨te
     {"4", "appellent", "appeler", "VV", 1, -1, ""},
     {"4", "finissent", "finir", "VV", 1, -1, ""},
+    // A form two verbs share by their endings or participles is the verb
+    // everyday text means ("tue" is tuer, not taire's feminine participle),
+    // and a verb form is found beside a possessive's plural ("tiens").
+    {"4", "tue", "tuer", "VV", 0, -1, ""},
+    {"4", "tues", "tuer", "VV", 0, -1, ""},
+    {"4", "tiens", "tenir", "VV", 0, -1, ""},
     {"4", "bonnes", "bon", "AA", 1, -1, ""},
     // Feminine adjectives whose masculine ends otherwise than their stem.
     {"0", "espa\xF1ola", "espa\xF1ol", "AA", 0, -1, ""},  // española

@@ -1581,9 +1581,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // right as leaving it out; "lui" reads as "him" whoever it names.
     {"Fr2En", "Dis à Mary que je suis à la maison."},
     {"Fr2En", "Dis-lui que je suis désolé."},
-    // French "des" before a plural object reads as "some", as good as the
-    // bare plural.
-    {"Fr2En", "Mes voisins vendent des fleurs."},
+    // French "des" after a verb reads as the bare plural, as good as
+    // "some".
+    {"Fr2En", "Il y a des chats dans le jardin."},
+    {"Fr2En", "Nous avons acheté des pommes."},
     // French "que" after "sûr" keeps its English "that" and "elle est"
     // its contraction ("I'm sure that she's at home"), as right as the row.
     {"Fr2En", "Je suis sûr qu'elle est à la maison."},
@@ -1666,6 +1667,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avoir froid", and the question inverts rather than taking
     // "est-ce que".
     {"En2Fr", "Are you cold?"},
+    // English "only one" reads into French as "seulement un", as right as
+    // "ne ... qu'un seul".
+    {"En2Fr", "I only have one friend."},
+    // English "happen" reads into French as "arriver", as right as "se
+    // produire".
+    {"En2Fr", "This happens often."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
