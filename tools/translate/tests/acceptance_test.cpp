@@ -1614,6 +1614,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "sedermi" ("I want sedermi").
     {"Es2En", "Quiero sentarme."},
     {"It2En", "Voglio sedermi."},
+    // Italian "più" and an adjective before "di" reads word by word into
+    // English ("more high of me"), not as the comparative and "than".
+    {"It2En", "Mio fratello è più alto di me."},
     // Italian "è" before a participle of a verb of motion or change is its
     // compound past ("Il cane è morto" is also "El perro ha muerto").
     {"It2Es", "Il cane è morto."},
