@@ -1617,6 +1617,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "più" and an adjective before "di" reads word by word into
     // English ("more high of me"), not as the comparative and "than".
     {"It2En", "Mio fratello è più alto di me."},
+    // Italian "suo" and "sua" read as "his" whoever the owner is.
+    {"It2En", "Mary vive con sua madre."},
     // Italian "è" before a participle of a verb of motion or change is its
     // compound past ("Il cane è morto" is also "El perro ha muerto").
     {"It2Es", "Il cane è morto."},
