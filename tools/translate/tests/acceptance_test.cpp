@@ -1619,6 +1619,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Mio fratello è più alto di me."},
     // Italian "suo" and "sua" read as "his" whoever the owner is.
     {"It2En", "Mary vive con sua madre."},
+    // Italian "ciò" reads as "this" ("I'm proud of this").
+    {"It2En", "Sono orgoglioso di ciò."},
     // Italian "è" before a participle of a verb of motion or change is its
     // compound past ("Il cane è morto" is also "El perro ha muerto").
     {"It2Es", "Il cane è morto."},
