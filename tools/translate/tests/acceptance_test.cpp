@@ -995,10 +995,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},
     // English "to" of purpose after a verb of motion reads into Italian as
-    // "a" ("Sono venuto ad aiutarti"), where the row has "per"; "apologize"
-    // as the bare verb, without its reflexive pronoun ("Scuso").
+    // "a" ("Sono venuto ad aiutarti"), where the row has "per".
     {"En2It", "I came to help you."},
-    {"En2It", "I apologize for the delay."},
     // English "only" reads into Italian as "solamente", where the row has
     // the everyday "solo".
     {"En2It", "I have only two brothers."},
