@@ -14,6 +14,13 @@ DEFINE(ADJPARTICIPLE, "lost,closed,finished,broken,opened,locked,forgotten,done,
 // ("a very private person" is "una persona molto riservata"), the article
 // taking the noun's gender.
 DEFINE(DEGREEADVERB, "very,really,quite,rather,pretty,extremely,too,so")
+// An adjective in "-er" that the reduction led back to its plain form
+// ("taller" to "tall") is the comparative, which Italian makes with "più"
+// ("She is taller than me" is "Lei è più alta di me", "a bigger house"
+// "una casa più grande"). The adjectives whose own key ends in "-er", and
+// the comparatives with an entry of their own, are no such forms (listed
+// with the capital they take opening a sentence).
+DEFINE(ERADJECTIVE, "other,never,together,bitter,ever,however,rather,clever,better,super,tender,upper,proper,inner,outer,elder,forever,moreover,eager,hungover,sober,slender,older,leftover,kosher,neuter,former,sheer,sinister,somber,sooner,thereafter,whatsoever,latter,amber,earlier,hereafter,improper,lesser,later,freshwater,altogether,over,under,cleaner,silver,summer,winter,water,paper,number,after,whatever,whenever,wherever,either,neither,further,farther,berber,Other,Never,Together,Bitter,Ever,However,Rather,Clever,Better,Super,Tender,Upper,Proper,Inner,Outer,Elder,Forever,Moreover,Eager,Hungover,Sober,Slender,Older,Leftover,Kosher,Neuter,Former,Sheer,Sinister,Somber,Sooner,Thereafter,Whatsoever,Latter,Amber,Earlier,Hereafter,Improper,Lesser,Later,Freshwater,Altogether,Over,Under,Cleaner,Silver,Summer,Winter,Water,Paper,Number,After,Whatever,Whenever,Wherever,Either,Neither,Further,Farther,Berber")
 KEYWORD("$AA$") {
   MATCH(WORD("have,has,had") + KWRD("$AA$") | WORD(ADJPARTICIPLE) + TYPE(SS)) {
     ACTION { #2 { TOPHRASE = FALSE } }
@@ -24,6 +31,27 @@ KEYWORD("$AA$") {
       #1 { NEWPOS = 2 }
       #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
       #3 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD("other") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(ERADJECTIVE) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | SUFFIX("er") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
     }
   }
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
@@ -39,6 +67,12 @@ KEYWORD("$AA$") {
       #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 }
       #2 { NEWPOS = 1 }
     }
+  }
+  MATCH(KWRD("$AA$") | WORD(ERADJECTIVE)) {
+    ACTION { #1 { GRADE = POSITIVE } }
+  }
+  MATCH(KWRD("$AA$") | SUFFIX("er")) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
   }
 }
 // A noun without a determiner that opens a statement before its verb is a

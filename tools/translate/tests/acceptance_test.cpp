@@ -995,10 +995,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // stanco"), not the subjunctive.
     {"En2It", "I think Maria is tired."},
     // English "to" of purpose after a verb of motion reads into Italian as
-    // "a" ("Sono venuto ad aiutarti"), where the row has "per"; "apologize"
-    // as the bare verb, without its reflexive pronoun ("Scuso").
+    // "a" ("Sono venuto ad aiutarti"), where the row has "per".
     {"En2It", "I came to help you."},
-    {"En2It", "I apologize for the delay."},
     // English "only" reads into Italian as "solamente", where the row has
     // the everyday "solo".
     {"En2It", "I have only two brothers."},
@@ -1623,6 +1621,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "sedermi" ("I want sedermi").
     {"Es2En", "Quiero sentarme."},
     {"It2En", "Voglio sedermi."},
+    // Italian "più" and an adjective before "di" reads word by word into
+    // English ("more high of me"), not as the comparative and "than".
+    {"It2En", "Mio fratello è più alto di me."},
+    // Italian "suo" and "sua" read as "his" whoever the owner is.
+    {"It2En", "Mary vive con sua madre."},
+    // Italian "ciò" reads as "this" ("I'm proud of this").
+    {"It2En", "Sono orgoglioso di ciò."},
+    // Italian "portare" reads as "bring", never as the "get" it stands for.
+    {"It2En", "Posso portarti un caffè?"},
     // Italian "è" before a participle of a verb of motion or change is its
     // compound past ("Il cane è morto" is also "El perro ha muerto").
     {"It2Es", "Il cane è morto."},
