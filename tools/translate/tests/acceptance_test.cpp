@@ -213,6 +213,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "fear" with a clause reads into Italian without "che" and
     // with the indicative ("Temo il nostro treno è in ritardo").
     {"En2It", "I fear our train is late."},
+    // An English modal and an object pronoun read into Italian with the
+    // pronoun joined to the infinitive ("Devo chiamarla stasera", "Non
+    // posso aiutarti oggi"), as right as the rows, which put it first.
+    {"En2It", "I have to call her tonight."},
+    {"En2It", "I can't help you today."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
