@@ -444,6 +444,14 @@ Has
 ?1?2 do ?3 ?4?5
 (^|[.!?] )(What|Where|When|How|Why|Who|Which) (am|are|is|was|were|can|could|will|would|should|must|have|has|had|do|does|did) 
 ?1?2 §?3 
+(^|[.!?] )(Which|What|How many|How much) ([a-z]+) (I|you|we|they|he|she|it) (am|are|is|was|were|can|could|will|would|should|must)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 ?3 ?5 ?4?6
+(^|[.!?] )(Which|What|How many|How much) ([a-z]+) (I|you|we|they) ([a-z]+)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 ?3 do ?4 ?5?6
+(^|[.!?] )(With|To|For|From|About) who (I|you|we|they|he|she|it) (am|are|is|was|were|can|could|will|would|should|must|have|has|had)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 whom ?4 ?3?5
+(^|[.!?] )(With|To|For|From|About) who (I|you|we|they) ([a-z]+)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 whom do ?3 ?4?5
 (^|[.!?] )(What|Where|When|How|Why|Who|Which) ([a-z]+) (you|we|they)([^a-zA-Z][^.!?]*\?|\?)
 ?1?2 do ?4 ?3?5
 §

@@ -218,6 +218,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // posso aiutarti oggi"), as right as the rows, which put it first.
     {"En2It", "I have to call her tonight."},
     {"En2It", "I can't help you today."},
+    // English "you" gives the familiar singular in Italian ("Quali libri
+    // vuoi comprare?"), as right as the row's plural.
+    {"En2It", "Which books do you want to buy?"},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
@@ -967,9 +970,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // the subject a weather verb leaves unsaid ("He could rain tomorrow").
     {"It2En", "Mio nonno fumava."},
     {"It2En", "Potrebbe piovere domani."},
-    // An Italian question opened by "quali" and its noun reads back with
-    // "do" and the pronoun before the noun ("Which do you flowers want?").
-    {"It2En", "Quali fiori vuoi?"},
     // "continuare a" reads back as "continue to" ("My sister continued to
     // sing"), not "keep" with the gerund.
     {"It2En", "Mia sorella ha continuato a cantare."},
