@@ -718,5 +718,9 @@ Didn't
 ?1How long have ?3 ?4?5
 (^|[.!?] )How (does|did) (he|she|it) long ([a-z]+ed)([^a-zA-Z])
 ?1How long has ?3 ?4?5
+(^|[.!?] )How long (he|she) ([a-z]+ed)([^a-zA-Z][^.!?]*\?|\?)
+?1How long has ?2 ?3?4
+(^|[.!?] )How long (worked|lived|stayed|waited|studied|taught|known|played|slept|been)([^a-zA-Z][^.!?]*\?|\?)
+?1How long have you ?2?3
 µ
 

@@ -221,6 +221,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you" gives the familiar singular in Italian ("Quali libri
     // vuoi comprare?"), as right as the row's plural.
     {"En2It", "Which books do you want to buy?"},
+    // English "you" after "how long have" gives the familiar person in
+    // Italian ("Quanto tempo hai lavorato qui?"), where the row asks politely.
+    {"En2It", "How long have you worked here?"},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
