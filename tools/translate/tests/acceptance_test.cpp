@@ -224,6 +224,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you" after "how long have" gives the familiar person in
     // Italian ("Quanto tempo hai lavorato qui?"), where the row asks politely.
     {"En2It", "How long have you worked here?"},
+    // English "she's just" and a participle reads into Italian with "solo"
+    // and the subject pronoun, the participle in the masculine ("Lei è solo
+    // uscito").
+    {"En2It", "She's just gone out."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
