@@ -160,6 +160,50 @@ Has
 ?1He will ?2?3, won't he?
 (^|[.!?] )He will (you|he|she|it|we|they|there|this|that|the|a|an|not)([^.!?]*), won't he\?
 ?1Will ?2?3, right?
+(^|[.!?] )T(he|his|hat|hese|hose|heir) ([a-z]+) is ([^.!?,]*)\?
+?1Is t?2 ?3 ?4?
+(^|[.!?] )T(he|his|hat|hese|hose|heir) ([a-z]+) are ([^.!?,]*)\?
+?1Are t?2 ?3 ?4?
+(^|[.!?] )T(he|his|hat|hese|hose|heir) ([a-z]+) was ([^.!?,]*)\?
+?1Was t?2 ?3 ?4?
+(^|[.!?] )T(he|his|hat|hese|hose|heir) ([a-z]+) were ([^.!?,]*)\?
+?1Were t?2 ?3 ?4?
+(^|[.!?] )M(y) ([a-z]+) is ([^.!?,]*)\?
+?1Is m?2 ?3 ?4?
+(^|[.!?] )M(y) ([a-z]+) are ([^.!?,]*)\?
+?1Are m?2 ?3 ?4?
+(^|[.!?] )M(y) ([a-z]+) was ([^.!?,]*)\?
+?1Was m?2 ?3 ?4?
+(^|[.!?] )M(y) ([a-z]+) were ([^.!?,]*)\?
+?1Were m?2 ?3 ?4?
+(^|[.!?] )Y(our) ([a-z]+) is ([^.!?,]*)\?
+?1Is y?2 ?3 ?4?
+(^|[.!?] )Y(our) ([a-z]+) are ([^.!?,]*)\?
+?1Are y?2 ?3 ?4?
+(^|[.!?] )Y(our) ([a-z]+) was ([^.!?,]*)\?
+?1Was y?2 ?3 ?4?
+(^|[.!?] )Y(our) ([a-z]+) were ([^.!?,]*)\?
+?1Were y?2 ?3 ?4?
+(^|[.!?] )H(is|er) ([a-z]+) is ([^.!?,]*)\?
+?1Is h?2 ?3 ?4?
+(^|[.!?] )H(is|er) ([a-z]+) are ([^.!?,]*)\?
+?1Are h?2 ?3 ?4?
+(^|[.!?] )H(is|er) ([a-z]+) was ([^.!?,]*)\?
+?1Was h?2 ?3 ?4?
+(^|[.!?] )H(is|er) ([a-z]+) were ([^.!?,]*)\?
+?1Were h?2 ?3 ?4?
+(^|[.!?] )O(ur) ([a-z]+) is ([^.!?,]*)\?
+?1Is o?2 ?3 ?4?
+(^|[.!?] )O(ur) ([a-z]+) are ([^.!?,]*)\?
+?1Are o?2 ?3 ?4?
+(^|[.!?] )O(ur) ([a-z]+) was ([^.!?,]*)\?
+?1Was o?2 ?3 ?4?
+(^|[.!?] )O(ur) ([a-z]+) were ([^.!?,]*)\?
+?1Were o?2 ?3 ?4?
+(^|[.!?] )T(his|hat) is ([^.!?,]*)\?
+?1Is t?2 ?3?
+(^|[.!?] )T(his|hat) was ([^.!?,]*)\?
+?1Was t?2 ?3?
 (^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans|Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) is ([^.!?,]*)\?
 ?1Is ?2 ?3?
 (^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans|Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) was ([^.!?,]*)\?

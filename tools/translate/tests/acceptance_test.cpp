@@ -228,6 +228,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and the subject pronoun, the participle in the masculine ("Lei è solo
     // uscito").
     {"En2It", "She's just gone out."},
+    // An English question of the verb to be with a noun subject reads into
+    // Italian with the adjective before the subject ("È grande la tua
+    // casa?"), as right as the row.
+    {"En2It", "Is your house big?"},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
