@@ -761,9 +761,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A verb after "che" that follows an imperative with its pronoun
     // joined reads back without its subject ("Tell her that are here").
     {"It2En", "Dille che sono qui."},
-    // An Italian object pronoun before "ha detto" after a noun subject
-    // stays before the verb ("My sister me told she was tired").
-    {"It2En", "Mia sorella mi ha detto che era stanca."},
     // The French present reads back as the English simple present ("He cleans
     // his car"), where English speaks of now with the progressive.
     {"Fr2En", "Il nettoie sa voiture."},
