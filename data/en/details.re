@@ -532,6 +532,10 @@ Has
 ?1than us?2
 (^|[^a-zA-Z])than they([.!?,]|$)
 ?1than them?2
+(^|[^a-zA-Z])(I|you|we|they|he|she|You|We|They|He|She) (want|wants|need|needs|like|likes|love|loves|hate|hates) really 
+?1?2 really ?3 
+(^|[^a-zA-Z])(want|wants|wanted|like) to (really|truly|absolutely|also|just) 
+?1?3 ?2 to 
 (^|[^a-zA-Z])never (will|would|can|could|should|must|might) ([a-z])
 ?1?2 never ?3
 (^|[^a-zA-Z])(will|would) be never([^a-zA-Z]|$)
