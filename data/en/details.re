@@ -536,6 +536,8 @@ Has
 ?1?2 really ?3 
 (^|[^a-zA-Z])(want|wants|wanted|like) to (really|truly|absolutely|also|just) 
 ?1?3 ?2 to 
+(^|[^a-zA-Z])([Ss]orry) very([^a-zA-Z]|$)
+?1very ?2?3
 (^|[^a-zA-Z])never (will|would|can|could|should|must|might) ([a-z])
 ?1?2 never ?3
 (^|[^a-zA-Z])(will|would) be never([^a-zA-Z]|$)

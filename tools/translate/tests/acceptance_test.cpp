@@ -232,6 +232,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian with the adjective before the subject ("È grande la tua
     // casa?"), as right as the row.
     {"En2It", "Is your house big?"},
+    // English "very hungry" reads into Italian as the adjective ("Sono molto
+    // affamato stasera"), as right as the row's "avere molta fame".
+    {"En2It", "I am very hungry tonight."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
