@@ -538,6 +538,10 @@ Has
 ?1?3 ?2 to 
 (^|[^a-zA-Z])([Ss]orry) very([^a-zA-Z]|$)
 ?1very ?2?3
+(^|[^a-zA-Z])([Nn]o one|[Nn]obody|[Nn]othing) (will|would|can|could|should|must) ([^.!?,]*) never([^a-zA-Z]|$)
+?1?2 ?3 ever ?4?5
+(^|[^a-zA-Z])([Nn]o one|[Nn]obody|[Nn]othing)( [^.!?,]*) never([^a-zA-Z]|$)
+?1?2?3 ever?4
 (^|[^a-zA-Z])never (will|would|can|could|should|must|might) ([a-z])
 ?1?2 never ?3
 (^|[^a-zA-Z])(will|would) be never([^a-zA-Z]|$)

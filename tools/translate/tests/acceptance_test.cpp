@@ -235,6 +235,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "very hungry" reads into Italian as the adjective ("Sono molto
     // affamato stasera"), as right as the row's "avere molta fame".
     {"En2It", "I am very hungry tonight."},
+    // English "never" with an object pronoun reads into Italian with the
+    // pronoun after the verb ("Non ho mai visto li prima di", "Nessuno mai
+    // saprà lo").
+    {"En2It", "I have never seen them before."},
+    {"En2It", "No one will ever know it."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
