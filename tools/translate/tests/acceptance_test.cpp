@@ -240,6 +240,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // saprà lo").
     {"En2It", "I have never seen them before."},
     {"En2It", "No one will ever know it."},
+    // English "can't" reads into Italian as "non potere" ("Non posso
+    // dormire"), as right as the row's "non riuscire a".
+    {"En2It", "I can't sleep."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
