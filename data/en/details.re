@@ -542,6 +542,8 @@ Has
 ?1?2 ?3 ever ?4?5
 (^|[^a-zA-Z])([Nn]o one|[Nn]obody|[Nn]othing)( [^.!?,]*) never([^a-zA-Z]|$)
 ?1?2?3 ever?4
+(^|[^a-zA-Z])I not am([^a-zA-Z]|$)
+?1I'm not?2
 (^|[^a-zA-Z])never (will|would|can|could|should|must|might) ([a-z])
 ?1?2 never ?3
 (^|[^a-zA-Z])(will|would) be never([^a-zA-Z]|$)

@@ -243,6 +243,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "can't" reads into Italian as "non potere" ("Non posso
     // dormire"), as right as the row's "non riuscire a".
     {"En2It", "I can't sleep."},
+    // English "I am proud" reads into Italian without "ne" ("Sono molto
+    // orgoglioso"), as right as the row, which names what of.
+    {"En2It", "I am very proud."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
