@@ -544,6 +544,16 @@ Has
 ?1?2?3 ever?4
 (^|[^a-zA-Z])I not am([^a-zA-Z]|$)
 ?1I'm not?2
+(^|[^a-zA-Z])([Tt])here is no been no ([a-z])
+?1?2here has been no ?3
+(^|[^a-zA-Z])([Tt])here is been ([a-z])
+?1?2here has been ?3
+(^|[^a-zA-Z])([Tt])here are been ([a-z])
+?1?2here have been ?3
+(^|[.!?] )Is there been ([a-z])
+?1Has there been ?2
+(^|[.!?] )Are there been ([a-z])
+?1Have there been ?2
 (^|[^a-zA-Z])never (will|would|can|could|should|must|might) ([a-z])
 ?1?2 never ?3
 (^|[^a-zA-Z])(will|would) be never([^a-zA-Z]|$)
