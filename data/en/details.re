@@ -204,6 +204,36 @@ Has
 ?1Is t?2 ?3?
 (^|[.!?] )T(his|hat) was ([^.!?,]*)\?
 ?1Was t?2 ?3?
+(^|[.!?] )S(omeone|omebody) can ([^.!?,]*)\?
+?1Can s?2 ?3?
+(^|[.!?] )S(omeone|omebody) could ([^.!?,]*)\?
+?1Could s?2 ?3?
+(^|[.!?] )S(omeone|omebody) will ([^.!?,]*)\?
+?1Will s?2 ?3?
+(^|[.!?] )S(omeone|omebody) would ([^.!?,]*)\?
+?1Would s?2 ?3?
+(^|[.!?] )S(omeone|omebody) should ([^.!?,]*)\?
+?1Should s?2 ?3?
+(^|[.!?] )A(nyone|nybody) can ([^.!?,]*)\?
+?1Can a?2 ?3?
+(^|[.!?] )A(nyone|nybody) could ([^.!?,]*)\?
+?1Could a?2 ?3?
+(^|[.!?] )A(nyone|nybody) will ([^.!?,]*)\?
+?1Will a?2 ?3?
+(^|[.!?] )A(nyone|nybody) would ([^.!?,]*)\?
+?1Would a?2 ?3?
+(^|[.!?] )A(nyone|nybody) should ([^.!?,]*)\?
+?1Should a?2 ?3?
+(^|[.!?] )E(veryone|verybody) can ([^.!?,]*)\?
+?1Can e?2 ?3?
+(^|[.!?] )E(veryone|verybody) could ([^.!?,]*)\?
+?1Could e?2 ?3?
+(^|[.!?] )E(veryone|verybody) will ([^.!?,]*)\?
+?1Will e?2 ?3?
+(^|[.!?] )E(veryone|verybody) would ([^.!?,]*)\?
+?1Would e?2 ?3?
+(^|[.!?] )E(veryone|verybody) should ([^.!?,]*)\?
+?1Should e?2 ?3?
 (^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans|Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) is ([^.!?,]*)\?
 ?1Is ?2 ?3?
 (^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans|Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) was ([^.!?,]*)\?

@@ -246,6 +246,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "I am proud" reads into Italian without "ne" ("Sono molto
     // orgoglioso"), as right as the row, which names what of.
     {"En2It", "I am very proud."},
+    // An English question opened by a modal before "someone" keeps that
+    // order in Italian ("Può qualcuno aiutarmi?"), as right as the row.
+    {"En2It", "Can someone help me?"},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
