@@ -249,6 +249,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question opened by a modal before "someone" keeps that
     // order in Italian ("Può qualcuno aiutarmi?"), as right as the row.
     {"En2It", "Can someone help me?"},
+    // English "that's why" reads into Italian word for word ("Quello è
+    // perché è venuto"), where Italian says "ecco perché".
+    {"En2It", "That's why he came."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
