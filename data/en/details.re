@@ -160,6 +160,80 @@ Has
 ?1He will ?2?3, won't he?
 (^|[.!?] )He will (you|he|she|it|we|they|there|this|that|the|a|an|not)([^.!?]*), won't he\?
 ?1Will ?2?3, right?
+(^|[.!?] )T(he|his|hat|hese|hose|heir) ([a-z]+) is ([^.!?,]*)\?
+?1Is t?2 ?3 ?4?
+(^|[.!?] )T(he|his|hat|hese|hose|heir) ([a-z]+) are ([^.!?,]*)\?
+?1Are t?2 ?3 ?4?
+(^|[.!?] )T(he|his|hat|hese|hose|heir) ([a-z]+) was ([^.!?,]*)\?
+?1Was t?2 ?3 ?4?
+(^|[.!?] )T(he|his|hat|hese|hose|heir) ([a-z]+) were ([^.!?,]*)\?
+?1Were t?2 ?3 ?4?
+(^|[.!?] )M(y) ([a-z]+) is ([^.!?,]*)\?
+?1Is m?2 ?3 ?4?
+(^|[.!?] )M(y) ([a-z]+) are ([^.!?,]*)\?
+?1Are m?2 ?3 ?4?
+(^|[.!?] )M(y) ([a-z]+) was ([^.!?,]*)\?
+?1Was m?2 ?3 ?4?
+(^|[.!?] )M(y) ([a-z]+) were ([^.!?,]*)\?
+?1Were m?2 ?3 ?4?
+(^|[.!?] )Y(our) ([a-z]+) is ([^.!?,]*)\?
+?1Is y?2 ?3 ?4?
+(^|[.!?] )Y(our) ([a-z]+) are ([^.!?,]*)\?
+?1Are y?2 ?3 ?4?
+(^|[.!?] )Y(our) ([a-z]+) was ([^.!?,]*)\?
+?1Was y?2 ?3 ?4?
+(^|[.!?] )Y(our) ([a-z]+) were ([^.!?,]*)\?
+?1Were y?2 ?3 ?4?
+(^|[.!?] )H(is|er) ([a-z]+) is ([^.!?,]*)\?
+?1Is h?2 ?3 ?4?
+(^|[.!?] )H(is|er) ([a-z]+) are ([^.!?,]*)\?
+?1Are h?2 ?3 ?4?
+(^|[.!?] )H(is|er) ([a-z]+) was ([^.!?,]*)\?
+?1Was h?2 ?3 ?4?
+(^|[.!?] )H(is|er) ([a-z]+) were ([^.!?,]*)\?
+?1Were h?2 ?3 ?4?
+(^|[.!?] )O(ur) ([a-z]+) is ([^.!?,]*)\?
+?1Is o?2 ?3 ?4?
+(^|[.!?] )O(ur) ([a-z]+) are ([^.!?,]*)\?
+?1Are o?2 ?3 ?4?
+(^|[.!?] )O(ur) ([a-z]+) was ([^.!?,]*)\?
+?1Was o?2 ?3 ?4?
+(^|[.!?] )O(ur) ([a-z]+) were ([^.!?,]*)\?
+?1Were o?2 ?3 ?4?
+(^|[.!?] )T(his|hat) is ([^.!?,]*)\?
+?1Is t?2 ?3?
+(^|[.!?] )T(his|hat) was ([^.!?,]*)\?
+?1Was t?2 ?3?
+(^|[.!?] )S(omeone|omebody) can ([^.!?,]*)\?
+?1Can s?2 ?3?
+(^|[.!?] )S(omeone|omebody) could ([^.!?,]*)\?
+?1Could s?2 ?3?
+(^|[.!?] )S(omeone|omebody) will ([^.!?,]*)\?
+?1Will s?2 ?3?
+(^|[.!?] )S(omeone|omebody) would ([^.!?,]*)\?
+?1Would s?2 ?3?
+(^|[.!?] )S(omeone|omebody) should ([^.!?,]*)\?
+?1Should s?2 ?3?
+(^|[.!?] )A(nyone|nybody) can ([^.!?,]*)\?
+?1Can a?2 ?3?
+(^|[.!?] )A(nyone|nybody) could ([^.!?,]*)\?
+?1Could a?2 ?3?
+(^|[.!?] )A(nyone|nybody) will ([^.!?,]*)\?
+?1Will a?2 ?3?
+(^|[.!?] )A(nyone|nybody) would ([^.!?,]*)\?
+?1Would a?2 ?3?
+(^|[.!?] )A(nyone|nybody) should ([^.!?,]*)\?
+?1Should a?2 ?3?
+(^|[.!?] )E(veryone|verybody) can ([^.!?,]*)\?
+?1Can e?2 ?3?
+(^|[.!?] )E(veryone|verybody) could ([^.!?,]*)\?
+?1Could e?2 ?3?
+(^|[.!?] )E(veryone|verybody) will ([^.!?,]*)\?
+?1Will e?2 ?3?
+(^|[.!?] )E(veryone|verybody) would ([^.!?,]*)\?
+?1Would e?2 ?3?
+(^|[.!?] )E(veryone|verybody) should ([^.!?,]*)\?
+?1Should e?2 ?3?
 (^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans|Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) is ([^.!?,]*)\?
 ?1Is ?2 ?3?
 (^|[.!?] )(Tom|John|Jack|Peter|Paul|Mark|David|Michael|Mike|Bob|Bill|Jim|Ken|Ben|Sam|George|Robert|James|Marco|Luca|Pedro|Juan|Carlos|Pierre|Jean|Hans|Mary|Maria|Anna|Alice|Jane|Sarah|Emily|Lucy|Kate|Julia|Laura|Linda|Susan|Helen|Emma|Sophie|Lisa|Sara|Marie|Elena|Giulia|Chiara|Carmen|Ana) was ([^.!?,]*)\?
@@ -444,6 +518,14 @@ Has
 ?1?2 do ?3 ?4?5
 (^|[.!?] )(What|Where|When|How|Why|Who|Which) (am|are|is|was|were|can|could|will|would|should|must|have|has|had|do|does|did) 
 ?1?2 §?3 
+(^|[.!?] )(Which|What|How many|How much) ([a-z]+) (I|you|we|they|he|she|it) (am|are|is|was|were|can|could|will|would|should|must)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 ?3 ?5 ?4?6
+(^|[.!?] )(Which|What|How many|How much) ([a-z]+) (I|you|we|they) ([a-z]+)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 ?3 do ?4 ?5?6
+(^|[.!?] )(With|To|For|From|About) who (I|you|we|they|he|she|it) (am|are|is|was|were|can|could|will|would|should|must|have|has|had)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 whom ?4 ?3?5
+(^|[.!?] )(With|To|For|From|About) who (I|you|we|they) ([a-z]+)([^a-zA-Z][^.!?]*\?|\?)
+?1?2 whom do ?3 ?4?5
 (^|[.!?] )(What|Where|When|How|Why|Who|Which) ([a-z]+) (you|we|they)([^a-zA-Z][^.!?]*\?|\?)
 ?1?2 do ?4 ?3?5
 §
@@ -480,6 +562,28 @@ Has
 ?1than us?2
 (^|[^a-zA-Z])than they([.!?,]|$)
 ?1than them?2
+(^|[^a-zA-Z])(I|you|we|they|he|she|You|We|They|He|She) (want|wants|need|needs|like|likes|love|loves|hate|hates) really 
+?1?2 really ?3 
+(^|[^a-zA-Z])(want|wants|wanted|like) to (really|truly|absolutely|also|just) 
+?1?3 ?2 to 
+(^|[^a-zA-Z])([Ss]orry) very([^a-zA-Z]|$)
+?1very ?2?3
+(^|[^a-zA-Z])([Nn]o one|[Nn]obody|[Nn]othing) (will|would|can|could|should|must) ([^.!?,]*) never([^a-zA-Z]|$)
+?1?2 ?3 ever ?4?5
+(^|[^a-zA-Z])([Nn]o one|[Nn]obody|[Nn]othing)( [^.!?,]*) never([^a-zA-Z]|$)
+?1?2?3 ever?4
+(^|[^a-zA-Z])I not am([^a-zA-Z]|$)
+?1I'm not?2
+(^|[^a-zA-Z])([Tt])here is no been no ([a-z])
+?1?2here has been no ?3
+(^|[^a-zA-Z])([Tt])here is been ([a-z])
+?1?2here has been ?3
+(^|[^a-zA-Z])([Tt])here are been ([a-z])
+?1?2here have been ?3
+(^|[.!?] )Is there been ([a-z])
+?1Has there been ?2
+(^|[.!?] )Are there been ([a-z])
+?1Have there been ?2
 (^|[^a-zA-Z])never (will|would|can|could|should|must|might) ([a-z])
 ?1?2 never ?3
 (^|[^a-zA-Z])(will|would) be never([^a-zA-Z]|$)
@@ -710,5 +814,9 @@ Didn't
 ?1How long have ?3 ?4?5
 (^|[.!?] )How (does|did) (he|she|it) long ([a-z]+ed)([^a-zA-Z])
 ?1How long has ?3 ?4?5
+(^|[.!?] )How long (he|she) ([a-z]+ed)([^a-zA-Z][^.!?]*\?|\?)
+?1How long has ?2 ?3?4
+(^|[.!?] )How long (worked|lived|stayed|waited|studied|taught|known|played|slept|been)([^a-zA-Z][^.!?]*\?|\?)
+?1How long have you ?2?3
 µ
 
