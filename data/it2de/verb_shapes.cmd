@@ -10005,6 +10005,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "entschuldigen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("sdraiare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "hinlegen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sdraiare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "hinlegen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("sedere") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
@@ -11012,6 +11025,19 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
       #2 { TRANSLATION = "entschuldigen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sdraiare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "hinlegen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sdraiare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "hinlegen" }
     }
   }
   MATCH(KWRD("ti") + WORD("sedere") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
@@ -12023,6 +12049,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "entschuldigen" }
     }
   }
+  MATCH(KWRD("si") + WORD("sdraiare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "hinlegen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sdraiare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "hinlegen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("sedere") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
@@ -13032,6 +13071,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "entschuldigen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("sdraiare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "hinlegen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sdraiare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "hinlegen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("sedere") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
@@ -14039,6 +14091,19 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
       #2 { TRANSLATION = "entschuldigen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sdraiare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "hinlegen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sdraiare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "hinlegen" }
     }
   }
   MATCH(KWRD("vi") + WORD("sedere") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
