@@ -33,8 +33,11 @@ CFindBracketPhraseInSentence::CFindBracketPhraseInSentence(CTranslationUser* use
 }
 
 void CFindBracketPhraseInSentence::ResetWildcardCounts() {
-  Types = {};
-  Marks = {};
+  // Emptied in place: asked at every word, the lists keep their room.
+  for (WildcardCounts* counts : {&Types, &Marks}) {
+    counts->seen.clear();
+    counts->counts.clear();
+  }
   start_saved_ = false;
 }
 
