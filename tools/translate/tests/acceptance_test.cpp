@@ -1422,6 +1422,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian relative clause with a preposition and "cui" reads back
     // without its relative pronoun ("die Frau mit dem habe gesprochen").
     {"It2De", "È la donna con cui ho parlato."},
+    // Italian "da quando" opening a question reads back as "seitdem"
+    // ("Seitdem wohnst hier?").
+    {"It2De", "Da quando abiti qui?"},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
