@@ -210,3 +210,7 @@ Hattet ?1 ?2Durst?3
 ?1?2 ?3an ?5 ?6 ?7?8?9
 (^|[^a-zA-Zà-ÿÀ-ß])(gehört|gehören|gehörte|gehörten|gefällt|gefallen|gefiel|gefielen) (nur |auch |nicht )?([A-ZÄÖÜ][a-zà-ÿ]+)( ?[.!?,;:]|$)
 ?1?2 ?3an ?4?5
+^Wie lange ([a-zA-Zà-ÿÀ-ß]+) (ich|du|er|sie|es|wir|ihr|Sie|man|[A-ZÄÖÜ][a-zA-Zà-ÿÀ-ß]+) schon([^a-zA-Zà-ÿÀ-ß]|$)
+Seit wann ?1 ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])wie lange ([a-zA-Zà-ÿÀ-ß]+) (ich|du|er|sie|es|wir|ihr|Sie|man) schon([^a-zA-Zà-ÿÀ-ß]|$)
+?1seit wann ?2 ?3?4

@@ -490,6 +490,8 @@ MARKS = "TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)"
 # a Roma", "das Buch, das ich gelesen habe" "il libro che ho letto".
 RELATIVE_SUBJECT = 'KWRD("der,die,das")'
 RELATIVE_OBJECT = 'KWRD("den,die,das")'
+# The relative pronoun after a preposition, in the dative or accusative.
+RELATIVE_AFTER_PREPOSITION = 'KWRD("der,die,das") | WORD("dem","der","den","denen","die","das")'
 # (Both these and the verbs of belief below take at most three words
 # between the subject and the verb, to keep the rules few.)
 # A pronoun before a comma and "was" is what the clause tells of: "alles,
@@ -522,7 +524,7 @@ SUBJECT_OPENERS = ('KWRD("was")', 'KWRD("wer")')
 
 
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
-                      mood="INDICATIVE", antecedent=None, longest=4, negated=False):
+                      mood="INDICATIVE", antecedent=None, longest=4, negated=False, preposition=False):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
@@ -530,7 +532,9 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     item and what it and the opener are said as) is a pronoun before the
     comma in place of the noun. `mood` is the finite verb's; `longest` the
     most words between the subject and the verb; with `negated` "nicht"
-    stands right after the subject, "non" before the verb."""
+    stands right after the subject, "non" before the verb; with
+    `preposition` a preposition stands before the relative pronoun, said
+    with "cui" after the noun."""
     out = []
     noun = 2 if determiner else 1
     relative = relative or antecedent is not None
@@ -570,6 +574,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                         rule.add("TYPE(RD,RI,AP,AI)")
                     rule.add("TYPE(SS)")
                     rule.add(MARKS)
+                prep = rule.add("TYPE(PP)") if preposition else None
                 rule.add(opener)
                 sids = [rule.add(t) for t in subject_items]
                 object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
@@ -630,6 +635,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 gap = " ".join("$%d" % i for i in order)
                 if antecedent:
                     lead = antecedent[1] + " "
+                elif preposition:
+                    lead = ("$1 $2 " if determiner else "$1 ") + "$%d cui " % prep
                 elif relative:
                     lead = "$1 $2 che " if determiner else "$1 che "
                 else:
@@ -686,9 +693,15 @@ def build():
     text += 'KEYWORD("$CC$") {\n%s}\n' % "".join(rules)
     # Named subjects first, so that "das Buch, das mein Bruder gelesen hat"
     # takes its subject rather than reading "mein Bruder" as an object.
+    # A preposition before the relative pronoun is said with "cui": "die
+    # Stadt, in der ich wohne" is "la citta' in cui abito", "die Frau, mit
+    # der ich gesprochen habe" "la donna con cui ho parlato".
     rules = [r for determiner in (True, False)
-             for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner)
-                       + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner))]
+             for r in subordinate_rules(RELATIVE_AFTER_PREPOSITION, SUBJECTS_SUB, True, determiner,
+                                        longest=3, preposition=True)]
+    rules += [r for determiner in (True, False)
+              for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner)
+                        + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner))]
     count += len(rules)
     text += RELATIVE_COMMENT + 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:

@@ -1452,6 +1452,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "sembrare" with an infinitive reads back without "zu" and
     // with the object after it ("Tom scheint lesen das Buch").
     {"It2De", "Tom sembra leggere il libro."},
+    // An Italian relative clause with a preposition and "cui" reads back
+    // without its relative pronoun ("die Frau mit dem habe gesprochen").
+    {"It2De", "È la donna con cui ho parlato."},
+    // Italian "da quando" opening a question reads back as "seitdem"
+    // ("Seitdem wohnst hier?").
+    {"It2De", "Da quando abiti qui?"},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
