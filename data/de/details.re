@@ -1,3 +1,5 @@
+^Ein Tag (ich|du|er|sie|es|wir|ihr|man) ([a-zäöüß]+)
+Eines Tages ?2 ?1
 (^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* meiner([^a-zäöüß]|$)
 ?1?2?3 mir?4
 (^|[^a-zäöüß])(mir|dir|sich|uns|euch) meiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
@@ -1868,3 +1870,7 @@ Sie ?1 ?2?3
 ?1?2 ?4 zu ?3?5
 (^|[^a-zäöüß])([Hh]öre|[Hh]ört|[Hh]örst|[Hh]ören|[Hh]örte|[Hh]örten|[Ff]ange|[Ff]ängst|[Ff]ängt|[Ff]angen|[Ff]angt|[Ff]ing|[Ff]ingen) (ich|du|er|sie|es|wir|ihr|man) zu ([a-zäöüß]+) (auf|an)([.!?,;:]|$)
 ?1?2 ?3 ?5 zu ?4?6
+(^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis ?, 
+?1?2s ist nicht nötig, 
+(^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis([.!?])
+?1?2s ist nicht nötig?3

@@ -278,6 +278,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich erinnere mich an ihn."},
     // German to Italian asks "was" with "cosa", not the "che" of speech.
     {"De2It", "Aber was sagst du?"},
+    // German to Italian keeps the subject pronoun after the verb ("capirai
+    // tu").
+    {"De2It", "Eines Tages wirst du verstehen."},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
