@@ -1874,3 +1874,7 @@ Sie ?1 ?2?3
 ?1?2s ist nicht nötig, 
 (^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis([.!?])
 ?1?2s ist nicht nötig?3
+(^|[^a-zäöüß])lieber zu ([a-zäöüß]+) gehen([ .!?,;:]|$)
+?1lieber ?2 gehen?3
+(^|[^a-zäöüß])(bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|war|hatte) (ge[a-zäöüß]+) lieber([ .!?,;:]|$)
+?1?2 lieber ?3?4

@@ -4663,3 +4663,20 @@ KEYWORD("verso") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen zwölf Uhr" } }
   }
 }
+// "preferire" before an infinitive is that verb with "lieber" ("preferisco
+// leggere" is "ich lese lieber", "preferiamo viaggiare in treno" "wir reisen
+// lieber mit dem Zug"), its person and tense the ones of "preferire".
+KEYWORD("preferire") {
+  MATCH(KWRD("preferire") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 lieber nicht" }
+      #3 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("preferire") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 lieber" }
+      #2 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+}

@@ -281,6 +281,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian keeps the subject pronoun after the verb ("capirai
     // tu").
     {"De2It", "Eines Tages wirst du verstehen."},
+    // German to Italian reads "lieber" as "piuttosto", not "preferire".
+    {"De2It", "Ich bleibe lieber zu Hause."},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
