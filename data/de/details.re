@@ -1878,3 +1878,9 @@ Sie ?1 ?2?3
 ?1lieber ?2 gehen?3
 (^|[^a-zäöüß])(bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|war|hatte) (ge[a-zäöüß]+) lieber([ .!?,;:]|$)
 ?1?2 lieber ?3?4
+^Scheint( ?, | )dass 
+Es scheint, dass 
+(^|[^a-zäöüß])(dass|ob|wenn|weil|obwohl|als) er (regne|regnet)([ .!?,;:]|$)
+?1?2 es regnet?4
+(^|[^a-zäöüß])(dass|ob|wenn|weil|obwohl|als) er (schneie|schneit)([ .!?,;:]|$)
+?1?2 es schneit?4

@@ -283,6 +283,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Eines Tages wirst du verstehen."},
     // German to Italian reads "lieber" as "piuttosto", not "preferire".
     {"De2It", "Ich bleibe lieber zu Hause."},
+    // German to Italian keeps the indicative after "sembra che" ("piove").
+    {"De2It", "Es scheint, dass es regnet."},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
