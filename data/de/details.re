@@ -30,6 +30,8 @@ Eines Tages ?2 ?1
 ?1 ?2?3?4, die_
 ([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
 ?1 ?2?3?4, das_
+^((Der|Die|Das|Ein|Eine|Kein|Keine|Mein|Meine|Dein|Deine|Sein|Seine|Ihr|Ihre|Unser|Unsere|Dieser|Diese|Dieses|Jeder|Jede|Jedes|Alle|Viele|Einige) )?([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+) ?, (der|den|die|das)_ 
+?1?3?4, ?5__ 
 , (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) (mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich|ihr|sie|es) ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
 , ?1__ ?2 ?3 ?5 ?4?6
 , (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) (mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich|ihr|sie|es) ([a-zäöüß]+)([.!?,;:]|$)

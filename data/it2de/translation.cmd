@@ -2104,7 +2104,7 @@ KEYWORD("che") {
   // libro che mi avete prestato" "das Buch, das ihr mir geliehen habt",
   // "la canzone che Tom ha scritto" "das Lied, das Tom geschrieben hat").
   MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
-    ACTION { #2 { TRANSLATION = ", der_" } }
+    ACTION { #2 { TRANSLATION = ", die_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
     ACTION { #2 { TRANSLATION = ", den_" } }
@@ -2113,7 +2113,7 @@ KEYWORD("che") {
     ACTION { #2 { TRANSLATION = ", der_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
-    ACTION { #2 { TRANSLATION = ", der_" } }
+    ACTION { #2 { TRANSLATION = ", die_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
     ACTION { #2 { TRANSLATION = ", den_" } }
@@ -2122,7 +2122,7 @@ KEYWORD("che") {
     ACTION { #2 { TRANSLATION = ", der_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
-    ACTION { #2 { TRANSLATION = ", der_" } }
+    ACTION { #2 { TRANSLATION = ", die_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
     ACTION { #2 { TRANSLATION = ", den_" } }
@@ -2131,7 +2131,7 @@ KEYWORD("che") {
     ACTION { #2 { TRANSLATION = ", der_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
-    ACTION { #2 { TRANSLATION = ", der_" } }
+    ACTION { #2 { TRANSLATION = ", die_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
     ACTION { #2 { TRANSLATION = ", den_" } }
