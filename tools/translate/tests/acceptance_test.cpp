@@ -1350,10 +1350,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // subjunctive ("dass er heute komme", "Obwohl regne").
     {"It2De", "Non credo che lui venga oggi."},
     {"It2De", "Benché piova, andiamo a passeggiare."},
-    // "tutto quello che" reads back without the subject pronoun ("was
-    // sagst"), and "piacere" with its person as the German subject ("Du
+    // "piacere" reads back with its person as the German subject ("Du
     // magst mir").
-    {"It2De", "Credo tutto quello che dici."},
     {"It2De", "Mi piaci."},
     // "non basta" reads back as "nicht genug", the verb left out.
     {"It2De", "Non basta per tutti."},
