@@ -1900,3 +1900,9 @@ Es scheint, dass
 ?1?2 es regnet?4
 (^|[^a-zäöüß])(dass|ob|wenn|weil|obwohl|als) er (schneie|schneit)([ .!?,;:]|$)
 ?1?2 es schneit?4
+( [a-zäöüß]+ |, )(wo|wie|was|wann|warum|wohin|woher|ob|dass|wer) (wohnt|arbeitet|ist|sind|heißt|kommt|kommen|geht|gehen|fährt|fahren|kostet|kosten|liegt|liegen|steht|stehen|macht|machen|will|wollen|hat|haben|war|waren|lebt|leben|spielt|spielen|schläft|schlafen|isst|essen|ankommt|abfährt|beginnt|anfängt|endet) ((der|die|das|dein|deine|mein|meine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses) [A-ZÄÖÜ][a-zäöüß]+|[A-ZÄÖÜ][a-zäöüß]+)([.!?])
+?1?2 ?4 ?3?6
+^(Sage|Sag|Sagt|Erkläre|Zeige|Zeig) (mir|uns) (wo|wie|was|wann|warum|wohin|woher|ob|wer) 
+?1 ?2, ?3 
+^(Weißt du|Wisst ihr|Wissen Sie|Ich weiß nicht|Ich frage mich) (wo|wie|was|wann|warum|wohin|woher|ob|wer) 
+?1, ?2 

@@ -285,6 +285,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bleibe lieber zu Hause."},
     // German to Italian keeps the indicative after "sembra che" ("piove").
     {"De2It", "Es scheint, dass es regnet."},
+    // German to Italian keeps the verb last in an indirect question ("dove
+    // la stazione è").
+    {"De2It", "Weißt du, wo der Bahnhof ist?"},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
