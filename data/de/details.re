@@ -1,3 +1,5 @@
+^Ein Tag (ich|du|er|sie|es|wir|ihr|man) ([a-zäöüß]+)
+Eines Tages ?2 ?1
 (^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* meiner([^a-zäöüß]|$)
 ?1?2?3 mir?4
 (^|[^a-zäöüß])(mir|dir|sich|uns|euch) meiner( nicht)? (vertrauen|vertraut)([^a-zäöüß]|$)
@@ -28,6 +30,8 @@
 ?1 ?2?3?4, die_
 ([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
 ?1 ?2?3?4, das_
+^((Der|Die|Das|Ein|Eine|Kein|Keine|Mein|Meine|Dein|Deine|Sein|Seine|Ihr|Ihre|Unser|Unsere|Dieser|Diese|Dieses|Jeder|Jede|Jedes|Alle|Viele|Einige) )?([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+) ?, (der|den|die|das)_ 
+?1?3?4, ?5__ 
 , (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) (mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich|ihr|sie|es) ([a-zäöüß]+) ([^,.!?;:]+)([.!?,;:]|$)
 , ?1__ ?2 ?3 ?5 ?4?6
 , (der|den|die|das)_ (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) (mir|dir|mich|dich|uns|euch|ihm|ihn|ihnen|sich|ihr|sie|es) ([a-zäöüß]+)([.!?,;:]|$)
@@ -1056,12 +1060,26 @@ _(k?eine?[mnrs]?)
 Meine ?1 und ich 
 ^Ich und mein ([A-ZÄÖÜ][a-zäöüß]+) 
 Mein ?1 und ich 
-(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (scheint|funktioniert|regnet|schneit)([ .!?,;:]|$)
+(, | [a-zäöüß]+ )(dass|ob|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit) (scheint|funktioniert|regnet|schneit)([ .!?,;:]|$)
 ?1?2 es ?3?4
-(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht)([ .!?,;:]|$)
+(, | [a-zäöüß]+ )(dass|ob|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht)([ .!?,;:]|$)
 ?1?2 er ?3?4
-(, | )(dass|ob|wie|wo|wohin|woher|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit|warum|wann) (er|es) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht|scheint|funktioniert|regnet|schneit) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)
+(, | [a-zäöüß]+ )(dass|ob|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit) (er|es) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht|scheint|funktioniert|regnet|schneit) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)
 ?1?2 ?4 ?5?6
+(, | [a-zäöüß]+ )was (will|wollte|kann|konnte|muss|musste|soll|sollte|möchte|mag|sagt|sagte|macht|machte|denkt|dachte|meint|braucht|sucht|weiß|wusste|hat|hatte|tut|tat|isst|trinkt|liest|schreibt|kauft|sieht|hört)([ .!?,;:]|$)
+?1was er ?2?3
+(, | [a-zäöüß]+ )was er (will|wollte|kann|konnte|muss|musste|soll|sollte|möchte|mag|sagt|sagte|macht|machte|denkt|dachte|meint|braucht|sucht|weiß|wusste|hat|hatte|tut|tat|isst|trinkt|liest|schreibt|kauft|sieht|hört) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)
+?1was ?2 ?3?4
+(, | [a-zäöüß]+ )(dass|ob|weil|wenn|obwohl|als ob|bevor|nachdem|während|sobald|damit) (hast|bist|kannst|willst|musst|sollst|darfst|weißt|hattest|warst|wirst|wolltest|konntest|musstest|solltest|möchtest|magst|machst|sagst|denkst|meinst|brauchst|suchst|gehst|kommst|wohnst|arbeitest|lernst|spielst|kaufst|siehst|sprichst|liest|schläfst|glaubst|kennst|liebst|verstehst)([ .!?,;:]|$)
+?1?2 du ?3?4
+(, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (scheint|funktioniert|regnet|schneit)([ .!?,;:]|$)
+?1?2 es ?3?4
+(, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht)([ .!?,;:]|$)
+?1?2 er ?3?4
+(, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (er|es) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht|scheint|funktioniert|regnet|schneit) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)
+?1?2 ?4 ?5?6
+(, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann|was) (hast|bist|kannst|willst|musst|sollst|darfst|weißt|hattest|warst|wirst|wolltest|konntest|musstest|solltest|möchtest|magst|machst|sagst|denkst|meinst|brauchst|suchst|gehst|kommst|wohnst|arbeitest|lernst|spielst|kaufst|siehst|sprichst|liest|schläfst|glaubst|kennst|liebst|verstehst)([ .!?,;:]|$)
+?1?2 du ?3?4
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) du seist 
 ?1 du bist 
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (er|sie|es|man) sei 
@@ -1074,11 +1092,11 @@ Mein ?1 und ich
 ?1?2 ?3 ?5 ?4?6
 (^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
 ?1?2 ?3 ?6 ?5?7
-(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
+(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|was|wie|wo|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
 ?1?2 ?3 ?5 ?6 ?4?7
 (^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([^,.!?;:]+) ([a-zäöüß]+)([.!?,;])
 ?1?2 ?3 ?6 ?7 ?5?8
-(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([a-zäöüß]+)([.!?,;])
+(^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|was|wie|wo|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([a-zäöüß]+)([.!?,;])
 ?1?2 ?3 ?5 ?4?6
 (^|, )wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt)([.!?,])
 ?1als ?2 ?3 ?4?5
@@ -1868,3 +1886,23 @@ Sie ?1 ?2?3
 ?1?2 ?4 zu ?3?5
 (^|[^a-zäöüß])([Hh]öre|[Hh]ört|[Hh]örst|[Hh]ören|[Hh]örte|[Hh]örten|[Ff]ange|[Ff]ängst|[Ff]ängt|[Ff]angen|[Ff]angt|[Ff]ing|[Ff]ingen) (ich|du|er|sie|es|wir|ihr|man) zu ([a-zäöüß]+) (auf|an)([.!?,;:]|$)
 ?1?2 ?3 ?5 zu ?4?6
+(^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis ?, 
+?1?2s ist nicht nötig, 
+(^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis([.!?])
+?1?2s ist nicht nötig?3
+(^|[^a-zäöüß])lieber zu ([a-zäöüß]+) gehen([ .!?,;:]|$)
+?1lieber ?2 gehen?3
+(^|[^a-zäöüß])(bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|war|hatte) (ge[a-zäöüß]+) lieber([ .!?,;:]|$)
+?1?2 lieber ?3?4
+^Scheint( ?, | )dass 
+Es scheint, dass 
+(^|[^a-zäöüß])(dass|ob|wenn|weil|obwohl|als) er (regne|regnet)([ .!?,;:]|$)
+?1?2 es regnet?4
+(^|[^a-zäöüß])(dass|ob|wenn|weil|obwohl|als) er (schneie|schneit)([ .!?,;:]|$)
+?1?2 es schneit?4
+( [a-zäöüß]+ |, )(wo|wie|was|wann|warum|wohin|woher|ob|dass|wer) (wohnt|arbeitet|ist|sind|heißt|kommt|kommen|geht|gehen|fährt|fahren|kostet|kosten|liegt|liegen|steht|stehen|macht|machen|will|wollen|hat|haben|war|waren|lebt|leben|spielt|spielen|schläft|schlafen|isst|essen|ankommt|abfährt|beginnt|anfängt|endet) ((der|die|das|dein|deine|mein|meine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses) [A-ZÄÖÜ][a-zäöüß]+|[A-ZÄÖÜ][a-zäöüß]+)([.!?])
+?1?2 ?4 ?3?6
+^(Sage|Sag|Sagt|Erkläre|Zeige|Zeig) (mir|uns) (wo|wie|was|wann|warum|wohin|woher|ob|wer) 
+?1 ?2, ?3 
+^(Weißt du|Wisst ihr|Wissen Sie|Ich weiß nicht|Ich frage mich) (wo|wie|was|wann|warum|wohin|woher|ob|wer) 
+?1, ?2 

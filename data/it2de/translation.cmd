@@ -2104,7 +2104,7 @@ KEYWORD("che") {
   // libro che mi avete prestato" "das Buch, das ihr mir geliehen habt",
   // "la canzone che Tom ha scritto" "das Lied, das Tom geschrieben hat").
   MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
-    ACTION { #2 { TRANSLATION = ", der_" } }
+    ACTION { #2 { TRANSLATION = ", die_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("non") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
     ACTION { #2 { TRANSLATION = ", den_" } }
@@ -2113,7 +2113,7 @@ KEYWORD("che") {
     ACTION { #2 { TRANSLATION = ", der_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
-    ACTION { #2 { TRANSLATION = ", der_" } }
+    ACTION { #2 { TRANSLATION = ", die_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
     ACTION { #2 { TRANSLATION = ", den_" } }
@@ -2122,7 +2122,7 @@ KEYWORD("che") {
     ACTION { #2 { TRANSLATION = ", der_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
-    ACTION { #2 { TRANSLATION = ", der_" } }
+    ACTION { #2 { TRANSLATION = ", die_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + WORD("non") + WORD("mi","ti","ci","vi","gli","le","lo","la","li","ne","me","te","ce","ve","glielo","gliela","l'") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
     ACTION { #2 { TRANSLATION = ", den_" } }
@@ -2131,7 +2131,7 @@ KEYWORD("che") {
     ACTION { #2 { TRANSLATION = ", der_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("no")) {
-    ACTION { #2 { TRANSLATION = ", der_" } }
+    ACTION { #2 { TRANSLATION = ", die_" } }
   }
   MATCH(TYPE(SS) + KWRD("che") + TYPE(VT,VI,VR,VA,HT,HI,HA,BE) | SUFFIX("o","i","mo","te")) {
     ACTION { #2 { TRANSLATION = ", den_" } }
@@ -4661,5 +4661,22 @@ KEYWORD("verso") {
   }
   MATCH(KWRD("verso") + WORD("le") + WORD("dodici")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "gegen zwölf Uhr" } }
+  }
+}
+// "preferire" before an infinitive is that verb with "lieber" ("preferisco
+// leggere" is "ich lese lieber", "preferiamo viaggiare in treno" "wir reisen
+// lieber mit dem Zug"), its person and tense the ones of "preferire".
+KEYWORD("preferire") {
+  MATCH(KWRD("preferire") + WORD("non") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 lieber nicht" }
+      #3 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("preferire") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 lieber" }
+      #2 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
   }
 }

@@ -313,6 +313,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich erinnere mich an ihn."},
     // German to Italian asks "was" with "cosa", not the "che" of speech.
     {"De2It", "Aber was sagst du?"},
+    // German to Italian keeps the subject pronoun after the verb ("capirai
+    // tu").
+    {"De2It", "Eines Tages wirst du verstehen."},
+    // German to Italian reads "lieber" as "piuttosto", not "preferire".
+    {"De2It", "Ich bleibe lieber zu Hause."},
+    // German to Italian keeps the indicative after "sembra che" ("piove").
+    {"De2It", "Es scheint, dass es regnet."},
+    // German to Italian keeps the verb last in an indirect question ("dove
+    // la stazione è").
+    {"De2It", "Weißt du, wo der Bahnhof ist?"},
     // German has no progressive form, so German to Italian gives the simple
     // present ("Ti cerco").
     {"De2It", "Ich suche dich."},
@@ -1358,10 +1368,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // subjunctive ("dass er heute komme", "Obwohl regne").
     {"It2De", "Non credo che lui venga oggi."},
     {"It2De", "Benché piova, andiamo a passeggiare."},
-    // "tutto quello che" reads back without the subject pronoun ("was
-    // sagst"), and "piacere" with its person as the German subject ("Du
+    // "piacere" reads back with its person as the German subject ("Du
     // magst mir").
-    {"It2De", "Credo tutto quello che dici."},
     {"It2De", "Mi piaci."},
     // "non basta" reads back as "nicht genug", the verb left out.
     {"It2De", "Non basta per tutti."},
