@@ -182,6 +182,12 @@ Lo svedese ?1
 ?1?2 lo ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])([Cc]he) che([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2?3
+^(Da|Di|Fa|Sta|Va) (lo|la|li|le) (a|al|alla|allo|all'|ai|alle|agli|in|nel|nella|nello|su|sul|sulla|sullo|per|con|da|dal|dalla|dallo|di|del|della|dello|sotto|dentro|fuori)([^a-zA-Zà-ÿÀ-ß]|$)
+?1l?2 ?3?4
+^([A-Z][a-zA-Zà-ÿÀ-ß]*[aeiou]) (lo|la|li|le) (a|al|alla|allo|all'|ai|alle|agli|in|nel|nella|nello|su|sul|sulla|sullo|per|con|da|dal|dalla|dallo|di|del|della|dello|sotto|dentro|fuori)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+[aei]r)e (lo|la|li|le) (a|al|alla|allo|all'|ai|alle|agli|in|nel|nella|nello|su|sul|sulla|sullo|per|con|da|dal|dalla|dallo|di|del|della|dello|sotto|dentro|fuori)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[oa] ([aeiouàèéìòùAEIOUh])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])(L)[OA] ([AEIOUÀÈÉÌÒÙH])
