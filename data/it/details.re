@@ -1,3 +1,7 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([Pp]er favore,? )([a-zA-Zà-ÿÀ-ß]+[aei]) ti([.,;:!?]|$)
+?1?2?3ti?4
+(^|[^a-zA-Zà-ÿÀ-ß])([Pp]er favore,? non [a-zA-Zà-ÿÀ-ß]+[aei]r)si([.,;:!?]|$)
+?1?2ti?3
 ^([¡¿]?)Già ho 
 ?1Ho già 
 ^([¡¿]?)Già hai 
