@@ -349,6 +349,10 @@ KEYWORD("let") {
 // conditional of the modal with the infinitive, in the person of the
 // subject pronoun before them ("I would go" is "Andrei", "You should
 // rest" "Dovresti riposare").
+// An object pronoun after the verb that "would" governs goes before the
+// conditional ("We would help them" is "Li aiuteremmo", "I would help you"
+// "Ti aiuterei"), "her" left to its own entry, which may read it as a
+// possessive.
 // "am going to", "are going to" before a verb after a subject pronoun is
 // that verb's future in the pronoun's person ("I am going to buy a car"
 // is "Comprerò una macchina"), an object pronoun after it going before
@@ -414,6 +418,13 @@ KEYWORD("i") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("i") | WORD("i,I") + WORD("would") + TYPE(MODALVERB)) {
@@ -486,6 +497,13 @@ KEYWORD("you") {
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -556,6 +574,13 @@ KEYWORD("we") {
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("we") | WORD("we,We") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -612,6 +637,13 @@ KEYWORD("he") {
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3" }
@@ -666,6 +698,13 @@ KEYWORD("she") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB)) {
@@ -736,6 +775,13 @@ KEYWORD("they") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
     }
   }
   MATCH(KWRD("they") | WORD("they,They") + WORD("would") + TYPE(MODALVERB)) {
@@ -1178,6 +1224,13 @@ KEYWORD("it") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("it") | WORD("it,It") + WORD("would") + TYPE(MODALVERB)) {
