@@ -1,3 +1,7 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+[aei]r)e gli( (un|una|uno|il|lo|la|i|gli|le|questo|questa|questi|queste|quel|quella|quello|quei|qualcosa|niente|nulla|tutto|del|della|dei|degli|delle|mio|mia|suo|sua|tuo|tua|nostro|nostra|che)[^a-zA-Zà-ÿÀ-ß]| un'| l'|[.,;:!?]|$)
+?1?2gli?3
+^([A-Z][a-zA-Zà-ÿÀ-ß]*[aeiou]) gli( (un|una|uno|il|lo|la|i|gli|le|questo|questa|questi|queste|quel|quella|quello|quei|qualcosa|niente|nulla|tutto|del|della|dei|degli|delle|mio|mia|suo|sua|tuo|tua|nostro|nostra|che)[^a-zA-Zà-ÿÀ-ß]| un'| l'|[.,;:!?]|$)
+?1gli?2
 (^|[^a-zA-Zà-ÿÀ-ß])([Pp]er favore,? )([a-zA-Zà-ÿÀ-ß]+[aei]) ti([.,;:!?]|$)
 ?1?2?3ti?4
 (^|[^a-zA-Zà-ÿÀ-ß])([Pp]er favore,? non [a-zA-Zà-ÿÀ-ß]+[aei]r)si([.,;:!?]|$)
