@@ -90,6 +90,10 @@
 ?1 not
 (^|[^a-zA-Z])([Ii]t|[Tt]hat|[Ww]hat|[Tt]here|[Hh]e|[Ss]he|[Ww]ho)['’]s been([^a-zA-Z]|$)
 ?1?2 has been?3
+(^|[^a-zA-Z])([Hh]e|[Ss]he|[Ii]t|[Tt]hat|[Ww]ho)['’]s (never|already|just|always|ever|recently|finally|not) (done|made|seen|taken|given|left|lost|won|eaten|written|broken|forgotten|told|said|found|bought|brought|heard|known|sent|spent|met|kept|put|drunk|driven|chosen|stolen|spoken|shown|hidden|caught|taught|built|lent|paid|sold|read|cut|hurt|set|had|got|been|gone|come|become|grown|fallen|flown|woken|understood)([^a-zA-Z]|$)
+?1?2 has ?3 ?4?5
+(^|[^a-zA-Z])([Hh]e|[Ss]he|[Ii]t|[Tt]hat|[Ww]ho)['’]s (done|made|seen|taken|given|left|lost|won|eaten|written|broken|forgotten|told|said|found|bought|brought|heard|known|sent|spent|met|kept|put|drunk|driven|chosen|stolen|spoken|shown|hidden|caught|taught|built|lent|paid|sold|read|cut|hurt|set|had|got|been|gone|come|become|grown|fallen|flown|woken|understood|[a-z][a-z][a-z]+ed) (the|a|an|my|your|his|her|its|our|their|it|him|them|me|us|you|this|that|these|those|some|any|everything|nothing|something|anything|all|enough|lots)([^a-zA-Z]|$)
+?1?2 has ?3 ?4?5
 (^|[^a-zA-Z])([Ii]t|[Tt]hat|[Ww]hat|[Tt]here|[Hh]ere|[Hh]e|[Ss]he|[Ww]ho|[Ww]here|[Hh]ow|[Ss]omething|[Nn]othing|[Ee]verything|[Ww]hy|[Ww]hen)['’]s([^a-zA-Z]|$)
 ?1?2 is?3
 (^|[^a-zA-Z])([Ll]et)['’]s([^a-zA-Z]|$)

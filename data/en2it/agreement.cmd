@@ -3,13 +3,21 @@
 // were sold" is "le case erano vendute") take the gender and number of
 // the Italian noun ("the white houses are big": both adjectives feminine
 // plural); the dropped "will" may stand before the verb, an adverb ("not",
-// "very") after it.
+// "very") after it. A possessive pronoun after the verb to be, or after the
+// noun where a question has put the verb first, is the predicate too
+// ("This car is mine" is "Questa macchina è mia").
 KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
       #4 { GENDER = 1 NUMBER = 1 }
     }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + WORD("mine,yours,ours,hers,theirs")) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + WORD("mine,yours,ours,hers,theirs")) {
+    ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }

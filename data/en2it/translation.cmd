@@ -349,6 +349,10 @@ KEYWORD("let") {
 // conditional of the modal with the infinitive, in the person of the
 // subject pronoun before them ("I would go" is "Andrei", "You should
 // rest" "Dovresti riposare").
+// An object pronoun after the verb that "would" governs goes before the
+// conditional ("We would help them" is "Li aiuteremmo", "I would help you"
+// "Ti aiuterei"), "her" left to its own entry, which may read it as a
+// possessive.
 // "am going to", "are going to" before a verb after a subject pronoun is
 // that verb's future in the pronoun's person ("I am going to buy a car"
 // is "Comprerò una macchina"), an object pronoun after it going before
@@ -414,6 +418,13 @@ KEYWORD("i") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("i") | WORD("i,I") + WORD("would") + TYPE(MODALVERB)) {
@@ -486,6 +497,13 @@ KEYWORD("you") {
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("you") | WORD("you,You") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -556,6 +574,13 @@ KEYWORD("we") {
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(KWRD("we") | WORD("we,We") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -610,6 +635,13 @@ KEYWORD("he") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $3 $4" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("he") | WORD("he,He") + WORD("would") + TYPE(MODALVERB)) {
@@ -673,6 +705,13 @@ KEYWORD("she") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
     }
   }
   MATCH(KWRD("she") | WORD("she,She") + WORD("would") + TYPE(MODALVERB)) {
@@ -743,6 +782,13 @@ KEYWORD("they") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" }
       #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
     }
   }
   MATCH(KWRD("they") | WORD("they,They") + WORD("would") + TYPE(MODALVERB)) {
@@ -1187,6 +1233,13 @@ KEYWORD("it") {
       #4 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("would") + TYPE(MODALVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3" }
+      #3 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("it") | WORD("it,It") + WORD("would") + TYPE(MODALVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
@@ -1210,11 +1263,25 @@ KEYWORD("it") {
 // third person, the noun's determiner its gender and number.
 DEFINE(HABITVERB, "VT,VI,VR,YF,XG,ZI,BE")
 KEYWORD("use") {
+  MATCH(WORD("i,I") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("i,I") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
     ACTION { #4 { GRAMTYPE = VT } }
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4" }
       #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("you,You") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
     }
   }
   MATCH(WORD("you,You") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
@@ -1224,6 +1291,13 @@ KEYWORD("use") {
       #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("we,We") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   MATCH(WORD("we,We") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
     ACTION { #4 { GRAMTYPE = VT } }
     PHRASE {
@@ -1231,10 +1305,24 @@ KEYWORD("use") {
       #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL }
     }
   }
+  MATCH(WORD("he,He") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("he,He") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
     ACTION { #4 { GRAMTYPE = VT } }
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("she,She") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $4" }
       #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
     }
   }
@@ -1245,11 +1333,25 @@ KEYWORD("use") {
       #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("it,It") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("it,It") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
     ACTION { #4 { GRAMTYPE = VT } }
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4" }
       #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL }
     }
   }
   MATCH(WORD("they,They") + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {
@@ -1265,6 +1367,13 @@ KEYWORD("use") {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5" }
       #1 { GENDER = 2 NUMBER = 2 }
       #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 2 }
+    }
+  }
+  MATCH(TYPE(SS,NP) + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB) + WORD(WOULDHAVEOBJECT)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $5 $4" }
+      #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 1 }
     }
   }
   MATCH(TYPE(SS,NP) + KWRD("use") | WORD("used") + WORD("to") + TYPE(HABITVERB)) {

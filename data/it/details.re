@@ -1,3 +1,11 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+[aei]r)e gli( (un|una|uno|il|lo|la|i|gli|le|questo|questa|questi|queste|quel|quella|quello|quei|qualcosa|niente|nulla|tutto|del|della|dei|degli|delle|mio|mia|suo|sua|tuo|tua|nostro|nostra|che)[^a-zA-Zà-ÿÀ-ß]| un'| l'|[.,;:!?]|$)
+?1?2gli?3
+^([A-Z][a-zA-Zà-ÿÀ-ß]*[aeiou]) gli( (un|una|uno|il|lo|la|i|gli|le|questo|questa|questi|queste|quel|quella|quello|quei|qualcosa|niente|nulla|tutto|del|della|dei|degli|delle|mio|mia|suo|sua|tuo|tua|nostro|nostra|che)[^a-zA-Zà-ÿÀ-ß]| un'| l'|[.,;:!?]|$)
+?1gli?2
+(^|[^a-zA-Zà-ÿÀ-ß])([Pp]er favore,? )([a-zA-Zà-ÿÀ-ß]+[aei]) ti([.,;:!?]|$)
+?1?2?3ti?4
+(^|[^a-zA-Zà-ÿÀ-ß])([Pp]er favore,? non [a-zA-Zà-ÿÀ-ß]+[aei]r)si([.,;:!?]|$)
+?1?2ti?3
 ^([¡¿]?)Già ho 
 ?1Ho già 
 ^([¡¿]?)Già hai 
@@ -182,6 +190,12 @@ Lo svedese ?1
 ?1?2 lo ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])([Cc]he) che([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2?3
+^(Da|Di|Fa|Sta|Va) (lo|la|li|le) (a|al|alla|allo|all'|ai|alle|agli|in|nel|nella|nello|su|sul|sulla|sullo|per|con|da|dal|dalla|dallo|di|del|della|dello|sotto|dentro|fuori)([^a-zA-Zà-ÿÀ-ß]|$)
+?1l?2 ?3?4
+^([A-Z][a-zA-Zà-ÿÀ-ß]*[aeiou]) (lo|la|li|le) (a|al|alla|allo|all'|ai|alle|agli|in|nel|nella|nello|su|sul|sulla|sullo|per|con|da|dal|dalla|dallo|di|del|della|dello|sotto|dentro|fuori)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+[aei]r)e (lo|la|li|le) (a|al|alla|allo|all'|ai|alle|agli|in|nel|nella|nello|su|sul|sulla|sullo|per|con|da|dal|dalla|dallo|di|del|della|dello|sotto|dentro|fuori)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2?3 ?4?5
 (^|[^a-zA-Zà-ÿÀ-ß])([lL])[oa] ([aeiouàèéìòùAEIOUh])
 ?1?2'?3
 (^|[^a-zA-Zà-ÿÀ-ß])([gG]liel)[oa] ([aeiouàèéìòùAEIOUh])

@@ -1677,6 +1677,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Sono orgoglioso di ciò."},
     // Italian "portare" reads as "bring", never as the "get" it stands for.
     {"It2En", "Posso portarti un caffè?"},
+    // Italian "ha" and a participle reads as the simple past ("He lost").
+    {"It2En", "Lui ha perso le sue chiavi."},
+    // Italian imperfect reads as the simple past, not "used to".
+    {"It2En", "Li visitavamo."},
     // Italian "è" before a participle of a verb of motion or change is its
     // compound past ("Il cane è morto" is also "El perro ha muerto").
     {"It2Es", "Il cane è morto."},
