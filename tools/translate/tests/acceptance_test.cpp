@@ -153,8 +153,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She broke her leg."},
     // English to French gives the imperative to one person without its pronoun ("Repose bien").
     {"En2Fr", "Rest well."},
-    // English to French keeps the one who misses as the subject of "manquer" ("Nous te manquons").
-    {"En2Fr", "We miss you."},
     // English to French says "go" with "partir" ("Tu dois partir").
     {"En2Fr", "You have to go."},
     // English to French puts the adjective before the noun ("un très grande maison").
