@@ -646,3 +646,7 @@ l'?2
 ?1?2 ce qui ?4 
 ([a-zà-ÿ]) qu'(est|était) 
 ?1 qui ?2 
+(^|[^a-zA-Zà-ÿÀ-ß])([Pp])eux (je |j')
+?1?2uis-je 
+(^|[^a-zA-Zà-ÿÀ-ß])([Dd]ois|[Pp]ourrais|[Dd]evrais|[Vv]oudrais|[Vv]ais|[Ss]ais|[Aa]i|[Aa]vais|[Ss]erais|[Aa]urais|[Pp]ouvais|[Dd]evais) (je |j')
+?1?2-je 

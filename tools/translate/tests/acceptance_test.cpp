@@ -1670,6 +1670,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French keeps no "all" after the first person plural imperative, and
     // "rentrer" reads as "go back".
     {"Fr2En", "Rentrons à la maison."},
+    // French "puis-je" reads into English as "then I", "puis" the adverb.
+    {"Fr2En", "Puis-je entrer?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
