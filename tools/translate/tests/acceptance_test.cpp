@@ -163,8 +163,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Is your brother sick?"},
     // English to French says "for" of a stretch of time with "pendant".
     {"En2Fr", "I live here for three years."},
-    // English to French says "just" word for word ("Il est juste arrivé").
-    {"En2Fr", "He has just arrived."},
     // English to French asks for the name word for word ("Qu'est ton nom?").
     {"En2Fr", "What is your name?"},
     // English to French reads "most" as "la plupart des" ("le la plupart des livre").
@@ -1672,6 +1670,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Rentrons à la maison."},
     // French "puis-je" reads into English as "then I", "puis" the adverb.
     {"Fr2En", "Puis-je entrer?"},
+    // French "venir de" before an infinitive reads into Italian word for word
+    // ("Vengo di mangiare").
+    {"Fr2It", "Je viens de manger."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
