@@ -748,3 +748,15 @@ QQJDE ([a-zà-ÿ]+)(i|ie|is|ies)([^a-zA-Zà-ÿÀ-ß])
 de ?1ir?3
 QQJDE 
 de 
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])'([a-zà-ÿ]+) seulement (un |une )
+?1?2e n'?3 qu'?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])'([a-zà-ÿ]+) seulement (deux |trois |quatre |cinq |six |dix |cent |quelques |ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |nos |votre |vos |leur |leurs |[0-9])
+?1?2e n'?3 que ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([aeiouhéèêâîô][a-zà-ÿ]*) seulement (un |une )
+?1?2 n'?3 qu'?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([aeiouhéèêâîô][a-zà-ÿ]*) seulement (deux |trois |quatre |cinq |six |dix |cent |quelques |ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |nos |votre |vos |leur |leurs |[0-9])
+?1?2 n'?3 que ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([a-zà-ÿ]+) seulement (un |une )
+?1?2 ne ?3 qu'?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([a-zà-ÿ]+) seulement (deux |trois |quatre |cinq |six |dix |cent |quelques |ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |nos |votre |vos |leur |leurs |[0-9])
+?1?2 ne ?3 que ?4

@@ -1673,6 +1673,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "venir de" before an infinitive reads into Italian word for word
     // ("Vengo di mangiare").
     {"Fr2It", "Je viens de manger."},
+    // French "ne ... qu'un" reads into English as "only ... a", not "only
+    // one".
+    {"Fr2En", "Je n'ai qu'un frère."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
