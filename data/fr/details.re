@@ -760,3 +760,19 @@ de
 ?1?2 ne ?3 qu'?4
 (^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([a-zà-ÿ]+) seulement (deux |trois |quatre |cinq |six |dix |cent |quelques |ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |nos |votre |vos |leur |leurs |[0-9])
 ?1?2 ne ?3 que ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([iI]ls|[eE]lles|[oO]n) ([aeiouhéèê][a-zà-ÿ]*)( à)? mutuellement
+?1?2 s'?3
+(^|[^a-zA-Zà-ÿÀ-ß])([iI]ls|[eE]lles|[oO]n) ([a-zà-ÿ]+)( à)? mutuellement
+?1?2 se ?3
+(^|[^a-zA-Zà-ÿÀ-ß])([nN]ous) ([a-zà-ÿ]+)( à)? mutuellement
+?1?2 nous ?3
+(^|[^a-zA-Zà-ÿÀ-ß])([vV]ous) ([a-zà-ÿ]+)( à)? mutuellement
+?1?2 vous ?3
+(^|[^a-zA-Zà-ÿÀ-ß])se savent([^a-zA-Zà-ÿ])
+?1se connaissent?2
+(^|[^a-zA-Zà-ÿÀ-ß])se sait([^a-zA-Zà-ÿ])
+?1se connaît?2
+(^|[^a-zA-Zà-ÿÀ-ß])([nN])ous nous savons([^a-zA-Zà-ÿ])
+?1?2ous nous connaissons?3
+(^|[^a-zA-Zà-ÿÀ-ß])([vV])ous vous savez([^a-zA-Zà-ÿ])
+?1?2ous vous connaissez?3

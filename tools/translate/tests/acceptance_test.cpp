@@ -1681,6 +1681,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "faire mieux de" reads into English word for word ("You'd do
     // better to study").
     {"Fr2En", "Tu ferais mieux d'étudier."},
+    // A French reflexive of the plural reads into English without "each
+    // other".
+    {"Fr2En", "Ils s'aident."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
