@@ -776,3 +776,25 @@ de
 ?1?2ous nous connaissons?3
 (^|[^a-zA-Zà-ÿÀ-ß])([vV])ous vous savez([^a-zA-Zà-ÿ])
 ?1?2ous vous connaissez?3
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])e suis (de |d')([A-ZÀ-İ])
+?1?2e viens ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([tT])u es (de |d')([A-ZÀ-İ])
+?1?2u viens ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([iI])l est (de |d')([A-ZÀ-İ])
+?1?2l vient ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([eE])lle est (de |d')([A-ZÀ-İ])
+?1?2lle vient ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([nN])ous sommes (de |d')([A-ZÀ-İ])
+?1?2ous venons ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([vV])ous êtes (de |d')([A-ZÀ-İ])
+?1?2ous venez ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([iI])ls sont (de |d')([A-ZÀ-İ])
+?1?2ls viennent ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([eE])lles sont (de |d')([A-ZÀ-İ])
+?1?2lles viennent ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])Es-tu (de |d')([A-ZÀ-İ])
+?1Viens-tu ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])Êtes-vous (de |d')([A-ZÀ-İ])
+?1Venez-vous ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])(viens|vient|venons|venez|viennent|Viens-tu|Venez-vous) de (Japon|Canada|Brésil|Mexique|Portugal|Maroc|Pérou|Chili|Vietnam|Liban|Sénégal|Danemark|Luxembourg|Pakistan|Nigéria|Kenya)([^a-zA-Zà-ÿ])
+?1?2 du ?3?4

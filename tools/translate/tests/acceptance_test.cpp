@@ -1684,6 +1684,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French reflexive of the plural reads into English without "each
     // other".
     {"Fr2En", "Ils s'aident."},
+    // French "venir de" before a country reads into English as "come from",
+    // with the article of "du".
+    {"Fr2En", "Je viens du Japon."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
