@@ -1687,6 +1687,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "venir de" before a country reads into English as "come from",
     // with the article of "du".
     {"Fr2En", "Je viens du Japon."},
+    // French "attendre" before a stretch of time reads into English as "wait
+    // for".
+    {"Fr2En", "Attends une seconde."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
