@@ -646,3 +646,155 @@ l'?2
 ?1?2 ce qui ?4 
 ([a-zà-ÿ]) qu'(est|était) 
 ?1 qui ?2 
+(^|[^a-zA-Zà-ÿÀ-ß])([Pp])eux (je |j')
+?1?2uis-je 
+(^|[^a-zA-Zà-ÿÀ-ß])([Dd]ois|[Pp]ourrais|[Dd]evrais|[Vv]oudrais|[Vv]ais|[Ss]ais|[Aa]i|[Aa]vais|[Ss]erais|[Aa]urais|[Pp]ouvais|[Dd]evais) (je |j')
+?1?2-je 
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])e juste (ai|suis) 
+?1?2e ?3 juste 
+(^|[^a-zA-Zà-ÿÀ-ß])([tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) juste (es|as|est|a|sommes|avons|êtes|avez|sont|ont) 
+?1?2 ?3 juste 
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])e ai juste 
+?1?2'ai juste 
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])'ai juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2e viens QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([tT])u as juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2u viens QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([iI])l a juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2l vient QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([eE])lle a juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2lle vient QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([oO])n a juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2n vient QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([nN])ous avons juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2ous venons QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([vV])ous avez juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2ous venez QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([iI])ls ont juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2ls viennent QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([eE])lles ont juste ([a-zà-ÿ]+(é|ée|és|ées|i|ie|is|ies|u|ue|us|ues|it|ite|its|ise|ises|ert|erte|orte?s?))([^a-zA-Zà-ÿÀ-ß])
+?1?2lles viennent QQJDE ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])e suis juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2e viens QQJDE ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([tT])u es juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2u viens QQJDE ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([iI])l est juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2l vient QQJDE ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([eE])lle est juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2lle vient QQJDE ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([oO])n est juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2n vient QQJDE ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([nN])ous sommes juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2ous venons QQJDE ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([vV])ous êtes juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2ous venez QQJDE ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([iI])ls sont juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2ls viennent QQJDE ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([eE])lles sont juste (arrivée?s?|rentrée?s?|entrée?s?|allée?s?|tombée?s?|montée?s?|passée?s?|restée?s?|retournée?s?|partie?s?|sortie?s?|venue?s?|revenue?s?|devenue?s?|descendue?s?)([^a-zA-Zà-ÿÀ-ß])
+?1?2lles viennent QQJDE ?3?4
+QQJDE (vue?s?)([^a-zA-Zà-ÿÀ-ß])
+de voir?2
+QQJDE (lue?s?)([^a-zA-Zà-ÿÀ-ß])
+de lire?2
+QQJDE (faite?s?)([^a-zA-Zà-ÿÀ-ß])
+de faire?2
+QQJDE (prise?s?)([^a-zA-Zà-ÿÀ-ß])
+de prendre?2
+QQJDE (dite?s?)([^a-zA-Zà-ÿÀ-ß])
+de dire?2
+QQJDE (mise?s?)([^a-zA-Zà-ÿÀ-ß])
+de mettre?2
+QQJDE (écrite?s?)([^a-zA-Zà-ÿÀ-ß])
+d'écrire?2
+QQJDE (eue?s?)([^a-zA-Zà-ÿÀ-ß])
+d'avoir?2
+QQJDE (été)([^a-zA-Zà-ÿÀ-ß])
+d'être?2
+QQJDE (venue?s?)([^a-zA-Zà-ÿÀ-ß])
+de venir?2
+QQJDE (reçue?s?)([^a-zA-Zà-ÿÀ-ß])
+de recevoir?2
+QQJDE (bue?s?)([^a-zA-Zà-ÿÀ-ß])
+de boire?2
+QQJDE (connue?s?)([^a-zA-Zà-ÿÀ-ß])
+de connaître?2
+QQJDE (apprise?s?)([^a-zA-Zà-ÿÀ-ß])
+d'apprendre?2
+QQJDE (comprise?s?)([^a-zA-Zà-ÿÀ-ß])
+de comprendre?2
+QQJDE (ouverte?s?)([^a-zA-Zà-ÿÀ-ß])
+d'ouvrir?2
+QQJDE (offerte?s?)([^a-zA-Zà-ÿÀ-ß])
+d'offrir?2
+QQJDE (morte?s?)([^a-zA-Zà-ÿÀ-ß])
+de mourir?2
+QQJDE (née?s?)([^a-zA-Zà-ÿÀ-ß])
+de naître?2
+QQJDE (revenue?s?)([^a-zA-Zà-ÿÀ-ß])
+de revenir?2
+QQJDE (devenue?s?)([^a-zA-Zà-ÿÀ-ß])
+de devenir?2
+QQJDE ([aeiouhéèê][a-zà-ÿ]*)(é|ée|és|ées)([^a-zA-Zà-ÿÀ-ß])
+d'?1er?3
+QQJDE ([a-zà-ÿ]+)(é|ée|és|ées)([^a-zA-Zà-ÿÀ-ß])
+de ?1er?3
+QQJDE ([aeiouhé][a-zà-ÿ]*)(du|due|dus|dues)([^a-zA-Zà-ÿÀ-ß])
+d'?1dre?3
+QQJDE ([a-zà-ÿ]+)(du|due|dus|dues)([^a-zA-Zà-ÿÀ-ß])
+de ?1dre?3
+QQJDE ([aeiouhé][a-zà-ÿ]*)(i|ie|is|ies)([^a-zA-Zà-ÿÀ-ß])
+d'?1ir?3
+QQJDE ([a-zà-ÿ]+)(i|ie|is|ies)([^a-zA-Zà-ÿÀ-ß])
+de ?1ir?3
+QQJDE 
+de 
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])'([a-zà-ÿ]+) seulement (un |une )
+?1?2e n'?3 qu'?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])'([a-zà-ÿ]+) seulement (deux |trois |quatre |cinq |six |dix |cent |quelques |ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |nos |votre |vos |leur |leurs |[0-9])
+?1?2e n'?3 que ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([aeiouhéèêâîô][a-zà-ÿ]*) seulement (un |une )
+?1?2 n'?3 qu'?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([aeiouhéèêâîô][a-zà-ÿ]*) seulement (deux |trois |quatre |cinq |six |dix |cent |quelques |ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |nos |votre |vos |leur |leurs |[0-9])
+?1?2 n'?3 que ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([a-zà-ÿ]+) seulement (un |une )
+?1?2 ne ?3 qu'?4
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles) ([a-zà-ÿ]+) seulement (deux |trois |quatre |cinq |six |dix |cent |quelques |ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |nos |votre |vos |leur |leurs |[0-9])
+?1?2 ne ?3 que ?4
+(^|[^a-zA-Zà-ÿÀ-ß])([iI]ls|[eE]lles|[oO]n) ([aeiouhéèê][a-zà-ÿ]*)( à)? mutuellement
+?1?2 s'?3
+(^|[^a-zA-Zà-ÿÀ-ß])([iI]ls|[eE]lles|[oO]n) ([a-zà-ÿ]+)( à)? mutuellement
+?1?2 se ?3
+(^|[^a-zA-Zà-ÿÀ-ß])([nN]ous) ([a-zà-ÿ]+)( à)? mutuellement
+?1?2 nous ?3
+(^|[^a-zA-Zà-ÿÀ-ß])([vV]ous) ([a-zà-ÿ]+)( à)? mutuellement
+?1?2 vous ?3
+(^|[^a-zA-Zà-ÿÀ-ß])se savent([^a-zA-Zà-ÿ])
+?1se connaissent?2
+(^|[^a-zA-Zà-ÿÀ-ß])se sait([^a-zA-Zà-ÿ])
+?1se connaît?2
+(^|[^a-zA-Zà-ÿÀ-ß])([nN])ous nous savons([^a-zA-Zà-ÿ])
+?1?2ous nous connaissons?3
+(^|[^a-zA-Zà-ÿÀ-ß])([vV])ous vous savez([^a-zA-Zà-ÿ])
+?1?2ous vous connaissez?3
+(^|[^a-zA-Zà-ÿÀ-ß])([jJ])e suis (de |d')([A-ZÀ-İ])
+?1?2e viens ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([tT])u es (de |d')([A-ZÀ-İ])
+?1?2u viens ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([iI])l est (de |d')([A-ZÀ-İ])
+?1?2l vient ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([eE])lle est (de |d')([A-ZÀ-İ])
+?1?2lle vient ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([nN])ous sommes (de |d')([A-ZÀ-İ])
+?1?2ous venons ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([vV])ous êtes (de |d')([A-ZÀ-İ])
+?1?2ous venez ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([iI])ls sont (de |d')([A-ZÀ-İ])
+?1?2ls viennent ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])([eE])lles sont (de |d')([A-ZÀ-İ])
+?1?2lles viennent ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])Es-tu (de |d')([A-ZÀ-İ])
+?1Viens-tu ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])Êtes-vous (de |d')([A-ZÀ-İ])
+?1Venez-vous ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])(viens|vient|venons|venez|viennent|Viens-tu|Venez-vous) de (Japon|Canada|Brésil|Mexique|Portugal|Maroc|Pérou|Chili|Vietnam|Liban|Sénégal|Danemark|Luxembourg|Pakistan|Nigéria|Kenya)([^a-zA-Zà-ÿ])
+?1?2 du ?3?4

@@ -153,8 +153,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "She broke her leg."},
     // English to French gives the imperative to one person without its pronoun ("Repose bien").
     {"En2Fr", "Rest well."},
-    // English to French keeps the one who misses as the subject of "manquer" ("Nous te manquons").
-    {"En2Fr", "We miss you."},
     // English to French says "go" with "partir" ("Tu dois partir").
     {"En2Fr", "You have to go."},
     // English to French puts the adjective before the noun ("un très grande maison").
@@ -165,8 +163,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Is your brother sick?"},
     // English to French says "for" of a stretch of time with "pendant".
     {"En2Fr", "I live here for three years."},
-    // English to French says "just" word for word ("Il est juste arrivé").
-    {"En2Fr", "He has just arrived."},
     // English to French asks for the name word for word ("Qu'est ton nom?").
     {"En2Fr", "What is your name?"},
     // English to French reads "most" as "la plupart des" ("le la plupart des livre").
@@ -1760,6 +1756,28 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French keeps no "all" after the first person plural imperative, and
     // "rentrer" reads as "go back".
     {"Fr2En", "Rentrons à la maison."},
+    // French "puis-je" reads into English as "then I", "puis" the adverb.
+    {"Fr2En", "Puis-je entrer?"},
+    // French "venir de" before an infinitive reads into Italian word for word
+    // ("Vengo di mangiare").
+    {"Fr2It", "Je viens de manger."},
+    // French "ne ... qu'un" reads into English as "only ... a", not "only
+    // one".
+    {"Fr2En", "Je n'ai qu'un frère."},
+    // French "trop de" reads into English as "too many" before a mass noun.
+    {"Fr2En", "J'ai trop de travail."},
+    // French "faire mieux de" reads into English word for word ("You'd do
+    // better to study").
+    {"Fr2En", "Tu ferais mieux d'étudier."},
+    // A French reflexive of the plural reads into English without "each
+    // other".
+    {"Fr2En", "Ils s'aident."},
+    // French "venir de" before a country reads into English as "come from",
+    // with the article of "du".
+    {"Fr2En", "Je viens du Japon."},
+    // French "attendre" before a stretch of time reads into English as "wait
+    // for".
+    {"Fr2En", "Attends une seconde."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
