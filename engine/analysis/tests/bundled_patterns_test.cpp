@@ -113,6 +113,23 @@ TEST(BundledPatterns, SpanishSentences) {
   }
 }
 
+// A pattern that does not compile is passed over when the file loads, so a
+// slip in a rule file (an unbalanced bracket, a tenth group) would silently
+// switch the rule off: every bundled pattern must compile.
+TEST(BundledPatterns, EveryPatternCompiles) {
+  for (const char* language : {"de", "en", "es", "fr", "it"}) {
+    for (const char* name : {"contraction.re", "details.re", "tokenclass.re"}) {
+      const CSGrepArray& array = Bundled(language, name);
+      for (size_t i = 0; i < array.GetSize(); ++i) {
+        const CSGrep* grep = array.GetAt(i);
+        ASSERT_NE(grep, nullptr);
+        EXPECT_TRUE(grep->HasProgram()) << language << "/" << name << " pattern " << i + 1 << ": "
+                                        << grep->Pattern() << ": " << grep->CompileError();
+      }
+    }
+  }
+}
+
 TEST(BundledPatterns, RewritingTwiceChangesNothingMore) {
   const std::vector<std::string> texts = {
       "I can't, won't, shan't and don't.", "They're, we've, you'll, I'm, she'd.",
