@@ -182,12 +182,21 @@ class PLATFORM_API Archive {
         ++map_count_;
         return true;
       }
+      // An object's number past 0x7FFE follows the tag 0x7FFF in 32 bits.
+      uint32_t number = tag;
+      size_t width = 2;
+      if (tag == 0x7FFFu && stream_.ReadyBytes() >= 6) {
+        number = static_cast<uint32_t>(at[2] | (at[3] << 8) | (at[4] << 16)) |
+                 (static_cast<uint32_t>(at[5]) << 24);
+        width = 6;
+      }
       const size_t next = last_reference_slot_ + 1;
-      if (tag != 0 && tag < 0x7FFFu && tag >= first && next < load_objects_.size() &&
-          load_objects_[next].first == tag && load_objects_[next].second != nullptr &&
+      if (!(tag & 0x8000u) && number != 0 && number != 0x7FFFu && !(number & 0x80000000u) &&
+          number >= first && next < load_objects_.size() && load_objects_[next].first == number &&
+          load_objects_[next].second != nullptr &&
           &load_objects_[next].second->GetClass() == &cls) {
-        stream_.SkipReady(2);
-        last_reference_ = tag;
+        stream_.SkipReady(width);
+        last_reference_ = number;
         last_reference_slot_ = next;
         earlier = load_objects_[next].second;
         return true;
