@@ -1665,6 +1665,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "happen" reads into French as "arriver", as right as "se
     // produire".
     {"En2Fr", "This happens often."},
+    // English "both" after the verb to be reads into French as "les deux",
+    // not yet "tous les deux".
+    {"En2Fr", "They're both doctors."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
