@@ -1668,6 +1668,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "both" after the verb to be reads into French as "les deux",
     // not yet "tous les deux".
     {"En2Fr", "They're both doctors."},
+    // English "the more ..., the more ..." reads into French with the
+    // article ("Le plus je lis"), not yet the bare "Plus ..., plus ...".
+    {"En2Fr", "The more I read, the more I learn."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
