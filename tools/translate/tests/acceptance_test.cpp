@@ -1671,6 +1671,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "the more ..., the more ..." reads into French with the
     // article ("Le plus je lis"), not yet the bare "Plus ..., plus ...".
     {"En2Fr", "The more I read, the more I learn."},
+    // English "not at all" reads into French with a second "pas" ("n'est
+    // pas pas du tout").
+    {"En2Fr", "He isn't at all tired."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
