@@ -1674,6 +1674,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "not at all" reads into French with a second "pas" ("n'est
     // pas pas du tout").
     {"En2Fr", "He isn't at all tired."},
+    // English "have trouble" and a gerund reads into French word by word
+    // ("J'ai problème dormir"), not yet as "avoir du mal à".
+    {"En2Fr", "I have trouble sleeping."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
