@@ -550,8 +550,12 @@ Has
 ?1I'm not?2
 (^|[^a-zA-Z])(bigger|smaller|older|younger|taller|shorter|faster|slower|better|worse|richer|poorer|stronger|weaker|cheaper|longer|happier|easier|harder|higher|lower|larger|nicer|prettier|smarter|warmer|colder|hotter|heavier|lighter|closer|further|earlier|later|more [a-z]+|less [a-z]+) that ([a-zA-Z])
 ?1?2 than ?3
+(^|[^a-zA-Z])([Tt]he) more (I|we|you|they|he|she|it|one|people|my|your|his|her|our|their|the|a|an) 
+?1?2 more_ ?3 
 (^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir) more ([a-z]+ [a-z]+)
 ?1?2 most ?3
+(^|[^a-zA-Z])more_ 
+?1more 
 (^|[^a-zA-Z])than I([.!?,]|$)
 ?1than me?2
 (^|[^a-zA-Z])than he([.!?,]|$)

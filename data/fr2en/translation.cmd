@@ -1326,7 +1326,7 @@ KEYWORD(LETVERB) {
 // left last week"); "partie", "venue", "sortie" and their kin are also nouns, so they are
 // named.
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
-DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière")
+DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 KEYWORD(ETREPRESENT) {

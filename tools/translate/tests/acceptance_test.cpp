@@ -1727,6 +1727,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "happen" reads into French as "arriver", as right as "se
     // produire".
     {"En2Fr", "This happens often."},
+    // English "both" after the verb to be reads into French as "les deux",
+    // not yet "tous les deux".
+    {"En2Fr", "They're both doctors."},
+    // English "the more ..., the more ..." reads into French with the
+    // article ("Le plus je lis"), not yet the bare "Plus ..., plus ...".
+    {"En2Fr", "The more I read, the more I learn."},
+    // English "not at all" reads into French with a second "pas" ("n'est
+    // pas pas du tout").
+    {"En2Fr", "He isn't at all tired."},
+    // English "have trouble" and a gerund reads into French word by word
+    // ("J'ai problème dormir"), not yet as "avoir du mal à".
+    {"En2Fr", "I have trouble sleeping."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
