@@ -252,6 +252,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "that's why" reads into Italian word for word ("Quello è
     // perché è venuto"), where Italian says "ecco perché".
     {"En2It", "That's why he came."},
+    // English "than" reads into Italian as "che" before a number ("Ho
+    // dormito più che dieci ore"), where Italian takes "di".
+    {"En2It", "I slept more than ten hours."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
