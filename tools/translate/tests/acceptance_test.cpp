@@ -255,6 +255,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "than" reads into Italian as "che" before a number ("Ho
     // dormito più che dieci ore"), where Italian takes "di".
     {"En2It", "I slept more than ten hours."},
+    // English "turns off" after a singular subject reads into Italian in
+    // the plural ("Mia madre spengono sempre la luce").
+    {"En2It", "My mother always turns off the light."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
