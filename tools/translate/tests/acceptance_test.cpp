@@ -258,9 +258,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "turns off" after a singular subject reads into Italian in
     // the plural ("Mia madre spengono sempre la luce").
     {"En2It", "My mother always turns off the light."},
-    // English "believe it" reads into Italian with the pronoun joined to
-    // the infinitive ("Non posso crederlo"), as right as the row.
+    // An English object pronoun after a modal's infinitive reads into
+    // Italian joined to the infinitive ("Non posso crederlo", "Puoi dirmi
+    // la verità?"), as right as the rows.
     {"En2It", "I can't believe it."},
+    {"En2It", "Can you tell me the truth?"},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
