@@ -263,6 +263,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // la verità?"), as right as the rows.
     {"En2It", "I can't believe it."},
     {"En2It", "Can you tell me the truth?"},
+    // English "didn't have to" reads into Italian in the compound past
+    // ("Tom non ha dovuto ringraziarmi"), as right as the row's imperfect.
+    {"En2It", "Tom didn't have to thank me."},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
