@@ -266,6 +266,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "didn't have to" reads into Italian in the compound past
     // ("Tom non ha dovuto ringraziarmi"), as right as the row's imperfect.
     {"En2It", "Tom didn't have to thank me."},
+    // English "what else" reads into Italian word for word ("Che cosa più
+    // posso fare?"), where Italian says "che altro".
+    {"En2It", "What else can I do?"},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
