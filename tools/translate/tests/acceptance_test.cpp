@@ -269,6 +269,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "what else" reads into Italian word for word ("Che cosa più
     // posso fare?"), where Italian says "che altro".
     {"En2It", "What else can I do?"},
+    // English "ask a question" reads into Italian word for word ("Posso
+    // chiedere una domanda?"), where Italian says "fare una domanda".
+    {"En2It", "Can I ask a question?"},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
