@@ -93,6 +93,25 @@ KEYWORD(CONDAUX) {
 // reports the speaker's own past: the subject comes back before "didn't"
 // ("Dice di non aver mangiato" is "He says he didn't eat").
 KEYWORD("di") {
+  // "di" after a comparative is "than" ("più alto di me" is "taller than
+  // me", "meglio di Tom" "better than Tom", "più di dieci ore" "more than
+  // ten hours"); after a superlative, the article before "più", it stays
+  // "of" ("il più alto di tutti").
+  MATCH(TYPE(RD) + WORD("più,meno") + TYPE(AA) + KWRD("di")) {
+    ACTION { #4 { TRANSLATION = "of" } }
+  }
+  MATCH(TYPE(RD) + WORD("migliore,migliori,peggiore,peggiori,maggiore,maggiori,minore,minori,più vecchio,più vicino") + KWRD("di")) {
+    ACTION { #3 { TRANSLATION = "of" } }
+  }
+  MATCH(WORD("più,meno") + TYPE(AA,SS) + KWRD("di")) {
+    ACTION { #3 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD("più vecchio,più vicino") + KWRD("di")) {
+    ACTION { #2 { TRANSLATION = "than" } }
+  }
+  MATCH(WORD("più,meno,meglio,peggio,migliore,migliori,peggiore,peggiori,maggiore,maggiori,minore,minori") + KWRD("di")) {
+    ACTION { #2 { TRANSLATION = "than" } }
+  }
   // "qualcosa", "niente", "nulla" take "di" before an adjective, which
   // English leaves out ("qualcosa di nuovo" is "something new").
   MATCH(WORD("qualcosa,niente,nulla,Qualcosa,Niente,Nulla") + KWRD("di") + TYPE(AA)) {

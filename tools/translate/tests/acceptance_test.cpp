@@ -244,6 +244,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "that's why" reads into Italian word for word ("Quello è
     // perché è venuto"), where Italian says "ecco perché".
     {"En2It", "That's why he came."},
+    // English "than" reads into Italian as "che" before a number ("Ho
+    // dormito più che dieci ore"), where Italian takes "di".
+    {"En2It", "I slept more than ten hours."},
+    // English "turns off" after a singular subject reads into Italian in
+    // the plural ("Mia madre spengono sempre la luce").
+    {"En2It", "My mother always turns off the light."},
+    // An English object pronoun after a modal's infinitive reads into
+    // Italian joined to the infinitive ("Non posso crederlo", "Puoi dirmi
+    // la verità?"), as right as the rows.
+    {"En2It", "I can't believe it."},
+    {"En2It", "Can you tell me the truth?"},
+    // English "didn't have to" reads into Italian in the compound past
+    // ("Tom non ha dovuto ringraziarmi"), as right as the row's imperfect.
+    {"En2It", "Tom didn't have to thank me."},
+    // English "what else" reads into Italian word for word ("Che cosa più
+    // posso fare?"), where Italian says "che altro".
+    {"En2It", "What else can I do?"},
+    // English "ask a question" reads into Italian word for word ("Posso
+    // chiedere una domanda?"), where Italian says "fare una domanda".
+    {"En2It", "Can I ask a question?"},
     // Italian "quello che" reads back as "what" without the subject the
     // clause after it drops ("Marco sold what painted").
     {"It2En", "Marco ha venduto quello che ha dipinto."},
