@@ -244,9 +244,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "that's why" reads into Italian word for word ("Quello è
     // perché è venuto"), where Italian says "ecco perché".
     {"En2It", "That's why he came."},
-    // English "than" reads into Italian as "che" before a number ("Ho
-    // dormito più che dieci ore"), where Italian takes "di".
-    {"En2It", "I slept more than ten hours."},
     // English "turns off" after a singular subject reads into Italian in
     // the plural ("Mia madre spengono sempre la luce").
     {"En2It", "My mother always turns off the light."},
