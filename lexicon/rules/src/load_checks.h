@@ -43,6 +43,11 @@ struct LoadChecks {
   // The archive's number of the table's first object: a rule may name one
   // read before it in its own table (and checked there), from here on.
   uint32_t first_object = 0;
+  // The short tags of the item and record classes in the archive being
+  // read, once it knows them (0 until then): a class's number never
+  // changes, and a table asks for them for each of its rules.
+  mutable uint16_t item_tag = 0;
+  mutable uint16_t record_tag = 0;
 
   // A field that is "not set" (-1) or an index inside a pool of `size`.
   static bool InPool(int16_t field, uint32_t size) {

@@ -188,6 +188,15 @@ uint32_t ReadCountAtHand(platform::archive::Archive& ar, size_t min_item_bytes) 
   return ar.ReadCount(min_item_bytes);
 }
 
+// ar.ShortClassTag(cls), kept in `*known` once the archive knows it (a
+// class's tag never changes); asked of the archive each time without one.
+uint16_t ClassTag(const platform::archive::Archive& ar, const platform::archive::ClassInfo& cls,
+                  uint16_t* known) {
+  if (known == nullptr) return ar.ShortClassTag(cls);
+  if (*known == 0) *known = ar.ShortClassTag(cls);
+  return *known;
+}
+
 // Reads the items from `first` on straight from the bytes at hand while
 // each is a new object of the item class (`tag`) with as many values as
 // kinds, at most CItemTestValues::kCapacity: all of them, in a table as
@@ -261,7 +270,7 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
   // hand, and only the others go through the archive's checked reading.
   size_t i = 0;
   while (i < items.size() && ar.ok()) {
-    const uint16_t tag = ar.ShortClassTag(cls);
+    const uint16_t tag = ClassTag(ar, cls, checks != nullptr ? &checks->item_tag : nullptr);
     if (tag != 0) i = ReadItemsAtHand(ar, tag, items, i, checks);
     if (i == items.size() || !ar.ok()) break;
     if (!ar.ReadNewObjectTag(cls)) {
@@ -273,6 +282,43 @@ void TransferItems(platform::archive::Archive& ar, std::pmr::vector<CItemKeyWord
     ++i;
   }
   if (!ar.ok()) items.clear();
+}
+
+// Appends to `records`, up to `n` of them, the records straight from the
+// bytes at hand while each is a new object of the record class (`tag`) or
+// a null reference (a record not Present), and numbers the new ones. Each
+// is checked as it is taken when `checks` is given; one that fails them
+// fails the archive.
+void ReadRecordsAtHand(platform::archive::Archive& ar, uint16_t tag,
+                       std::pmr::vector<CActionPhrase>& records, size_t n,
+                       const rules_internal::LoadChecks* checks) {
+  constexpr size_t kRecordBytes = 2 + CActionPhrase::kArchiveBytes;
+  platform::archive::Stream& stream = ar.stream();
+  const uint8_t* const begin = stream.PeekReady();
+  const uint8_t* const end = begin + stream.ReadyBytes();
+  const uint8_t* at = begin;
+  size_t taken = 0;
+  bool fits = true;
+  for (size_t left = n - records.size(); left > 0 && end - at >= 2; --left) {
+    const uint16_t at_hand = Le16(at);
+    if (at_hand == 0) {
+      records.emplace_back().Present = false;
+      at += 2;
+      continue;
+    }
+    if (at_hand != tag || static_cast<size_t>(end - at) < kRecordBytes) break;
+    CActionPhrase& record = records.emplace_back();
+    record.ReadFields(at + 2);
+    at += kRecordBytes;
+    ++taken;
+    if (checks && !checks->RecordFits(record)) {
+      fits = false;
+      break;
+    }
+  }
+  stream.SkipReady(static_cast<size_t>(at - begin));
+  ar.CountNewObjects(taken);
+  if (!fits) ar.Fail(rules_internal::kBadRecordText);
 }
 
 // An object array of records, in place: each element a new object of the
@@ -309,33 +355,12 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
       std::min<size_t>(n, ar.stream().ReadyBytes() / (2 + CActionPhrase::kArchiveBytes)));
   // As with items: new records of a class the archive knows, and null
   // ones, are taken by their tag at hand and numbered together.
-  uint16_t tag = ar.ShortClassTag(cls);
-  size_t uncounted = 0;
-  for (uint32_t i = 0; i < n && ar.ok(); ++i) {
+  uint16_t* const known_tag = checks != nullptr ? &checks->record_tag : nullptr;
+  while (records.size() < n && ar.ok()) {
+    const uint16_t tag = ClassTag(ar, cls, known_tag);
+    if (tag != 0) ReadRecordsAtHand(ar, tag, records, n, checks);
+    if (records.size() == n || !ar.ok()) break;
     CActionPhrase& record = records.emplace_back();
-    platform::archive::Stream& stream = ar.stream();
-    if (tag != 0 && stream.ReadyBytes() >= 2 + CActionPhrase::kArchiveBytes) {
-      const uint8_t* at = stream.PeekReady();
-      const uint16_t at_hand = Le16(at);
-      if (at_hand == tag) {
-        record.ReadFields(at + 2);
-        stream.SkipReady(2 + CActionPhrase::kArchiveBytes);
-        ++uncounted;
-        if (checks && !checks->RecordFits(record)) {
-          ar.CountNewObjects(uncounted);
-          uncounted = 0;
-          ar.Fail(rules_internal::kBadRecordText);
-        }
-        continue;
-      }
-      if (at_hand == 0) {
-        stream.SkipReady(2);
-        record.Present = false;
-        continue;
-      }
-    }
-    ar.CountNewObjects(uncounted);
-    uncounted = 0;
     if (ar.ReadNewObjectTag(cls)) {
       record.Serialize(ar);
       if (checks && ar.ok() && !checks->RecordFits(record)) {
@@ -344,9 +369,7 @@ void TransferRecords(platform::archive::Archive& ar, std::pmr::vector<CActionPhr
     } else if (ar.ok()) {
       record.Present = false;
     }
-    tag = ar.ShortClassTag(cls);
   }
-  ar.CountNewObjects(uncounted);
   if (!ar.ok()) records.clear();
 }
 
