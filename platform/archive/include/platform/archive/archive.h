@@ -131,18 +131,7 @@ class PLATFORM_API Archive {
   // Inline for the common case, a reference to a class read before: a
   // pair's rule tables hold hundreds of thousands of such objects.
   bool ReadNewObjectTag(const ClassInfo& cls) {
-    if (stream_.ReadyBytes() >= 2 && ok() && IsLoading()) {
-      const uint8_t* at = stream_.PeekReady();
-      const uint32_t tag = static_cast<uint32_t>(at[0] | (at[1] << 8));
-      const uint32_t index = tag & 0x7FFFu;
-      if ((tag & 0x8000u) && tag != 0xFFFFu && index < class_at_.size() &&
-          class_at_[index] == &cls) {
-        stream_.SkipReady(2);
-        ++map_count_;
-        return true;
-      }
-    }
-    return ReadNewObjectTagChecked(cls);
+    return TakeShortNewObjectTag(cls) || ReadNewObjectTagChecked(cls);
   }
 
   // For a reader of many objects held by value, that takes them straight
@@ -172,16 +161,10 @@ class PLATFORM_API Archive {
   // last reference named (a run of rules equal to an earlier run).
   bool ReadNewOrEarlierObject(const ClassInfo& cls, uint32_t first, Serializable*& earlier) {
     earlier = nullptr;
+    if (TakeShortNewObjectTag(cls)) return true;
     if (stream_.ReadyBytes() >= 2 && ok() && IsLoading()) {
       const uint8_t* at = stream_.PeekReady();
       const uint32_t tag = static_cast<uint32_t>(at[0] | (at[1] << 8));
-      const uint32_t index = tag & 0x7FFFu;
-      if ((tag & 0x8000u) && tag != 0xFFFFu && index < class_at_.size() &&
-          class_at_[index] == &cls) {
-        stream_.SkipReady(2);
-        ++map_count_;
-        return true;
-      }
       // An object's number past 0x7FFE follows the tag 0x7FFF in 32 bits.
       uint32_t number = tag;
       size_t width = 2;
@@ -240,6 +223,23 @@ class PLATFORM_API Archive {
   void EndFileHandover();
 
  private:
+  // The common case of reading a new object's reference: the two bytes at
+  // hand tag a new object of `cls`, a class read before. Takes and numbers
+  // it (true); anything else is left unread for the checked path (false).
+  bool TakeShortNewObjectTag(const ClassInfo& cls) {
+    if (stream_.ReadyBytes() < 2 || !ok() || !IsLoading()) return false;
+    const uint8_t* at = stream_.PeekReady();
+    const uint32_t tag = static_cast<uint32_t>(at[0] | (at[1] << 8));
+    const uint32_t index = tag & 0x7FFFu;
+    if (!(tag & 0x8000u) || tag == 0xFFFFu || index >= class_at_.size() ||
+        class_at_[index] != &cls) {
+      return false;
+    }
+    stream_.SkipReady(2);
+    ++map_count_;
+    return true;
+  }
+
   Serializable* ReadObjectImpl(const ClassInfo* expected, bool allow_shared);
   // Reads an object reference up to the object's data. Returns the class of
   // a new object to read next; null for a null reference, a back reference
