@@ -1304,6 +1304,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Mein Vater fährt morgen nach Rom ab."},
     // "können" reads back as "potere", as right as "riuscire a".
     {"De2It", "Ich kann nicht schlafen."},
+    // "wieder" after a verb reads back as "di nuovo" ("Loro lavorano di
+    // nuovo"), as right as "tornare a".
+    {"De2It", "Sie arbeiten wieder."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
