@@ -8,6 +8,7 @@ import sys
 P = [("mi","ich","FIRST","SINGULAR"),("ti","du","SECOND","SINGULAR"),("gli","er","THIRD","SINGULAR"),
      ("le","sie","THIRD","SINGULAR"),("ci","wir","FIRST","PLURAL"),("vi","ihr","SECOND","PLURAL")]
 VERBS = [("piacere","mögen"),("mancare","vermissen"),("servire","brauchen")]
+DEMONSTRATIVE = 'WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei")'
 # object shapes: (items, indices relative to the object's first item, declension lines)
 def objs(base):
     # returns list of (pattern items, output refs, declension settings)
@@ -17,6 +18,8 @@ def objs(base):
       (["TYPE(AP)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(RD)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }}"]),
       (["TYPE(RI)","TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
+      # a demonstrative declines as a determiner ("diesen Platz", "dieses Buch")
+      ([DEMONSTRATIVE,"TYPE(SS)"], f"${a} ${b}", [f"#{a} {{ GENDER = {b} NUMBER = {b} GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }}"]),
       (["TYPE(SS)"], f"${a}", []),
     ]
 out = []

@@ -3041,6 +3041,18 @@ KEYWORD("continuare","continuo") {
     }
   }
 }
+// "tornare a" before an infinitive does that again: the German verb of
+// the infinitive, of the person and tense of "tornare", and "wieder"
+// ("torno a lavorare domani" is "ich arbeite morgen wieder"). The
+// participle keeps its own reading ("sono tornato a casa").
+KEYWORD("tornare","ritornare") {
+  MATCH(KWRD("tornare,ritornare") | SUFFIX("orno","orni","orna","orniamo","ornate","ornano","ornavo","ornavi","ornava","ornavamo","ornavate","ornavano","ornai","ornasti","ornò","ornammo","ornaste","ornarono","ornerò","ornerai","ornerà","orneremo","ornerete","orneranno","ornerei","orneresti","ornerebbe","orneremmo","ornereste","ornerebbero","ornare") + WORD("a","ad") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$3 wieder" }
+      #3 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
+    }
+  }
+}
 KEYWORD("da") {
   MATCH(KWRD("da") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {

@@ -46,6 +46,13 @@ KEYWORD("mi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
@@ -78,6 +85,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("piacere") + TYPE(SS)) {
@@ -126,6 +140,13 @@ KEYWORD("mi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("mi") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
@@ -158,6 +179,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("piacere") + TYPE(SS)) {
@@ -267,6 +295,13 @@ KEYWORD("mi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
@@ -292,6 +327,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("mancare") + TYPE(SS)) {
@@ -328,6 +370,13 @@ KEYWORD("mi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("mi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
@@ -360,6 +409,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "mir $2 $3 $4" }
       #2 { TRANSLATION = "fehlen" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("mancare") + TYPE(SS)) {
@@ -476,6 +532,13 @@ KEYWORD("mi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 nicht $4" }
@@ -508,6 +571,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("servire") + TYPE(SS)) {
@@ -544,6 +614,13 @@ KEYWORD("mi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("mi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $4 $3" }
@@ -576,6 +653,13 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
       #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ich $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("mi") + WORD("servire") + TYPE(SS)) {
@@ -706,6 +790,13 @@ KEYWORD("ti") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
@@ -738,6 +829,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("piacere") + TYPE(SS)) {
@@ -786,6 +884,13 @@ KEYWORD("ti") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("ti") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
@@ -818,6 +923,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("piacere") + TYPE(SS)) {
@@ -927,6 +1039,13 @@ KEYWORD("ti") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
@@ -952,6 +1071,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("mancare") + TYPE(SS)) {
@@ -988,6 +1114,13 @@ KEYWORD("ti") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ti") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
@@ -1020,6 +1153,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "dir $2 $3 $4" }
       #2 { TRANSLATION = "fehlen" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("mancare") + TYPE(SS)) {
@@ -1136,6 +1276,13 @@ KEYWORD("ti") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 nicht $4" }
@@ -1168,6 +1315,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("servire") + TYPE(SS)) {
@@ -1204,6 +1358,13 @@ KEYWORD("ti") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ti") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $4 $3" }
@@ -1236,6 +1397,13 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
       #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "du $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ti") + WORD("servire") + TYPE(SS)) {
@@ -1366,6 +1534,13 @@ KEYWORD("gli") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
@@ -1398,6 +1573,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("gli") + WORD("piacere") + TYPE(SS)) {
@@ -1446,6 +1628,13 @@ KEYWORD("gli") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("gli") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
@@ -1478,6 +1667,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("piacere") + TYPE(SS)) {
@@ -1587,6 +1783,13 @@ KEYWORD("gli") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
@@ -1612,6 +1815,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("gli") + WORD("mancare") + TYPE(SS)) {
@@ -1648,6 +1858,13 @@ KEYWORD("gli") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("gli") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
@@ -1680,6 +1897,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihm $2 $3 $4" }
       #2 { TRANSLATION = "fehlen" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("mancare") + TYPE(SS)) {
@@ -1796,6 +2020,13 @@ KEYWORD("gli") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 nicht $4" }
@@ -1828,6 +2059,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("gli") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("gli") + WORD("servire") + TYPE(SS)) {
@@ -1864,6 +2102,13 @@ KEYWORD("gli") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("gli") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $4 $3" }
@@ -1896,6 +2141,13 @@ KEYWORD("gli") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
       #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "er $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("gli") + WORD("servire") + TYPE(SS)) {
@@ -2026,6 +2278,13 @@ KEYWORD("le") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
@@ -2058,6 +2317,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("le") + WORD("piacere") + TYPE(SS)) {
@@ -2106,6 +2372,13 @@ KEYWORD("le") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("le") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
@@ -2138,6 +2411,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("piacere") + TYPE(SS)) {
@@ -2247,6 +2527,13 @@ KEYWORD("le") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
@@ -2272,6 +2559,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("le") + WORD("mancare") + TYPE(SS)) {
@@ -2308,6 +2602,13 @@ KEYWORD("le") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("le") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
@@ -2340,6 +2641,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
       #2 { TRANSLATION = "fehlen" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("mancare") + TYPE(SS)) {
@@ -2456,6 +2764,13 @@ KEYWORD("le") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 nicht $4" }
@@ -2488,6 +2803,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("le") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("le") + WORD("servire") + TYPE(SS)) {
@@ -2524,6 +2846,13 @@ KEYWORD("le") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("le") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $4 $3" }
@@ -2556,6 +2885,13 @@ KEYWORD("le") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
       #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "sie $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("le") + WORD("servire") + TYPE(SS)) {
@@ -2686,6 +3022,13 @@ KEYWORD("ci") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
@@ -2718,6 +3061,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("piacere") + TYPE(SS)) {
@@ -2766,6 +3116,13 @@ KEYWORD("ci") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("ci") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
@@ -2798,6 +3155,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("piacere") + TYPE(SS)) {
@@ -2907,6 +3271,13 @@ KEYWORD("ci") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
@@ -2932,6 +3303,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("mancare") + TYPE(SS)) {
@@ -2968,6 +3346,13 @@ KEYWORD("ci") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ci") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
@@ -3000,6 +3385,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "uns $2 $3 $4" }
       #2 { TRANSLATION = "fehlen" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("mancare") + TYPE(SS)) {
@@ -3116,6 +3508,13 @@ KEYWORD("ci") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 nicht $4" }
@@ -3148,6 +3547,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("servire") + TYPE(SS)) {
@@ -3184,6 +3590,13 @@ KEYWORD("ci") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("ci") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $4 $3" }
@@ -3216,6 +3629,13 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
       #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "wir $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("ci") + WORD("servire") + TYPE(SS)) {
@@ -3346,6 +3766,13 @@ KEYWORD("vi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
@@ -3378,6 +3805,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
       #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("piacere") + TYPE(SS)) {
@@ -3426,6 +3860,13 @@ KEYWORD("vi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("vi") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
@@ -3458,6 +3899,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
       #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
+      #2 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("piacere") + TYPE(SS)) {
@@ -3567,6 +4015,13 @@ KEYWORD("vi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
@@ -3592,6 +4047,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
       #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("mancare") + TYPE(SS)) {
@@ -3628,6 +4090,13 @@ KEYWORD("vi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("vi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
@@ -3660,6 +4129,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "euch $2 $3 $4" }
       #2 { TRANSLATION = "fehlen" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
+      #2 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("mancare") + TYPE(SS)) {
@@ -3776,6 +4252,13 @@ KEYWORD("vi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 nicht $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 nicht $4" }
@@ -3808,6 +4291,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5 nicht" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("servire") + TYPE(SS)) {
@@ -3844,6 +4334,13 @@ KEYWORD("vi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $5 $3" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(KWRD("vi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $4 $3" }
@@ -3876,6 +4373,13 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
       #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "ihr $2 $3 $4" }
+      #2 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(KWRD("vi") + WORD("servire") + TYPE(SS)) {
@@ -4006,6 +4510,13 @@ KEYWORD("me") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
@@ -4038,6 +4549,13 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -4086,6 +4604,13 @@ KEYWORD("me") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
@@ -4120,6 +4645,13 @@ KEYWORD("me") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("piacere") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4" }
@@ -4147,6 +4679,13 @@ KEYWORD("me") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
@@ -4172,6 +4711,13 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -4208,6 +4754,13 @@ KEYWORD("me") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
@@ -4240,6 +4793,13 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "mir $3 $4 $5" }
       #3 { TRANSLATION = "fehlen" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("mancare") + TYPE(SS)) {
@@ -4276,6 +4836,13 @@ KEYWORD("me") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $6 nicht $5" }
@@ -4308,6 +4875,13 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
       #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ich $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("non") + WORD("servire") + TYPE(SS)) {
@@ -4344,6 +4918,13 @@ KEYWORD("me") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $5 $4" }
@@ -4376,6 +4957,13 @@ KEYWORD("me") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("me") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ich $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("me") + WORD("servire") + TYPE(SS)) {
@@ -4426,6 +5014,13 @@ KEYWORD("te") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
@@ -4458,6 +5053,13 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -4506,6 +5108,13 @@ KEYWORD("te") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
@@ -4540,6 +5149,13 @@ KEYWORD("te") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("piacere") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4" }
@@ -4567,6 +5183,13 @@ KEYWORD("te") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
@@ -4592,6 +5215,13 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -4628,6 +5258,13 @@ KEYWORD("te") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
@@ -4660,6 +5297,13 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "dir $3 $4 $5" }
       #3 { TRANSLATION = "fehlen" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("mancare") + TYPE(SS)) {
@@ -4696,6 +5340,13 @@ KEYWORD("te") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $6 nicht $5" }
@@ -4728,6 +5379,13 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
       #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "du $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("non") + WORD("servire") + TYPE(SS)) {
@@ -4764,6 +5422,13 @@ KEYWORD("te") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $5 $4" }
@@ -4796,6 +5461,13 @@ KEYWORD("te") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("te") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "du $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("te") + WORD("servire") + TYPE(SS)) {
@@ -4846,6 +5518,13 @@ KEYWORD("lui") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
@@ -4878,6 +5557,13 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -4926,6 +5612,13 @@ KEYWORD("lui") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
@@ -4960,6 +5653,13 @@ KEYWORD("lui") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("piacere") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4" }
@@ -4987,6 +5687,13 @@ KEYWORD("lui") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
@@ -5012,6 +5719,13 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -5048,6 +5762,13 @@ KEYWORD("lui") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
@@ -5080,6 +5801,13 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihm $3 $4 $5" }
       #3 { TRANSLATION = "fehlen" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("mancare") + TYPE(SS)) {
@@ -5116,6 +5844,13 @@ KEYWORD("lui") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $6 nicht $5" }
@@ -5148,6 +5883,13 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
       #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "er $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("non") + WORD("servire") + TYPE(SS)) {
@@ -5184,6 +5926,13 @@ KEYWORD("lui") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $5 $4" }
@@ -5216,6 +5965,13 @@ KEYWORD("lui") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lui") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "er $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lui") + WORD("servire") + TYPE(SS)) {
@@ -5266,6 +6022,13 @@ KEYWORD("lei") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
@@ -5298,6 +6061,13 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -5346,6 +6116,13 @@ KEYWORD("lei") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
@@ -5380,6 +6157,13 @@ KEYWORD("lei") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("piacere") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4" }
@@ -5407,6 +6191,13 @@ KEYWORD("lei") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
@@ -5432,6 +6223,13 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -5468,6 +6266,13 @@ KEYWORD("lei") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
@@ -5500,6 +6305,13 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
       #3 { TRANSLATION = "fehlen" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("mancare") + TYPE(SS)) {
@@ -5536,6 +6348,13 @@ KEYWORD("lei") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $6 nicht $5" }
@@ -5568,6 +6387,13 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
       #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "sie $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("non") + WORD("servire") + TYPE(SS)) {
@@ -5604,6 +6430,13 @@ KEYWORD("lei") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $5 $4" }
@@ -5636,6 +6469,13 @@ KEYWORD("lei") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
       #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("lei") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "sie $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("lei") + WORD("servire") + TYPE(SS)) {
@@ -5686,6 +6526,13 @@ KEYWORD("noi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
@@ -5718,6 +6565,13 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -5766,6 +6620,13 @@ KEYWORD("noi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
@@ -5800,6 +6661,13 @@ KEYWORD("noi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("piacere") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4" }
@@ -5827,6 +6695,13 @@ KEYWORD("noi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
@@ -5852,6 +6727,13 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -5888,6 +6770,13 @@ KEYWORD("noi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
@@ -5920,6 +6809,13 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "uns $3 $4 $5" }
       #3 { TRANSLATION = "fehlen" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("mancare") + TYPE(SS)) {
@@ -5956,6 +6852,13 @@ KEYWORD("noi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $6 nicht $5" }
@@ -5988,6 +6891,13 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
       #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "wir $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("non") + WORD("servire") + TYPE(SS)) {
@@ -6024,6 +6934,13 @@ KEYWORD("noi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $5 $4" }
@@ -6056,6 +6973,13 @@ KEYWORD("noi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
       #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("noi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "wir $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("noi") + WORD("servire") + TYPE(SS)) {
@@ -6106,6 +7030,13 @@ KEYWORD("voi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
@@ -6138,6 +7069,13 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
       #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("piacere") + TYPE(SS)) {
@@ -6186,6 +7124,13 @@ KEYWORD("voi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
@@ -6220,6 +7165,13 @@ KEYWORD("voi") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
+      #3 { TRANSLATION = "mögen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("piacere") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4" }
@@ -6247,6 +7199,13 @@ KEYWORD("voi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
@@ -6272,6 +7231,13 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
       #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("mancare") + TYPE(SS)) {
@@ -6308,6 +7274,13 @@ KEYWORD("voi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
@@ -6340,6 +7313,13 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "euch $3 $4 $5" }
       #3 { TRANSLATION = "fehlen" }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
+      #3 { TRANSLATION = "vermissen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("mancare") + TYPE(SS)) {
@@ -6376,6 +7356,13 @@ KEYWORD("voi") {
       #6 { GENDER = 7 NUMBER = 7 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 $7 nicht $5" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #6 { GENDER = 7 NUMBER = 7 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $6 nicht $5" }
@@ -6408,6 +7395,13 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
       #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "ihr $4 $5 $6 nicht" }
+      #4 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("non") + WORD("servire") + TYPE(SS)) {
@@ -6444,6 +7438,13 @@ KEYWORD("voi") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $6 $4" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(DD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $5 $4" }
@@ -6476,6 +7477,13 @@ KEYWORD("voi") {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
       #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("a") + KWRD("voi") + WORD("servire") + WORD("questo","questa","questi","queste","quello","quella","quelli","quelle","quel","quei") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "ihr $3 $4 $5" }
+      #3 { TRANSLATION = "brauchen" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("a") + KWRD("voi") + WORD("servire") + TYPE(SS)) {

@@ -1332,6 +1332,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Mein Vater fährt morgen nach Rom ab."},
     // "können" reads back as "potere", as right as "riuscire a".
     {"De2It", "Ich kann nicht schlafen."},
+    // "wieder" after a verb reads back as "di nuovo" ("Loro lavorano di
+    // nuovo"), as right as "tornare a".
+    {"De2It", "Sie arbeiten wieder."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
@@ -1377,10 +1380,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A conditional modal with an infinitive reads back with the modal
     // before its object ("Ich hätte müssen das Buch lesen").
     {"It2De", "Avrei dovuto leggere il libro."},
-    // The Italian subjunctive of a "che" clause reads back as the German
-    // subjunctive ("dass er heute komme", "Obwohl regne").
-    {"It2De", "Non credo che lui venga oggi."},
-    {"It2De", "Benché piova, andiamo a passeggiare."},
     // "piacere" reads back with its person as the German subject ("Du
     // magst mir").
     {"It2De", "Mi piaci."},
