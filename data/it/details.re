@@ -1,3 +1,11 @@
+(^|[^a-zA-Zà-ÿÀ-ß])di (mio|tuo|suo|nostro|vostro)([.,;:!?]|$)
+?1del ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])di (mia|tua|sua|nostra|vostra)([.,;:!?]|$)
+?1della ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])di (miei|tuoi|suoi|nostri|vostri)([.,;:!?]|$)
+?1dei ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])di (mie|tue|sue|nostre|vostre)([.,;:!?]|$)
+?1delle ?2?3
 ^Mi è piaciuto lui([.,;:!?]|$)
 Lui mi è piaciuto?1
 ^Mi è piaciuto lei([.,;:!?]|$)

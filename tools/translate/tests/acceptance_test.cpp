@@ -1612,9 +1612,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "sedermi" ("I want sedermi").
     {"Es2En", "Quiero sentarme."},
     {"It2En", "Voglio sedermi."},
-    // Italian "più" and an adjective before "di" reads word by word into
-    // English ("more high of me"), not as the comparative and "than".
-    {"It2En", "Mio fratello è più alto di me."},
     // Italian "suo" and "sua" read as "his" whoever the owner is.
     {"It2En", "Mary vive con sua madre."},
     // Italian "ciò" reads as "this" ("I'm proud of this").
