@@ -466,6 +466,10 @@ Has
 ?1?2on't?3
 (^|[^a-zA-Z])I am n't([^a-zA-Z]|$)
 ?1I'm not?2
+(^|[^a-zA-Z])(like|likes|liked) very([.,!?]|$)
+?1?2 it very much?3
+(^|[^a-zA-Z])(like|likes|liked) very (the|a|an|this|that|these|those|my|your|his|her|its|our|their) 
+?1really ?2 ?3 
 (^|[^a-zA-Z])([Vv])ery more 
 ?1much more 
 (^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more big (of|than) 
