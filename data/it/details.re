@@ -1,3 +1,11 @@
+(^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lui|sé) stesso([^a-zA-Zà-ÿÀ-ß]|$)
+?1da solo?3
+(^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lei|sé) stessa([^a-zA-Zà-ÿÀ-ß]|$)
+?1da sola?3
+(^|[^a-zA-Zà-ÿÀ-ß])da (noi|voi|loro|sé) stessi([^a-zA-Zà-ÿÀ-ß]|$)
+?1da soli?3
+(^|[^a-zA-Zà-ÿÀ-ß])da (noi|voi|loro|sé) stesse([^a-zA-Zà-ÿÀ-ß]|$)
+?1da sole?3
 (^|[^a-zA-Zà-ÿÀ-ß])di (mio|tuo|suo|nostro|vostro)([.,;:!?]|$)
 ?1del ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])di (mia|tua|sua|nostra|vostra)([.,;:!?]|$)

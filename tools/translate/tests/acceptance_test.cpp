@@ -1614,6 +1614,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Voglio sedermi."},
     // Italian "suo" and "sua" read as "his" whoever the owner is.
     {"It2En", "Mary vive con sua madre."},
+    // Italian "da solo" and "da sola" read as "alone", not "by himself" or
+    // "by herself" ("She lives alone").
+    {"It2En", "Lei vive da sola."},
     // Italian "ciò" reads as "this" ("I'm proud of this").
     {"It2En", "Sono orgoglioso di ciò."},
     // Italian "portare" reads as "bring", never as the "get" it stands for.
