@@ -1,3 +1,15 @@
+^L'(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non l'?1 mai ?2
+^Lo (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non lo ?1 mai ?2
+^La (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non la ?1 mai ?2
+^Li (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non li ?1 mai ?2
+^Le (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non le ?1 mai ?2
+(^|[^a-zA-Zà-ÿÀ-ß])(lui|lei|Lui|Lei|loro|Loro|io|Io|tu|Tu|noi|Noi|voi|Voi) (l'|lo |la |li |le )(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+?1?2 non ?3?4 mai ?5
 (^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lui|sé) stesso([^a-zA-Zà-ÿÀ-ß]|$)
 ?1da solo?3
 (^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lei|sé) stessa([^a-zA-Zà-ÿÀ-ß]|$)
