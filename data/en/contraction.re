@@ -230,6 +230,8 @@ The ?2 of ?1?3
 ?1of ?2?3
 ([a-zA-Z])`s
 ?1's
+(^|[^a-zA-Z])([Hh]is|[Hh]er|[Mm]y|[Yy]our|[Oo]ur|[Tt]heir|[Tt]he|[Bb]oth|[Tt]wo) (hand|hands) in 
+?1?2 ?3 into 
 ^Does ([A-Z][a-zA-Z]*) like([^a-zA-Z])
 ?1 likes?2
 ^Does the ([a-z]+) like([^a-zA-Z])

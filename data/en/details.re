@@ -548,6 +548,108 @@ Has
 ?1?2on't?3
 (^|[^a-zA-Z])I am n't([^a-zA-Z]|$)
 ?1I'm not?2
+(^|[^a-zA-Z])(like|likes|liked) very([.,!?]|$)
+?1?2 it very much?3
+(^|[^a-zA-Z])(like|likes|liked) very (the|a|an|this|that|these|those|my|your|his|her|its|our|their) 
+?1really ?2 ?3 
+(^|[^a-zA-Z])([Vv])ery more 
+?1much more 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more big (of|than) 
+?1?2?3 bigger than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more small (of|than) 
+?1?2?3 smaller than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more old (of|than) 
+?1?2?3 older than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more young (of|than) 
+?1?2?3 younger than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more high (of|than) 
+?1?2?3 taller than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more tall (of|than) 
+?1?2?3 taller than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more fast (of|than) 
+?1?2?3 faster than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more slow (of|than) 
+?1?2?3 slower than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more long (of|than) 
+?1?2?3 longer than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more short (of|than) 
+?1?2?3 shorter than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more cheap (of|than) 
+?1?2?3 cheaper than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more rich (of|than) 
+?1?2?3 richer than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more poor (of|than) 
+?1?2?3 poorer than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more strong (of|than) 
+?1?2?3 stronger than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more weak (of|than) 
+?1?2?3 weaker than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more easy (of|than) 
+?1?2?3 easier than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more hard (of|than) 
+?1?2?3 harder than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more nice (of|than) 
+?1?2?3 nicer than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more large (of|than) 
+?1?2?3 larger than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more low (of|than) 
+?1?2?3 lower than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more happy (of|than) 
+?1?2?3 happier than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more warm (of|than) 
+?1?2?3 warmer than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more cold (of|than) 
+?1?2?3 colder than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more hot (of|than) 
+?1?2?3 hotter than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more heavy (of|than) 
+?1?2?3 heavier than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more light (of|than) 
+?1?2?3 lighter than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more early (of|than) 
+?1?2?3 earlier than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more late (of|than) 
+?1?2?3 later than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more good (of|than) 
+?1?2?3 better than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more bad (of|than) 
+?1?2?3 worse than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more pretty (of|than) 
+?1?2?3 prettier than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more smart (of|than) 
+?1?2?3 smarter than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more near (of|than) 
+?1?2?3 closer than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more far (of|than) 
+?1?2?3 farther than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more fat (of|than) 
+?1?2?3 fatter than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more thin (of|than) 
+?1?2?3 thinner than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more clean (of|than) 
+?1?2?3 cleaner than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more dirty (of|than) 
+?1?2?3 dirtier than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more busy (of|than) 
+?1?2?3 busier than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more quick (of|than) 
+?1?2?3 quicker than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more deep (of|than) 
+?1?2?3 deeper than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more wide (of|than) 
+?1?2?3 wider than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more new (of|than) 
+?1?2?3 newer than 
+(^|[^a-zA-Z]|[a-zA-Z]')(is|are|was|were|am|be|been|s|re|m)( much| a lot| even| a little| far)? more ([a-z]+) of 
+?1?2?3 more ?4 than 
+(^|[^a-zA-Z])([a-z]+er|more [a-z]+) than my([.,;:!?]|$)
+?1?2 than mine?3
+(^|[^a-zA-Z])([a-z]+er|more [a-z]+) than your([.,;:!?]|$)
+?1?2 than yours?3
+(^|[^a-zA-Z])([a-z]+er|more [a-z]+) than our([.,;:!?]|$)
+?1?2 than ours?3
+(^|[^a-zA-Z])([a-z]+er|more [a-z]+) than their([.,;:!?]|$)
+?1?2 than theirs?3
 (^|[^a-zA-Z])(bigger|smaller|older|younger|taller|shorter|faster|slower|better|worse|richer|poorer|stronger|weaker|cheaper|longer|happier|easier|harder|higher|lower|larger|nicer|prettier|smarter|warmer|colder|hotter|heavier|lighter|closer|further|earlier|later|more [a-z]+|less [a-z]+) that ([a-zA-Z])
 ?1?2 than ?3
 (^|[^a-zA-Z])([Tt]he) more (I|we|you|they|he|she|it|one|people|my|your|his|her|our|their|the|a|an) 

@@ -5,12 +5,25 @@
 // plural); the dropped "will" may stand before the verb, an adverb ("not",
 // "very") after it. A possessive pronoun after the verb to be, or after the
 // noun where a question has put the verb first, is the predicate too
-// ("This car is mine" is "Questa macchina è mia").
+// ("This car is mine" is "Questa macchina è mia"), as one after "than"
+// ("My car is faster than yours" is "... più veloce della tua").
 KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
       #4 { GENDER = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(AA) + WORD("than") + WORD("mine,yours,ours,hers,theirs,his")) {
+    ACTION {
+      #3 { GENDER = 1 NUMBER = 1 }
+      #5 { GENDER = 1 NUMBER = 1 }
+    }
+  }
+  MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(DD) + TYPE(AA) + WORD("than") + WORD("mine,yours,ours,hers,theirs,his")) {
+    ACTION {
+      #4 { GENDER = 1 NUMBER = 1 }
+      #6 { GENDER = 1 NUMBER = 1 }
     }
   }
   MATCH(KWRD("$SS$") + TYPE(BE) + WORD("mine,yours,ours,hers,theirs")) {

@@ -144,6 +144,22 @@
 ?1 ?2
 ([^ ])(”)
 ?1 ?2
+(^|[.!?] )(Lui|Lei) mi (piace|piaceva)([^a-zA-ZÀ-ÿ]|$)
+?1Mi ?3 ?2?4
+(^|[.!?] )(Lui|Lei) non mi (piace|piaceva)([^a-zA-ZÀ-ÿ]|$)
+?1Non mi ?3 ?2?4
+(^|[.!?] )(Lui|Lei) ti (piace|piaceva)([^a-zA-ZÀ-ÿ]|$)
+?1Ti ?3 ?2?4
+(^|[.!?] )(Lui|Lei) non ti (piace|piaceva)([^a-zA-ZÀ-ÿ]|$)
+?1Non ti ?3 ?2?4
+(^|[.!?] )(Lui|Lei) ci (piace|piaceva)([^a-zA-ZÀ-ÿ]|$)
+?1Ci ?3 ?2?4
+(^|[.!?] )(Lui|Lei) non ci (piace|piaceva)([^a-zA-ZÀ-ÿ]|$)
+?1Non ci ?3 ?2?4
+(^|[.!?] )(Lui|Lei) vi (piace|piaceva)([^a-zA-ZÀ-ÿ]|$)
+?1Vi ?3 ?2?4
+(^|[.!?] )(Lui|Lei) non vi (piace|piaceva)([^a-zA-ZÀ-ÿ]|$)
+?1Non vi ?3 ?2?4
 (^|[.!?] )A me (piace|piacciono|piaceva|piacevano|piacerebbe|piacerebbero|piacerà|piaceranno|fa piacere|manca|mancano|mancava|mancavano|serve|servono|interessa|interessano)([^a-zA-ZÀ-ÿ]|$)
 ?1Mi ?2?3
 (^|[.!?] )A te (piace|piacciono|piaceva|piacevano|piacerebbe|piacerebbero|piacerà|piaceranno|fa piacere|manca|mancano|mancava|mancavano|serve|servono|interessa|interessano)([^a-zA-ZÀ-ÿ]|$)

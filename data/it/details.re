@@ -1,3 +1,89 @@
+^L'(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non l'?1 mai ?2
+^Lo (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non lo ?1 mai ?2
+^La (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non la ?1 mai ?2
+^Li (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non li ?1 mai ?2
+^Le (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+Non le ?1 mai ?2
+(^|[^a-zA-Zà-ÿÀ-ß])(lui|lei|Lui|Lei|loro|Loro|io|Io|tu|Tu|noi|Noi|voi|Voi) (l'|lo |la |li |le )(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
+?1?2 non ?3?4 mai ?5
+(^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lui|sé) stesso([^a-zA-Zà-ÿÀ-ß]|$)
+?1da solo?3
+(^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lei|sé) stessa([^a-zA-Zà-ÿÀ-ß]|$)
+?1da sola?3
+(^|[^a-zA-Zà-ÿÀ-ß])da (noi|voi|loro|sé) stessi([^a-zA-Zà-ÿÀ-ß]|$)
+?1da soli?3
+(^|[^a-zA-Zà-ÿÀ-ß])da (noi|voi|loro|sé) stesse([^a-zA-Zà-ÿÀ-ß]|$)
+?1da sole?3
+(^|[^a-zA-Zà-ÿÀ-ß])di (mio|tuo|suo|nostro|vostro)([.,;:!?]|$)
+?1del ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])di (mia|tua|sua|nostra|vostra)([.,;:!?]|$)
+?1della ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])di (miei|tuoi|suoi|nostri|vostri)([.,;:!?]|$)
+?1dei ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])di (mie|tue|sue|nostre|vostre)([.,;:!?]|$)
+?1delle ?2?3
+^Mi è piaciuto lui([.,;:!?]|$)
+Lui mi è piaciuto?1
+^Mi è piaciuto lei([.,;:!?]|$)
+Lei mi è piaciuta?1
+^Mi è piaciuto loro([.,;:!?]|$)
+Mi sono piaciuti?1
+^Ti è piaciuto lui([.,;:!?]|$)
+Lui ti è piaciuto?1
+^Ti è piaciuto lei([.,;:!?]|$)
+Lei ti è piaciuta?1
+^Ti è piaciuto loro([.,;:!?]|$)
+Ti sono piaciuti?1
+^Gli è piaciuto lui([.,;:!?]|$)
+Lui gli è piaciuto?1
+^Gli è piaciuto lei([.,;:!?]|$)
+Lei gli è piaciuta?1
+^Gli è piaciuto loro([.,;:!?]|$)
+Gli sono piaciuti?1
+^Le è piaciuto lui([.,;:!?]|$)
+Lui le è piaciuto?1
+^Le è piaciuto lei([.,;:!?]|$)
+Lei le è piaciuta?1
+^Le è piaciuto loro([.,;:!?]|$)
+Le sono piaciuti?1
+^Ci è piaciuto lui([.,;:!?]|$)
+Lui ci è piaciuto?1
+^Ci è piaciuto lei([.,;:!?]|$)
+Lei ci è piaciuta?1
+^Ci è piaciuto loro([.,;:!?]|$)
+Ci sono piaciuti?1
+^Vi è piaciuto lui([.,;:!?]|$)
+Lui vi è piaciuto?1
+^Vi è piaciuto lei([.,;:!?]|$)
+Lei vi è piaciuta?1
+^Vi è piaciuto loro([.,;:!?]|$)
+Vi sono piaciuti?1
+^Mi (piace|piaceva) l(ui|ei)([.,;:!?]|$)
+L?2 mi ?1?3
+^Ti (piace|piaceva) l(ui|ei)([.,;:!?]|$)
+L?2 ti ?1?3
+^Gli (piace|piaceva) l(ui|ei)([.,;:!?]|$)
+L?2 gli ?1?3
+^Le (piace|piaceva) l(ui|ei)([.,;:!?]|$)
+L?2 le ?1?3
+^Ci (piace|piaceva) l(ui|ei)([.,;:!?]|$)
+L?2 ci ?1?3
+^Vi (piace|piaceva) l(ui|ei)([.,;:!?]|$)
+L?2 vi ?1?3
+^Non (mi|ti|gli|le|ci|vi) (piace|piaceva) l(ui|ei)([.,;:!?]|$)
+L?3 non ?1 ?2?4
+(^|[^a-zA-Zà-ÿÀ-ß])non (mi|ti|gli|le|ci|vi) (piace|piaceva) (lui|lei)([.,;:!?]|$)
+?1?4 non ?2 ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])(mi|ti|gli|le|ci|vi) (piace|piaceva) (lui|lei)([.,;:!?]|$)
+?1?4 ?2 ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])([Mm]i|[Tt]i|[Gg]li|[Ll]e|[Cc]i|[Vv]i) piace loro([.,;:!?]|$)
+?1?2 piacciono?3
+(^|[^a-zA-Zà-ÿÀ-ß])([Mm]i|[Tt]i|[Gg]li|[Ll]e|[Cc]i|[Vv]i) piaceva loro([.,;:!?]|$)
+?1?2 piacevano?3
 (^|[^a-zA-Zà-ÿÀ-ß])([a-zA-Zà-ÿÀ-ß]+[aei]r)e gli( (un|una|uno|il|lo|la|i|gli|le|questo|questa|questi|queste|quel|quella|quello|quei|qualcosa|niente|nulla|tutto|del|della|dei|degli|delle|mio|mia|suo|sua|tuo|tua|nostro|nostra|che)[^a-zA-Zà-ÿÀ-ß]| un'| l'|[.,;:!?]|$)
 ?1?2gli?3
 ^([A-Z][a-zA-Zà-ÿÀ-ß]*[aeiou]) gli( (un|una|uno|il|lo|la|i|gli|le|questo|questa|questi|queste|quel|quella|quello|quei|qualcosa|niente|nulla|tutto|del|della|dei|degli|delle|mio|mia|suo|sua|tuo|tua|nostro|nostra|che)[^a-zA-Zà-ÿÀ-ß]| un'| l'|[.,;:!?]|$)

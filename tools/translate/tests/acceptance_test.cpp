@@ -1680,11 +1680,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "sedermi" ("I want sedermi").
     {"Es2En", "Quiero sentarme."},
     {"It2En", "Voglio sedermi."},
-    // Italian "più" and an adjective before "di" reads word by word into
-    // English ("more high of me"), not as the comparative and "than".
-    {"It2En", "Mio fratello è più alto di me."},
     // Italian "suo" and "sua" read as "his" whoever the owner is.
     {"It2En", "Mary vive con sua madre."},
+    // Italian "da solo" and "da sola" read as "alone", not "by himself" or
+    // "by herself" ("She lives alone").
+    {"It2En", "Lei vive da sola."},
+    // Italian "non", a clitic, "avere", "mai" and a participle keep the
+    // clitic and "never" in the Italian order ("We have them never seen").
+    {"It2En", "Non li abbiamo mai visti."},
     // Italian "ciò" reads as "this" ("I'm proud of this").
     {"It2En", "Sono orgoglioso di ciò."},
     // Italian "portare" reads as "bring", never as the "get" it stands for.
