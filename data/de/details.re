@@ -1088,8 +1088,6 @@ Mein ?1 und ich
 ?1 ?2 sind 
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) sei ([^,.!?;:]+)([.!?,])
 ?1 das ?2 ist?3
-(dass|weil|ob|obwohl|bevor|nachdem|sobald) ist ([^,.!?;:]+)([.!?,])
-?1 das ?2 ist?3
 (^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
 ?1?2 ?3 ?5 ?4?6
 (^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) ((der|die|das|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere) [A-ZÄÖÜ][a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt) ([a-zäöüß]+)([.!?,])
@@ -1448,7 +1446,7 @@ Waren unsere ?1 ?2
 ?1 ?2?3 sind?4
 (dass|ob) (sie|die [A-ZÄÖÜ][a-zäöüß]+) seien 
 ?1 ?2 sind 
-(dass|ob) ich stimmt?e?([,.;:!?]|$)
+(dass|ob) ich stimme([,.;:!?]|$)
 ?1 das stimmt?2
 ^Fehlt mir( [^?]*[.!])$
 Mir fehlt?1

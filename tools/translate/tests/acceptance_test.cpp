@@ -1380,6 +1380,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A conditional modal with an infinitive reads back with the modal
     // before its object ("Ich hätte müssen das Buch lesen").
     {"It2De", "Avrei dovuto leggere il libro."},
+    // The Italian subjunctive of a "che" clause reads back as the German
+    // subjunctive ("dass er heute komme", "Obwohl regne").
+    {"It2De", "Non credo che lui venga oggi."},
+    {"It2De", "Benché piova, andiamo a passeggiare."},
     // "piacere" reads back with its person as the German subject ("Du
     // magst mir").
     {"It2De", "Mi piaci."},

@@ -174,18 +174,8 @@ WordNode* CConjugateVerbsInSentence::Step(WordNode* node, CWord* word) {
   }
   const bool marked = t.find('<') != std::string::npos && t.find('>') != std::string::npos;
   const CLanguageData* source = agreement::SourceOf(User);
-  const CLanguageData* target = agreement::TargetOf(User);
   if ((word->Mood == VF_MOOD_INFINITIVE && marked) ||
       (source != nullptr && agreement::InList(source->GetVerbTypes(), word->Type))) {
-    if (source != nullptr && target != nullptr && source->GetName() == "It" &&
-        target->GetName() == "De" && node != FirstNode && word->Tense == VF_TIME_PRESENT &&
-        VfFirstMoodOfGroup(word->Mood) == VF_MOOD_SUBJUNCTIVE) {
-      // The Italian present subjunctive inside a sentence ("penso che ci
-      // conosca", "benché piova") is the German indicative ("dass er uns
-      // kennt"): German keeps its Konjunktiv I for reported speech. The
-      // opening one is the polite imperative and keeps its form.
-      word->Mood = VF_MOOD_INDICATIVE;
-    }
     ConjugateWord(*word);
   } else if (marked) {
     // A verb's translation on a word the analysis no longer reads as a verb

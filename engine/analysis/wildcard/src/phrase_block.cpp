@@ -12,7 +12,6 @@
 #include "qob/translation/translation_stages.h"
 #include "qob/translation_user.h"
 #include "qob/wildcard/comodin.h"
-#include "verbforge/codes.h"
 #include "word_forms.h"
 
 namespace qob {
@@ -221,21 +220,6 @@ void CComodin::SubstituteTranslations(std::string& text) {
     verbs = target.GetVerbTypes();
     agreeing = target.GetFeminineTypes() + target.GetPluralTypes();
   }
-  // The Italian present subjunctive inside a sentence ("penso che venga
-  // oggi") is the German indicative ("dass er heute kommt"); a phrase that
-  // opens the sentence holds the polite imperative ("mi creda" is "glaube
-  // mir"), which keeps its form.
-  bool subjunctive_is_indicative = false;
-  if (User && User->PairData().Source().GetName() == "It" &&
-      User->PairData().Target().GetName() == "De") {
-    for (WordNode* before = SpanFirst ? SpanFirst->Prev() : nullptr; before;
-         before = before->Prev()) {
-      if (before->Word() && before->Word()->Type != "XX") {
-        subjunctive_is_indicative = true;
-        break;
-      }
-    }
-  }
   // From the last component down, so "$12" is filled before "$1".
   for (size_t i = Composite->Components.size(); i >= 1; --i) {
     const std::string marker = "$" + std::to_string(i);
@@ -244,10 +228,6 @@ void CComodin::SubstituteTranslations(std::string& text) {
     if (Has(kVerbTypes, c->Type)) {
       const bool marked = c->Mood == 0 && Has(c->Translation, '<') && Has(c->Translation, '>');
       if (marked || Has(verbs, c->Type)) {
-        if (subjunctive_is_indicative && c->Tense == VF_TIME_PRESENT &&
-            VfFirstMoodOfGroup(c->Mood) == VF_MOOD_SUBJUNCTIVE) {
-          c->Mood = VF_MOOD_INDICATIVE;
-        }
         wildcard_internal::ConjugateWord(User, *c);
         wildcard_internal::ReflexiveWord(User, *c);
       }
