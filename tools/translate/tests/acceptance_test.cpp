@@ -1689,9 +1689,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "da solo" and "da sola" read as "alone", not "by himself" or
     // "by herself" ("She lives alone").
     {"It2En", "Lei vive da sola."},
-    // Italian "non", a clitic, "avere", "mai" and a participle keep the
-    // clitic and "never" in the Italian order ("We have them never seen").
-    {"It2En", "Non li abbiamo mai visti."},
     // Italian "ciò" reads as "this" ("I'm proud of this").
     {"It2En", "Sono orgoglioso di ciò."},
     // Italian "portare" reads as "bring", never as the "get" it stands for.
