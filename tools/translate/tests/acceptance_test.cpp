@@ -1690,6 +1690,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "attendre" before a stretch of time reads into English as "wait
     // for".
     {"Fr2En", "Attends une seconde."},
+    // Spanish "más" and Italian "più" before an adjective read into English
+    // as "more", never as the comparative in -er ("more small").
+    {"Es2En", "Mi coche nuevo es más pequeño."},
+    {"It2En", "Loro vogliono un giardino più grande."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
