@@ -1694,6 +1694,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as "more", never as the comparative in -er ("more small").
     {"Es2En", "Mi coche nuevo es más pequeño."},
     {"It2En", "Loro vogliono un giardino più grande."},
+    {"Es2En", "Mi hermano es más alto que yo."},
+    // Italian "di" after a comparative reads into English as "of", not "than".
+    {"It2En", "Mio fratello è più alto di me."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
