@@ -157,8 +157,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "You have to go."},
     // English to French puts the adjective before the noun ("un très grande maison").
     {"En2Fr", "We have a very big house."},
-    // English to French puts "longs" before its noun ("Elle a longs cheveux").
-    {"En2Fr", "She has long hair."},
     // English to French inverts the noun itself ("Est ton frère malade?").
     {"En2Fr", "Is your brother sick?"},
     // English to French says "for" of a stretch of time with "pendant".
