@@ -1695,6 +1695,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "Mi hermano es más alto que yo."},
     // Italian "di" after a comparative reads into English as "of", not "than".
     {"It2En", "Mio fratello è più alto di me."},
+    // French "de" before an adjective and its plural noun reads into English
+    // as "of".
+    {"Fr2En", "Tu as de grands yeux."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
