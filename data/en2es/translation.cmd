@@ -10,7 +10,22 @@
 // buena memoria"; the Spanish patterns shorten "bueno" and "malo" before a
 // masculine noun).
 DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great")
+// The everyday comparatives in -er, which the reduction reads back to their
+// adjective, take the comparative grade ("Ella es más alta" for "She is taller");
+// before a noun they go after it as the adjective would ("una casa más grande" for
+// "a bigger house"), ahead of the adjectives that stay before their noun.
+DEFINE(COMPARATIVES, "taller,cheaper,bigger,smaller,younger,longer,shorter,easier,harder,larger,higher,lower,warmer,colder,hotter,slower,louder,quieter,stronger,weaker,richer,poorer,happier,sadder,smarter,cleverer,quicker,nicer,heavier,safer,busier,prettier,uglier,funnier,wiser,darker,brighter,deeper,wider,narrower,thicker,thinner,dirtier,fresher,healthier,luckier,lazier,newer,fatter,bolder,braver,calmer,cooler,wetter,fuller,greater,lonelier,lovelier,madder,neater,simpler,softer,steeper,sweeter,tighter,tinier,tougher,wilder,weirder")
 KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 2 GENDER = 2 NUMBER = 2 GRADE = COMPARATIVE }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD(COMPARATIVES)) {
+    ACTION { #1 { GRADE = COMPARATIVE } }
+  }
   MATCH(KWRD("$AA$") | WORD(PRENOMINAL) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }

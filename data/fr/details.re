@@ -798,3 +798,9 @@ de
 ?1Venez-vous ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])(viens|vient|venons|venez|viennent|Viens-tu|Venez-vous) de (Japon|Canada|Brésil|Mexique|Portugal|Maroc|Pérou|Chili|Vietnam|Liban|Sénégal|Danemark|Luxembourg|Pakistan|Nigéria|Kenya)([^a-zA-Zà-ÿ])
 ?1?2 du ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (longs|courts) cheveux([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 les cheveux ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (yeux|cheveux) 
+?1?2 les ?3 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (beaux|jolis|grands|petits) (yeux|cheveux)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 de ?3 ?4?5

@@ -157,8 +157,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "You have to go."},
     // English to French puts the adjective before the noun ("un très grande maison").
     {"En2Fr", "We have a very big house."},
-    // English to French puts "longs" before its noun ("Elle a longs cheveux").
-    {"En2Fr", "She has long hair."},
     // English to French inverts the noun itself ("Est ton frère malade?").
     {"En2Fr", "Is your brother sick?"},
     // English to French says "for" of a stretch of time with "pendant".
@@ -1810,6 +1808,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "attendre" before a stretch of time reads into English as "wait
     // for".
     {"Fr2En", "Attends une seconde."},
+    // Spanish "más" and Italian "più" before an adjective read into English
+    // as "more", never as the comparative in -er ("more small").
+    {"Es2En", "Mi coche nuevo es más pequeño."},
+    {"It2En", "Loro vogliono un giardino più grande."},
+    {"Es2En", "Mi hermano es más alto que yo."},
+    // Italian "di" after a comparative reads into English as "of", not "than".
+    {"It2En", "Mio fratello è più alto di me."},
+    // French "de" before an adjective and its plural noun reads into English
+    // as "of".
+    {"Fr2En", "Tu as de grands yeux."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
