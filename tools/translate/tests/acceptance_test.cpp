@@ -1812,9 +1812,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as "more", never as the comparative in -er ("more small").
     {"Es2En", "Mi coche nuevo es más pequeño."},
     {"It2En", "Loro vogliono un giardino più grande."},
-    {"Es2En", "Mi hermano es más alto que yo."},
-    // Italian "di" after a comparative reads into English as "of", not "than".
-    {"It2En", "Mio fratello è più alto di me."},
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
     {"Fr2En", "Tu as de grands yeux."},
