@@ -103,6 +103,9 @@ bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
   const Program* program = this->program();
   if (!program) return false;
   if ((program->needs_each & ~bytes.present).any()) return false;
+  for (const uint16_t pair : program->needs_pairs) {
+    if (!bytes.pairs.test(pair)) return false;
+  }
   for (const auto& need : program->needs) {
     if ((need & bytes.present).none()) return false;
   }
