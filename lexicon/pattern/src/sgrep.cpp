@@ -112,6 +112,16 @@ bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
   return true;
 }
 
+uint16_t CSGrep::PrefilterKey() const {
+  const Program* program = this->program();
+  if (!program) return TextBytes::kNoKey;
+  if (!program->needs_pairs.empty()) return program->needs_pairs.front();
+  for (size_t c = 0; c < 256; ++c) {
+    if (program->needs_each.test(c)) return static_cast<uint16_t>(TextBytes::kPairBits + c);
+  }
+  return TextBytes::kNoKey;
+}
+
 bool CSGrep::Match(std::string_view text) { return Match(text, last_); }
 
 size_t CSGrep::GroupStart(int n) const {

@@ -100,6 +100,13 @@ struct QOB_PATTERN_API TextBytes {
       prev = c;
     }
   }
+  // Keys of CSGrep::PrefilterKey: a pair's bit, kPairBits + a byte, or
+  // kNoKey (every text holds it).
+  static constexpr uint16_t kNoKey = 0xFFFF;
+  bool Holds(uint16_t key) const {
+    if (key < kPairBits) return pairs.test(key);
+    return key >= kPairBits + 256 || present.test(key - kPairBits);
+  }
   std::bitset<256> present;
   std::bitset<kPairBits> pairs;
 };
@@ -151,6 +158,10 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // False when no text holding only the bytes of `bytes` can hold a match
   // (and when there is no program); true says only that one may.
   bool MayOccurIn(const TextBytes& bytes) const;
+  // One thing every match needs, for a list's quick pass (TextBytes::Holds
+  // false: MayOccurIn is false too): a pair of its literal, else one of
+  // its characters, else TextBytes::kNoKey.
+  uint16_t PrefilterKey() const;
 
   // The same, keeping the slots in this object for GroupStart, GroupEnd,
   // MatchLength and the three-argument Substitute.
