@@ -370,11 +370,17 @@ class Compiler {
     // and a text without it is passed over.
     std::string run;
     std::vector<std::bitset<256>> needs;
+    std::vector<uint16_t> pairs;
     for (size_t guard = n.size(); scan != kNoNode && guard > 0;
          scan = MainChainNext(scan), --guard) {
       const Node& node = n[scan];
       if (node.op == kExactly) {
+        const size_t joined = run.size();
         run.append(prog_.literals, static_cast<size_t>(node.arg), static_cast<size_t>(node.len));
+        for (size_t i = joined > 0 ? joined : 1; i < run.size(); ++i) {
+          pairs.push_back(static_cast<uint16_t>(TextBytes::PairBit(
+              static_cast<unsigned char>(run[i - 1]), static_cast<unsigned char>(run[i]))));
+        }
         if (!run.empty() && run.size() >= prog_.must.size()) prog_.must = run;
       } else if (!TakesNothing(scan)) {
         run.clear();
@@ -383,6 +389,14 @@ class Compiler {
     }
     SetAnchor(n[0].arg);
     if (prog_.anchored) SetGate(n[0].arg);
+    constexpr size_t kMaxPairs = 4;
+    for (auto it = pairs.rbegin(); it != pairs.rend() && prog_.needs_pairs.size() < kMaxPairs;
+         ++it) {
+      if (std::find(prog_.needs_pairs.begin(), prog_.needs_pairs.end(), *it) ==
+          prog_.needs_pairs.end()) {
+        prog_.needs_pairs.push_back(*it);
+      }
+    }
     // Single characters go into one set, tested at once; of the other sets
     // the rarest few are enough to turn most texts away.
     // Each set is counted once, not at every comparison (a pattern of long

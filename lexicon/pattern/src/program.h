@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qob/pattern/sgrep.h"
+
 namespace qob::pattern_internal {
 
 // Node codes; the numbers are those of the classic program layout.
@@ -83,6 +85,11 @@ struct Program {
   // The single characters among them (every one must be in the text), all
   // in one set so that one test checks them all; `needs` holds the rest.
   std::bitset<256> needs_each;
+  // Pairs of neighbouring characters every match holds (from the literal
+  // runs of the main chain), as their TextBytes::PairBit, the last pairs of
+  // the runs first (a word's ending tells more than its start); a few
+  // tested one by one cost less than a whole set.
+  std::vector<uint16_t> needs_pairs;
   // Where a try can succeed, a superset worked out at compile time: at a
   // position whose character is in `starts`, at the start of the text when
   // `starts_at_bol`, at its end when `starts_at_eol`, and anywhere when

@@ -103,10 +103,23 @@ bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
   const Program* program = this->program();
   if (!program) return false;
   if ((program->needs_each & ~bytes.present).any()) return false;
+  for (const uint16_t pair : program->needs_pairs) {
+    if (!bytes.pairs.test(pair)) return false;
+  }
   for (const auto& need : program->needs) {
     if ((need & bytes.present).none()) return false;
   }
   return true;
+}
+
+uint16_t CSGrep::PrefilterKey() const {
+  const Program* program = this->program();
+  if (!program) return TextBytes::kNoKey;
+  if (!program->needs_pairs.empty()) return program->needs_pairs.front();
+  for (size_t c = 0; c < 256; ++c) {
+    if (program->needs_each.test(c)) return static_cast<uint16_t>(TextBytes::kPairBits + c);
+  }
+  return TextBytes::kNoKey;
 }
 
 bool CSGrep::Match(std::string_view text) { return Match(text, last_); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "pattern_file.h"
@@ -13,6 +14,11 @@ using pattern_internal::ParseIdLine;
 using pattern_internal::PatternRecord;
 
 PLATFORM_IMPLEMENT_SERIAL(CSGrepArray, "CSGrepArray", 1)
+
+struct CSGrepArray::KeyList {
+  std::once_flag once;
+  std::vector<uint16_t> keys;
+};
 
 CSGrepArray::CSGrepArray() = default;
 
@@ -58,6 +64,19 @@ void CSGrepArray::SetError(std::string text) {
 void CSGrepArray::AddRecord(int id, std::string_view pattern, std::string_view replacement) {
   if (pattern.empty()) return;
   patterns_.push_back(std::make_unique<CSGrep>(pattern, replacement, id));
+  PatternsChanged();
+}
+
+void CSGrepArray::PatternsChanged() { keys_ = std::make_unique<KeyList>(); }
+
+const std::vector<uint16_t>& CSGrepArray::Keys() const {
+  static const std::vector<uint16_t> none;
+  if (!keys_) return none;
+  std::call_once(keys_->once, [this] {
+    keys_->keys.reserve(patterns_.size());
+    for (const auto& grep : patterns_) keys_->keys.push_back(grep->PrefilterKey());
+  });
+  return keys_->keys;
 }
 
 void CSGrepArray::ReadFile(std::string_view path) {
@@ -100,7 +119,9 @@ void CSGrepArray::ReadTexts(Next next) {
 int CSGrepArray::FindFirstMatch(std::string_view text, size_t& length) const {
   GrepMatch match;
   const TextBytes bytes(text);
+  const std::vector<uint16_t>& keys = Keys();
   for (size_t i = 0; i < patterns_.size(); ++i) {
+    if (i < keys.size() && !bytes.Holds(keys[i])) continue;
     const CSGrep& grep = *patterns_[i];
     if (grep.MayOccurIn(bytes) && grep.Match(text, match)) {
       length = match.Length();
@@ -133,7 +154,9 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
   // A pattern that needs a character the text lacks changes nothing: it
   // is passed over without a search (the set is made again after a change).
   TextBytes bytes(text);
+  const std::vector<uint16_t>& keys = Keys();
   for (size_t i = 0; i < patterns_.size(); ++i) {
+    if (i < keys.size() && !bytes.Holds(keys[i])) continue;
     const CSGrep& grep = *patterns_[i];
     if (!grep.MayOccurIn(bytes)) continue;
     if (!grep.ReplaceAll(text, false, max_length, limit)) {
@@ -150,6 +173,7 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
 
 void CSGrepArray::Add(std::unique_ptr<CSGrep> pattern) {
   if (pattern) patterns_.push_back(std::move(pattern));
+  PatternsChanged();
 }
 
 const CSGrep* CSGrepArray::GetAt(size_t index) const {
@@ -157,6 +181,8 @@ const CSGrep* CSGrepArray::GetAt(size_t index) const {
 }
 
 CSGrep* CSGrepArray::GetAt(size_t index) {
+  // The caller may change the pattern (a new program, a new key).
+  PatternsChanged();
   return index < patterns_.size() ? patterns_[index].get() : nullptr;
 }
 
@@ -190,6 +216,7 @@ void CSGrepArray::Serialize(platform::archive::Archive& ar) {
     }
   }
   if (!ar.ok()) patterns_.clear();
+  PatternsChanged();
 }
 
 }  // namespace qob

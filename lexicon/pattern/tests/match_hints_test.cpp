@@ -49,10 +49,11 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text,
     return 0;
   }
   const Program plain = WithoutHints(program);
-  // The characters the program says every match needs are in any text
-  // that holds a match.
+  // The characters, and the pairs of them, the program says every match
+  // needs are in any text that holds a match.
   const TextBytes bytes(text);
   bool needs_held = (program.needs_each & ~bytes.present).none();
+  for (const uint16_t pair : program.needs_pairs) needs_held = needs_held && bytes.pairs.test(pair);
   for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
   size_t found = 0;
   std::vector<std::pair<size_t, size_t>> runs;  // from, min_end

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qob {
@@ -176,6 +177,57 @@ TEST(CSGrepArrayTexts, PatternsThatDoNotCompileNeverMatch) {
   ASSERT_EQ(array.GetSize(), 3u);
   EXPECT_FALSE(array.GetAt(0)->HasProgram());
   EXPECT_EQ(array.FindFirstMatch("b"), 1);
+}
+
+// The list's quick pass (one key per pattern, the pairs of its literal)
+// turns away only patterns that would not have matched: Apply and
+// FindFirstMatch give what trying every pattern in turn gives.
+TEST(CSGrepArrayTexts, QuickPassKeepsEveryMatch) {
+  const std::vector<std::pair<std::string, std::string>> table = {
+      {"(^|[^a-z])(el) mi([^a-z]|$)", "?1?2 m\xEDo?3"},
+      {"(^|[^a-z])estoy yendo([^a-z]|$)", "?1voy?2"},
+      {"de el", "del"},
+      {"a el([^a-z]|$)", "al?1"},
+      {":d+ ?%", "?0"},
+      {"(x|yz)w", "[?1]"},
+      {"^Se no ", "No se "},
+  };
+  std::vector<std::string> records, patterns;
+  for (const auto& [pattern, replacement] : table) {
+    records.insert(records.end(), {pattern, replacement});
+    patterns.push_back(pattern);
+  }
+  const CSGrepArray array(records, true, false);
+  const CSGrepArray finder(patterns, false, false);
+  const std::vector<std::string> texts = {
+      "",
+      "el mi casa",
+      "Voy a el parque de el pueblo",
+      "estoy yendo",
+      "estoy  yendo",
+      "Se no sabe",
+      "90 %",
+      "yzw xw",
+      "lemi elmi mi el",
+      "de  el a elx",
+  };
+  size_t changed = 0;
+  for (const std::string& text : texts) {
+    std::string expected = text;
+    int first = -1;
+    for (size_t i = 0; i < patterns.size(); ++i) {
+      const CSGrep grep(table[i].first, table[i].second, -1);
+      GrepMatch match;
+      if (first < 0 && grep.Match(text, match)) first = static_cast<int>(i);
+      grep.ReplaceAll(expected, false);
+    }
+    std::string got = text;
+    array.Apply(got, true);
+    EXPECT_EQ(got, expected) << text;
+    EXPECT_EQ(finder.FindFirstMatch(text), first) << text;
+    if (got != text) ++changed;
+  }
+  EXPECT_GT(changed, 3u);
 }
 
 }  // namespace

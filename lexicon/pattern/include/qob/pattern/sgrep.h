@@ -77,14 +77,38 @@ struct QOB_PATTERN_API GrepMatch {
   std::array<size_t, kSlots> end;
 };
 
-// The byte values a text holds: worked out once for a text that many
-// patterns are tried on, it lets each pattern that needs a character the
-// text lacks be passed over at once (CSGrep::MayOccurIn).
+// The byte values a text holds, and (hashed) the pairs of neighbouring
+// bytes: worked out once for a text that many patterns are tried on, it
+// lets each pattern that needs a character, or two characters side by side,
+// that the text lacks be passed over at once (CSGrep::MayOccurIn). Most
+// patterns of a list pass the byte test on an ordinary sentence and fail
+// only on their literal ("el mi", " yendo"), which the pairs settle without
+// a search.
 struct QOB_PATTERN_API TextBytes {
+  static constexpr size_t kPairBits = 2048;
+  // Where the pair `a` `b` falls in `pairs`; pairs that share a bit only
+  // let a pattern through to its search, never turn one away.
+  static constexpr size_t PairBit(unsigned char a, unsigned char b) {
+    return (static_cast<size_t>(a) * 67u + b) & (kPairBits - 1);
+  }
   explicit TextBytes(std::string_view text) {
-    for (const char c : text) present.set(static_cast<unsigned char>(c));
+    unsigned char prev = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      present.set(c);
+      if (i > 0) pairs.set(PairBit(prev, c));
+      prev = c;
+    }
+  }
+  // Keys of CSGrep::PrefilterKey: a pair's bit, kPairBits + a byte, or
+  // kNoKey (every text holds it).
+  static constexpr uint16_t kNoKey = 0xFFFF;
+  bool Holds(uint16_t key) const {
+    if (key < kPairBits) return pairs.test(key);
+    return key >= kPairBits + 256 || present.test(key - kPairBits);
   }
   std::bitset<256> present;
+  std::bitset<kPairBits> pairs;
 };
 
 class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
@@ -134,6 +158,10 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // False when no text holding only the bytes of `bytes` can hold a match
   // (and when there is no program); true says only that one may.
   bool MayOccurIn(const TextBytes& bytes) const;
+  // One thing every match needs, for a list's quick pass (TextBytes::Holds
+  // false: MayOccurIn is false too): a pair of its literal, else one of
+  // its characters, else TextBytes::kNoKey.
+  uint16_t PrefilterKey() const;
 
   // The same, keeping the slots in this object for GroupStart, GroupEnd,
   // MatchLength and the three-argument Substitute.

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,7 +107,15 @@ class QOB_PATTERN_API CSGrepArray : public platform::archive::Serializable {
   void ReadTexts(Next next);
   void AddRecord(int id, std::string_view pattern, std::string_view replacement);
   void SetError(std::string text);
+  // Marks the keys below as to be worked out again (the patterns changed).
+  void PatternsChanged();
+  // One CSGrep::PrefilterKey per pattern, in order, worked out on first
+  // use (the programs compile on first use too); a text is tried on a
+  // pattern only when it holds the key, one test over a flat list.
+  const std::vector<uint16_t>& Keys() const;
 
+  struct KeyList;
+  std::unique_ptr<KeyList> keys_;                  // null: no pattern was ever added
   std::vector<std::unique_ptr<CSGrep>> patterns_;  // never holds null
   bool error_ = false;
   bool numbered_ = false;
