@@ -1240,10 +1240,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "sie" after "dass" reads into Italian as "lei", and the predicate
     // adjective keeps the masculine ("che lei è molto contento").
     {"De2It", "Mein Bruder sagt, dass sie sehr zufrieden ist."},
-    // Two closing infinitives after a modal read into Italian in the German
-    // order ("Vogliamo ballare andare"), or the second one goes ("Non
-    // voglio dormire").
-    {"De2It", "Wir wollen tanzen gehen."},
+    // Two closing infinitives after a modal and "nicht": the second one goes
+    // ("Non voglio dormire").
     {"De2It", "Ich will nicht schlafen gehen."},
     // "groß" of a person reads into Italian as "grande"; "alto" is only
     // chosen the other way.
