@@ -216,3 +216,5 @@ Seit wann ?1 ?2?3
 ?1seit wann ?2 ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])((kann|kannst|können|könnt|konnte|konntest|konnten|könnte|könntest|könnten|muss|musst|müssen|müsst|musste|mussten|müsste|müssten|will|willst|wollen|wollt|wollte|wolltest|wollten|soll|sollst|sollen|sollt|sollte|solltest|sollten|darf|darfst|dürfen|dürft|möchte|möchtest|möchten|möchtet|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|Kann|Kannst|Können|Könnt|Konnte|Konntest|Konnten|Könnte|Könntest|Könnten|Muss|Musst|Müssen|Müsst|Musste|Mussten|Müsste|Müssten|Will|Willst|Wollen|Wollt|Wollte|Wolltest|Wollten|Soll|Sollst|Sollen|Sollt|Sollte|Solltest|Sollten|Darf|Darfst|Dürfen|Dürft|Möchte|Möchtest|Möchten|Möchtet|Werde|Wirst|Wird|Werden|Werdet|Würde|Würdest|Würden|Würdet)( [^,.!?;:]*)?) (schwimmen|angeln|joggen|tanzen|einkaufen|essen|wandern|baden|reiten|segeln|tauchen|fischen|schlafen|spielen|laufen) gehen( ?[.!?,;:])
 ?1?2 gehen ?5?6
+(^|[^a-zA-Zà-ÿÀ-ß])([iI]ch möchte) es ([a-zäöüß]+en)( ?[.!?,;:])
+?1?2 ihn ?3?4

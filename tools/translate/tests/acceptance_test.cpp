@@ -1423,6 +1423,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "da quando" opening a question reads back as "seitdem"
     // ("Seitdem wohnst hier?").
     {"It2De", "Da quando abiti qui?"},
+    // An Italian object pronoun joined to an infinitive reads back as
+    // "das" ("Ich möchte das kaufen"), German's stressed form.
+    {"It2De", "Vorrei comprarlo."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
