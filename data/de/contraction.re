@@ -218,3 +218,19 @@ Seit wann ?1 ?2?3
 ?1?2 gehen ?5?6
 (^|[^a-zA-Zà-ÿÀ-ß])([iI]ch möchte) es ([a-zäöüß]+en)( ?[.!?,;:])
 ?1?2 ihn ?3?4
+^Ruf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+ruf?1
+^Lauf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+lauf?1
+^Tanz( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+tanz?1
+^Versuch( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+versuch?1
+^Besuch( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+besuch?1
+^Schlag( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+schlag?1
+^Koch( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+koch?1
+^Spiel( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+spiel?1

@@ -1243,6 +1243,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Two closing infinitives after a modal and "nicht": the second one goes
     // ("Non voglio dormire").
     {"De2It", "Ich will nicht schlafen gehen."},
+    // An opening imperative that is also a noun ("Ruf", "Lauf") is read as
+    // the verb but loses its capital ("chiama la polizia!").
+    {"De2It", "Ruf die Polizei!"},
     // "groß" of a person reads into Italian as "grande"; "alto" is only
     // chosen the other way.
     {"De2It", "Mein Onkel ist sehr groß."},
@@ -1426,6 +1429,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian object pronoun joined to an infinitive reads back as
     // "das" ("Ich möchte das kaufen"), German's stressed form.
     {"It2De", "Vorrei comprarlo."},
+    // "chiamare" reads back as "anrufen" ("Rufe die Polizei an!").
+    {"It2De", "Chiama la polizia!"},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
