@@ -1431,6 +1431,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Vorrei comprarlo."},
     // "chiamare" reads back as "anrufen" ("Rufe die Polizei an!").
     {"It2De", "Chiama la polizia!"},
+    // Italian "il cui" reads back by the gender of the noun after it, not
+    // of the owner ("eine Frau, dessen Sohn").
+    {"It2De", "Conosco una donna, il cui figlio canta."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
