@@ -1434,6 +1434,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "il cui" reads back by the gender of the noun after it, not
     // of the owner ("eine Frau, dessen Sohn").
     {"It2De", "Conosco una donna, il cui figlio canta."},
+    // Italian "a cui" reads back as "zu" with no relative pronoun ("der
+    // Junge zum habe das Buch gegeben").
+    {"It2De", "È il ragazzo a cui ho dato il libro."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
