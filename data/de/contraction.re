@@ -214,3 +214,23 @@ Hattet ?1 ?2Durst?3
 Seit wann ?1 ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])wie lange ([a-zA-Zà-ÿÀ-ß]+) (ich|du|er|sie|es|wir|ihr|Sie|man) schon([^a-zA-Zà-ÿÀ-ß]|$)
 ?1seit wann ?2 ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])((kann|kannst|können|könnt|konnte|konntest|konnten|könnte|könntest|könnten|muss|musst|müssen|müsst|musste|mussten|müsste|müssten|will|willst|wollen|wollt|wollte|wolltest|wollten|soll|sollst|sollen|sollt|sollte|solltest|sollten|darf|darfst|dürfen|dürft|möchte|möchtest|möchten|möchtet|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|Kann|Kannst|Können|Könnt|Konnte|Konntest|Konnten|Könnte|Könntest|Könnten|Muss|Musst|Müssen|Müsst|Musste|Mussten|Müsste|Müssten|Will|Willst|Wollen|Wollt|Wollte|Wolltest|Wollten|Soll|Sollst|Sollen|Sollt|Sollte|Solltest|Sollten|Darf|Darfst|Dürfen|Dürft|Möchte|Möchtest|Möchten|Möchtet|Werde|Wirst|Wird|Werden|Werdet|Würde|Würdest|Würden|Würdet)( [^,.!?;:]*)?) (schwimmen|angeln|joggen|tanzen|einkaufen|essen|wandern|baden|reiten|segeln|tauchen|fischen|schlafen|spielen|laufen) gehen( ?[.!?,;:])
+?1?2 gehen ?5?6
+(^|[^a-zA-Zà-ÿÀ-ß])([iI]ch möchte) es ([a-zäöüß]+en)( ?[.!?,;:])
+?1?2 ihn ?3?4
+^Ruf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+ruf?1
+^Lauf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+lauf?1
+^Tanz( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+tanz?1
+^Versuch( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+versuch?1
+^Besuch( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+besuch?1
+^Schlag( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+schlag?1
+^Koch( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+koch?1
+^Spiel( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+spiel?1

@@ -492,6 +492,8 @@ RELATIVE_SUBJECT = 'KWRD("der,die,das")'
 RELATIVE_OBJECT = 'KWRD("den,die,das")'
 # The relative pronoun after a preposition, in the dative or accusative.
 RELATIVE_AFTER_PREPOSITION = 'KWRD("der,die,das") | WORD("dem","der","den","denen","die","das")'
+# The relative pronoun of the dative object.
+RELATIVE_DATIVE = 'KWRD("dem,denen")'
 # (Both these and the verbs of belief below take at most three words
 # between the subject and the verb, to keep the rules few.)
 # A pronoun before a comma and "was" is what the clause tells of: "alles,
@@ -524,7 +526,8 @@ SUBJECT_OPENERS = ('KWRD("was")', 'KWRD("wer")')
 
 
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
-                      mood="INDICATIVE", antecedent=None, longest=4, negated=False, preposition=False):
+                      mood="INDICATIVE", antecedent=None, longest=4, negated=False, preposition=False,
+                      dative=False):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
@@ -534,7 +537,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     most words between the subject and the verb; with `negated` "nicht"
     stands right after the subject, "non" before the verb; with
     `preposition` a preposition stands before the relative pronoun, said
-    with "cui" after the noun."""
+    with "cui" after the noun; with `dative` the relative pronoun is the
+    dative object, said "a cui" after the noun."""
     out = []
     noun = 2 if determiner else 1
     relative = relative or antecedent is not None
@@ -637,6 +641,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     lead = antecedent[1] + " "
                 elif preposition:
                     lead = ("$1 $2 " if determiner else "$1 ") + "$%d cui " % prep
+                elif dative:
+                    lead = "$1 $2 a cui " if determiner else "$1 a cui "
                 elif relative:
                     lead = "$1 $2 che " if determiner else "$1 che "
                 else:
@@ -696,6 +702,15 @@ def build():
     # A preposition before the relative pronoun is said with "cui": "die
     # Stadt, in der ich wohne" is "la citta' in cui abito", "die Frau, mit
     # der ich gesprochen habe" "la donna con cui ho parlato".
+    # "dem" and "denen" without a preposition are the dative object, said
+    # "a cui": "der Junge, dem ich das Buch gegeben habe" is "il ragazzo a
+    # cui ho dato il libro" (the feminine "der" is left to the subject's
+    # rules).
+    rules = [r for determiner in (True, False)
+             for r in subordinate_rules(RELATIVE_DATIVE, SUBJECTS_SUB, True, determiner,
+                                        longest=3, dative=True)]
+    count += len(rules)
+    text += 'KEYWORD("dem,denen") {\n%s}\n' % "".join(rules)
     rules = [r for determiner in (True, False)
              for r in subordinate_rules(RELATIVE_AFTER_PREPOSITION, SUBJECTS_SUB, True, determiner,
                                         longest=3, preposition=True)]

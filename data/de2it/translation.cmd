@@ -8,6 +8,14 @@ KEYWORD("$SS$") {
     PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "$1 $3 di $2 $4" } #2 { NUMBER = SINGULAR } }
   }
 }
+// "dessen" and "deren" before a noun are "cui" after the article of that
+// noun, not of the owner: "der Mann, dessen Tochter hier wohnt" is "l'uomo
+// la cui figlia abita qui".
+KEYWORD("dessen,deren") {
+  MATCH(KWRD("dessen,deren") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$1 cui $2" } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 2 NUMBER = 2 } }
+  }
+}
 // nouns and prepositions (round 5): the noun phrase, its prepositions
 // and the degrees of adjectives come first, so that they take the place of
 // the general rules below.

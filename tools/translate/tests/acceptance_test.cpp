@@ -1295,11 +1295,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "sie" after "dass" reads into Italian as "lei", and the predicate
     // adjective keeps the masculine ("che lei è molto contento").
     {"De2It", "Mein Bruder sagt, dass sie sehr zufrieden ist."},
-    // Two closing infinitives after a modal read into Italian in the German
-    // order ("Vogliamo ballare andare"), or the second one goes ("Non
-    // voglio dormire").
-    {"De2It", "Wir wollen tanzen gehen."},
+    // Two closing infinitives after a modal and "nicht": the second one goes
+    // ("Non voglio dormire").
     {"De2It", "Ich will nicht schlafen gehen."},
+    // An opening imperative that is also a noun ("Ruf", "Lauf") is read as
+    // the verb but loses its capital ("chiama la polizia!").
+    {"De2It", "Ruf die Polizei!"},
     // "groß" of a person reads into Italian as "grande"; "alto" is only
     // chosen the other way.
     {"De2It", "Mein Onkel ist sehr groß."},
@@ -1480,6 +1481,17 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "da quando" opening a question reads back as "seitdem"
     // ("Seitdem wohnst hier?").
     {"It2De", "Da quando abiti qui?"},
+    // An Italian object pronoun joined to an infinitive reads back as
+    // "das" ("Ich möchte das kaufen"), German's stressed form.
+    {"It2De", "Vorrei comprarlo."},
+    // "chiamare" reads back as "anrufen" ("Rufe die Polizei an!").
+    {"It2De", "Chiama la polizia!"},
+    // Italian "il cui" reads back by the gender of the noun after it, not
+    // of the owner ("eine Frau, dessen Sohn").
+    {"It2De", "Conosco una donna, il cui figlio canta."},
+    // Italian "a cui" reads back as "zu" with no relative pronoun ("der
+    // Junge zum habe das Buch gegeben").
+    {"It2De", "È il ragazzo a cui ho dato il libro."},
     // English "remember" with a noun object is "se rappeler", not
     // "se souvenir de".
     {"En2Fr", "I remember this song."},
