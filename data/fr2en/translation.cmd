@@ -1494,6 +1494,28 @@ KEYWORD(ASKVERB) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 $2" } #2 { MODE = INFINITIVE } }
   }
 }
+// So does a verb of the third person only ("vient", "dort", "prend"),
+// whose type is its own ("Vient-il ?" is "Does he come?"), and with "ne"
+// and "pas" round it "doesn't" ("Ne dort-il pas ?" is "Doesn't he
+// sleep?"). "a" keeps its own questions ("A-t-il peur ?" is "Is he
+// afraid?"), the modals and the imperfect ask by themselves.
+KEYWORD("-") {
+  MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
+    ACTION { #2 { GRAMTYPE = HT } }
+  }
+  MATCH(TYPE(XX) + WORD(SELFASKVERB) + KWRD("-") + WORD("il,elle")) {
+    ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + TYPE(HT,HI)|SUFFIX("ait,ra") + KWRD("-") + WORD("il,elle")) {
+    ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + TYPE(HT,HI) + KWRD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("ne,Ne,n',N'") + TYPE(HT,HI) + KWRD("-") + WORD("il,elle") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't $5 $3" } #3 { MODE = INFINITIVE } }
+  }
+}
 // "avoir" with a state of the body or mind that English says with "be"
 // ("avoir peur", "avoir faim") takes the contracted "be" after a subject
 // pronoun, as "être" does ("Il a peur" is "He's afraid").

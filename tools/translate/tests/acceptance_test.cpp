@@ -61,6 +61,10 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English questions with "do" read into French keeping the statement's
+    // order ("Elle prend le train?"), where French may invert.
+    {"En2Fr", "Does she take the train?"},
+    {"En2Fr", "Doesn't he sleep enough?"},
     // French "obtenir son diplôme" keeps the present perfect of its
     // passé composé ("My brother has graduated last year").
     {"Fr2En", "Mon frère a obtenu son diplôme l'année dernière."},
