@@ -1498,7 +1498,9 @@ KEYWORD(ASKVERB) {
 // whose type is its own ("Vient-il ?" is "Does he come?"), and with "ne"
 // and "pas" round it "doesn't" ("Ne dort-il pas ?" is "Doesn't he
 // sleep?"). "a" keeps its own questions ("A-t-il peur ?" is "Is he
-// afraid?"), the modals and the imperfect ask by themselves.
+// afraid?"), the modals and the imperfect ask by themselves. "ils" and
+// "elles" after the verb ask with "do" ("Prennent-ils le bus ?" is "Do they
+// take the bus?").
 KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
@@ -1514,6 +1516,15 @@ KEYWORD("-") {
   }
   MATCH(TYPE(XX) + WORD("ne,Ne,n',N'") + TYPE(HT,HI) + KWRD("-") + WORD("il,elle") + WORD("pas")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't $5 $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("peuvent,Peuvent,veulent,Veulent,savent,Savent,doivent,Doivent,font,Font") + KWRD("-") + WORD("ils,elles")) {
+    ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("aient") + KWRD("-") + WORD("ils,elles")) {
+    ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ent") + KWRD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do $4 $2" } #2 { MODE = INFINITIVE } }
   }
 }
 // "avoir" with a state of the body or mind that English says with "be"

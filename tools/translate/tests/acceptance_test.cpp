@@ -65,6 +65,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
     {"En2Fr", "Doesn't he sleep enough?"},
+    {"En2Fr", "Do they take the bus?"},
     // French "obtenir son diplôme" keeps the present perfect of its
     // passé composé ("My brother has graduated last year").
     {"Fr2En", "Mon frère a obtenu son diplôme l'année dernière."},
