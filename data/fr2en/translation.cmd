@@ -1498,12 +1498,22 @@ KEYWORD(ASKVERB) {
 // whose type is its own ("Vient-il ?" is "Does he come?"), and with "ne"
 // and "pas" round it "doesn't" ("Ne dort-il pas ?" is "Doesn't he
 // sleep?"). "a" keeps its own questions ("A-t-il peur ?" is "Is he
-// afraid?"), the modals and the imperfect ask by themselves. "ils" and
-// "elles" after the verb ask with "do" ("Prennent-ils le bus ?" is "Do they
-// take the bus?").
+// afraid?"), "veut" and "sait" before an infinitive are "does he want
+// to", "does he know how to", the other modals and the imperfect ask by
+// themselves. "ils" and "elles" after the verb ask with "do" ("Prennent-ils
+// le bus ?" is "Do they take the bus?").
 KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
+  }
+  MATCH(TYPE(XX) + WORD("veut,Veut") + KWRD("-") + WORD("il,elle") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 want to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("sait,Sait") + KWRD("-") + WORD("il,elle") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 know how to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("veut,Veut") + KWRD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 want" } }
   }
   MATCH(TYPE(XX) + WORD(SELFASKVERB) + KWRD("-") + WORD("il,elle")) {
     ACTION { #4 { GRAMTYPE = DD } }

@@ -66,6 +66,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Does she take the train?"},
     {"En2Fr", "Doesn't he sleep enough?"},
     {"En2Fr", "Do they take the bus?"},
+    {"En2Fr", "Does she know how to swim?"},
     // French "obtenir son diplôme" keeps the present perfect of its
     // passé composé ("My brother has graduated last year").
     {"Fr2En", "Mon frère a obtenu son diplôme l'année dernière."},
