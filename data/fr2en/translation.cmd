@@ -1552,6 +1552,14 @@ KEYWORD("tu") {
   }
 }
 KEYWORD("nous") {
+  // "nous" closing a clause after a preposition is its object ("Il vient
+  // avec nous." is "He comes with us").
+  MATCH(WORD("avec,pour,sans,chez,entre,contre,derrière,devant,après,avant,vers,par,sur,sous,parmi,comme") + KWRD("nous") + TYPE(GZ,XX)) {
+    ACTION { #2 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD("avec,pour,sans,chez,entre,contre,derrière,devant,après,avant,vers,par,sur,sous,parmi,comme") + KWRD("nous") + WORD("?,!")) {
+    ACTION { #2 { TRANSLATION = "us" } }
+  }
   MATCH(KWRD("nous")|WORD("nous") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to us" } }
   }
