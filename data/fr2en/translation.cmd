@@ -1494,6 +1494,49 @@ KEYWORD(ASKVERB) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 $2" } #2 { MODE = INFINITIVE } }
   }
 }
+// So does a verb of the third person only ("vient", "dort", "prend"),
+// whose type is its own ("Vient-il ?" is "Does he come?"), and with "ne"
+// and "pas" round it "doesn't" ("Ne dort-il pas ?" is "Doesn't he
+// sleep?"). "a" keeps its own questions ("A-t-il peur ?" is "Is he
+// afraid?"), "veut" and "sait" before an infinitive are "does he want
+// to", "does he know how to", the other modals and the imperfect ask by
+// themselves. "ils" and "elles" after the verb ask with "do" ("Prennent-ils
+// le bus ?" is "Do they take the bus?").
+KEYWORD("-") {
+  MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
+    ACTION { #2 { GRAMTYPE = HT } }
+  }
+  MATCH(TYPE(XX) + WORD("veut,Veut") + KWRD("-") + WORD("il,elle") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 want to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("sait,Sait") + KWRD("-") + WORD("il,elle") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 know how to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("veut,Veut") + KWRD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 want" } }
+  }
+  MATCH(TYPE(XX) + WORD(SELFASKVERB) + KWRD("-") + WORD("il,elle")) {
+    ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + TYPE(HT,HI)|SUFFIX("ait,ra") + KWRD("-") + WORD("il,elle")) {
+    ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + TYPE(HT,HI) + KWRD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("ne,Ne,n',N'") + TYPE(HT,HI) + KWRD("-") + WORD("il,elle") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't $5 $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("peuvent,Peuvent,veulent,Veulent,savent,Savent,doivent,Doivent,font,Font") + KWRD("-") + WORD("ils,elles")) {
+    ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("aient") + KWRD("-") + WORD("ils,elles")) {
+    ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ent") + KWRD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do $4 $2" } #2 { MODE = INFINITIVE } }
+  }
+}
 // "avoir" with a state of the body or mind that English says with "be"
 // ("avoir peur", "avoir faim") takes the contracted "be" after a subject
 // pronoun, as "être" does ("Il a peur" is "He's afraid").
@@ -1509,6 +1552,14 @@ KEYWORD("tu") {
   }
 }
 KEYWORD("nous") {
+  // "nous" closing a clause after a preposition is its object ("Il vient
+  // avec nous." is "He comes with us").
+  MATCH(WORD("avec,pour,sans,chez,entre,contre,derrière,devant,après,avant,vers,par,sur,sous,parmi,comme") + KWRD("nous") + TYPE(GZ,XX)) {
+    ACTION { #2 { TRANSLATION = "us" } }
+  }
+  MATCH(WORD("avec,pour,sans,chez,entre,contre,derrière,devant,après,avant,vers,par,sur,sous,parmi,comme") + KWRD("nous") + WORD("?,!")) {
+    ACTION { #2 { TRANSLATION = "us" } }
+  }
   MATCH(KWRD("nous")|WORD("nous") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to us" } }
   }

@@ -160,10 +160,9 @@ def marked_reflexive(data):
     return f'#T{kind}#E"{meaning}"{marks.replace("!", "")}!'
 
 
-# An English transitive verb of more than one word, none of them bracketed
-# ("get up"). An intransitive one stays as it is: its participle after
-# "être" is read as an adjective, where the brackets would be written out.
-ENGLISH_PHRASAL = re.compile(r'#(TV[A-HJ-Z])#E"([a-z]+) ([a-z ]+)"')
+# An English verb of more than one word, none of them bracketed ("get up",
+# "go fishing"): transitive or not, its first word is the one that conjugates.
+ENGLISH_PHRASAL = re.compile(r'#(TV[A-Z])#E"([a-z]+) ([a-z ]+)"')
 
 
 def conjugated_head(data):

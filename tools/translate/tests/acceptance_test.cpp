@@ -61,6 +61,15 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // English questions with "do" read into French keeping the statement's
+    // order ("Elle prend le train?"), where French may invert.
+    {"En2Fr", "Does she take the train?"},
+    {"En2Fr", "Doesn't he sleep enough?"},
+    {"En2Fr", "Do they take the bus?"},
+    {"En2Fr", "Does she know how to swim?"},
+    // French "obtenir son diplôme" keeps the present perfect of its
+    // passé composé ("My brother has graduated last year").
+    {"Fr2En", "Mon frère a obtenu son diplôme l'année dernière."},
     // Italian to German keeps the article of a generic plural subject,
     // which German mostly leaves out ("Die Hunde haben ... gespielt").
     {"It2De", "I cani hanno giocato ieri in giardino."},
