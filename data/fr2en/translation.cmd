@@ -1501,7 +1501,8 @@ KEYWORD(ASKVERB) {
 // afraid?"), "veut" and "sait" before an infinitive are "does he want
 // to", "does he know how to", the other modals and the imperfect ask by
 // themselves. "ils" and "elles" after the verb ask with "do" ("Prennent-ils
-// le bus ?" is "Do they take the bus?").
+// le bus ?" is "Do they take the bus?"), "veulent" and "savent" too. The
+// weather "fait-il" asks with "is it" ("Fait-il froid ?" is "Is it cold?").
 KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
@@ -1514,6 +1515,24 @@ KEYWORD("-") {
   }
   MATCH(TYPE(XX) + WORD("veut,Veut") + KWRD("-") + WORD("il,elle")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 want" } }
+  }
+  MATCH(TYPE(XX) + WORD("veulent,Veulent") + KWRD("-") + WORD("ils,elles") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do $4 want to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("savent,Savent") + KWRD("-") + WORD("ils,elles") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do $4 know how to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("veulent,Veulent") + KWRD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do $4 want" } }
+  }
+  MATCH(TYPE(XX) + WORD("fait,Fait") + KWRD("-") + WORD("il") + WORD("beau")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "is the weather nice" } }
+  }
+  MATCH(TYPE(XX) + WORD("fait,Fait") + KWRD("-") + WORD("il") + WORD("mauvais")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "is the weather bad" } }
+  }
+  MATCH(TYPE(XX) + WORD("fait,Fait") + KWRD("-") + WORD("il") + WORD("froid,chaud,frais,doux,sombre")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "is it $5" } }
   }
   MATCH(TYPE(XX) + WORD(SELFASKVERB) + KWRD("-") + WORD("il,elle")) {
     ACTION { #4 { GRAMTYPE = DD } }
