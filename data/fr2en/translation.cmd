@@ -1503,6 +1503,7 @@ KEYWORD(ASKVERB) {
 // themselves. "ils" and "elles" after the verb ask with "do" ("Prennent-ils
 // le bus ?" is "Do they take the bus?"), "veulent" and "savent" too. The
 // weather "fait-il" asks with "is it" ("Fait-il froid ?" is "Is it cold?").
+// The future asks with "will" ("Viendra-t-il ?" is "Will he come?").
 KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
@@ -1534,6 +1535,21 @@ KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("fait,Fait") + KWRD("-") + WORD("il") + WORD("froid,chaud,frais,doux,sombre")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "is it $5" } }
   }
+  MATCH(TYPE(XX) + WORD("voudra,Voudra") + KWRD("-") + WORD("il,elle") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 want to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("sera,Sera") + KWRD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be" } }
+  }
+  MATCH(TYPE(XX) + WORD("ne,Ne,n',N'") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + KWRD("-") + WORD("il,elle") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "won't $5 $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("pourra,Pourra") + KWRD("-") + WORD("il,elle") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be able to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + KWRD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 $2" } #2 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(XX) + WORD(SELFASKVERB) + KWRD("-") + WORD("il,elle")) {
     ACTION { #4 { GRAMTYPE = DD } }
   }
@@ -1548,6 +1564,12 @@ KEYWORD("-") {
   }
   MATCH(TYPE(XX) + WORD("peuvent,Peuvent,veulent,Veulent,savent,Savent,doivent,Doivent,font,Font") + KWRD("-") + WORD("ils,elles")) {
     ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + WORD("seront,Seront") + KWRD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be" } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ront") + KWRD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 $2" } #2 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("aient") + KWRD("-") + WORD("ils,elles")) {
     ACTION { #4 { GRAMTYPE = DD } }

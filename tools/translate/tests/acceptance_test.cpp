@@ -68,6 +68,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Do they take the bus?"},
     {"En2Fr", "Does she know how to swim?"},
     {"En2Fr", "Do they want to leave now?"},
+    {"En2Fr", "Will she come to the party?"},
     // English "is it" of the weather read into French as "être", where
     // French says "faire" ("Fait-il froid ?").
     {"En2Fr", "Is it cold this morning?"},
