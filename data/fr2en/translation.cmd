@@ -1325,7 +1325,9 @@ KEYWORD(LETVERB) {
 // "He arrived two days ago", "Elle est partie la semaine dernière" "She
 // left last week"); "partie", "venue", "sortie" and their kin are also nouns, so they are
 // named. "tomber malade" and "tomber amoureux" tell an event: the simple
-// past too ("Il est tombé malade" is "He got sick").
+// past too ("Il est tombé malade" is "He got sick"), and "s'asseoir"
+// "sit down" ("Il s'est assis" is "He sat down"; "Il est assis" stays a
+// state).
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
 DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
@@ -1372,6 +1374,9 @@ KEYWORD(ETREPRESENT) {
   }
   MATCH(WORD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + KWRD(ETREPRESENT) + WORD(COMEGONOUN)) {
     ACTION { #4 { DELETE = TRUE } #5 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("me,m',te,t',se,s',nous,vous") + KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
+    ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "sat down" } }
   }
   MATCH(KWRD(ETREPRESENT) + WORD("tomber malade,tomber amoureux,tomber amoureux de")) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
