@@ -1325,7 +1325,8 @@ KEYWORD(LETVERB) {
 // "He arrived two days ago", "Elle est partie la semaine dernière" "She
 // left last week"); "partie", "venue", "sortie" and their kin are also nouns, so they are
 // named. "tomber malade" and "tomber amoureux" tell an event: the simple
-// past too ("Il est tombé malade" is "He got sick"), and "s'asseoir"
+// past too ("Il est tombé malade" is "He got sick", "Est-il tombé
+// malade ?" "Did he get sick?"), and "s'asseoir"
 // "sit down" ("Il s'est assis" is "He sat down"; "Il est assis" stays a
 // state).
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
@@ -1374,6 +1375,9 @@ KEYWORD(ETREPRESENT) {
   }
   MATCH(WORD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + KWRD(ETREPRESENT) + WORD(COMEGONOUN)) {
     ACTION { #4 { DELETE = TRUE } #5 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + WORD("tomber malade,tomber amoureux,tomber amoureux de")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did $3 $4" } #4 { MODE = INFINITIVE } }
   }
   MATCH(WORD("me,m',te,t',se,s',nous,vous") + KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
     ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "sat down" } }
