@@ -1516,7 +1516,8 @@ KEYWORD(ASKVERB) {
 // themselves. "ils" and "elles" after the verb ask with "do" ("Prennent-ils
 // le bus ?" is "Do they take the bus?"), "veulent" and "savent" too. The
 // weather "fait-il" asks with "is it" ("Fait-il froid ?" is "Is it cold?").
-// The future asks with "will" ("Viendra-t-il ?" is "Will he come?").
+// The future asks with "will" ("Viendra-t-il ?" is "Will he come?",
+// "Viendras-tu ?" "Will you come?").
 KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
@@ -1577,6 +1578,21 @@ KEYWORD("-") {
   }
   MATCH(TYPE(XX) + WORD("peuvent,Peuvent,veulent,Veulent,savent,Savent,doivent,Doivent,font,Font") + KWRD("-") + WORD("ils,elles")) {
     ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + WORD("seras,Seras") + KWRD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you be" } }
+  }
+  MATCH(TYPE(XX) + WORD("serez,Serez") + KWRD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you be" } }
+  }
+  MATCH(TYPE(XX) + WORD("pourras,Pourras") + KWRD("-") + WORD("tu") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you be able to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("devras,Devras") + KWRD("-") + WORD("tu") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you have to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + KWRD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2" } #2 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(XX) + WORD("seront,Seront") + KWRD("-") + WORD("ils,elles")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be" } }

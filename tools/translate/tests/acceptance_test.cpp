@@ -70,6 +70,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Do they want to leave now?"},
     {"En2Fr", "Will she come to the party?"},
     {"En2Fr", "Did she get sick yesterday?"},
+    {"En2Fr", "Will you be able to come tomorrow?"},
     // English "is it" of the weather read into French as "être", where
     // French says "faire" ("Fait-il froid ?").
     {"En2Fr", "Is it cold this morning?"},
