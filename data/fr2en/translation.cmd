@@ -1324,7 +1324,11 @@ KEYWORD(LETVERB) {
 // place is the English simple past ("Il est arrivé il y a deux jours" is
 // "He arrived two days ago", "Elle est partie la semaine dernière" "She
 // left last week"); "partie", "venue", "sortie" and their kin are also nouns, so they are
-// named.
+// named. "tomber malade" and "tomber amoureux" tell an event: the simple
+// past too ("Il est tombé malade" is "He got sick", "Est-il tombé
+// malade ?" "Did he get sick?"), and "s'asseoir"
+// "sit down" ("Il s'est assis" is "He sat down"; "Il est assis" stays a
+// state).
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
 DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
@@ -1371,6 +1375,15 @@ KEYWORD(ETREPRESENT) {
   }
   MATCH(WORD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + KWRD(ETREPRESENT) + WORD(COMEGONOUN)) {
     ACTION { #4 { DELETE = TRUE } #5 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("-") + WORD("il,elle,ils,elles") + WORD("tomber malade,tomber amoureux,tomber amoureux de")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did $3 $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("me,m',te,t',se,s',nous,vous") + KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
+    ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "sat down" } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("tomber malade,tomber amoureux,tomber amoureux de")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
   }
   MATCH(KWRD(ETREPRESENT) + WORD(COMEGONOUN) + WORD(PASTTIMEWORD)) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
@@ -1501,7 +1514,10 @@ KEYWORD(ASKVERB) {
 // afraid?"), "veut" and "sait" before an infinitive are "does he want
 // to", "does he know how to", the other modals and the imperfect ask by
 // themselves. "ils" and "elles" after the verb ask with "do" ("Prennent-ils
-// le bus ?" is "Do they take the bus?").
+// le bus ?" is "Do they take the bus?"), "veulent" and "savent" too. The
+// weather "fait-il" asks with "is it" ("Fait-il froid ?" is "Is it cold?").
+// The future asks with "will" ("Viendra-t-il ?" is "Will he come?",
+// "Viendras-tu ?" "Will you come?").
 KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
@@ -1514,6 +1530,39 @@ KEYWORD("-") {
   }
   MATCH(TYPE(XX) + WORD("veut,Veut") + KWRD("-") + WORD("il,elle")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "does $4 want" } }
+  }
+  MATCH(TYPE(XX) + WORD("veulent,Veulent") + KWRD("-") + WORD("ils,elles") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do $4 want to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("savent,Savent") + KWRD("-") + WORD("ils,elles") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do $4 know how to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("veulent,Veulent") + KWRD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do $4 want" } }
+  }
+  MATCH(TYPE(XX) + WORD("fait,Fait") + KWRD("-") + WORD("il") + WORD("beau")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "is the weather nice" } }
+  }
+  MATCH(TYPE(XX) + WORD("fait,Fait") + KWRD("-") + WORD("il") + WORD("mauvais")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "is the weather bad" } }
+  }
+  MATCH(TYPE(XX) + WORD("fait,Fait") + KWRD("-") + WORD("il") + WORD("froid,chaud,frais,doux,sombre")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "is it $5" } }
+  }
+  MATCH(TYPE(XX) + WORD("voudra,Voudra") + KWRD("-") + WORD("il,elle") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 want to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("sera,Sera") + KWRD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be" } }
+  }
+  MATCH(TYPE(XX) + WORD("ne,Ne,n',N'") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + KWRD("-") + WORD("il,elle") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "won't $5 $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("pourra,Pourra") + KWRD("-") + WORD("il,elle") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be able to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + KWRD("-") + WORD("il,elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 $2" } #2 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(XX) + WORD(SELFASKVERB) + KWRD("-") + WORD("il,elle")) {
     ACTION { #4 { GRAMTYPE = DD } }
@@ -1529,6 +1578,27 @@ KEYWORD("-") {
   }
   MATCH(TYPE(XX) + WORD("peuvent,Peuvent,veulent,Veulent,savent,Savent,doivent,Doivent,font,Font") + KWRD("-") + WORD("ils,elles")) {
     ACTION { #4 { GRAMTYPE = DD } }
+  }
+  MATCH(TYPE(XX) + WORD("seras,Seras") + KWRD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you be" } }
+  }
+  MATCH(TYPE(XX) + WORD("serez,Serez") + KWRD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you be" } }
+  }
+  MATCH(TYPE(XX) + WORD("pourras,Pourras") + KWRD("-") + WORD("tu") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you be able to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("devras,Devras") + KWRD("-") + WORD("tu") + TYPE(VT,VI,VR)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you have to $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + KWRD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + WORD("seront,Seront") + KWRD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be" } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ront") + KWRD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 $2" } #2 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("aient") + KWRD("-") + WORD("ils,elles")) {
     ACTION { #4 { GRAMTYPE = DD } }

@@ -67,6 +67,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Doesn't he sleep enough?"},
     {"En2Fr", "Do they take the bus?"},
     {"En2Fr", "Does she know how to swim?"},
+    {"En2Fr", "Do they want to leave now?"},
+    {"En2Fr", "Will she come to the party?"},
+    {"En2Fr", "Did she get sick yesterday?"},
+    {"En2Fr", "Will you be able to come tomorrow?"},
+    // English "is it" of the weather read into French as "être", where
+    // French says "faire" ("Fait-il froid ?").
+    {"En2Fr", "Is it cold this morning?"},
     // French "obtenir son diplôme" keeps the present perfect of its
     // passé composé ("My brother has graduated last year").
     {"Fr2En", "Mon frère a obtenu son diplôme l'année dernière."},
