@@ -1836,6 +1836,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
     {"Fr2En", "Tu as de grands yeux."},
+    // French "si" before an adjective reads into English as "so", which
+    // stands as well as "that" after a negation.
+    {"Fr2En", "Ce n'est pas si facile."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
