@@ -1839,6 +1839,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "si" before an adjective reads into English as "so", which
     // stands as well as "that" after a negation.
     {"Fr2En", "Ce n'est pas si facile."},
+    // French "aimer" with an object pronoun reads into English as "love".
+    {"Fr2En", "Ils les aiment."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
