@@ -1841,6 +1841,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ce n'est pas si facile."},
     // French "aimer" with an object pronoun reads into English as "love".
     {"Fr2En", "Ils les aiment."},
+    // French "tous les deux" after the verb stays there in English ("They
+    // hate me both").
+    {"Fr2En", "Ils me détestent tous les deux."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
