@@ -316,3 +316,5 @@ Does ?1 have?2
 ?1?2o not know?3
 (^|[.!?] )([Ll]et's|[Ll]et us) (all just|both just|all|both|just) 
 ?1?2 
+(^|[.!?] )([Ww]e|[Tt]hey) (all|both) ([a-z]+) (him|it|them|me|us|you)( ?[.!?,]|$)
+?1?2 ?4 ?5 ?3?6

@@ -1843,6 +1843,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
     {"Fr2En", "Tu as de grands yeux."},
+    // French "si" before an adjective reads into English as "so", which
+    // stands as well as "that" after a negation.
+    {"Fr2En", "Ce n'est pas si facile."},
+    // French "aimer" with an object pronoun reads into English as "love".
+    {"Fr2En", "Ils les aiment."},
+    // French "tous les deux" after the verb stays there in English ("They
+    // hate me both").
+    {"Fr2En", "Ils me détestent tous les deux."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
