@@ -1295,9 +1295,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The comma that closes a German relative clause stays in Italian, and
     // the predicate adjective after "sind" keeps the masculine singular.
     {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
-    // A predicate adjective after "ist" keeps the masculine of its key
-    // ("Mia nonna è tedesco").
-    {"De2It", "Meine Großmutter ist deutsch."},
     // The adjective goes after its noun in Italian ("La macchina vecchia
     // è rotta", "il film nuovo"), as good as the row's order.
     {"De2It", "Das alte Auto ist kaputt."},
