@@ -4308,6 +4308,24 @@ KEYWORD("haben") {
     ACTION { #2 { MODE = PARTICIPLE } }
   }
 }
+// A verb of several words in the perfect with "sein" ("ins Bett gehen",
+// "in Rente gehen", "von Bord gehen") is read as one word, spelt as its
+// infinitive; right after "sein" and before the clause's end it is the
+// participle ("Ich bin ins Bett gegangen" is "Sono andato a letto").
+KEYWORD("sein") {
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("sein") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,AA) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3$5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + TYPE(DD,AA) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+}
 // A bare noun right after a verb of liking, hating or preferring names the
 // thing in general, which Italian says with the article ("Er liebt
 // Kaffee" is "Lui ama il caffè"), and so does a subject one studies ("Sie
