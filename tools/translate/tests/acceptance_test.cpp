@@ -1314,9 +1314,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Two closing infinitives after a modal and "nicht": the second one goes
     // ("Non voglio dormire").
     {"De2It", "Ich will nicht schlafen gehen."},
-    // An opening imperative that is also a noun ("Ruf", "Lauf") is read as
-    // the verb but loses its capital ("chiama la polizia!").
-    {"De2It", "Ruf die Polizei!"},
     // "groß" of a person reads into Italian as "grande"; "alto" is only
     // chosen the other way.
     {"De2It", "Mein Onkel ist sehr groß."},
