@@ -52,6 +52,55 @@ KEYWORD("von") {
     ACTION { #4 { TRANSLATION = "da" } }
   }
 }
+// The preposition an adjective or a verb governs is the one its Italian
+// word takes: "stolz auf" is "orgoglioso di", "zufrieden mit" "contento
+// di", "verliebt in" "innamorato di", "wütend auf" "arrabbiato con", and
+// "sich erinnern an" "ricordarsi di" ("Ich erinnere mich an ihn" is "Mi
+// ricordo di lui"), also with the object and the participle or infinitive
+// closing the clause ("Ich habe mich an den Tag erinnert"). They stand in this pass so that
+// the preposition takes its word before a pronoun after it joins it.
+KEYWORD("auf") {
+  MATCH(WORD("stolz","neugierig","gespannt","eifersüchtig") + KWRD("auf")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("wütend","sauer","böse") + KWRD("auf")) {
+    ACTION { #2 { TRANSLATION = "con" } }
+  }
+}
+KEYWORD("mit") {
+  MATCH(WORD("zufrieden","unzufrieden") + KWRD("mit")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+KEYWORD("in") {
+  MATCH(WORD("verliebt") + KWRD("in")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
+KEYWORD("an") {
+  MATCH(WORD(ERINNERN) + WORD("mich","dich","sich","uns","euch") + KWRD("an")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD(ERINNERN) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + WORD("mich","dich","sich","uns","euch") + KWRD("an")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD(ERINNERN) + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + KWRD("an")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mich","dich","sich","uns","euch") + KWRD("an") + TYPE(NP,SS) + WORD("erinnert","erinnern")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mich","dich","sich","uns","euch") + KWRD("an") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("erinnert","erinnern")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mich","dich","sich","uns","euch") + WORD("nicht") + KWRD("an") + TYPE(NP,SS) + WORD("erinnert","erinnern")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mich","dich","sich","uns","euch") + WORD("nicht") + KWRD("an") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("erinnert","erinnern")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+}
 // A pronoun after a preposition is the stressed one ("mit dir" is "con
 // te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
 // so that a clause rule takes them as one place between the verbs ("Ich

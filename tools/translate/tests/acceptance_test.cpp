@@ -335,9 +335,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian reads "gegen" before an hour as "contro", not
     // "verso le".
     {"De2It", "Ich komme gegen 10 Uhr an."},
-    // German to Italian reads "sich erinnern an" word for word ("mi ricordo a
-    // lui"), not "ricordarsi di".
-    {"De2It", "Ich erinnere mich an ihn."},
     // German to Italian asks "was" with "cosa", not the "che" of speech.
     {"De2It", "Aber was sagst du?"},
     // German to Italian keeps the subject pronoun after the verb ("capirai
@@ -377,7 +374,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich trinke ein Glas Milch."},
     {"De2It", "Ich brauche eine neue Brille."},
     {"De2It", "Der Film dauert zweieinhalb Stunden."},
-    {"De2It", "Die Kunden sind zufrieden mit dem Preis."},
     {"De2It", "Ich gehe in die Küche."},
     {"De2It", "Ich wohne im Zentrum."},
     {"De2It", "Marco ist größer als Anna."},
@@ -1337,8 +1333,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A relative in the German dative reads back as the Italian direct
     // object ("ho scritto mia sorella"): the one written to takes no "a" yet.
     {"De2It", "Ich habe meiner Schwester geschrieben."},
-    // "stolz auf" reads back word for word ("orgoglioso su te").
-    {"De2It", "Ich bin stolz auf dich."},
     // An adverb after the German verb stays after it in Italian ("Mio padre
     // parte domani"), as right as the source's order before the verb.
     {"De2It", "Mein Vater fährt morgen nach Rom ab."},
