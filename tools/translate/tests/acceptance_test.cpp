@@ -1327,8 +1327,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir kennen die Stadt gut."},
     // "wie alt" reads word for word into Italian, not as "quanti anni".
     {"De2It", "Wie alt ist dein Sohn?"},
-    // The German dative of "helfen" reads back as the Italian indirect
-    // object ("gli abbiamo aiutato"), where "aiutare" takes a direct one.
+    // The German dative of "helfen" reads as the direct object "aiutare"
+    // takes, elided before the auxiliary ("L'abbiamo aiutato"), as right.
     {"De2It", "Wir haben ihm geholfen."},
     // A relative in the German dative reads back as the Italian direct
     // object ("ho scritto mia sorella"): the one written to takes no "a" yet.
