@@ -101,6 +101,123 @@ KEYWORD("an") {
     ACTION { #3 { TRANSLATION = "di" } }
   }
 }
+// "vertrauen" and "trauen" are "fidarsi di": the one trusted, in the
+// German dative, is a stressed pronoun or a noun after "di" ("Ich vertraue
+// ihm nicht" is "Non mi fido di lui", "Ich vertraue meinem Arzt" "Mi fido
+// del mio medico").
+DEFINE(TRUSTING, "vertraue,vertraust,vertraut,vertrauen,vertraute,vertrautest,vertrauten,vertrautet,Vertrau,Vertraue,Vertrauen,traue,traust,traut,trauen,traute,trautest,trauten,trautet,Trau,Traue")
+KEYWORD("mir") {
+  MATCH(WORD(TRUSTING) + KWRD("mir")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di me" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("mir")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di me" } }
+  }
+  MATCH(KWRD("mir") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di me" } }
+  }
+  MATCH(KWRD("mir") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di me" } }
+  }
+}
+KEYWORD("dir") {
+  MATCH(WORD(TRUSTING) + KWRD("dir")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di te" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("dir")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di te" } }
+  }
+  MATCH(KWRD("dir") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di te" } }
+  }
+  MATCH(KWRD("dir") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di te" } }
+  }
+}
+KEYWORD("ihm") {
+  MATCH(WORD(TRUSTING) + KWRD("ihm")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di lui" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("ihm")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di lui" } }
+  }
+  MATCH(KWRD("ihm") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di lui" } }
+  }
+  MATCH(KWRD("ihm") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di lui" } }
+  }
+}
+KEYWORD("ihr") {
+  MATCH(WORD(TRUSTING) + KWRD("ihr")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di lei" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("ihr")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di lei" } }
+  }
+  MATCH(KWRD("ihr") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di lei" } }
+  }
+  MATCH(KWRD("ihr") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di lei" } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(WORD(TRUSTING) + KWRD("uns")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di noi" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("uns")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di noi" } }
+  }
+  MATCH(KWRD("uns") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di noi" } }
+  }
+  MATCH(KWRD("uns") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di noi" } }
+  }
+}
+KEYWORD("euch") {
+  MATCH(WORD(TRUSTING) + KWRD("euch")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di voi" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("euch")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di voi" } }
+  }
+  MATCH(KWRD("euch") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di voi" } }
+  }
+  MATCH(KWRD("euch") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di voi" } }
+  }
+}
+KEYWORD("ihnen") {
+  MATCH(WORD(TRUSTING) + KWRD("ihnen")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di loro" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("ihnen")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di loro" } }
+  }
+  MATCH(KWRD("ihnen") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di loro" } }
+  }
+  MATCH(KWRD("ihnen") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di loro" } }
+  }
+}
+KEYWORD("Ihnen") {
+  MATCH(WORD(TRUSTING) + KWRD("Ihnen")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("Ihnen")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
+  }
+  MATCH(KWRD("Ihnen") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
+  }
+  MATCH(KWRD("Ihnen") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
+  }
+}
 // A pronoun after a preposition is the stressed one ("mit dir" is "con
 // te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
 // so that a clause rule takes them as one place between the verbs ("Ich

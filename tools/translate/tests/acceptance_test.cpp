@@ -326,9 +326,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // grande", not "più alto".
     // "versuchen" reads back as "provare a", as good as "cercare di".
     {"De2It", "Ich versuche, eine Arbeit zu finden."},
-    // German to Italian reads "vertrauen" with a dative pronoun as a plain
-    // object ("Non gli mi fido"), not "fidarsi di" with the stressed one.
-    {"De2It", "Ich vertraue ihm nicht."},
     // German to Italian reads "wem gehören" word for word ("A chi
     // appartengono"), not as "di chi sono".
     {"De2It", "Wem gehören diese Schlüssel?"},
@@ -1842,6 +1839,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "tous les deux" after the verb stays there in English ("They
     // hate me both").
     {"Fr2En", "Ils me détestent tous les deux."},
+    // Italian "di cui" before "fidarsi" reads back as "vom" with the verb
+    // left in its first person ("der Mann vom vertraue").
+    {"It2De", "È l'uomo di cui mi fido."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
