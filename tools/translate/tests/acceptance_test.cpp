@@ -455,7 +455,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich mag den Kaffee."},
     {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
     {"De2It", "Ich bin spät aufgestanden."},
-    {"De2It", "Das Buch, das ich lese, ist schön."},
     {"De2It", "Mein Vater arbeitet viel."},
     {"De2It", "Das ist mein Regenschirm."},
     {"De2It", "Der Name dieser Straße ist lang."},
@@ -1219,9 +1218,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "es ist kalt" reads into Italian with "essere" ("Oggi è
     // freddo"), where the weather takes "fare".
     {"De2It", "Heute ist es kalt."},
-    // The comma that closes a German relative clause stays in Italian before
-    // the main verb.
-    {"De2It", "Der Junge, der draußen spielt, ist mein Sohn."},
     // German "es eilig haben" reads into Italian word by word ("L'abbiamo
     // urgente").
     {"De2It", "Wir haben es eilig."},
@@ -1285,8 +1281,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German past after "dass" reads into Italian as the infinitive with
     // its pronoun ("Tom pensa che lui avere una macchina").
     {"De2It", "Tom denkt, dass er ein Auto hatte."},
-    // The comma that closes a German relative clause stays in Italian, and
-    // the predicate adjective after "sind" keeps the masculine singular.
+    // The predicate adjective after "sind" keeps the masculine singular.
     {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
     // A predicate adjective after "ist" keeps the masculine of its key
     // ("Mia nonna è tedesco").
