@@ -12,6 +12,35 @@ KEYWORD("$SS$") {
 // noun, not of the owner: "der Mann, dessen Tochter hier wohnt" is "l'uomo
 // la cui figlia abita qui".
 KEYWORD("dessen,deren") {
+  // A relative clause that "dessen" or "deren" and a noun open is the
+  // noun's own: Italian says its verb after the noun, as that of a
+  // subject, and no comma before it ("die Frau, deren Sohn krank ist" is
+  // "la donna il cui figlio è malato"); the participle of "sein" agrees
+  // with that noun.
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $7 $4 $5 $6" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $6 $4 $5" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $6 $4 $5" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI) + WORD("ist","sind","war","waren")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $6 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(PT,PI) + WORD("ist","sind","war","waren")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $6 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("dessen,deren") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$1 cui $2" } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 2 NUMBER = 2 } }
   }

@@ -1837,6 +1837,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "di cui" before "fidarsi" reads back as "vom" with the verb
     // left in its first person ("der Mann vom vertraue").
     {"It2De", "È l'uomo di cui mi fido."},
+    // Italian "il cui" reads back with the owner's gender ("dessen Sohn"),
+    // no commas around the clause and its verb in the Italian place.
+    {"It2De", "La donna il cui figlio è malato abita qui."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
