@@ -218,6 +218,22 @@ KEYWORD("Ihnen") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
   }
 }
+// "liebe" and "lieben" after their subject pronoun are the verb "lieben",
+// whose forms are also those of the adjective "lieb": the verb takes the
+// pronoun's person, which the ending then names alone, and a bare noun
+// after it takes the article, as after "lieben" ("Ich liebe Kaffee" is
+// "Amo il caffè", "Wir lieben unsere Kinder" "Amiamo i nostri figli").
+KEYWORD("liebe,lieben") {
+  MATCH(WORD("ich") + KWRD("liebe") + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("ich") + KWRD("liebe")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("lieben")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
 // A pronoun after a preposition is the stressed one ("mit dir" is "con
 // te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
 // so that a clause rule takes them as one place between the verbs ("Ich
