@@ -234,6 +234,45 @@ KEYWORD("liebe,lieben") {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
 }
+// "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
+// Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
+// "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich
+// fahre Rad" "Vado in bicicletta", "Wir fahren Ski" "Sciamo". The noun goes
+// and the verb keeps its person and place; the perfect with "sein" is
+// left to "andare" but for the bicycle, as "guidare" and "sciare" take
+// "avere".
+KEYWORD("fahren") {
+  MATCH(KWRD("fahren") + WORD("Auto","Motorrad")) {
+    ACTION { #1 { TRANSLATION = "guidare" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("fahren") + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + WORD("Auto","Motorrad")) {
+    ACTION { #1 { TRANSLATION = "guidare" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("Auto","Motorrad","Ski") + KWRD("fahren") | WORD("gefahren")) {
+    ACTION { #1 { GRAMTYPE = SS } }
+  }
+  MATCH(WORD("Auto","Motorrad") + KWRD("fahren")) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } #2 { TRANSLATION = "guidare" } }
+  }
+  MATCH(WORD("Rad","Fahrrad") + KWRD("fahren")) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } #2 { TRANSLATION = "<andare> in bicicletta" } }
+  }
+  MATCH(WORD("Ski") + KWRD("fahren")) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } #2 { TRANSLATION = "sciare" } }
+  }
+  MATCH(KWRD("fahren") + WORD("Rad","Fahrrad")) {
+    ACTION { #1 { TRANSLATION = "<andare> in bicicletta" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("fahren") + WORD("gern","gerne","oft","viel","immer","nie","heute","morgen","jeden","selten","täglich") + WORD("Rad","Fahrrad")) {
+    ACTION { #1 { TRANSLATION = "<andare> in bicicletta" } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("fahren") + WORD("Ski")) {
+    ACTION { #1 { TRANSLATION = "sciare" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("fahren") + WORD("gern","gerne","oft","viel","immer","nie","heute","morgen","selten","täglich") + WORD("Ski")) {
+    ACTION { #1 { TRANSLATION = "sciare" } #3 { DELETE = TRUE } }
+  }
+}
 // A pronoun after a preposition is the stressed one ("mit dir" is "con
 // te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
 // so that a clause rule takes them as one place between the verbs ("Ich

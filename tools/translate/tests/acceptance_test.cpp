@@ -1840,6 +1840,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "il cui" reads back with the owner's gender ("dessen Sohn"),
     // no commas around the clause and its verb in the Italian place.
     {"It2De", "La donna il cui figlio è malato abita qui."},
+    // Italian "guidare" alone reads back as "fahren" without the car it
+    // drives ("Meine Schwester fährt").
+    {"It2De", "Mia sorella guida."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
