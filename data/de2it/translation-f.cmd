@@ -52,6 +52,227 @@ KEYWORD("von") {
     ACTION { #4 { TRANSLATION = "da" } }
   }
 }
+// The preposition an adjective or a verb governs is the one its Italian
+// word takes: "stolz auf" is "orgoglioso di", "zufrieden mit" "contento
+// di", "verliebt in" "innamorato di", "wütend auf" "arrabbiato con", and
+// "sich erinnern an" "ricordarsi di" ("Ich erinnere mich an ihn" is "Mi
+// ricordo di lui"), also with the object and the participle or infinitive
+// closing the clause ("Ich habe mich an den Tag erinnert"). They stand in this pass so that
+// the preposition takes its word before a pronoun after it joins it.
+KEYWORD("auf") {
+  MATCH(WORD("stolz","neugierig","gespannt","eifersüchtig") + KWRD("auf")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("wütend","sauer","böse") + KWRD("auf")) {
+    ACTION { #2 { TRANSLATION = "con" } }
+  }
+}
+KEYWORD("mit") {
+  MATCH(WORD("zufrieden","unzufrieden") + KWRD("mit")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+KEYWORD("in") {
+  MATCH(WORD("verliebt") + KWRD("in")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
+KEYWORD("an") {
+  MATCH(WORD(ERINNERN) + WORD("mich","dich","sich","uns","euch") + KWRD("an")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD(ERINNERN) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + WORD("mich","dich","sich","uns","euch") + KWRD("an")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD(ERINNERN) + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + KWRD("an")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mich","dich","sich","uns","euch") + KWRD("an") + TYPE(NP,SS) + WORD("erinnert","erinnern")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mich","dich","sich","uns","euch") + KWRD("an") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("erinnert","erinnern")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mich","dich","sich","uns","euch") + WORD("nicht") + KWRD("an") + TYPE(NP,SS) + WORD("erinnert","erinnern")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("mich","dich","sich","uns","euch") + WORD("nicht") + KWRD("an") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("erinnert","erinnern")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+}
+// "vertrauen" and "trauen" are "fidarsi di": the one trusted, in the
+// German dative, is a stressed pronoun or a noun after "di" ("Ich vertraue
+// ihm nicht" is "Non mi fido di lui", "Ich vertraue meinem Arzt" "Mi fido
+// del mio medico").
+DEFINE(TRUSTING, "vertraue,vertraust,vertraut,vertrauen,vertraute,vertrautest,vertrauten,vertrautet,Vertrau,Vertraue,Vertrauen,traue,traust,traut,trauen,traute,trautest,trauten,trautet,Trau,Traue")
+KEYWORD("mir") {
+  MATCH(WORD(TRUSTING) + KWRD("mir")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di me" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("mir")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di me" } }
+  }
+  MATCH(KWRD("mir") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di me" } }
+  }
+  MATCH(KWRD("mir") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di me" } }
+  }
+}
+KEYWORD("dir") {
+  MATCH(WORD(TRUSTING) + KWRD("dir")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di te" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("dir")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di te" } }
+  }
+  MATCH(KWRD("dir") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di te" } }
+  }
+  MATCH(KWRD("dir") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di te" } }
+  }
+}
+KEYWORD("ihm") {
+  MATCH(WORD(TRUSTING) + KWRD("ihm")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di lui" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("ihm")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di lui" } }
+  }
+  MATCH(KWRD("ihm") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di lui" } }
+  }
+  MATCH(KWRD("ihm") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di lui" } }
+  }
+}
+KEYWORD("ihr") {
+  MATCH(WORD(TRUSTING) + KWRD("ihr")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di lei" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("ihr")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di lei" } }
+  }
+  MATCH(KWRD("ihr") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di lei" } }
+  }
+  MATCH(KWRD("ihr") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di lei" } }
+  }
+}
+KEYWORD("uns") {
+  MATCH(WORD(TRUSTING) + KWRD("uns")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di noi" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("uns")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di noi" } }
+  }
+  MATCH(KWRD("uns") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di noi" } }
+  }
+  MATCH(KWRD("uns") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di noi" } }
+  }
+}
+KEYWORD("euch") {
+  MATCH(WORD(TRUSTING) + KWRD("euch")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di voi" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("euch")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di voi" } }
+  }
+  MATCH(KWRD("euch") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di voi" } }
+  }
+  MATCH(KWRD("euch") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di voi" } }
+  }
+}
+KEYWORD("ihnen") {
+  MATCH(WORD(TRUSTING) + KWRD("ihnen")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di loro" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("ihnen")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di loro" } }
+  }
+  MATCH(KWRD("ihnen") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di loro" } }
+  }
+  MATCH(KWRD("ihnen") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di loro" } }
+  }
+}
+KEYWORD("Ihnen") {
+  MATCH(WORD(TRUSTING) + KWRD("Ihnen")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
+  }
+  MATCH(WORD(TRUSTING) + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + KWRD("Ihnen")) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
+  }
+  MATCH(KWRD("Ihnen") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
+  }
+  MATCH(KWRD("Ihnen") + WORD("nicht") + WORD("vertrauen","trauen")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "di Lei" } }
+  }
+}
+// "liebe" and "lieben" after their subject pronoun are the verb "lieben",
+// whose forms are also those of the adjective "lieb": the verb takes the
+// pronoun's person, which the ending then names alone, and a bare noun
+// after it takes the article, as after "lieben" ("Ich liebe Kaffee" is
+// "Amo il caffè", "Wir lieben unsere Kinder" "Amiamo i nostri figli").
+KEYWORD("liebe,lieben") {
+  MATCH(WORD("ich") + KWRD("liebe") + TYPE(SS)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("ich") + KWRD("liebe")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir") + KWRD("lieben")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+}
+// "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
+// Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
+// "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich
+// fahre Rad" "Vado in bicicletta", "Wir fahren Ski" "Sciamo". The noun goes
+// and the verb keeps its person and place; the perfect with "sein" is
+// left to "andare" but for the bicycle, as "guidare" and "sciare" take
+// "avere".
+KEYWORD("fahren") {
+  MATCH(KWRD("fahren") + WORD("Auto","Motorrad")) {
+    ACTION { #1 { TRANSLATION = "guidare" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("fahren") + WORD("ich","du","er","sie","es","wir","ihr","Sie","man") + WORD("Auto","Motorrad")) {
+    ACTION { #1 { TRANSLATION = "guidare" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("Auto","Motorrad","Ski") + KWRD("fahren") | WORD("gefahren")) {
+    ACTION { #1 { GRAMTYPE = SS } }
+  }
+  MATCH(WORD("Auto","Motorrad") + KWRD("fahren")) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } #2 { TRANSLATION = "guidare" } }
+  }
+  MATCH(WORD("Rad","Fahrrad") + KWRD("fahren")) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } #2 { TRANSLATION = "<andare> in bicicletta" } }
+  }
+  MATCH(WORD("Ski") + KWRD("fahren")) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } #2 { TRANSLATION = "sciare" } }
+  }
+  MATCH(KWRD("fahren") + WORD("Rad","Fahrrad")) {
+    ACTION { #1 { TRANSLATION = "<andare> in bicicletta" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("fahren") + WORD("gern","gerne","oft","viel","immer","nie","heute","morgen","jeden","selten","täglich") + WORD("Rad","Fahrrad")) {
+    ACTION { #1 { TRANSLATION = "<andare> in bicicletta" } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("fahren") + WORD("Ski")) {
+    ACTION { #1 { TRANSLATION = "sciare" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("fahren") + WORD("gern","gerne","oft","viel","immer","nie","heute","morgen","selten","täglich") + WORD("Ski")) {
+    ACTION { #1 { TRANSLATION = "sciare" } #3 { DELETE = TRUE } }
+  }
+}
 // A pronoun after a preposition is the stressed one ("mit dir" is "con
 // te", "an euch" "a voi", "für sie" "per lei"); the two become one word,
 // so that a clause rule takes them as one place between the verbs ("Ich

@@ -12,6 +12,35 @@ KEYWORD("$SS$") {
 // noun, not of the owner: "der Mann, dessen Tochter hier wohnt" is "l'uomo
 // la cui figlia abita qui".
 KEYWORD("dessen,deren") {
+  // A relative clause that "dessen" or "deren" and a noun open is the
+  // noun's own: Italian says its verb after the noun, as that of a
+  // subject, and no comma before it ("die Frau, deren Sohn krank ist" is
+  // "la donna il cui figlio è malato"); the participle of "sein" agrees
+  // with that noun.
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $7 $4 $5 $6" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #7 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $6 $4 $5" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $6 $4 $5" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI) + WORD("ist","sind","war","waren")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $6 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(PT,PI) + WORD("ist","sind","war","waren")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $6 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #6 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("dessen,deren") + TYPE(SS) + TYPE(PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$2 cui $3 $5 $4" } #2 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } #5 { MODE = INDICATIVE PERSON = THIRD NUMBER = 3 } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
   MATCH(KWRD("dessen,deren") + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$1 cui $2" } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 2 NUMBER = 2 } }
   }
@@ -20,6 +49,51 @@ KEYWORD("dessen,deren") {
 // and the degrees of adjectives come first, so that they take the place of
 // the general rules below.
 INCLUDE(noun_phrase.cmd)
+// "wir", "ihr" and the plural "sie" before a predicate adjective and "sein"
+// closing a subordinate clause: the verb comes after the conjunction in the
+// pronoun's person, which its ending names alone, and the adjective is
+// plural ("weil wir müde waren" is "perché eravamo stanchi", "dass sie
+// sehr glücklich sind" "che sono molto felici"); after a verb of belief, hope or will the verb
+// is the subjunctive ("Ich glaube, dass sie glücklich sind" is "Credo che
+// siano felici").
+KEYWORD("$CC$") {
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM) + TYPE(AA) + WORD("sind","waren","wären")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #6 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(AA) + WORD("sind","waren","wären")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } #5 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ihr") + TYPE(DD,XM) + TYPE(AA) + WORD("seid","wart","wärt")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = SECOND NUMBER = PLURAL } #6 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ihr") + TYPE(AA) + WORD("seid","wart","wärt")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = SECOND NUMBER = PLURAL } #5 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("sie") + TYPE(DD,XM) + TYPE(AA) + WORD("sind","waren","wären")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = PLURAL } #6 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("sie") + TYPE(AA) + WORD("sind","waren","wären")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = PLURAL } #5 { NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","als","da") + WORD("wir") + TYPE(DD,XM) + TYPE(AA) + WORD("sind","waren","wären")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","als","da") + WORD("wir") + TYPE(AA) + WORD("sind","waren","wären")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #3 { NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","als","da") + WORD("ihr") + TYPE(DD,XM) + TYPE(AA) + WORD("seid","wart","wärt")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #4 { NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","als","da") + WORD("ihr") + TYPE(AA) + WORD("seid","wart","wärt")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #3 { NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","als","da") + WORD("sie") + TYPE(DD,XM) + TYPE(AA) + WORD("sind","waren","wären")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } #4 { NUMBER = PLURAL } }
+  }
+  MATCH(KWRD("$CC$") | WORD("dass","weil","wenn","ob","nachdem","sodass","falls","als","da") + WORD("sie") + TYPE(AA) + WORD("sind","waren","wären")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { NUMBER = PLURAL } }
+  }
+}
 // The werden future of a subordinate clause (written by
 // make_clause_rules.py) comes before the rules of two verbs ending a clause.
 INCLUDE(future_clauses.cmd)
@@ -4306,6 +4380,24 @@ KEYWORD("haben") {
   }
   MATCH(KWRD("haben") + TYPE(VT,VI,VR,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #2 { MODE = PARTICIPLE } }
+  }
+}
+// A verb of several words in the perfect with "sein" ("ins Bett gehen",
+// "in Rente gehen", "von Bord gehen") is read as one word, spelt as its
+// infinitive; right after "sein" and before the clause's end it is the
+// participle ("Ich bin ins Bett gegangen" is "Sono andato a letto").
+KEYWORD("sein") {
+  MATCH(WORD("ich","du","wir","ihr","es") + KWRD("sein") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("ich") + KWRD("sein") + TYPE(DD,AA) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $4 $3$5" } #2 { PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD("sein") + TYPE(DD,AA) + TYPE(VT,VI,VR) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2$4" } #3 { GRAMTYPE = VT MODE = PARTICIPLE } }
   }
 }
 // A bare noun right after a verb of liking, hating or preferring names the

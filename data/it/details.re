@@ -684,3 +684,7 @@ Lo svedese ?1
 ?1?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])([Nn]at[oaie]|[a-zA-Zà-ÿÀ-ß]+[aiu]t[oaie]) (1[0-9][0-9][0-9]|20[0-9][0-9])([.,;:!?]|$| a | in | e | da )
 ?1?2 nel ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])a cui (non )?(mi|ti|si|ci|vi) (fid[a-zA-ZÀ-ÖØ-öø-ÿ]*)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1di cui ?2?3 ?4?5
+^((Il|La|Lo|L'|I|Gli|Le|Un|Una|Uno|Un'|Questo|Questa|Questi|Queste|Quel|Quella|Quei|Quelle)[^,]*) (che|a cui|di cui|con cui|in cui|per cui|da cui|su cui|il cui|la cui|i cui|le cui) ([^,]*), (è|sono|era|erano|sarà|saranno|ha|hanno|aveva|avevano|può|possono|deve|devono|vuole|vogliono|sta|stanno|fa|fanno|va|vanno|viene|vengono|abita|abitano|lavora|lavorano|costa|costano|sembra|sembrano|non) 
+?1 ?3 ?4 ?5 

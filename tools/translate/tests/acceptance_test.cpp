@@ -326,18 +326,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // grande", not "più alto".
     // "versuchen" reads back as "provare a", as good as "cercare di".
     {"De2It", "Ich versuche, eine Arbeit zu finden."},
-    // German to Italian reads "vertrauen" with a dative pronoun as a plain
-    // object ("Non gli mi fido"), not "fidarsi di" with the stressed one.
-    {"De2It", "Ich vertraue ihm nicht."},
     // German to Italian reads "wem gehören" word for word ("A chi
     // appartengono"), not as "di chi sono".
     {"De2It", "Wem gehören diese Schlüssel?"},
     // German to Italian reads "gegen" before an hour as "contro", not
     // "verso le".
     {"De2It", "Ich komme gegen 10 Uhr an."},
-    // German to Italian reads "sich erinnern an" word for word ("mi ricordo a
-    // lui"), not "ricordarsi di".
-    {"De2It", "Ich erinnere mich an ihn."},
     // German to Italian asks "was" with "cosa", not the "che" of speech.
     {"De2It", "Aber was sagst du?"},
     // German to Italian keeps the subject pronoun after the verb ("capirai
@@ -377,7 +371,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich trinke ein Glas Milch."},
     {"De2It", "Ich brauche eine neue Brille."},
     {"De2It", "Der Film dauert zweieinhalb Stunden."},
-    {"De2It", "Die Kunden sind zufrieden mit dem Preis."},
     {"De2It", "Ich gehe in die Küche."},
     {"De2It", "Ich wohne im Zentrum."},
     {"De2It", "Marco ist größer als Anna."},
@@ -462,7 +455,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich mag den Kaffee."},
     {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
     {"De2It", "Ich bin spät aufgestanden."},
-    {"De2It", "Das Buch, das ich lese, ist schön."},
     {"De2It", "Mein Vater arbeitet viel."},
     {"De2It", "Das ist mein Regenschirm."},
     {"De2It", "Der Name dieser Straße ist lang."},
@@ -1226,9 +1218,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "es ist kalt" reads into Italian with "essere" ("Oggi è
     // freddo"), where the weather takes "fare".
     {"De2It", "Heute ist es kalt."},
-    // The comma that closes a German relative clause stays in Italian before
-    // the main verb.
-    {"De2It", "Der Junge, der draußen spielt, ist mein Sohn."},
     // German "es eilig haben" reads into Italian word by word ("L'abbiamo
     // urgente").
     {"De2It", "Wir haben es eilig."},
@@ -1292,8 +1281,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German past after "dass" reads into Italian as the infinitive with
     // its pronoun ("Tom pensa che lui avere una macchina").
     {"De2It", "Tom denkt, dass er ein Auto hatte."},
-    // The comma that closes a German relative clause stays in Italian, and
-    // the predicate adjective after "sind" keeps the masculine singular.
+    // The predicate adjective after "sind" keeps the masculine singular.
     {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
     // The adjective goes after its noun in Italian ("La macchina vecchia
     // è rotta", "il film nuovo"), as good as the row's order.
@@ -1311,9 +1299,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Two closing infinitives after a modal and "nicht": the second one goes
     // ("Non voglio dormire").
     {"De2It", "Ich will nicht schlafen gehen."},
-    // An opening imperative that is also a noun ("Ruf", "Lauf") is read as
-    // the verb but loses its capital ("chiama la polizia!").
-    {"De2It", "Ruf die Polizei!"},
     // "groß" of a person reads into Italian as "grande"; "alto" is only
     // chosen the other way.
     {"De2It", "Mein Onkel ist sehr groß."},
@@ -1331,14 +1316,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir kennen die Stadt gut."},
     // "wie alt" reads word for word into Italian, not as "quanti anni".
     {"De2It", "Wie alt ist dein Sohn?"},
-    // The German dative of "helfen" reads back as the Italian indirect
-    // object ("gli abbiamo aiutato"), where "aiutare" takes a direct one.
+    // The German dative of "helfen" reads as the direct object "aiutare"
+    // takes, elided before the auxiliary ("L'abbiamo aiutato"), as right.
     {"De2It", "Wir haben ihm geholfen."},
     // A relative in the German dative reads back as the Italian direct
     // object ("ho scritto mia sorella"): the one written to takes no "a" yet.
     {"De2It", "Ich habe meiner Schwester geschrieben."},
-    // "stolz auf" reads back word for word ("orgoglioso su te").
-    {"De2It", "Ich bin stolz auf dich."},
     // An adverb after the German verb stays after it in Italian ("Mio padre
     // parte domani"), as right as the source's order before the verb.
     {"De2It", "Mein Vater fährt morgen nach Rom ab."},
@@ -1848,6 +1831,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "tous les deux" after the verb stays there in English ("They
     // hate me both").
     {"Fr2En", "Ils me détestent tous les deux."},
+    // Italian "di cui" before "fidarsi" reads back as "vom" with the verb
+    // left in its first person ("der Mann vom vertraue").
+    {"It2De", "È l'uomo di cui mi fido."},
+    // Italian "il cui" reads back with the owner's gender ("dessen Sohn"),
+    // no commas around the clause and its verb in the Italian place.
+    {"It2De", "La donna il cui figlio è malato abita qui."},
+    // Italian "guidare" alone reads back as "fahren" without the car it
+    // drives ("Meine Schwester fährt").
+    {"It2De", "Mia sorella guida."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -22,6 +22,25 @@ bool SourceLanguageIs(const CTranslation& mode, const char* name) {
   return mode.User->PairData().SourceLanguageName().find(name) != std::string::npos;
 }
 
+// Whether the caller wrote the sentence's first letter as a capital where
+// the contraction stage put the small letter: a rewrite may lower an
+// opening word to choose its reading (German "Ruf" as the imperative, not
+// the noun), which leaves the sentence's capital owed all the same.
+bool CallerOpensWithCapitalOf(const COracion& s, const CWord& first) {
+  const std::string& caller = s.CallerText;
+  const auto letter = std::find_if(caller.begin(), caller.end(), [](char c) {
+    return platform::text::IsLetter(static_cast<unsigned char>(c));
+  });
+  const auto own = std::find_if(first.Text.begin(), first.Text.end(), [](char c) {
+    return platform::text::IsLetter(static_cast<unsigned char>(c));
+  });
+  if (letter == caller.end() || own == first.Text.end()) return false;
+  const auto a = static_cast<unsigned char>(*letter);
+  const auto b = static_cast<unsigned char>(*own);
+  return platform::text::IsUpper(a) && platform::text::IsLower(b) &&
+         platform::text::ToLower(a) == b;
+}
+
 }  // namespace
 
 bool GiveUpUntranslatable(COracion& sentence, size_t words_seen, size_t words_not_found) {
@@ -52,7 +71,8 @@ void RunSentenceFlags(CTranslation& mode, StageRunState&) {
         first = w;
       }
     }
-    s.FirstCapital = first && first->CaseClass == 0 ? 1 : 0;
+    s.FirstCapital =
+        first && (first->CaseClass == 0 || CallerOpensWithCapitalOf(s, *first)) ? 1 : 0;
   }
 }
 
