@@ -2031,6 +2031,12 @@ KEYWORD("ne") {
   MATCH(KWRD("ne") + WORD(NECANFORM) + WORD(NECANPRONOUN) + TYPE(TOVERB)) {
     ACTION { #4 { INSERT = "n't" } }
   }
+  // "ne ... ni ... ni" denies both: the verb stays positive and the first
+  // "ni" is "neither" ("Il ne boit ni vin ni bière" is "He drinks neither
+  // wine nor beer").
+  MATCH(KWRD("ne,n'") + TYPE(ONLYVERB) + WORD("ni")) {
+    ACTION { #1 { TRANSLATION = "" } #3 { TRANSLATION = "neither" } }
+  }
   MATCH(KWRD("ne") + TYPE(BE) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
     ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "only" } }
   }
@@ -2081,6 +2087,15 @@ KEYWORD("plus") {
   // don't have any more money").
   MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + WORD("de")) {
     ACTION { #3 { TRANSLATION = "any more" } #4 { DELETE = TRUE } }
+  }
+  // Without "ne", "plus de" is "more" before a noun and "more than"
+  // before a number ("Il faut plus de temps" is "It takes more time", "plus
+  // de cent ans" "more than a hundred years").
+  MATCH(KWRD("plus") + WORD("de,d'") + TYPE(NN)) {
+    ACTION { #1 { TRANSLATION = "more than" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("plus") + WORD("de,d'") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "more" } #2 { DELETE = TRUE } }
   }
   // A compound past with "avoir" is the simple past, "anymore" after the
   // participle and its complements ("Elle n'a plus mangé" is "She didn't

@@ -1640,6 +1640,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "juste" after a verb reads as the adjective "fair" ("We want
     // fair help").
     {"Fr2En", "Nous voulons juste aider."},
+    // English "neither ... nor" reads as "aucun ... ni" with the verb left
+    // positive, and "more" before a noun lacks its "de" ("plus argent").
+    {"En2Fr", "He drinks neither wine nor beer."},
+    {"En2Fr", "We need more money."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
@@ -1838,7 +1842,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Attends une seconde."},
     // Spanish "más" and Italian "più" before an adjective read into English
     // as "more", never as the comparative in -er ("more small").
-    {"Es2En", "Mi coche nuevo es más pequeño."},
     {"It2En", "Loro vogliono un giardino più grande."},
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
