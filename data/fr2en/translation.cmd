@@ -48,7 +48,8 @@ DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chi
 // verb, and the question asks with "did" before a participle of "avoir"
 // (the irregular ones that spell a present or a noun too are named), with
 // "do" or "does" before a plain verb ("Quand l'as-tu vu ?" is "When did you
-// see it?", "Le connais-tu ?" "Do you know it?").
+// see it?", "Le connais-tu ?" "Do you know it?"), with "will" before a
+// future ("Le fera-t-il ?" is "Will he do it?").
 DEFINE(INVERTEDVERB, "VT,VI")
 DEFINE(ASKPARTICIPLE, "fait,faits,faite,faites,dit,dits,dite,dites,mis,mise,mises,pris,prise,prises,écrit,écrite,écrits,compris,comprise,appris,apprise,promis,permis,traduit,construit,lu,lus,lue,lues,vu,vus,vue,vues,eu,bu,su,pu,voulu,dû,ouvert,ouverte,ouverts,offert,offerte,perdu,perdue,vendu,vendue,rendu,rendue,connu,reçu,reçue")
 // A part of the body after a reflexive verb belongs to its subject:
@@ -173,6 +174,24 @@ KEYWORD("le","la","les","l'") {
   MATCH(KWRD("le")|WORD("le,l'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 it" } #5 { MODE = INFINITIVE } }
   }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will he $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will she $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("rez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("rons") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will we $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("ront") + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will they $2 it" } #2 { MODE = INFINITIVE } }
+  }
   MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 it" } #2 { MODE = INFINITIVE } }
   }
@@ -227,6 +246,24 @@ KEYWORD("le","la","les","l'") {
   MATCH(KWRD("la")|WORD("la") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 her" } #5 { MODE = INFINITIVE } }
   }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will he $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will she $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("rez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("rons") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will we $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("ront") + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will they $2 her" } #2 { MODE = INFINITIVE } }
+  }
   MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 her" } #2 { MODE = INFINITIVE } }
   }
@@ -280,6 +317,24 @@ KEYWORD("le","la","les","l'") {
   }
   MATCH(KWRD("les")|WORD("les") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 them" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will he $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will she $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("rez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("rons") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will we $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("ront") + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will they $2 them" } #2 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 them" } #2 { MODE = INFINITIVE } }
@@ -1517,7 +1572,7 @@ KEYWORD(ASKVERB) {
 // le bus ?" is "Do they take the bus?"), "veulent" and "savent" too. The
 // weather "fait-il" asks with "is it" ("Fait-il froid ?" is "Is it cold?").
 // The future asks with "will" ("Viendra-t-il ?" is "Will he come?",
-// "Viendras-tu ?" "Will you come?").
+// "Viendras-tu ?" "Will you come?", "Viendrez-vous ?" too).
 KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
@@ -1593,6 +1648,12 @@ KEYWORD("-") {
   }
   MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + KWRD("-") + WORD("tu")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("rez") + KWRD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("rons") + KWRD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will we $2" } #2 { MODE = INFINITIVE } }
   }
   MATCH(TYPE(XX) + WORD("seront,Seront") + KWRD("-") + WORD("ils,elles")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be" } }

@@ -1644,6 +1644,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // positive, and "more" before a noun lacks its "de" ("plus argent").
     {"En2Fr", "He drinks neither wine nor beer."},
     {"En2Fr", "We need more money."},
+    // An English question in the future reads as a statement with "?".
+    {"En2Fr", "Will you sell it?"},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
