@@ -1382,12 +1382,18 @@ KEYWORD(LETVERB) {
 // named. "tomber malade" and "tomber amoureux" tell an event: the simple
 // past too ("Il est tombé malade" is "He got sick", "Est-il tombé
 // malade ?" "Did he get sick?"), and "s'asseoir"
-// "sit down" ("Il s'est assis" is "He sat down"; "Il est assis" stays a
-// state).
+// "sit down" ("Il s'est assis" is "He sat down"); "Il est assis" is the
+// state, "He is sitting", and so is "Il était assis", "He was sitting".
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
 DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
+DEFINE(ETREPAST, "étais,était,étions,étiez,étaient")
+KEYWORD(ETREPAST) {
+  MATCH(KWRD(ETREPAST) + WORD("assis,assise,assises")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "sitting" } }
+  }
+}
 KEYWORD(ETREPRESENT) {
   // "est-ce" asks "is it" ("Qui est-ce ?" is "Who is it?").
   MATCH(KWRD("est") + WORD("-") + WORD("ce")) {
@@ -1436,6 +1442,9 @@ KEYWORD(ETREPRESENT) {
   }
   MATCH(WORD("me,m',te,t',se,s',nous,vous") + KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
     ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "sat down" } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "sitting" } }
   }
   MATCH(KWRD(ETREPRESENT) + WORD("tomber malade,tomber amoureux,tomber amoureux de")) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }

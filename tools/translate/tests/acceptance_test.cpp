@@ -1646,6 +1646,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "We need more money."},
     // An English question in the future reads as a statement with "?".
     {"En2Fr", "Will you sell it?"},
+    // English "was sitting" reads as the imperfect of "s'asseoir".
+    {"En2Fr", "My father was sitting in the garden."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
