@@ -1728,9 +1728,16 @@ KEYWORD("elles") {
     ACTION { #1 { TRANSLATION = "they¤" } }
   }
 }
+DEFINE(ITADJECTIVE, "difficile,facile,important,nécessaire,possible,impossible,dangereux,interdit,inutile,utile,agréable,dur,normal,essentiel,amusant,intéressant,temps,trop tard,tard,bon,mauvais,triste,évident,clair,vrai,faux,rare,fréquent,courant,préférable,dommage,ennuyeux,inutile,urgent,sage,juste,simple,compliqué")
 KEYWORD("il") {
   MATCH(KWRD("il") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "he¤" } }
+  }
+  // "il est", an adverb, an adjective and "de" is the impersonal "it is"
+  // ("Il est parfois difficile de dormir" is "It is sometimes difficult to
+  // sleep").
+  MATCH(KWRD("il") + WORD("est,était,sera") + TYPE(DD) + WORD(ITADJECTIVE) + WORD("de,d'")) {
+    ACTION { #1 { TRANSLATION = "it" } }
   }
 }
 KEYWORD("elle") {
