@@ -1389,6 +1389,25 @@ DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(ETREPAST, "étais,était,étions,étiez,étaient")
+// English speaks of the future after "when" in the present ("Quand je
+// serai grand" is "When I am big", "Quand tu arriveras" "When you arrive").
+DEFINE(FUTUREVERB, "VT,VI,VR,BE,HT,HI")
+DEFINE(FUTUREEND, "rai,ras,ra,rons,rez,ront")
+KEYWORD(WHENWORD) {
+  // The future perfect keeps its tense.
+  MATCH(KWRD(WHENWORD) + WORD(WHENSUBJECT) + WORD("aurai,auras,aura,aurons,aurez,auront") + TYPE(PT,PI)) {
+    ACTION { #3 { TIME = FUTURE } }
+  }
+  MATCH(KWRD(WHENWORD) + WORD(WHENSUBJECT) + TYPE(FUTUREVERB)|SUFFIX(FUTUREEND)) {
+    ACTION { #3 { TIME = PRESENT } }
+  }
+  MATCH(KWRD(WHENWORD) + TYPE(NP) + TYPE(FUTUREVERB)|SUFFIX(FUTUREEND)) {
+    ACTION { #3 { TIME = PRESENT } }
+  }
+  MATCH(KWRD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + TYPE(FUTUREVERB)|SUFFIX(FUTUREEND)) {
+    ACTION { #4 { TIME = PRESENT } }
+  }
+}
 KEYWORD(ETREPAST) {
   MATCH(KWRD(ETREPAST) + WORD("assis,assise,assises")) {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "sitting" } }

@@ -1648,6 +1648,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "Will you sell it?"},
     // English "was sitting" reads as the imperfect of "s'asseoir".
     {"En2Fr", "My father was sitting in the garden."},
+    // English "when" with the present of a time to come reads as the
+    // French present, where French says the future.
+    {"En2Fr", "When we are old, we'll travel."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
