@@ -1805,9 +1805,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous lui avons donné un gâteau."},
     // French "aimer" after an object pronoun reads as "love".
     {"Fr2En", "Mon père ne les aime pas."},
-    // French "aimer" keeps "the" of the article that names a kind ("our
-    // teacher doesn't like the noise").
-    {"Fr2En", "Notre professeur n'aime pas le bruit."},
     // A French verb after "et" with no subject of its own reads into English
     // as the base form, not the third person of the subject before it.
     {"Fr2En", "Elle rit et pleure."},
