@@ -59,6 +59,7 @@ DEFINE(BODYPART, "visage,figure,tête,cheveux,yeux,œil,nez,bouche,dents,dent,orei
 DEFINE(BODYVERB, "VT,VI,VR")
 DEFINE(BODYBE, "suis,es,est,sommes,êtes,sont")
 DEFINE(HAVEFORM, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,avoir")
+DEFINE(COUNTRY, "France,Allemagne,Italie,Espagne,Angleterre,Russie,Chine,Japon,Inde,Corée,Canada,Brésil,Mexique,Argentine,Australie,Suisse,Belgique,Autriche,Grèce,Turquie,Égypte,Pologne,Suède,Norvège,Irlande,Écosse,Portugal,Israël,Iran,Irak,Afrique,Europe,Asie,Amérique,Algérie,Maroc,Tunisie,Finlande,Danemark,Hongrie,Roumanie,Ukraine,Vietnam,Thaïlande,Indonésie,Chili,Pérou,Colombie,Cuba")
 KEYWORD("le","la","les","l'") {
   // Two pronouns joined after an imperative: the direct one first, the
   // other with "to" ("Donne-la-moi" is "Give it to me", "Dis-le-moi" "Tell
@@ -360,6 +361,15 @@ KEYWORD("le","la","les","l'") {
     ACTION { #1 { GRAMTYPE = RD } }
   }
   MATCH(KWRD("le") + WORD(LANGUAGE)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  // English names a country or a continent without an article ("Le Japon
+  // est une île" is "Japan is an island", "J'aime la France" "I love
+  // France").
+  MATCH(TYPE(XX) + WORD("Le,La,L'") + WORD(COUNTRY)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("la") + WORD(COUNTRY)) {
     ACTION { #1 { DELETE = TRUE } }
   }
   // A complement after the noun names which: the article stays ("la vie de

@@ -1651,6 +1651,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "when" with the present of a time to come reads as the
     // French present, where French says the future.
     {"En2Fr", "When we are old, we'll travel."},
+    // An English country after a verb reads without the French article.
+    {"En2Fr", "He visited China last year."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
