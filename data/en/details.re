@@ -656,6 +656,224 @@ Has
 ?1?2 more_ ?3 
 (^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir) more ([a-z]+ [a-z]+)
 ?1?2 most ?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most big([^a-zA-Z]|$)
+?1?2 biggest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most small([^a-zA-Z]|$)
+?1?2 smallest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most old([^a-zA-Z]|$)
+?1?2 oldest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most young([^a-zA-Z]|$)
+?1?2 youngest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most tall([^a-zA-Z]|$)
+?1?2 tallest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most high([^a-zA-Z]|$)
+?1?2 highest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most fast([^a-zA-Z]|$)
+?1?2 fastest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most slow([^a-zA-Z]|$)
+?1?2 slowest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most long([^a-zA-Z]|$)
+?1?2 longest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most short([^a-zA-Z]|$)
+?1?2 shortest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most cheap([^a-zA-Z]|$)
+?1?2 cheapest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most rich([^a-zA-Z]|$)
+?1?2 richest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most poor([^a-zA-Z]|$)
+?1?2 poorest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most strong([^a-zA-Z]|$)
+?1?2 strongest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most weak([^a-zA-Z]|$)
+?1?2 weakest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most easy([^a-zA-Z]|$)
+?1?2 easiest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most hard([^a-zA-Z]|$)
+?1?2 hardest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most nice([^a-zA-Z]|$)
+?1?2 nicest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most large([^a-zA-Z]|$)
+?1?2 largest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most low([^a-zA-Z]|$)
+?1?2 lowest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most happy([^a-zA-Z]|$)
+?1?2 happiest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most warm([^a-zA-Z]|$)
+?1?2 warmest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most cold([^a-zA-Z]|$)
+?1?2 coldest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most hot([^a-zA-Z]|$)
+?1?2 hottest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most heavy([^a-zA-Z]|$)
+?1?2 heaviest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most light([^a-zA-Z]|$)
+?1?2 lightest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most early([^a-zA-Z]|$)
+?1?2 earliest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most late([^a-zA-Z]|$)
+?1?2 latest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most good([^a-zA-Z]|$)
+?1?2 best?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most bad([^a-zA-Z]|$)
+?1?2 worst?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most pretty([^a-zA-Z]|$)
+?1?2 prettiest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most smart([^a-zA-Z]|$)
+?1?2 smartest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most near([^a-zA-Z]|$)
+?1?2 closest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most close([^a-zA-Z]|$)
+?1?2 closest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most far([^a-zA-Z]|$)
+?1?2 farthest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most fat([^a-zA-Z]|$)
+?1?2 fattest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most thin([^a-zA-Z]|$)
+?1?2 thinnest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most clean([^a-zA-Z]|$)
+?1?2 cleanest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most dirty([^a-zA-Z]|$)
+?1?2 dirtiest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most busy([^a-zA-Z]|$)
+?1?2 busiest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most quick([^a-zA-Z]|$)
+?1?2 quickest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most deep([^a-zA-Z]|$)
+?1?2 deepest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most wide([^a-zA-Z]|$)
+?1?2 widest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most new([^a-zA-Z]|$)
+?1?2 newest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most wise([^a-zA-Z]|$)
+?1?2 wisest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most great([^a-zA-Z]|$)
+?1?2 greatest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most sad([^a-zA-Z]|$)
+?1?2 saddest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most dark([^a-zA-Z]|$)
+?1?2 darkest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most safe([^a-zA-Z]|$)
+?1?2 safest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most simple([^a-zA-Z]|$)
+?1?2 simplest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most funny([^a-zA-Z]|$)
+?1?2 funniest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most lucky([^a-zA-Z]|$)
+?1?2 luckiest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most quiet([^a-zA-Z]|$)
+?1?2 quietest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most clever([^a-zA-Z]|$)
+?1?2 cleverest?3
+(^|[^a-zA-Z])([Tt]he|[Mm]y|[Yy]our|[Hh]is|[Hh]er|[Oo]ur|[Tt]heir|[Ii]ts) most kind([^a-zA-Z]|$)
+?1?2 kindest?3
+(^|[^a-zA-Z])more big([^a-zA-Z]|$)
+?1bigger?2
+(^|[^a-zA-Z])more small([^a-zA-Z]|$)
+?1smaller?2
+(^|[^a-zA-Z])more old([^a-zA-Z]|$)
+?1older?2
+(^|[^a-zA-Z])more young([^a-zA-Z]|$)
+?1younger?2
+(^|[^a-zA-Z])more tall([^a-zA-Z]|$)
+?1taller?2
+(^|[^a-zA-Z])more high([^a-zA-Z]|$)
+?1higher?2
+(^|[^a-zA-Z])more fast([^a-zA-Z]|$)
+?1faster?2
+(^|[^a-zA-Z])more slow([^a-zA-Z]|$)
+?1slower?2
+(^|[^a-zA-Z])more long([^a-zA-Z]|$)
+?1longer?2
+(^|[^a-zA-Z])more short([^a-zA-Z]|$)
+?1shorter?2
+(^|[^a-zA-Z])more cheap([^a-zA-Z]|$)
+?1cheaper?2
+(^|[^a-zA-Z])more rich([^a-zA-Z]|$)
+?1richer?2
+(^|[^a-zA-Z])more poor([^a-zA-Z]|$)
+?1poorer?2
+(^|[^a-zA-Z])more strong([^a-zA-Z]|$)
+?1stronger?2
+(^|[^a-zA-Z])more weak([^a-zA-Z]|$)
+?1weaker?2
+(^|[^a-zA-Z])more easy([^a-zA-Z]|$)
+?1easier?2
+(^|[^a-zA-Z])more hard([^a-zA-Z]|$)
+?1harder?2
+(^|[^a-zA-Z])more nice([^a-zA-Z]|$)
+?1nicer?2
+(^|[^a-zA-Z])more large([^a-zA-Z]|$)
+?1larger?2
+(^|[^a-zA-Z])more low([^a-zA-Z]|$)
+?1lower?2
+(^|[^a-zA-Z])more happy([^a-zA-Z]|$)
+?1happier?2
+(^|[^a-zA-Z])more warm([^a-zA-Z]|$)
+?1warmer?2
+(^|[^a-zA-Z])more cold([^a-zA-Z]|$)
+?1colder?2
+(^|[^a-zA-Z])more hot([^a-zA-Z]|$)
+?1hotter?2
+(^|[^a-zA-Z])more heavy([^a-zA-Z]|$)
+?1heavier?2
+(^|[^a-zA-Z])more early([^a-zA-Z]|$)
+?1earlier?2
+(^|[^a-zA-Z])more late([^a-zA-Z]|$)
+?1later?2
+(^|[^a-zA-Z])more good([^a-zA-Z]|$)
+?1better?2
+(^|[^a-zA-Z])more bad([^a-zA-Z]|$)
+?1worse?2
+(^|[^a-zA-Z])more pretty([^a-zA-Z]|$)
+?1prettier?2
+(^|[^a-zA-Z])more smart([^a-zA-Z]|$)
+?1smarter?2
+(^|[^a-zA-Z])more near([^a-zA-Z]|$)
+?1closer?2
+(^|[^a-zA-Z])more close([^a-zA-Z]|$)
+?1closer?2
+(^|[^a-zA-Z])more far([^a-zA-Z]|$)
+?1farther?2
+(^|[^a-zA-Z])more fat([^a-zA-Z]|$)
+?1fatter?2
+(^|[^a-zA-Z])more thin([^a-zA-Z]|$)
+?1thinner?2
+(^|[^a-zA-Z])more clean([^a-zA-Z]|$)
+?1cleaner?2
+(^|[^a-zA-Z])more dirty([^a-zA-Z]|$)
+?1dirtier?2
+(^|[^a-zA-Z])more busy([^a-zA-Z]|$)
+?1busier?2
+(^|[^a-zA-Z])more quick([^a-zA-Z]|$)
+?1quicker?2
+(^|[^a-zA-Z])more deep([^a-zA-Z]|$)
+?1deeper?2
+(^|[^a-zA-Z])more wide([^a-zA-Z]|$)
+?1wider?2
+(^|[^a-zA-Z])more new([^a-zA-Z]|$)
+?1newer?2
+(^|[^a-zA-Z])more wise([^a-zA-Z]|$)
+?1wiser?2
+(^|[^a-zA-Z])more great([^a-zA-Z]|$)
+?1greater?2
+(^|[^a-zA-Z])more sad([^a-zA-Z]|$)
+?1sadder?2
+(^|[^a-zA-Z])more dark([^a-zA-Z]|$)
+?1darker?2
+(^|[^a-zA-Z])more safe([^a-zA-Z]|$)
+?1safer?2
+(^|[^a-zA-Z])more simple([^a-zA-Z]|$)
+?1simpler?2
+(^|[^a-zA-Z])more funny([^a-zA-Z]|$)
+?1funnier?2
+(^|[^a-zA-Z])more lucky([^a-zA-Z]|$)
+?1luckier?2
+(^|[^a-zA-Z])more quiet([^a-zA-Z]|$)
+?1quieter?2
+(^|[^a-zA-Z])more clever([^a-zA-Z]|$)
+?1cleverer?2
+(^|[^a-zA-Z])more kind([^a-zA-Z]|$)
+?1kinder?2
 (^|[^a-zA-Z])more_ 
 ?1more 
 (^|[^a-zA-Z])than I([.!?,]|$)

@@ -48,7 +48,8 @@ DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chi
 // verb, and the question asks with "did" before a participle of "avoir"
 // (the irregular ones that spell a present or a noun too are named), with
 // "do" or "does" before a plain verb ("Quand l'as-tu vu ?" is "When did you
-// see it?", "Le connais-tu ?" "Do you know it?").
+// see it?", "Le connais-tu ?" "Do you know it?"), with "will" before a
+// future ("Le fera-t-il ?" is "Will he do it?").
 DEFINE(INVERTEDVERB, "VT,VI")
 DEFINE(ASKPARTICIPLE, "fait,faits,faite,faites,dit,dits,dite,dites,mis,mise,mises,pris,prise,prises,écrit,écrite,écrits,compris,comprise,appris,apprise,promis,permis,traduit,construit,lu,lus,lue,lues,vu,vus,vue,vues,eu,bu,su,pu,voulu,dû,ouvert,ouverte,ouverts,offert,offerte,perdu,perdue,vendu,vendue,rendu,rendue,connu,reçu,reçue")
 // A part of the body after a reflexive verb belongs to its subject:
@@ -58,6 +59,7 @@ DEFINE(BODYPART, "visage,figure,tête,cheveux,yeux,œil,nez,bouche,dents,dent,orei
 DEFINE(BODYVERB, "VT,VI,VR")
 DEFINE(BODYBE, "suis,es,est,sommes,êtes,sont")
 DEFINE(HAVEFORM, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,avoir")
+DEFINE(COUNTRY, "France,Allemagne,Italie,Espagne,Angleterre,Russie,Chine,Japon,Inde,Corée,Canada,Brésil,Mexique,Argentine,Australie,Suisse,Belgique,Autriche,Grèce,Turquie,Égypte,Pologne,Suède,Norvège,Irlande,Écosse,Portugal,Israël,Iran,Irak,Afrique,Europe,Asie,Amérique,Algérie,Maroc,Tunisie,Finlande,Danemark,Hongrie,Roumanie,Ukraine,Vietnam,Thaïlande,Indonésie,Chili,Pérou,Colombie,Cuba")
 KEYWORD("le","la","les","l'") {
   // Two pronouns joined after an imperative: the direct one first, the
   // other with "to" ("Donne-la-moi" is "Give it to me", "Dis-le-moi" "Tell
@@ -173,6 +175,24 @@ KEYWORD("le","la","les","l'") {
   MATCH(KWRD("le")|WORD("le,l'") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 it" } #5 { MODE = INFINITIVE } }
   }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will he $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will she $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("rez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("rons") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will we $2 it" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("le")|WORD("le,l'") + TYPE(VT,VI,HT,HI)|SUFFIX("ront") + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will they $2 it" } #2 { MODE = INFINITIVE } }
+  }
   MATCH(KWRD("le")|WORD("le,l'") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 it" } #2 { MODE = INFINITIVE } }
   }
@@ -226,6 +246,24 @@ KEYWORD("le","la","les","l'") {
   }
   MATCH(KWRD("la")|WORD("la") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 her" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will he $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will she $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("rez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("rons") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will we $2 her" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("la")|WORD("la") + TYPE(VT,VI,HT,HI)|SUFFIX("ront") + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will they $2 her" } #2 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("la")|WORD("la") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 her" } #2 { MODE = INFINITIVE } }
@@ -281,6 +319,24 @@ KEYWORD("le","la","les","l'") {
   MATCH(KWRD("les")|WORD("les") + WORD("ont") + WORD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5 them" } #5 { MODE = INFINITIVE } }
   }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will he $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("ra") + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will she $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("rez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("rons") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will we $2 them" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("les")|WORD("les") + TYPE(VT,VI,HT,HI)|SUFFIX("ront") + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will they $2 them" } #2 { MODE = INFINITIVE } }
+  }
   MATCH(KWRD("les")|WORD("les") + TYPE(INVERTEDVERB) + WORD("-") + WORD("tu")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you $2 them" } #2 { MODE = INFINITIVE } }
   }
@@ -305,6 +361,15 @@ KEYWORD("le","la","les","l'") {
     ACTION { #1 { GRAMTYPE = RD } }
   }
   MATCH(KWRD("le") + WORD(LANGUAGE)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  // English names a country or a continent without an article ("Le Japon
+  // est une île" is "Japan is an island", "J'aime la France" "I love
+  // France").
+  MATCH(TYPE(XX) + WORD("Le,La,L'") + WORD(COUNTRY)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("la") + WORD(COUNTRY)) {
     ACTION { #1 { DELETE = TRUE } }
   }
   // A complement after the noun names which: the article stays ("la vie de
@@ -1327,12 +1392,37 @@ KEYWORD(LETVERB) {
 // named. "tomber malade" and "tomber amoureux" tell an event: the simple
 // past too ("Il est tombé malade" is "He got sick", "Est-il tombé
 // malade ?" "Did he get sick?"), and "s'asseoir"
-// "sit down" ("Il s'est assis" is "He sat down"; "Il est assis" stays a
-// state).
+// "sit down" ("Il s'est assis" is "He sat down"); "Il est assis" is the
+// state, "He is sitting", and so is "Il était assis", "He was sitting".
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
 DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
+DEFINE(ETREPAST, "étais,était,étions,étiez,étaient")
+// English speaks of the future after "when" in the present ("Quand je
+// serai grand" is "When I am big", "Quand tu arriveras" "When you arrive").
+DEFINE(FUTUREVERB, "VT,VI,VR,BE,HT,HI")
+DEFINE(FUTUREEND, "rai,ras,ra,rons,rez,ront")
+KEYWORD(WHENWORD) {
+  // The future perfect keeps its tense.
+  MATCH(KWRD(WHENWORD) + WORD(WHENSUBJECT) + WORD("aurai,auras,aura,aurons,aurez,auront") + TYPE(PT,PI)) {
+    ACTION { #3 { TIME = FUTURE } }
+  }
+  MATCH(KWRD(WHENWORD) + WORD(WHENSUBJECT) + TYPE(FUTUREVERB)|SUFFIX(FUTUREEND)) {
+    ACTION { #3 { TIME = PRESENT } }
+  }
+  MATCH(KWRD(WHENWORD) + TYPE(NP) + TYPE(FUTUREVERB)|SUFFIX(FUTUREEND)) {
+    ACTION { #3 { TIME = PRESENT } }
+  }
+  MATCH(KWRD(WHENWORD) + TYPE(RD,AP) + TYPE(SS) + TYPE(FUTUREVERB)|SUFFIX(FUTUREEND)) {
+    ACTION { #4 { TIME = PRESENT } }
+  }
+}
+KEYWORD(ETREPAST) {
+  MATCH(KWRD(ETREPAST) + WORD("assis,assise,assises")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "sitting" } }
+  }
+}
 KEYWORD(ETREPRESENT) {
   // "est-ce" asks "is it" ("Qui est-ce ?" is "Who is it?").
   MATCH(KWRD("est") + WORD("-") + WORD("ce")) {
@@ -1381,6 +1471,9 @@ KEYWORD(ETREPRESENT) {
   }
   MATCH(WORD("me,m',te,t',se,s',nous,vous") + KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
     ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "sat down" } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "sitting" } }
   }
   MATCH(KWRD(ETREPRESENT) + WORD("tomber malade,tomber amoureux,tomber amoureux de")) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
@@ -1517,7 +1610,7 @@ KEYWORD(ASKVERB) {
 // le bus ?" is "Do they take the bus?"), "veulent" and "savent" too. The
 // weather "fait-il" asks with "is it" ("Fait-il froid ?" is "Is it cold?").
 // The future asks with "will" ("Viendra-t-il ?" is "Will he come?",
-// "Viendras-tu ?" "Will you come?").
+// "Viendras-tu ?" "Will you come?", "Viendrez-vous ?" too).
 KEYWORD("-") {
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
@@ -1594,6 +1687,12 @@ KEYWORD("-") {
   MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("ras") + KWRD("-") + WORD("tu")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2" } #2 { MODE = INFINITIVE } }
   }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("rez") + KWRD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will you $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(TYPE(XX) + TYPE(VT,VI,HT,HI)|SUFFIX("rons") + KWRD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will we $2" } #2 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(XX) + WORD("seront,Seront") + KWRD("-") + WORD("ils,elles")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "will $4 be" } }
   }
@@ -1658,9 +1757,16 @@ KEYWORD("elles") {
     ACTION { #1 { TRANSLATION = "they¤" } }
   }
 }
+DEFINE(ITADJECTIVE, "difficile,facile,important,nécessaire,possible,impossible,dangereux,interdit,inutile,utile,agréable,dur,normal,essentiel,amusant,intéressant,temps,trop tard,tard,bon,mauvais,triste,évident,clair,vrai,faux,rare,fréquent,courant,préférable,dommage,ennuyeux,inutile,urgent,sage,juste,simple,compliqué")
 KEYWORD("il") {
   MATCH(KWRD("il") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "he¤" } }
+  }
+  // "il est", an adverb, an adjective and "de" is the impersonal "it is"
+  // ("Il est parfois difficile de dormir" is "It is sometimes difficult to
+  // sleep").
+  MATCH(KWRD("il") + WORD("est,était,sera") + TYPE(DD) + WORD(ITADJECTIVE) + WORD("de,d'")) {
+    ACTION { #1 { TRANSLATION = "it" } }
   }
 }
 KEYWORD("elle") {
@@ -2031,6 +2137,12 @@ KEYWORD("ne") {
   MATCH(KWRD("ne") + WORD(NECANFORM) + WORD(NECANPRONOUN) + TYPE(TOVERB)) {
     ACTION { #4 { INSERT = "n't" } }
   }
+  // "ne ... ni ... ni" denies both: the verb stays positive and the first
+  // "ni" is "neither" ("Il ne boit ni vin ni bière" is "He drinks neither
+  // wine nor beer").
+  MATCH(KWRD("ne,n'") + TYPE(ONLYVERB) + WORD("ni")) {
+    ACTION { #1 { TRANSLATION = "" } #3 { TRANSLATION = "neither" } }
+  }
   MATCH(KWRD("ne") + TYPE(BE) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
     ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "only" } }
   }
@@ -2081,6 +2193,15 @@ KEYWORD("plus") {
   // don't have any more money").
   MATCH(WORD("ne") + TYPE(NOLONGERVERB) + KWRD("plus") + WORD("de")) {
     ACTION { #3 { TRANSLATION = "any more" } #4 { DELETE = TRUE } }
+  }
+  // Without "ne", "plus de" is "more" before a noun and "more than"
+  // before a number ("Il faut plus de temps" is "It takes more time", "plus
+  // de cent ans" "more than a hundred years").
+  MATCH(KWRD("plus") + WORD("de,d'") + TYPE(NN)) {
+    ACTION { #1 { TRANSLATION = "more than" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("plus") + WORD("de,d'") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "more" } #2 { DELETE = TRUE } }
   }
   // A compound past with "avoir" is the simple past, "anymore" after the
   // participle and its complements ("Elle n'a plus mangé" is "She didn't

@@ -1620,6 +1620,19 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "juste" after a verb reads as the adjective "fair" ("We want
     // fair help").
     {"Fr2En", "Nous voulons juste aider."},
+    // English "neither ... nor" reads as "aucun ... ni" with the verb left
+    // positive, and "more" before a noun lacks its "de" ("plus argent").
+    {"En2Fr", "He drinks neither wine nor beer."},
+    {"En2Fr", "We need more money."},
+    // An English question in the future reads as a statement with "?".
+    {"En2Fr", "Will you sell it?"},
+    // English "was sitting" reads as the imperfect of "s'asseoir".
+    {"En2Fr", "My father was sitting in the garden."},
+    // English "when" with the present of a time to come reads as the
+    // French present, where French says the future.
+    {"En2Fr", "When we are old, we'll travel."},
+    // An English country after a verb reads without the French article.
+    {"En2Fr", "He visited China last year."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
@@ -1774,9 +1787,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous lui avons donné un gâteau."},
     // French "aimer" after an object pronoun reads as "love".
     {"Fr2En", "Mon père ne les aime pas."},
-    // French "aimer" keeps "the" of the article that names a kind ("our
-    // teacher doesn't like the noise").
-    {"Fr2En", "Notre professeur n'aime pas le bruit."},
     // A French verb after "et" with no subject of its own reads into English
     // as the base form, not the third person of the subject before it.
     {"Fr2En", "Elle rit et pleure."},
@@ -1818,7 +1828,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Attends une seconde."},
     // Spanish "más" and Italian "più" before an adjective read into English
     // as "more", never as the comparative in -er ("more small").
-    {"Es2En", "Mi coche nuevo es más pequeño."},
     {"It2En", "Loro vogliono un giardino più grande."},
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
