@@ -198,7 +198,12 @@ void CComodin::BuildFromComponents(std::string& text) {
       }
     }
     if (!taken || taken->Deleted) continue;
-    if (taken->Type == "AA" && adjectives_agree &&
+    // An adjective the components already agreed in the phrase's own gender
+    // and number takes no mark: inflecting the inflected form again would
+    // make a plural of a plural (Italian "strane" into "strani").
+    const bool agreed_alike = taken->Agreed && taken->Gender == Composite->Gender &&
+                              taken->Number == Composite->Number;
+    if (taken->Type == "AA" && adjectives_agree && !agreed_alike &&
         (taken->Translation.empty() || !Has(taken->Translation, ' '))) {
       taken->Translation += '*';
     } else if (taken->Type == "VP" &&
