@@ -255,9 +255,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question opened by a modal before "someone" keeps that
     // order in Italian ("Può qualcuno aiutarmi?"), as right as the row.
     {"En2It", "Can someone help me?"},
-    // English "that's why" reads into Italian word for word ("Quello è
-    // perché è venuto"), where Italian says "ecco perché".
-    {"En2It", "That's why he came."},
     // English "turns off" after a singular subject reads into Italian in
     // the plural ("Mia madre spengono sempre la luce").
     {"En2It", "My mother always turns off the light."},
