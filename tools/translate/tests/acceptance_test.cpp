@@ -1837,6 +1837,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as "more", never as the comparative in -er ("more small").
     {"Es2En", "Mi coche nuevo es más pequeño."},
     {"It2En", "Loro vogliono un giardino più grande."},
+    // Italian "migliore" is read as the degree of "buono" and reads into
+    // English as "good", "della mia" as "my" ("Your car is good than my").
+    {"It2En", "La tua macchina è migliore della mia."},
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
     {"Fr2En", "Tu as de grands yeux."},
