@@ -1601,6 +1601,25 @@ KEYWORD("all") {
   MATCH(KWRD("all") + WORD("that") + TYPE(AA)) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "così" } #2 { DELETE = TRUE } }
   }
+  // "all" before the article and its noun takes the Italian noun's gender
+  // and number ("all the questions" is "tutte le domande", "all the time"
+  // "tutto il tempo"); before a bare noun Italian puts the article ("all
+  // day" is "tutto il giorno").
+  MATCH(KWRD("all") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 TRANSLATION = "tutto" }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+  MATCH(KWRD("all") + WORD("day,night,week,morning,afternoon,evening,year,summer,winter,month,weekend")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 TRANSLATION = "tutto* il*" }
+      #2 { NEWPOS = 2 }
+    }
+  }
 }
 // "something", "anything" and "nothing" before an adjective take "di"
 // ("something new" is "qualcosa di nuovo", "nothing strange" "niente di

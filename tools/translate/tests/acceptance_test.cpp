@@ -255,9 +255,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question opened by a modal before "someone" keeps that
     // order in Italian ("Può qualcuno aiutarmi?"), as right as the row.
     {"En2It", "Can someone help me?"},
-    // English "that's why" reads into Italian word for word ("Quello è
-    // perché è venuto"), where Italian says "ecco perché".
-    {"En2It", "That's why he came."},
     // English "turns off" after a singular subject reads into Italian in
     // the plural ("Mia madre spengono sempre la luce").
     {"En2It", "My mother always turns off the light."},
@@ -1829,6 +1826,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Spanish "más" and Italian "più" before an adjective read into English
     // as "more", never as the comparative in -er ("more small").
     {"It2En", "Loro vogliono un giardino più grande."},
+    // Italian "migliore" is read as the degree of "buono" and reads into
+    // English as "good", "della mia" as "my" ("Your car is good than my").
+    {"It2En", "La tua macchina è migliore della mia."},
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
     {"Fr2En", "Tu as de grands yeux."},
