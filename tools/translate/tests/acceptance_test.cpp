@@ -1353,6 +1353,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A "dass" clause of "du" reads back without "tu", which the Italian
     // subjunctive needs to name its person ("Spero che capisca").
     {"De2It", "Ich hoffe, dass du verstehst."},
+    // A dative pronoun of the third person plural reads back as the word
+    // for "thanks" ("Io grazie gli"), not as "ringraziare" with "li".
+    {"De2It", "Ich danke ihnen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
