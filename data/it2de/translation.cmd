@@ -2161,7 +2161,7 @@ KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","
 // object; their German verbs govern the dative ("aiuto il ragazzo" is "ich
 // helfe dem Jungen", "ringrazio mia madre" "ich danke meiner Mutter"). The
 // compound tense keeps the case: the participle rules only move the verb.
-KEYWORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") {
+KEYWORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare","aiuto","aiuti") {
   // The article before a possessive goes, the possessive declines.
   MATCH(KWRD("$VT$") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
@@ -3902,6 +3902,10 @@ KEYWORD("venire") {
 KEYWORD("aiuto") {
   MATCH(WORD("avere bisogno di","ho bisogno di","hai bisogno di","ha bisogno di","abbiamo bisogno di","avete bisogno di","hanno bisogno di") + KWRD("aiuto")) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Hilfe" } }
+  }
+  // Cried alone it is the call for help ("Aiuto!" is "Hilfe!").
+  MATCH(KWRD("aiuto") | FUPR(X) + WORD("!")) {
+    ACTION { #1 { GRAMTYPE = SS TRANSLATION = "Hilfe" } }
   }
 }
 // A train, a bus or a flight lost is missed: "verpasst", the participle
