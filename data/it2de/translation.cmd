@@ -2161,7 +2161,7 @@ KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","
 // object; their German verbs govern the dative ("aiuto il ragazzo" is "ich
 // helfe dem Jungen", "ringrazio mia madre" "ich danke meiner Mutter"). The
 // compound tense keeps the case: the participle rules only move the verb.
-KEYWORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") {
+KEYWORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare","aiuto","aiuti") {
   // The article before a possessive goes, the possessive declines.
   MATCH(KWRD("$VT$") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
@@ -2277,11 +2277,130 @@ KEYWORD("più") {
 // sia stanco", "credo che lui possa venire") is the German indicative
 // ("ich glaube, dass er kommen kann").
 KEYWORD("sia","siano","abbia","abbiano","stia","stiano","possa","possano","debba","debbano","sappia","sappiano","vogliano","facciano","vadano") {
+  // "io" and "tu" name the person the singular form leaves open ("credo
+  // che tu abbia ragione" is "ich glaube, dass du recht hast").
+  MATCH(WORD("che") + WORD("tu") + KWRD("SUBJUNCTIVE")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + WORD("io") + KWRD("SUBJUNCTIVE")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("SUBJUNCTIVE")) {
     ACTION { #3 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("SUBJUNCTIVE")) {
     ACTION { #4 { MODE = INDICATIVE } }
+  }
+}
+// So is the present subjunctive of every other verb after "che" and a
+// subject or an object pronoun ("spero che Tom ci conosca" is "ich hoffe,
+// dass Tom uns kennt", "voglio che tu parta" "ich will, dass du abfährst").
+// The conditional in -rei, -resti keeps its mood: it is matched first.
+KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VT$") | SUFFIX("rei","resti")) {
+    ACTION { #3 { MODE = POTENCIAL } }
+  }
+  MATCH(WORD("che") + WORD("tu") + KWRD("$VT$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + WORD("io") + KWRD("$VT$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VT$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + TYPE(OD) + KWRD("$VT$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VT$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$VT$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VI$") | SUFFIX("rei","resti")) {
+    ACTION { #3 { MODE = POTENCIAL } }
+  }
+  MATCH(WORD("che") + WORD("tu") + KWRD("$VI$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + WORD("io") + KWRD("$VI$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VI$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + TYPE(OD) + KWRD("$VI$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VI$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$VI$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VR$") | SUFFIX("rei","resti")) {
+    ACTION { #3 { MODE = POTENCIAL } }
+  }
+  MATCH(WORD("che") + WORD("tu") + KWRD("$VR$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + WORD("io") + KWRD("$VR$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VR$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + TYPE(OD) + KWRD("$VR$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VR$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$VR$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$HT$") | SUFFIX("rei","resti")) {
+    ACTION { #3 { MODE = POTENCIAL } }
+  }
+  MATCH(WORD("che") + WORD("tu") + KWRD("$HT$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + WORD("io") + KWRD("$HT$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$HT$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + TYPE(OD) + KWRD("$HT$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$HT$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$HT$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$HI$") | SUFFIX("rei","resti")) {
+    ACTION { #3 { MODE = POTENCIAL } }
+  }
+  MATCH(WORD("che") + WORD("tu") + KWRD("$HI$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + WORD("io") + KWRD("$HI$") | SUFFIX("i","a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$HI$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(NP,OO) + TYPE(OD) + KWRD("$HI$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$HI$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #4 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$HI$") | SUFFIX("i","a","ino","ano","iate")) {
+    ACTION { #3 { MODE = INDICATIVE } }
   }
 }
 // The past subjunctive after "che" is the German past ("pensavo che Tom
@@ -3783,6 +3902,10 @@ KEYWORD("venire") {
 KEYWORD("aiuto") {
   MATCH(WORD("avere bisogno di","ho bisogno di","hai bisogno di","ha bisogno di","abbiamo bisogno di","avete bisogno di","hanno bisogno di") + KWRD("aiuto")) {
     ACTION { #2 { GRAMTYPE = SS TRANSLATION = "Hilfe" } }
+  }
+  // Cried alone it is the call for help ("Aiuto!" is "Hilfe!").
+  MATCH(KWRD("aiuto") | FUPR(X) + WORD("!")) {
+    ACTION { #1 { GRAMTYPE = SS TRANSLATION = "Hilfe" } }
   }
 }
 // A train, a bus or a flight lost is missed: "verpasst", the participle

@@ -1327,6 +1327,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "wieder" after a verb reads back as "di nuovo" ("Loro lavorano di
     // nuovo"), as right as "tornare a".
     {"De2It", "Sie arbeiten wieder."},
+    // A "dass" clause of "du" reads back without "tu", which the Italian
+    // subjunctive needs to name its person ("Spero che capisca").
+    {"De2It", "Ich hoffe, dass du verstehst."},
+    // A dative pronoun of the third person plural reads back as the word
+    // for "thanks" ("Io grazie gli"), not as "ringraziare" with "li".
+    {"De2It", "Ich danke ihnen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
@@ -1373,8 +1379,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // before its object ("Ich hätte müssen das Buch lesen").
     {"It2De", "Avrei dovuto leggere il libro."},
     // The Italian subjunctive of a "che" clause reads back as the German
-    // subjunctive ("dass er heute komme", "Obwohl regne").
-    {"It2De", "Non credo che lui venga oggi."},
+    // subjunctive ("Obwohl regne").
     {"It2De", "Benché piova, andiamo a passeggiare."},
     // "piacere" reads back with its person as the German subject ("Du
     // magst mir").
