@@ -434,6 +434,59 @@ KEYWORD("let") {
 // its word entries move the object pronoun of the verb after it ("Let me
 // give you a hint" is "Laisse-moi te donner une piste").
 DEFINE(IMPERATIVEVERB, "Give,Tell,Show,Help,Call,Bring,Send,Pass,Leave,Hand,Wait,Follow,Excuse,Forgive,Teach,Ask,Take,Lend,Buy,Get,Find,Write,Remind,Trust,Believe,Kiss,Hold,Hug,Answer,Wake,Save,Protect,Meet,Watch,Promise,Pay,Read,Sing,Make,Fetch,Hear,Warn,Accompany,Phone,Visit,Understand,Forget,Prepare,Cook,Serve,Introduce,Say,Do,Put,Open,Close,Eat,Drink,Try,Keep,Wash,Use,Finish,Repeat,Explain,Sell,Throw,Catch,Stop,Fix,Check")
+// "leave" and an object pronoun before "alone" asks for peace, not
+// solitude: "alone" is "tranquille", agreeing with the pronoun ("Leave me
+// alone" is "Laisse-moi tranquille", "Leave them alone" "Laisse-les
+// tranquilles"); the verb keeps its own tense and negation ("He won't leave
+// me alone" is "Il ne me laissera pas tranquille").
+KEYWORD("alone") {
+  MATCH(WORD("Leave,leave,leaves,left,leaving") + WORD("us,them") + KWRD("alone")) {
+    ACTION { #3 { TRANSLATION = "tranquilles" } }
+  }
+  MATCH(WORD("Leave,leave,leaves,left,leaving") + WORD("me,him,her,it") + KWRD("alone")) {
+    ACTION { #3 { TRANSLATION = "tranquille" } }
+  }
+}
+// An opening "Leave" and its pronoun before "alone" are one imperative,
+// the pronoun joined to the verb ("Leave us alone" is "Laisse-nous
+// tranquilles").
+KEYWORD("me,him,her,us,them") {
+  MATCH(WORD("Leave") + KWRD("me,him,her,us,them") | WORD("me") + WORD("alone")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi tranquille" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("Leave") + KWRD("me,him,her,us,them") | WORD("him") + WORD("alone")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - le tranquille" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("Leave") + KWRD("me,him,her,us,them") | WORD("her") + WORD("alone")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - la tranquille" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("Leave") + KWRD("me,him,her,us,them") | WORD("us") + WORD("alone")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous tranquilles" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("Leave") + KWRD("me,him,her,us,them") | WORD("them") + WORD("alone")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les tranquilles" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
 KEYWORD("me") {
   MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }

@@ -1854,6 +1854,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "guidare" alone reads back as "fahren" without the car it
     // drives ("Meine Schwester fährt").
     {"It2De", "Mia sorella guida."},
+    // French "laisser ... tranquille" reads into English as "leave ...
+    // alone" only with a present or an imperative of "laisser".
+    {"Fr2En", "Elle ne nous laissera pas tranquilles."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
