@@ -252,6 +252,19 @@ def carried_again(entries, first, onward, heads):
                 entries[position[key]] = (key, now)
     return entries
 
+NOT_CARRIED = "#-"
+
+
+def without_uncarried(entries, head):
+    """The entries without the keys the hand-written head marks "#-", and
+    those keys. A pivoted phrase can stand in the way of the pair's own
+    rules ("leave me alone" carried whole, where the rules conjugate
+    "leave" and agree "alone" with the pronoun): the head names it so that
+    no run of the script brings it back."""
+    excluded = {key for key, data in head if data == NOT_CARRIED}
+    return [(key, data) for key, data in entries if key not in excluded], excluded
+
+
 def main():
     rows = read_table()
     domains = domain_rows()
@@ -260,8 +273,9 @@ def main():
     keep = "--keep" in sys.argv[1:]
     for source, target in PAIRS:
         path = DATA / f"{source}2{target}" / "dictionary.txt"
-        entries = read_pairs(path if keep else DATA / "wordlists" / "pivot" / f"{source}2{target}.txt")
-        keys = {key for key, _ in entries}
+        head = read_pairs(DATA / "wordlists" / "pivot" / f"{source}2{target}.txt")
+        entries, excluded = without_uncarried(read_pairs(path) if keep else head, head)
+        keys = {key for key, _ in entries} | excluded
         first = read_pairs(DATA / f"{source}2es" / "dictionary.txt")
         out_of_spanish = read_pairs(DATA / f"es2{target}" / "dictionary.txt")
         onward = plain_meanings(out_of_spanish)
@@ -294,7 +308,7 @@ def main():
                     masculine = masculine_of(word, nouns) if word not in onward else None
                     if masculine and "*" in match.group(3):
                         onward[word] = onward[masculine]
-        heads = {key for key, _ in read_pairs(DATA / "wordlists" / "pivot" / f"{source}2{target}.txt")}
+        heads = {key for key, _ in head}
         entries = carried_again(entries, first, onward, heads)
         added = 0
         for key, data in first:

@@ -10,7 +10,8 @@ import unittest
 from add_de_it import german_key
 from add_to_pairs import (feminine_forms, lookup_key, noun_plural, reachable_keys, reflexive_pronoun_entries,
                           table_entries)
-from pivot_pairs import carried_again, carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key, table_meanings
+from pivot_pairs import (carried_again, carry, marked_reflexive, masculine_of, reversed_meanings, spanish_key,
+                         table_meanings, without_uncarried)
 
 
 class ItalianPhraseKeys(unittest.TestCase):
@@ -109,6 +110,16 @@ class SpanishLookup(unittest.TestCase):
         for key, data in cases.items():
             with self.subTest(key=key):
                 self.assertEqual(got[key], data)
+
+    def test_a_key_the_head_marks_not_carried_is_left_out(self):
+        head = [("stay", '#TVI#E"rester"'), ("leave me alone", "#-")]
+        entries = [("stay", '#TVI#E"rester"'), ("leave me alone", '#TVT#E"me laisser tranquille"'),
+                   ("house", '#TSS#E"maison"*')]
+        kept, excluded = without_uncarried(entries, head)
+        self.assertEqual(kept, [("stay", '#TVI#E"rester"'), ("house", '#TSS#E"maison"*')])
+        self.assertEqual(excluded, {"leave me alone"})
+        # The head itself, as the script's first run starts from it.
+        self.assertEqual(without_uncarried(head, head)[0], [("stay", '#TVI#E"rester"')])
 
     def test_a_pair_into_spanish_read_backwards(self):
         entries = [("chiave", '#TSS#E"llave"*'), ("pranzo", '#TSS#E"almuerzo"'),
