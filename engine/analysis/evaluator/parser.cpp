@@ -187,7 +187,7 @@ LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
     Advance();
     return choice;
   }
-  Value value = ParseOr();
+  Value value = ParseCondition();
   if (value.is_choice || Token() != '?') return value;
   Advance();
   const auto choice = [this] { return ParseChoice(); };
