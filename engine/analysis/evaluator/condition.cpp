@@ -23,13 +23,13 @@ class ConditionCompiler {
   ConditionCompiler(const std::vector<Lexeme>& tokens, size_t first, size_t end, CompiledCondition& out)
       : tokens_(tokens), first_(first), end_(end), pos_(first), out_(out) {}
 
-  bool Compile() {
+  bool Compile(bool choice) {
     try {
-      out_.root = Or();
+      out_.root = choice ? ChoiceOrCondition() : Or();
     } catch (const Fail&) {
       return false;
     }
-    return pos_ == end_;
+    return pos_ == end_ && IsChoice(out_.root) == choice;
   }
 
  private:
@@ -63,11 +63,47 @@ class ConditionCompiler {
     return Add(std::move(node));
   }
 
+  bool IsChoice(uint32_t node) const {
+    const CompiledNode::Op op = out_.nodes[node].op;
+    return op == CompiledNode::kChoice || op == CompiledNode::kText;
+  }
+  // A choice where a condition is wanted is an error each time it is read.
+  uint32_t Condition(uint32_t node) const {
+    if (IsChoice(node)) throw Fail{};
+    return node;
+  }
+
+  uint32_t ChoiceOrCondition() {
+    CompiledNode node;
+    if (Token() == kCharString) {
+      node.op = CompiledNode::kText;
+      node.text = Current().text;
+      ++pos_;
+      return Add(std::move(node));
+    }
+    const uint32_t value = Or();
+    if (IsChoice(value) || Token() != '?') return value;
+    ++pos_;
+    node.op = CompiledNode::kChoice;
+    node.left = value;
+    node.right = Choice();
+    Expect(':');
+    node.other = Choice();
+    return Add(std::move(node));
+  }
+
+  uint32_t Choice() {
+    const uint32_t value = ChoiceOrCondition();
+    if (!IsChoice(value)) throw Fail{};
+    return value;
+  }
+
   uint32_t Or() {
     uint32_t left = And();
     while (Token() == '|') {
+      Condition(left);
       ++pos_;
-      left = Binary(CompiledNode::kOr, left, And());
+      left = Binary(CompiledNode::kOr, left, Condition(And()));
     }
     return left;
   }
@@ -75,8 +111,9 @@ class ConditionCompiler {
   uint32_t And() {
     uint32_t left = Unary();
     while (Token() == '&') {
+      Condition(left);
       ++pos_;
-      left = Binary(CompiledNode::kAnd, left, Unary());
+      left = Binary(CompiledNode::kAnd, left, Condition(Unary()));
     }
     return left;
   }
@@ -84,15 +121,13 @@ class ConditionCompiler {
   uint32_t Unary() {
     if (Token() != '!') return Primary();
     ++pos_;
-    return Binary(CompiledNode::kNot, Unary(), 0);
+    return Binary(CompiledNode::kNot, Condition(Unary()), 0);
   }
 
   uint32_t Primary() {
     if (Token() != '(') return Atom();
     ++pos_;
-    // A choice in parentheses is no condition.
-    if (Token() == kCharString) throw Fail{};
-    const uint32_t inner = Or();
+    const uint32_t inner = ChoiceOrCondition();
     Expect(')');
     return inner;
   }
@@ -292,7 +327,7 @@ class ConditionCompiler {
 }  // namespace
 
 bool lengdic::CompileCondition(const std::vector<Lexeme>& tokens, size_t first, size_t end,
-                               CompiledCondition& out) {
+                               bool choice, CompiledCondition& out) {
   if (first >= end || end >= tokens.size()) return false;
   out.end = static_cast<uint32_t>(end);
   for (size_t i = first; i < end; ++i) {
@@ -302,7 +337,7 @@ bool lengdic::CompileCondition(const std::vector<Lexeme>& tokens, size_t first, 
     }
     if (tokens[i].type_word) out.has_type_word = true;
   }
-  return ConditionCompiler(tokens, first, end, out).Compile();
+  return ConditionCompiler(tokens, first, end, out).Compile(choice);
 }
 
 LengDicRun::Value LengDicRun::ParseCondition() {
@@ -333,7 +368,47 @@ LengDicRun::Value LengDicRun::ParseCondition() {
   auto compiled = std::make_unique<CompiledCondition>();
   const size_t end = next_ ? Replay::kNoIndex : lexer_.IndexOfLast(current_);
   if (value.is_choice || end == Replay::kNoIndex ||
-      !CompileCondition(scan.tokens, first, end, *compiled)) {
+      !CompileCondition(scan.tokens, first, end, false, *compiled)) {
+    compiled = std::make_unique<CompiledCondition>();  // end 0: not compiled
+  }
+  compiled->depth = deepest_ - depth_;
+  slot = std::move(compiled);
+  deepest_ = std::max(outer_deepest, deepest_);
+  return value;
+}
+
+LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
+  Nesting nesting(*this);
+  // A whole program's choice is compiled (the longest programs are chains
+  // of choices), not every choice within it: their trees would repeat it.
+  const size_t first = depth_ != 1 || skipping_ > 0 || next_ ? Replay::kNoIndex
+                                                              : lexer_.IndexOfLast(current_);
+  if (first != 0) return ReadChoiceOrCondition();
+  std::unique_ptr<CompiledCondition>& slot = lexer_.Tokens().choice;
+  if (slot) {
+    const CompiledCondition& choice = *slot;
+    if (choice.end == 0 || depth_ + choice.depth > CLengDic::kMaxDepth ||
+        !lexer_.SkipTo(choice.end, choice.has_type_word)) {
+      return ReadChoiceOrCondition();
+    }
+    uint32_t index = choice.root;
+    while (choice.nodes[index].op == CompiledNode::kChoice) {
+      const CompiledNode& node = choice.nodes[index];
+      index = Evaluate(choice, node.left) ? node.right : node.other;
+    }
+    Value value{true, false, choice.nodes[index].text};
+    if (choice.has_number) owner_.number_value_ = choice.last_number;
+    deepest_ = std::max(deepest_, depth_ + choice.depth);
+    Advance();
+    return value;
+  }
+  const int outer_deepest = deepest_;
+  deepest_ = depth_;
+  Value value = ReadChoiceOrCondition();
+  auto compiled = std::make_unique<CompiledCondition>();
+  const size_t end = next_ ? Replay::kNoIndex : lexer_.IndexOfLast(current_);
+  if (!value.is_choice || end == Replay::kNoIndex ||
+      !CompileCondition(lexer_.Tokens().tokens, first, end, true, *compiled)) {
     compiled = std::make_unique<CompiledCondition>();  // end 0: not compiled
   }
   compiled->depth = deepest_ - depth_;
@@ -428,6 +503,8 @@ bool LengDicRun::Evaluate(const CompiledCondition& condition, uint32_t index) {
       break;
     }
     case CompiledNode::kPredicate: return EvaluatePredicate(condition, node);
+    case CompiledNode::kChoice:
+    case CompiledNode::kText: break;  // never operands of a condition
   }
   return node.negate ? !result : result;
 }

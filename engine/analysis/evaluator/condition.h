@@ -1,7 +1,8 @@
 // A condition of the dictionary language in compiled form: the tree of one
-// condition of a program's scan, built once from its tokens after the
-// parser has read that condition whole without an error, and evaluated
-// from then on instead of reading its tokens again (see LengDicRun).
+// condition of a program's scan (or of the choice a whole program makes),
+// built once from its tokens after the parser has read it whole without an
+// error, and evaluated from then on instead of reading its tokens again
+// (see LengDicRun).
 //
 // The tree holds what the tokens say and nothing the sentence or the
 // language gives: the words are found, the settings' type lists read and
@@ -45,6 +46,8 @@ struct CompiledNode {
     kKeyIs,         // word = "text"
     kFeature,       // word = a mood, FTR, a person or a number
     kPredicate,     // a named test, `token` (ELEFT(...), ISW(...) ...)
+    kChoice,        // left ? right : other
+    kText,          // a braced text, `text`
   };
   Op op = kOr;
   bool negate = false;     // "~" instead of "="
@@ -52,8 +55,9 @@ struct CompiledNode {
   int32_t value = 0;       // a number: case class, tense, mood, feature value
   int32_t field = 0;       // kFeature: 0 mood, 1 tense, 2 person, 3 number
   bool has_value = false;  // kIsAll: a number is scanned before it
-  uint32_t left = 0;       // children (kOr, kAnd, kNot)
+  uint32_t left = 0;       // children (kOr, kAnd, kNot, kChoice)
   uint32_t right = 0;
+  uint32_t other = 0;
   int32_t word = -1;       // index in CompiledCondition::words; -1: none
   int32_t word2 = -1;
   // A text, or a type list: the text of a type word or a quoted text, or
@@ -73,10 +77,11 @@ struct CompiledCondition {
   bool has_type_word = false;
 };
 
-// Compiles the condition of `tokens` that starts at `first` and ends before
-// `end`; false (leaving `out` unspecified) when those tokens are no
-// condition the compiled form covers.
-bool CompileCondition(const std::vector<Lexeme>& tokens, size_t first, size_t end,
+// Compiles the condition (or, with `choice`, the choice among braced
+// texts) of `tokens` that starts at `first` and ends before `end`; false
+// (leaving `out` unspecified) when those tokens are no condition (choice)
+// the compiled form covers.
+bool CompileCondition(const std::vector<Lexeme>& tokens, size_t first, size_t end, bool choice,
                       CompiledCondition& out);
 
 }  // namespace qob::lengdic

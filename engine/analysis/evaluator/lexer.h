@@ -85,6 +85,8 @@ struct Scan {
   // `end` 0 when those tokens are no condition the compiled form covers);
   // empty until a condition is first read.
   std::vector<std::unique_ptr<CompiledCondition>> conditions;
+  // The choice the program makes from its first token, compiled likewise.
+  std::unique_ptr<CompiledCondition> choice;
 };
 
 // The tokens a Lexer gives for one input, without reading the input again:

@@ -180,8 +180,7 @@ std::string LengDicRun::ParseChoice() {
   return std::move(value.text);
 }
 
-LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
-  Nesting nesting(*this);
+LengDicRun::Value LengDicRun::ReadChoiceOrCondition() {
   if (Token() == kCharString) {
     Value choice{true, false, skipping_ > 0 ? std::string() : current_->text};
     Advance();

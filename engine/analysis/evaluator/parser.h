@@ -88,7 +88,10 @@ class LengDicRun {
 
   // Choices and conditions.
   std::string ParseChoice();
+  // From the compiled form of the program's choice when there is one.
   Value ParseChoiceOrCondition();
+  // Reads the tokens.
+  Value ReadChoiceOrCondition();
   Value ParseOr();
   Value ParseAnd();
   Value ParseUnary();
