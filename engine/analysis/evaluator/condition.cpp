@@ -20,7 +20,8 @@ namespace {
 // would not have accepted there ends the compilation (Fail).
 class ConditionCompiler {
  public:
-  ConditionCompiler(const std::vector<Lexeme>& tokens, size_t first, size_t end, CompiledCondition& out)
+  ConditionCompiler(const std::vector<Lexeme>& tokens, size_t first, size_t end,
+                    CompiledCondition& out)
       : tokens_(tokens), first_(first), end_(end), pos_(first), out_(out) {}
 
   bool Compile(bool choice) {
@@ -136,7 +137,10 @@ class ConditionCompiler {
     CompiledNode node;
     const int token = Token();
     switch (token) {
-      case kInformal: ++pos_; node.op = CompiledNode::kInformal; return Add(std::move(node));
+      case kInformal:
+        ++pos_;
+        node.op = CompiledNode::kInformal;
+        return Add(std::move(node));
       case kIsAll: {
         // The parser reads the number scanned last once it stands on the
         // token after ISALL.
@@ -158,7 +162,10 @@ class ConditionCompiler {
         node.op = CompiledNode::kCaseClass;
         node.value = token == kIsFirstUpper ? 0 : token == kIsUpper ? 1 : 2;
         return Add(std::move(node));
-      case kEntreComillas: ++pos_; node.op = CompiledNode::kQuoted; return Add(std::move(node));
+      case kEntreComillas:
+        ++pos_;
+        node.op = CompiledNode::kQuoted;
+        return Add(std::move(node));
       case kTipo2:
         ++pos_;
         node.op = CompiledNode::kSecondTypeIn;
@@ -178,7 +185,8 @@ class ConditionCompiler {
         node.negate = Negation();
         node.word = Word();
         return Add(std::move(node));
-      default: break;
+      default:
+        break;
     }
     if (LengDicRun::IsWordStart(token)) {
       node.word = Word();
@@ -210,13 +218,32 @@ class ConditionCompiler {
         node.value = mood;
       } else {
         switch (token) {
-          case kTFuturo: node.field = 1; node.value = 2; break;
-          case kMPrimeraPer: node.field = 2; node.value = 0; break;
-          case kMSegundaPer: node.field = 2; node.value = 1; break;
-          case kMTerceraPer: node.field = 2; node.value = 2; break;
-          case kMSingular: node.field = 3; node.value = 0; break;
-          case kMPlural: node.field = 3; node.value = 1; break;
-          default: throw Fail{};
+          case kTFuturo:
+            node.field = 1;
+            node.value = 2;
+            break;
+          case kMPrimeraPer:
+            node.field = 2;
+            node.value = 0;
+            break;
+          case kMSegundaPer:
+            node.field = 2;
+            node.value = 1;
+            break;
+          case kMTerceraPer:
+            node.field = 2;
+            node.value = 2;
+            break;
+          case kMSingular:
+            node.field = 3;
+            node.value = 0;
+            break;
+          case kMPlural:
+            node.field = 3;
+            node.value = 1;
+            break;
+          default:
+            throw Fail{};
         }
       }
       ++pos_;
@@ -270,7 +297,8 @@ class ConditionCompiler {
         if (node.value < 0) throw Fail{};
         ++pos_;
         break;
-      default: throw Fail{};
+      default:
+        throw Fail{};
     }
     Expect(')');
   }
@@ -311,7 +339,8 @@ class ConditionCompiler {
         ++pos_;
         Expect(')');
         break;
-      default: break;
+      default:
+        break;
     }
     out_.words.push_back(std::move(word));
     return static_cast<int32_t>(out_.words.size() - 1);
@@ -381,8 +410,8 @@ LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
   Nesting nesting(*this);
   // A whole program's choice is compiled (the longest programs are chains
   // of choices), not every choice within it: their trees would repeat it.
-  const size_t first = depth_ != 1 || skipping_ > 0 || next_ ? Replay::kNoIndex
-                                                              : lexer_.IndexOfLast(current_);
+  const size_t first =
+      depth_ != 1 || skipping_ > 0 || next_ ? Replay::kNoIndex : lexer_.IndexOfLast(current_);
   if (first != 0) return ReadChoiceOrCondition();
   std::unique_ptr<CompiledCondition>& slot = lexer_.Tokens().choice;
   if (slot) {
@@ -427,16 +456,26 @@ WordNode* LengDicRun::FindWord(const CompiledCondition& condition, int32_t index
   const CompiledWord& word = condition.words[static_cast<size_t>(index)];
   WordNode* here = owner_.node_;
   switch (word.token) {
-    case kNW1: return StepWords(here, 1, true);
-    case kNW2: return StepWords(here, 2, true);
-    case kNW3: return StepWords(here, 3, true);
-    case kLW1: return StepWords(here, 1, false);
-    case kLW2: return StepWords(here, 2, false);
-    case kLW3: return StepWords(here, 3, false);
-    case kFWord: return here ? FirstWordNode(owner_.Sentence) : nullptr;
-    case kLWord: return here ? LastWordNode(owner_.Sentence) : nullptr;
-    case kPalabra: return here;
-    default: break;
+    case kNW1:
+      return StepWords(here, 1, true);
+    case kNW2:
+      return StepWords(here, 2, true);
+    case kNW3:
+      return StepWords(here, 3, true);
+    case kLW1:
+      return StepWords(here, 1, false);
+    case kLW2:
+      return StepWords(here, 2, false);
+    case kLW3:
+      return StepWords(here, 3, false);
+    case kFWord:
+      return here ? FirstWordNode(owner_.Sentence) : nullptr;
+    case kLWord:
+      return here ? LastWordNode(owner_.Sentence) : nullptr;
+    case kPalabra:
+      return here;
+    default:
+      break;
   }
   if (here == nullptr) return nullptr;
   if (word.token == kLNDD || word.token == kNNDD) {
@@ -461,11 +500,16 @@ bool LengDicRun::Evaluate(const CompiledCondition& condition, uint32_t index) {
       return Evaluate(condition, node.left) || Evaluate(condition, node.right);
     case CompiledNode::kAnd:
       return Evaluate(condition, node.left) && Evaluate(condition, node.right);
-    case CompiledNode::kNot: return !Evaluate(condition, node.left);
-    case CompiledNode::kInformal: return owner_.informal_;
-    case CompiledNode::kIsAll: return (node.has_value ? node.value : owner_.number_value_) != 0;
-    case CompiledNode::kCaseClass: return word.CaseClass == node.value;
-    case CompiledNode::kQuoted: return word.Quoted;
+    case CompiledNode::kNot:
+      return !Evaluate(condition, node.left);
+    case CompiledNode::kInformal:
+      return owner_.informal_;
+    case CompiledNode::kIsAll:
+      return (node.has_value ? node.value : owner_.number_value_) != 0;
+    case CompiledNode::kCaseClass:
+      return word.CaseClass == node.value;
+    case CompiledNode::kQuoted:
+      return word.Quoted;
     case CompiledNode::kSecondTypeIn:
       result = TypeIn(word.SecondType, ListOf(node.text, node.text_is_setting));
       break;
@@ -502,9 +546,11 @@ bool LengDicRun::Evaluate(const CompiledCondition& condition, uint32_t index) {
       }
       break;
     }
-    case CompiledNode::kPredicate: return EvaluatePredicate(condition, node);
+    case CompiledNode::kPredicate:
+      return EvaluatePredicate(condition, node);
     case CompiledNode::kChoice:
-    case CompiledNode::kText: break;  // never operands of a condition
+    case CompiledNode::kText:
+      break;  // never operands of a condition
   }
   return node.negate ? !result : result;
 }
@@ -518,28 +564,35 @@ bool LengDicRun::EvaluatePredicate(const CompiledCondition& condition, const Com
     case kExistRightT:
       return AnyWordListed(owner_.node_, token == kExistRight || token == kExistRightT,
                            token == kExistLeftT || token == kExistRightT, node.text);
-    default: break;
+    default:
+      break;
   }
   WordNode* found = FindWord(condition, node.word);
   const CWord* w = found ? found->Word() : nullptr;
   switch (token) {
-    case kIsAbrevia: return w && w->Abbreviation;
+    case kIsAbrevia:
+      return w && w->Abbreviation;
     case kIsTipo:
     case kIsNotTipo: {
       const std::string_view list = ListOf(node.text, node.text_is_setting);
       const bool in = w && !list.empty() && TypeIn(w->Type, list);
       return token == kIsTipo ? in : !in;
     }
-    case kIsWord: return w && IsListEntry(w->Key, node.text);
-    case kIsNotWord: return !w || !IsListEntry(w->Key, node.text);
+    case kIsWord:
+      return w && IsListEntry(w->Key, node.text);
+    case kIsNotWord:
+      return !w || !IsListEntry(w->Key, node.text);
     case kIsSufix:
     case kIsKeySuffix: {
       const std::string* subject = w ? (token == kIsSufix ? &w->Key : &w->Root) : nullptr;
       return subject && subject->size() > node.text.size() && subject->ends_with(node.text);
     }
-    case kIsInTime: return w && w->Tense == node.value;
-    case kIsInMode: return w && MoodsShare(w->Mood, node.value);
-    default: return false;
+    case kIsInTime:
+      return w && w->Tense == node.value;
+    case kIsInMode:
+      return w && MoodsShare(w->Mood, node.value);
+    default:
+      return false;
   }
 }
 

@@ -23,9 +23,9 @@ struct Lexeme;
 
 // A reference to a word (W, N1, LNDD, LNTYPE(...), NEXTX(n) ...).
 struct CompiledWord {
-  int token = 0;        // the reference's token
-  int32_t count = 0;    // NEXTX and LASTX: the steps
-  std::string list;     // LNTYPE and NNTYPE: the type list (see CompiledNode)
+  int token = 0;      // the reference's token
+  int32_t count = 0;  // NEXTX and LASTX: the steps
+  std::string list;   // LNTYPE and NNTYPE: the type list (see CompiledNode)
   bool list_is_setting = false;
 };
 
@@ -58,7 +58,7 @@ struct CompiledNode {
   uint32_t left = 0;       // children (kOr, kAnd, kNot, kChoice)
   uint32_t right = 0;
   uint32_t other = 0;
-  int32_t word = -1;       // index in CompiledCondition::words; -1: none
+  int32_t word = -1;  // index in CompiledCondition::words; -1: none
   int32_t word2 = -1;
   // A text, or a type list: the text of a type word or a quoted text, or
   // (`text_is_setting`) the key of the language setting that holds it.
@@ -70,8 +70,8 @@ struct CompiledCondition {
   std::vector<CompiledNode> nodes;
   std::vector<CompiledWord> words;
   uint32_t root = 0;
-  uint32_t end = 0;       // index of the token after the condition
-  int32_t depth = 0;      // the deepest nesting inside it, from its start
+  uint32_t end = 0;   // index of the token after the condition
+  int32_t depth = 0;  // the deepest nesting inside it, from its start
   bool has_number = false;
   int32_t last_number = 0;  // the last number among its tokens
   bool has_type_word = false;
