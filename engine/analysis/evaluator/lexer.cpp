@@ -158,7 +158,9 @@ class ScanStore {
           scan->tokens[i].type_word ? static_cast<uint32_t>(i) : scan->next_type_word[i + 1];
     }
     // The text counts twice: once as the key, once spread over the tokens.
-    bytes_ += 2 * input.size() + count * (sizeof(Lexeme) + sizeof(PartEnd) + sizeof(uint32_t));
+    // A compiled condition takes about a node per token, counted here too.
+    bytes_ += 2 * input.size() + count * (sizeof(Lexeme) + sizeof(PartEnd) + sizeof(uint32_t) +
+                                          sizeof(void*) + sizeof(CompiledNode));
     const Scans::value_type* added = &*scans_.emplace(std::string(input), scan).first;
     Remember(added);
     return scan;
@@ -228,14 +230,14 @@ size_t Replay::IndexOfLast(const Lexeme* lexeme) const {
   return next_ - 1;
 }
 
-bool Replay::SkipTo(const PartEnd& part) {
-  if (part.has_type_word) {
+bool Replay::SkipTo(uint32_t end, bool has_type_word) {
+  if (has_type_word) {
     const std::vector<uint32_t>& next_type_word = tokens_->next_type_word;
-    for (size_t i = next_type_word[next_]; i < part.end; i = next_type_word[i + 1]) {
+    for (size_t i = next_type_word[next_]; i < end; i = next_type_word[i + 1]) {
       if (!(language_ && language_->IsTypeName(tokens_->tokens[i].text))) return false;
     }
   }
-  next_ = part.end;
+  next_ = end;
   return true;
 }
 

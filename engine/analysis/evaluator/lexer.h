@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "condition.h"
 #include "qob/analysis/dictionary_language_data.h"
 #include "tokens.h"
 
@@ -80,6 +81,12 @@ struct Scan {
   // type word from there on, or the token count: a part is checked for
   // words the language does not know by visiting those alone.
   std::vector<uint32_t> next_type_word;
+  // By a condition's first token, its compiled form once built (one with
+  // `end` 0 when those tokens are no condition the compiled form covers);
+  // empty until a condition is first read.
+  std::vector<std::unique_ptr<CompiledCondition>> conditions;
+  // The choice the program makes from its first token, compiled likewise.
+  std::unique_ptr<CompiledCondition> choice;
 };
 
 // The tokens a Lexer gives for one input, without reading the input again:
@@ -116,7 +123,10 @@ class Replay {
   // last given up to it had been given, when the language knows every type
   // word among them (`part`, learnt from those tokens, says whether there is
   // one); false, without moving, when it does not.
-  bool SkipTo(const PartEnd& part);
+  bool SkipTo(const PartEnd& part) { return SkipTo(part.end, part.has_type_word); }
+  bool SkipTo(uint32_t end, bool has_type_word);
+  // The program's scan, for what the runs learn about it.
+  Scan& Tokens() { return *tokens_; }
   // The part end of the tokens from `first` up to the one last given (its
   // end); `kind` and `depth` are the parser's.
   PartEnd Measure(size_t first, uint8_t kind, int32_t depth) const;

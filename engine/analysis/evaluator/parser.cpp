@@ -180,14 +180,13 @@ std::string LengDicRun::ParseChoice() {
   return std::move(value.text);
 }
 
-LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
-  Nesting nesting(*this);
+LengDicRun::Value LengDicRun::ReadChoiceOrCondition() {
   if (Token() == kCharString) {
     Value choice{true, false, skipping_ > 0 ? std::string() : current_->text};
     Advance();
     return choice;
   }
-  Value value = ParseOr();
+  Value value = ParseCondition();
   if (value.is_choice || Token() != '?') return value;
   Advance();
   const auto choice = [this] { return ParseChoice(); };

@@ -21,6 +21,8 @@
 // sentence, so once it has been read whole without an error, later runs of
 // the same program (on the same thread) jump past it, taking its last
 // number: the longest entries hold many branches of which one is taken.
+// Likewise a condition whose value is used is compiled once read whole
+// without an error, and later runs evaluate that form (condition.h).
 //
 // A syntax error (or nesting deeper than CLengDic::kMaxDepth) stops the run
 // at once: the effects of the constructs recognised before it stay, the
@@ -31,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "condition.h"
 #include "lexer.h"
 #include "qob/analysis/lengdic.h"
 
@@ -44,6 +47,12 @@ class LengDicRun {
   // Parses and runs the program. True when it was an action list (or began
   // as one before an error).
   bool Run();
+
+  // Token classes, shared with the condition compiler.
+  // The code of a mood token (0 to 16), -1 for any other token.
+  static int MoodCode(int token);
+  static bool IsWordStart(int token);
+  static bool IsTypeListStart(int token);
 
  private:
   struct Abort {};  // unwinds the parser to Run; never leaves this class
@@ -79,7 +88,10 @@ class LengDicRun {
 
   // Choices and conditions.
   std::string ParseChoice();
+  // From the compiled form of the program's choice when there is one.
   Value ParseChoiceOrCondition();
+  // Reads the tokens.
+  Value ReadChoiceOrCondition();
   Value ParseOr();
   Value ParseAnd();
   Value ParseUnary();
@@ -92,11 +104,16 @@ class LengDicRun {
   bool ParseComparison(WordNode* left);
   bool ParsePredicate();
 
+  // A condition, from its compiled form when this thread has compiled it
+  // (compiling it after reading it whole the first time).
+  Value ParseCondition();
+  bool Evaluate(const lengdic::CompiledCondition& condition, uint32_t node);
+  bool EvaluatePredicate(const lengdic::CompiledCondition& condition,
+                         const lengdic::CompiledNode& node);
+  WordNode* FindWord(const lengdic::CompiledCondition& condition, int32_t word);
+  std::string_view ListOf(const std::string& text, bool is_setting) const;
+
   // Operands.
-  // The code of a mood token (0 to 16), -1 for any other token.
-  static int MoodCode(int token);
-  static bool IsWordStart(int token);
-  static bool IsTypeListStart(int token);
   WordNode* ParseWord();
   // The list's text, valid for the run's life (see TakeView).
   std::string_view ParseTypeList();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -636,6 +637,85 @@ TEST(LengDicTokens, KeywordTableAndNames) {
   EXPECT_EQ(TokenName('\n'), "'\\n'");
   EXPECT_EQ(TokenName('?'), "'?'");
   EXPECT_EQ(TokenName(200), "char 200");
+}
+
+// A condition is compiled the first time its program's value is read on a
+// thread and evaluated from that form afterwards: every program answers
+// the same both ways (result, error and its message, the number scanned
+// last, the word's changes), malformed ones included, for every word.
+TEST(LengDicCompiled, ConditionsAnswerAsTheirText) {
+  const char* const programs[] = {
+      "(W=VERBO&N1=ADVERBIO|L1=SS)?{\"a\"}:{\"b\"}",
+      "(!(W~VT)&!ISALL|NEXTX(2)=SS&LASTX(3)=ARTICULO)?{\"a\"}:{\"b\"}",
+      "(ISINTIME(W,2)&ISALL)?{\"a\"}:(ISALL|ISINTIME(W,0))?{\"b\"}:{\"c\"}",
+      "(LNDD=SS|NNDD=SS&NNTYPE(ADVERBIO)=SS&LNTYPE(SS)~DD)?{\"a\"}:{\"b\"}",
+      "(FW=ARTICULO&LW=GS&W=W&N1~L1)?{\"a\"}:{\"b\"}",
+      "(W=\"come\"|\"pan\"=N2|N1~\"bien\")?{\"a\"}:{\"b\"}",
+      "(W=MINDICATIVO&W=FTR&FTR=W&W=TERCERAP&W=SINGULAR|W=PLURAL)?{\"a\"}:{\"b\"}",
+      "(FUPPER|UPPER|LOWER&ECOMILLA|TIPO2=VT&INFORMAL|TIPO2~SS&ECOMILLA)?{\"a\"}:{\"b\"}",
+      "(ELEFT(\"perro,gato\")&ERIGHTT(\"GS\")|ERIGHT(\"x\")|ELEFTT(\"RD\"))?{\"a\"}:{\"b\"}",
+      "(ISABR(W)|IST(W,VERBO)&ISNT(N1,\"SS\")&IST(L1,SS))?{\"a\"}:{\"b\"}",
+      "(ISW(W,\"come,bebe\")&ISNW(N1,\"muy\")|ISSUFIX(W,\"me\")|ISKEYSUFIX(L1,\"ro\"))?"
+      "{\"a\"}:{\"b\"}",
+      "(ISINMODE(W,MSUBJIMPIND)&W=NP|W=MMODO)?{\"a\"}:{\"b\"}",
+      "((W=VT)?{\"x\"}:{\"y\"})?{\"a\"}:{\"b\"}",
+      "(W=VT&{\"z\"})?{\"a\"}:{\"b\"}",
+      "(W=VT|ISW(N1 \"x\"))?{\"a\"}:{\"b\"}",
+      "(W=VT|W=QQ)?{\"a\"}:{\"b\"}",
+      "(W=SS|NEXTX(9)=VT)?{\"a\"}:{\"b\"}",
+      "(W=VT) 5",
+      "(W=VT&ISALL 4)?{\"a\"}:{\"b\"}",
+      "W=VT?{\"a\"}:W=SS?{SETPERSONA(3)}:{\"c\",SETVERBO(\"1234\")}",
+  };
+  struct Answer {
+    std::string text;
+    bool error = false;
+    std::string message;
+    int32_t number = 0;
+    int32_t person = 0;
+    int32_t mood = 0;
+    bool operator==(const Answer&) const = default;
+  };
+  FakeLanguage language;
+  const auto answers = [&](const char* program) {
+    std::vector<std::pair<Answer, Answer>> both;
+    for (int index = 0; index < 7; ++index) {
+      // A thread of its own: none of its programs is compiled yet.
+      std::thread([&] {
+        Answer first;
+        Answer later;
+        for (Answer* answer : {&first, &later}) {
+          std::unique_ptr<COracion> sentence = MakeSentence();
+          CWord& word = *NodeAt(*sentence, kCurrent)->Word();
+          word.Mood = 1;
+          word.Tense = 2;
+          word.SecondType = "VT";
+          NodeAt(*sentence, 1)->Word()->CaseClass = 0;
+          NodeAt(*sentence, 2)->Word()->CaseClass = 1;
+          NodeAt(*sentence, 5)->Word()->Quoted = true;
+          CLengDic evaluator(&language, sentence.get());
+          evaluator.SetInformalPronoun(index % 2 == 0);
+          answer->text = program;
+          evaluator.Evaluate(NodeAt(*sentence, index), answer->text, 0, false);
+          answer->error = evaluator.ErrorSeen();
+          answer->message = evaluator.LastErrorMessage();
+          answer->number = evaluator.NumberValue();
+          answer->person = NodeAt(*sentence, index)->Word()->Person;
+          answer->mood = NodeAt(*sentence, index)->Word()->Mood;
+        }
+        both.emplace_back(first, later);
+      }).join();
+    }
+    return both;
+  };
+  for (const char* program : programs) {
+    int index = 0;
+    for (const auto& [first, later] : answers(program)) {
+      EXPECT_EQ(later, first) << program << " @" << index << ": " << first.text << " / "
+                              << later.text << " " << first.message << " / " << later.message;
+      ++index;
+    }
+  }
 }
 
 // The evaluator reads each program through a replay of its stored scan:

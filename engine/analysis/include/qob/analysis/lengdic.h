@@ -5,9 +5,10 @@
 // the word and its neighbours, or a meaning followed by statements that set
 // grammatical features, add readings and change neighbouring words.
 // Evaluate parses the text and acts on each construct as soon as it is
-// recognised; nothing is compiled. Each thread keeps the tokens of the
-// programs it ran lately, and where their parts that went unused end. A chosen braced text is run
-// once more as a program, so a branch may itself hold a meaning or a choice.
+// recognised. Each thread keeps the tokens of the programs it ran lately,
+// where their parts that went unused end, and their conditions compiled the
+// first time they were read whole. A chosen braced text is run once more as
+// a program, so a branch may itself hold a meaning or a choice.
 //
 // Robustness: any text is accepted. A malformed program sets ErrorSeen(),
 // stops where the error was found and keeps whatever result was produced
