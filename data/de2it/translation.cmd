@@ -1335,6 +1335,20 @@ KEYWORD("$DD$") {
     }
   }
 }
+// An opening preposition with its noun before a full verb and its subject,
+// a noun with its determiner: Italian names the subject before the verb,
+// as after an opening adverb ("Nach der Arbeit trinkt mein Vater einen
+// Kaffee" is "Dopo il lavoro mio padre beve un caffË").
+KEYWORD("$PP$") {
+  MATCH(KWRD("$PP$") | WORD("In","Im","Am","An","Nach","Vor","Bei","Beim","Seit","W‰hrend","Zum","Zur","Auf","Mit","Um","Unter","Hinter","Neben","‹ber") + TYPE(RD,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + TYPE(RD,AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $3 $5 $6 $4" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 }
+    }
+  }
+}
 // "weiﬂ" is far more often "I know" than "white": the adjective is read
 // where it is the predicate of the verb to be ("Das Haus ist weiﬂ"), also
 // closing a question that opens with the verb ("Ist die Wand weiﬂ?") and
