@@ -451,7 +451,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // clause, the genitive of a
     // demonstrative and a participle after its object come back word by
     // word or in other everyday words ("Mi piace", "tanto", "adesso").
-    {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
     {"De2It", "Ich mag den Kaffee."},
     {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
     {"De2It", "Ich bin spät aufgestanden."},
