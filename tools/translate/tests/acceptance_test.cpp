@@ -447,8 +447,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
     {"It2De", "Pago in contanti."},
-    // German read back into Italian: "für meine Frau", "ohne ... zu", the comma of a relative
-    // clause, the genitive of a
+    // German read back into Italian: "ohne ... zu", the genitive of a
     // demonstrative and a participle after its object come back word by
     // word or in other everyday words ("Mi piace", "tanto", "adesso").
     {"De2It", "Ich mag den Kaffee."},
