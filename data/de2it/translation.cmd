@@ -667,6 +667,15 @@ KEYWORD("nicht mehr") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nicht mehr") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più$3" } }
   }
+  // Before a place or a time closing the clause as well ("Sie wohnt nicht
+  // mehr hier" is "Lei non abita più qui", "Er arbeitet nicht mehr in Rom"
+  // "Lui non lavora più a Roma").
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + KWRD("nicht mehr") + TYPE(DD,XM,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $3$4" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + KWRD("nicht mehr") + TYPE(PP) + TYPE(NP,SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $3 $4$5" } }
+  }
 }
 // "war" and "hatte" tell a state in the past, which Italian gives with
 // the imperfect: "Ich war müde" is "Ero stanco", "Wir hatten Zeit"
