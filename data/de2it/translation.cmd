@@ -97,6 +97,54 @@ KEYWORD("$CC$") {
 // The werden future of a subordinate clause (written by
 // make_clause_rules.py) comes before the rules of two verbs ending a clause.
 INCLUDE(future_clauses.cmd)
+// "Das" opening a perfect before the auxiliary and its subject pronoun is
+// the object, "lo" before the auxiliary ("Das habe ich nicht gesagt" is
+// "Non l'ho detto"); the pronoun names the verb's person and is left to
+// its ending. Here, before the rules of "haben" that would leave it out.
+KEYWORD("haben") {
+  MATCH(WORD("Das") + KWRD("haben") + WORD("ich") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("ich") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("du") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("du") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("er") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("er") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("sie") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("wir") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("wir") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("ihr") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("ihr") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("Sie") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("Sie") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+}
 // Word order: the source puts an adjective before its noun, the target
 // after it; an ordinal, "letzte" and "einzige" stay before it ("die dritte
 // Haltestelle" is "la terza fermata"), and an adverb goes with its
@@ -4457,6 +4505,53 @@ KEYWORD("gerade") {
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) | SUFFIX("e","st","t","en") + KWRD("gerade")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1" } #2 { GRAMTYPE = VT TRANSLATION = "stare" MODE = INDICATIVE TIME = 1 PERSON = 1 NUMBER = 1 } #1 { MODE = GERUND } }
+  }
+}
+// "Den" and its noun opening a clause are the object, said after the verb
+// ("Den Film kenne ich nicht" is "Non conosco il film"); the pronoun after
+// the verb names its person and is left to its ending.
+KEYWORD("$SS$") {
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("ich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("ich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("du") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("du") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("er") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("er") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("sie") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("sie") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("wir") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("wir") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("ihr") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("ihr") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("Sie") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("Sie") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
   }
 }
 // The clause shapes the rules above do not name: a participle or

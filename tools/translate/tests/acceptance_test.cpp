@@ -1841,6 +1841,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "guidare" alone reads back as "fahren" without the car it
     // drives ("Meine Schwester fährt").
     {"It2De", "Mia sorella guida."},
+    // An Italian object read back stays after the verb, where the row's
+    // German opens with it ("Ich habe es nicht gewusst", "Ich kenne den
+    // Film nicht").
+    {"It2De", "Non l'ho saputo."},
+    {"It2De", "Non conosco il film."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
