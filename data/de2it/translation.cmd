@@ -3732,7 +3732,27 @@ KEYWORD("zu") {
   }
 }
 // "wie viele" asks for a number: "Wie viele Stunden?" is "Quante ore?".
+// "wie alt" asks for the years one has: "Wie alt ist dein Sohn?" is
+// "Quanti anni ha tuo figlio?"; "wie" before another adjective and "sein"
+// asks how much: "Wie groﬂ ist das Haus?" is "Quanto Ë grande la casa?",
+// "Wie weit ist es?" "Quanto Ë lontano?" (a subject pronoun is left to
+// the verb's ending).
 KEYWORD("wie") {
+  MATCH(KWRD("wie") + WORD("alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + TYPE(RD,AP) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanti anni $3 $4 $5$6" } #3 { GRAMTYPE = VT TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanti anni $3 $4$5" } #3 { GRAMTYPE = VT TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("wie") + WORD("alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + WORD("ich","du","er","sie","es","wir","ihr","das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanti anni $3$5" } #3 { GRAMTYPE = VT TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("wie") + WORD("groﬂ","weit","lang","hoch","schwer","tief","breit","teuer","schnell","kalt","warm","alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + TYPE(RD,AP) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto $3 $2 $4 $5$6" } #2 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("groﬂ","weit","lang","hoch","schwer","tief","breit","teuer","schnell","kalt","warm","alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + WORD("ich","du","er","sie","es","wir","ihr","das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto $3 $2$5" } }
+  }
   MATCH(KWRD("wie") + WORD("viele") + TYPE(SS)) {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "quanto" GENDER = 3 NUMBER = 3 } }
   }

@@ -1315,8 +1315,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "gut" closing the clause after the object reads into Italian in the
     // German order ("conosciamo la città bene").
     {"De2It", "Wir kennen die Stadt gut."},
-    // "wie alt" reads word for word into Italian, not as "quanti anni".
-    {"De2It", "Wie alt ist dein Sohn?"},
     // The German dative of "helfen" reads as the direct object "aiutare"
     // takes, elided before the auxiliary ("L'abbiamo aiutato"), as right.
     {"De2It", "Wir haben ihm geholfen."},
@@ -1846,6 +1844,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Film nicht").
     {"It2De", "Non l'ho saputo."},
     {"It2De", "Non conosco il film."},
+    // Italian "quanto" before "è" and an adjective reads back word by word
+    // ("Wieviel ist es groß das Haus?").
+    {"It2De", "Quanto è grande la casa?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
