@@ -97,6 +97,21 @@ KEYWORD("$CC$") {
 // The werden future of a subordinate clause (written by
 // make_clause_rules.py) comes before the rules of two verbs ending a clause.
 INCLUDE(future_clauses.cmd)
+// "Was" asking what a thing costs asks how much, and "das" or "es" after
+// the verb is left to its ending: "Was kostet das?" is "Quanto costa?",
+// "Was hat es gekostet?" "Quanto è costato?", "Was kostet das Brot?"
+// "Quanto costa il pane?".
+KEYWORD("was,wie viel,wieviel") {
+  MATCH(KWRD("was") | WORD("Was","was","Wie viel","wie viel","Wieviel","wieviel") + WORD("kostet","kosten","kostete","kosteten") + WORD("das","es","dies") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto $2$4" } }
+  }
+  MATCH(KWRD("was") | WORD("Was","was","Wie viel","wie viel","Wieviel","wieviel") + WORD("kostet","kosten","kostete","kosteten") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto $2 $3 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") | WORD("Was","was","Wie viel","wie viel","Wieviel","wieviel") + WORD("hat") + WORD("das","es","dies") + WORD("gekostet") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto è costato$5" } }
+  }
+}
 // "Das" opening a perfect before the auxiliary and its subject pronoun is
 // the object, "lo" before the auxiliary ("Das habe ich nicht gesagt" is
 // "Non l'ho detto"); the pronoun names the verb's person and is left to

@@ -1847,6 +1847,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "quanto" before "è" and an adjective reads back word by word
     // ("Wieviel ist es groß das Haus?").
     {"It2De", "Quanto è grande la casa?"},
+    // Italian "quanto" before a verb reads back as "wieviel", as right as
+    // the row's "was".
+    {"It2De", "Quanto costano le mele?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
