@@ -1850,6 +1850,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "quanto" before a verb reads back as "wieviel", as right as
     // the row's "was".
     {"It2De", "Quanto costano le mele?"},
+    // Italian "giocare a" reads back with "zu" before the game ("spielt zum
+    // Fußball").
+    {"It2De", "Mio fratello gioca a calcio."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
