@@ -1853,6 +1853,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "giocare a" reads back with "zu" before the game ("spielt zum
     // Fußball").
     {"It2De", "Mio fratello gioca a calcio."},
+    // Italian "come" before a role reads back as "wie", and "insegnante"
+    // as the masculine "Lehrer".
+    {"It2De", "Lei lavora come insegnante."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
