@@ -414,7 +414,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, weil ich müde bin."},
     {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Die Reise war lang."},
-    {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
