@@ -223,6 +223,7 @@ def clause_opening(before, finite_item, after, pronoun):
 # ha mai visto". (match item, what leads the clause)
 # (match item, what leads the clause, whether the adverb is said after
 # the auxiliary, or the Italian word it is said as there)
+NOT_ANY_MORE = 'WORD("nicht mehr")'
 LIGHT_ADVERBS = [
     ('WORD("schon","bereits","immer","noch","oft","auch","wirklich")', "", True),
     # "gerade" before a participle is "appena": "Wir sind gerade
@@ -234,6 +235,10 @@ LIGHT_ADVERBS = [
     # parlato con lui" (the adverb rules of a place would otherwise take
     # "nicht" as one more adverb after the participle).
     ('WORD("nicht")', "non ", False),
+    # "nicht mehr" is "non ... pi\xf9" around the finite verb, with a modal
+    # too: "Ich habe ihn nicht mehr gesehen" is "Non l'ho pi\xf9 visto", "Du
+    # kannst Tom nicht mehr sehen" "Non puoi pi\xf9 vedere Tom".
+    (NOT_ANY_MORE, "non ", "pi\xf9"),
 ]
 # "nichts", "alles" and "etwas" right before the participle or infinitive
 # follow it in Italian, "nichts" as "non ... niente" around the finite verb:
@@ -267,7 +272,7 @@ def light_adverb_rules(keyword):
         said_after = adverb_said is AFTER
         # A modal takes only "nicht", which goes before it, and the
         # pronouns said after its infinitive.
-        if kind != "participle" and adverb_said and not said_after:
+        if kind != "participle" and adverb_said and not said_after and adverb_item != NOT_ANY_MORE:
             continue
         for pronoun in (False, True):
             for where, shape in LIGHT_SHAPES:

@@ -56,9 +56,11 @@ KEYWORD("von") {
 // word takes: "stolz auf" is "orgoglioso di", "zufrieden mit" "contento
 // di", "verliebt in" "innamorato di", "wütend auf" "arrabbiato con", and
 // "sich erinnern an" "ricordarsi di" ("Ich erinnere mich an ihn" is "Mi
-// ricordo di lui"), also with the object and the participle or infinitive
-// closing the clause ("Ich habe mich an den Tag erinnert"). They stand in this pass so that
-// the preposition takes its word before a pronoun after it joins it.
+// ricordo di lui"), also with the object and the participle or
+// infinitive closing the clause ("Ich habe mich an den Tag erinnert"),
+// "sich interessieren für" "interessarsi di" ("Ich interessiere mich
+// für Musik" is "Mi interesso di musica"). They stand in this pass so
+// that the preposition takes its word before a pronoun after it joins it.
 KEYWORD("auf") {
   MATCH(WORD("stolz","neugierig","gespannt","eifersüchtig") + KWRD("auf")) {
     ACTION { #2 { TRANSLATION = "di" } }
@@ -75,6 +77,14 @@ KEYWORD("mit") {
 KEYWORD("in") {
   MATCH(WORD("verliebt") + KWRD("in")) {
     ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+KEYWORD("für") {
+  MATCH(WORD("interessiere","interessierst","interessiert","interessieren","interessierte","interessierten") + WORD("mich","dich","sich","uns","euch") + KWRD("für")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("interessiert") + KWRD("für")) {
+    ACTION { #2 { TRANSLATION = "a" } }
   }
 }
 DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
@@ -344,6 +354,12 @@ KEYWORD("als") {
   }
   MATCH(WORD("mehr","weniger") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("als")) {
     ACTION { #2 { TRANSLATION = " " } #3 { TRANSLATION = "di quanto" } }
+  }
+  // After a verb of working or being known and before a bare noun it names
+  // the role, "come" ("Sie arbeitet als Lehrerin" is "Lavora come
+  // insegnante").
+  MATCH(WORD("arbeite","arbeitest","arbeitet","arbeiten","arbeitete","arbeiteten","gearbeitet","bekannt","gilt","galt") + KWRD("als") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "come" } }
   }
 }
 // "keine Ahnung" alone answers "non lo so"; as the object of "haben" it is

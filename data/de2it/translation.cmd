@@ -97,6 +97,69 @@ KEYWORD("$CC$") {
 // The werden future of a subordinate clause (written by
 // make_clause_rules.py) comes before the rules of two verbs ending a clause.
 INCLUDE(future_clauses.cmd)
+// "Was" asking what a thing costs asks how much, and "das" or "es" after
+// the verb is left to its ending: "Was kostet das?" is "Quanto costa?",
+// "Was hat es gekostet?" "Quanto è costato?", "Was kostet das Brot?"
+// "Quanto costa il pane?".
+KEYWORD("was,wie viel,wieviel") {
+  MATCH(KWRD("was") | WORD("Was","was","Wie viel","wie viel","Wieviel","wieviel") + WORD("kostet","kosten","kostete","kosteten") + WORD("das","es","dies") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto $2$4" } }
+  }
+  MATCH(KWRD("was") | WORD("Was","was","Wie viel","wie viel","Wieviel","wieviel") + WORD("kostet","kosten","kostete","kosteten") + TYPE(RD,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto $2 $3 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("was") | WORD("Was","was","Wie viel","wie viel","Wieviel","wieviel") + WORD("hat") + WORD("das","es","dies") + WORD("gekostet") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto è costato$5" } }
+  }
+}
+// "Das" opening a perfect before the auxiliary and its subject pronoun is
+// the object, "lo" before the auxiliary ("Das habe ich nicht gesagt" is
+// "Non l'ho detto"); the pronoun names the verb's person and is left to
+// its ending. Here, before the rules of "haben" that would leave it out.
+KEYWORD("haben") {
+  MATCH(WORD("Das") + KWRD("haben") + WORD("ich") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("ich") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("du") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("du") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("er") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("er") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("sie") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("sie") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("wir") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("wir") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("ihr") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("ihr") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("Sie") + WORD("nicht") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $2 $5$6" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+  MATCH(WORD("Das") + KWRD("haben") + WORD("Sie") + TYPE(PT,PI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lo $2 $4$5" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GRAMTYPE = VT MODE = PARTICIPLE } }
+  }
+}
 // Word order: the source puts an adjective before its noun, the target
 // after it; an ordinal, "letzte" and "einzige" stay before it ("die dritte
 // Haltestelle" is "la terza fermata"), and an adverb goes with its
@@ -666,6 +729,15 @@ KEYWORD("nicht mehr") {
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nicht mehr") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più$3" } }
+  }
+  // Before a place or a time closing the clause as well ("Sie wohnt nicht
+  // mehr hier" is "Lei non abita più qui", "Er arbeitet nicht mehr in Rom"
+  // "Lui non lavora più a Roma").
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + KWRD("nicht mehr") + TYPE(DD,XM,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $3$4" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) + KWRD("nicht mehr") + TYPE(PP) + TYPE(NP,SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $3 $4$5" } }
   }
 }
 // "war" and "hatte" tell a state in the past, which Italian gives with
@@ -1332,6 +1404,20 @@ KEYWORD("$DD$") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $2" }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+// An opening preposition with its noun before a full verb and its subject,
+// a noun with its determiner: Italian names the subject before the verb,
+// as after an opening adverb ("Nach der Arbeit trinkt mein Vater einen
+// Kaffee" is "Dopo il lavoro mio padre beve un caffè").
+KEYWORD("$PP$") {
+  MATCH(KWRD("$PP$") | WORD("In","Im","Am","An","Nach","Vor","Bei","Beim","Seit","Während","Zum","Zur","Auf","Mit","Um","Unter","Hinter","Neben","Über") + TYPE(RD,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI) + TYPE(RD,AP) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $3 $5 $6 $4" }
+      #2 { GENDER = 3 NUMBER = 3 }
+      #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = 6 }
+      #5 { GENDER = 6 NUMBER = 6 }
     }
   }
 }
@@ -3661,7 +3747,27 @@ KEYWORD("zu") {
   }
 }
 // "wie viele" asks for a number: "Wie viele Stunden?" is "Quante ore?".
+// "wie alt" asks for the years one has: "Wie alt ist dein Sohn?" is
+// "Quanti anni ha tuo figlio?"; "wie" before another adjective and "sein"
+// asks how much: "Wie groß ist das Haus?" is "Quanto è grande la casa?",
+// "Wie weit ist es?" "Quanto è lontano?" (a subject pronoun is left to
+// the verb's ending).
 KEYWORD("wie") {
+  MATCH(KWRD("wie") + WORD("alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + TYPE(RD,AP) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanti anni $3 $4 $5$6" } #3 { GRAMTYPE = VT TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanti anni $3 $4$5" } #3 { GRAMTYPE = VT TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("wie") + WORD("alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + WORD("ich","du","er","sie","es","wir","ihr","das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanti anni $3$5" } #3 { GRAMTYPE = VT TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("wie") + WORD("groß","weit","lang","hoch","schwer","tief","breit","teuer","schnell","kalt","warm","alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + TYPE(RD,AP) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto $3 $2 $4 $5$6" } #2 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("wie") + WORD("groß","weit","lang","hoch","schwer","tief","breit","teuer","schnell","kalt","warm","alt") + WORD("ist","bin","bist","sind","seid","war","warst","waren","wart") + WORD("ich","du","er","sie","es","wir","ihr","das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto $3 $2$5" } }
+  }
   MATCH(KWRD("wie") + WORD("viele") + TYPE(SS)) {
     ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "quanto" GENDER = 3 NUMBER = 3 } }
   }
@@ -4434,6 +4540,53 @@ KEYWORD("gerade") {
   }
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) | SUFFIX("e","st","t","en") + KWRD("gerade")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 $1" } #2 { GRAMTYPE = VT TRANSLATION = "stare" MODE = INDICATIVE TIME = 1 PERSON = 1 NUMBER = 1 } #1 { MODE = GERUND } }
+  }
+}
+// "Den" and its noun opening a clause are the object, said after the verb
+// ("Den Film kenne ich nicht" is "Non conosco il film"); the pronoun after
+// the verb names its person and is left to its ending.
+KEYWORD("$SS$") {
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("ich") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("ich") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("du") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("du") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("er") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("er") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("sie") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("sie") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("wir") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("wir") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("ihr") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("ihr") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = SECOND NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("Sie") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $1 $2$6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(WORD("Den") + KWRD("$SS$") + TYPE(VT,VI,VR,HT,HI) + WORD("Sie") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $2$5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
   }
 }
 // The clause shapes the rules above do not name: a participle or

@@ -688,3 +688,5 @@ Lo svedese ?1
 ?1di cui ?2?3 ?4?5
 ^((Il|La|Lo|L'|I|Gli|Le|Un|Una|Uno|Un'|Questo|Questa|Questi|Queste|Quel|Quella|Quei|Quelle)[^,]*) (che|a cui|di cui|con cui|in cui|per cui|da cui|su cui|il cui|la cui|i cui|le cui) ([^,]*), (è|sono|era|erano|sarà|saranno|ha|hanno|aveva|avevano|può|possono|deve|devono|vuole|vogliono|sta|stanno|fa|fanno|va|vanno|viene|vengono|abita|abitano|lavora|lavorano|costa|costano|sembra|sembrano|non) 
 ?1 ?3 ?4 ?5 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(è|È|sono|Sono|sei|Sei|siamo|Siamo|siete|Siete|era|Era|erano|Erano|ero|Ero|eri|Eri|eravamo|Eravamo|eravate|Eravate|sarà|Sarà|saranno|Saranno|sarai|Sarai|sarò|Sarò) (oggi|domani|ieri|adesso|ora|stasera|stamattina) ([a-zàèéìòù]+)([.!?]|$)
+?1?2 ?4 ?3?5

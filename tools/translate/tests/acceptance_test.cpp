@@ -411,7 +411,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich esse, weil ich müde bin."},
     {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Die Reise war lang."},
-    {"De2It", "Das Museum ist heute geschlossen."},
     {"De2It", "Ich war krank."},
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
@@ -444,11 +443,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "studiert" is read as the participle, and "eine" keeps its feminine
     // before a masculine Italian noun ("una biglietto").
     {"It2De", "Pago in contanti."},
-    // German read back into Italian: "für meine Frau", "ohne ... zu", the comma of a relative
-    // clause, the genitive of a
+    // German read back into Italian: "ohne ... zu", the genitive of a
     // demonstrative and a participle after its object come back word by
     // word or in other everyday words ("Mi piace", "tanto", "adesso").
-    {"De2It", "Ich habe die Blumen für meine Frau gekauft."},
     {"De2It", "Ich mag den Kaffee."},
     {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
     {"De2It", "Ich bin spät aufgestanden."},
@@ -1311,8 +1308,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "gut" closing the clause after the object reads into Italian in the
     // German order ("conosciamo la città bene").
     {"De2It", "Wir kennen die Stadt gut."},
-    // "wie alt" reads word for word into Italian, not as "quanti anni".
-    {"De2It", "Wie alt ist dein Sohn?"},
     // The German dative of "helfen" reads as the direct object "aiutare"
     // takes, elided before the auxiliary ("L'abbiamo aiutato"), as right.
     {"De2It", "Wir haben ihm geholfen."},
@@ -1857,6 +1852,23 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "laisser ... tranquille" reads into English as "leave ...
     // alone" only with a present or an imperative of "laisser".
     {"Fr2En", "Elle ne nous laissera pas tranquilles."},
+    // An Italian object read back stays after the verb, where the row's
+    // German opens with it ("Ich habe es nicht gewusst", "Ich kenne den
+    // Film nicht").
+    {"It2De", "Non l'ho saputo."},
+    {"It2De", "Non conosco il film."},
+    // Italian "quanto" before "è" and an adjective reads back word by word
+    // ("Wieviel ist es groß das Haus?").
+    {"It2De", "Quanto è grande la casa?"},
+    // Italian "quanto" before a verb reads back as "wieviel", as right as
+    // the row's "was".
+    {"It2De", "Quanto costano le mele?"},
+    // Italian "giocare a" reads back with "zu" before the game ("spielt zum
+    // Fußball").
+    {"It2De", "Mio fratello gioca a calcio."},
+    // Italian "come" before a role reads back as "wie", and "insegnante"
+    // as the masculine "Lehrer".
+    {"It2De", "Lei lavora come insegnante."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
