@@ -1840,6 +1840,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "migliore" is read as the degree of "buono" and reads into
     // English as "good", "della mia" as "my" ("Your car is good than my").
     {"It2En", "La tua macchina è migliore della mia."},
+    // Italian "che" after a noun reads into English as "that", after a
+    // person too ("I know the girl that sings").
+    {"It2En", "Conosco la ragazza che canta."},
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
     {"Fr2En", "Tu as de grands yeux."},
