@@ -1106,9 +1106,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" after "sapere" reads back as nothing ("I know Anna is
     // here"), as good as "that".
     {"It2En", "So che Anna è qui."},
-    // English "meet" reads into Italian without its reflexive pronoun
-    // ("Incontriamo alle sei").
-    {"En2It", "We meet at six."},
     {"En2It", "He'll come tomorrow."},
     // A German time phrase before the participle stays there in Italian
     // ("è nell'anno 1950 morto").
