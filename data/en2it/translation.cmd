@@ -1639,3 +1639,25 @@ KEYWORD(PLAYFORMS) {
     ACTION { #2 { INSERT = "at" } }
   }
 }
+// "enough" after an adjective goes before it in Italian ("strong enough"
+// is "abbastanza forte"); the two are the adjective, which agrees, and a
+// "to" after them is "per" ("old enough to drive" is "abbastanza grande
+// per guidare").
+KEYWORD("enough") {
+  MATCH(TYPE(AA) + KWRD("enough") + WORD("to")) {
+    ACTION { #3 { TRANSLATION = "per" } }
+    PHRASE {
+      #0 { GRAMTYPE = AA }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+  MATCH(TYPE(AA) + KWRD("enough")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 }
+    }
+  }
+}
