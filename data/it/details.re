@@ -684,3 +684,15 @@ Lo svedese ?1
 ?1?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])([Nn]at[oaie]|[a-zA-Zà-ÿÀ-ß]+[aiu]t[oaie]) (1[0-9][0-9][0-9]|20[0-9][0-9])([.,;:!?]|$| a | in | e | da )
 ?1?2 nel ?3?4
+(^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) buono (g[^n]|p[^s]|[bcdfhjklmnqrtvw]|s[aeiouàèéìòù])
+?1?2 buon ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) buono ([aeiouàèéìòù])
+?1?2 buon ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) bello (g[^n]|p[^s]|[bcdfhjklmnqrtvw]|s[aeiouàèéìòù])
+?1?2 bel ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) bello ([aeiouàèéìòù])
+?1?2 bell'?3
+(^|[^a-zA-Zà-ÿÀ-ß])(i|I|dei|Dei|quei|Quei|questi|Questi) belli (g[^n]|p[^s]|[bcdfhjklmnqrtvw]|s[aeiouàèéìòù])
+?1?2 bei ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gli|Gli|degli|Degli|quegli|Quegli|questi|Questi) belli ([aeiouàèéìòù])
+?1?2 begli ?3
