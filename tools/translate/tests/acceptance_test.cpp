@@ -1840,6 +1840,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" after a noun reads into English as "that", after a
     // person too ("I know the girl that sings").
     {"It2En", "Conosco la ragazza che canta."},
+    // Italian "bravo a" reads into English as "good to" ("She's good to
+    // tennis").
+    {"It2En", "Lei è brava a tennis."},
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
     {"Fr2En", "Tu as de grands yeux."},
