@@ -1204,7 +1204,23 @@ KEYWORD("everyone") {
     ACTION { #2 { PERSON = THIRD NUMBER = PLURAL } }
   }
 }
+// "it" and "be" before an adjective of the weather are "fare" ("It was
+// hot yesterday" is "Faceva caldo ieri", "It's very cold" "Fa molto
+// freddo").
+DEFINE(WEATHERADJECTIVE, "cold,hot,warm,chilly")
 KEYWORD("it") {
+  MATCH(KWRD("it") | WORD("it,It") + WORD("is") + WORD(WEATHERADJECTIVE)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "fa $3" } }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("was") + WORD(WEATHERADJECTIVE)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "faceva $3" } }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("is") + WORD("very,so,too,really,quite,pretty") + WORD(WEATHERADJECTIVE)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "fa $3 $4" } }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("was") + WORD("very,so,too,really,quite,pretty") + WORD(WEATHERADJECTIVE)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "faceva $3 $4" } }
+  }
   MATCH(KWRD("it") | WORD("it,It") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
