@@ -1204,7 +1204,23 @@ KEYWORD("everyone") {
     ACTION { #2 { PERSON = THIRD NUMBER = PLURAL } }
   }
 }
+// "it" and "be" before an adjective of the weather are "fare" ("It was
+// hot yesterday" is "Faceva caldo ieri", "It's very cold" "Fa molto
+// freddo").
+DEFINE(WEATHERADJECTIVE, "cold,hot,warm,chilly")
 KEYWORD("it") {
+  MATCH(KWRD("it") | WORD("it,It") + WORD("is") + WORD(WEATHERADJECTIVE)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "fa $3" } }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("was") + WORD(WEATHERADJECTIVE)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "faceva $3" } }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("is") + WORD("very,so,too,really,quite,pretty") + WORD(WEATHERADJECTIVE)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "fa $3 $4" } }
+  }
+  MATCH(KWRD("it") | WORD("it,It") + WORD("was") + WORD("very,so,too,really,quite,pretty") + WORD(WEATHERADJECTIVE)) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "faceva $3 $4" } }
+  }
   MATCH(KWRD("it") | WORD("it,It") + WORD("would") + WORD("have") + TYPE(WOULDHAVEDONE) + WORD("them") + TYPE(DETERMINER)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4 $5 $6" }
@@ -1637,5 +1653,27 @@ DEFINE(PLAYFORMS, "play,plays,played,playing")
 KEYWORD(PLAYFORMS) {
   MATCH(KWRD(PLAYFORMS) + WORD(GAMES)) {
     ACTION { #2 { INSERT = "at" } }
+  }
+}
+// "enough" after an adjective goes before it in Italian ("strong enough"
+// is "abbastanza forte"); the two are the adjective, which agrees, and a
+// "to" after them is "per" ("old enough to drive" is "abbastanza grande
+// per guidare").
+KEYWORD("enough") {
+  MATCH(TYPE(AA) + KWRD("enough") + WORD("to")) {
+    ACTION { #3 { TRANSLATION = "per" } }
+    PHRASE {
+      #0 { GRAMTYPE = AA }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+  MATCH(TYPE(AA) + KWRD("enough")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 }
+    }
   }
 }

@@ -690,3 +690,15 @@ Lo svedese ?1
 ?1 ?3 ?4 ?5 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(è|È|sono|Sono|sei|Sei|siamo|Siamo|siete|Siete|era|Era|erano|Erano|ero|Ero|eri|Eri|eravamo|Eravamo|eravate|Eravate|sarà|Sarà|saranno|Saranno|sarai|Sarai|sarò|Sarò) (oggi|domani|ieri|adesso|ora|stasera|stamattina) ([a-zàèéìòù]+)([.!?]|$)
 ?1?2 ?4 ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) buono (g[^n]|p[^s]|[bcdfhjklmnqrtvw]|s[aeiouàèéìòù])
+?1?2 buon ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) buono ([aeiouàèéìòù])
+?1?2 buon ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) bello (g[^n]|p[^s]|[bcdfhjklmnqrtvw]|s[aeiouàèéìòù])
+?1?2 bel ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) bello ([aeiouàèéìòù])
+?1?2 bell'?3
+(^|[^a-zA-Zà-ÿÀ-ß])(i|I|dei|Dei|quei|Quei|questi|Questi) belli (g[^n]|p[^s]|[bcdfhjklmnqrtvw]|s[aeiouàèéìòù])
+?1?2 bei ?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gli|Gli|degli|Degli|quegli|Quegli|questi|Questi) belli ([aeiouàèéìòù])
+?1?2 begli ?3

@@ -260,3 +260,22 @@ KEYWORD("già") {
     ACTION { #1 { TRANSLATION = "have" } #3 { MODE = PARTICIPLE } }
   }
 }
+// "fare" before an adjective of the weather is "it" and "be" ("Faceva
+// freddo ieri" is "It was cold yesterday", "Fa molto caldo" "It is very
+// hot").
+KEYWORD("freddo") {
+  MATCH(WORD("faceva,Faceva") + KWRD("freddo")) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "it was cold" } }
+  }
+  MATCH(WORD("fa,Fa") + WORD("molto,troppo,così") + KWRD("freddo")) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "it is $2 cold" } }
+  }
+}
+KEYWORD("caldo") {
+  MATCH(WORD("faceva,Faceva") + KWRD("caldo")) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "it was hot" } }
+  }
+  MATCH(WORD("fa,Fa") + WORD("molto,troppo,così") + KWRD("caldo")) {
+    PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "it is $2 hot" } }
+  }
+}

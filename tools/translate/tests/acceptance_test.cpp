@@ -1095,9 +1095,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "che" after "sapere" reads back as nothing ("I know Anna is
     // here"), as good as "that".
     {"It2En", "So che Anna è qui."},
-    // English "meet" reads into Italian without its reflexive pronoun
-    // ("Incontriamo alle sei").
-    {"En2It", "We meet at six."},
     {"En2It", "He'll come tomorrow."},
     // A German time phrase before the participle stays there in Italian
     // ("è nell'anno 1950 morto").
@@ -1829,6 +1826,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "migliore" is read as the degree of "buono" and reads into
     // English as "good", "della mia" as "my" ("Your car is good than my").
     {"It2En", "La tua macchina è migliore della mia."},
+    // Italian "che" after a noun reads into English as "that", after a
+    // person too ("I know the girl that sings").
+    {"It2En", "Conosco la ragazza che canta."},
+    // Italian "bravo a" reads into English as "good to" ("She's good to
+    // tennis").
+    {"It2En", "Lei è brava a tennis."},
     // French "de" before an adjective and its plural noun reads into English
     // as "of".
     {"Fr2En", "Tu as de grands yeux."},

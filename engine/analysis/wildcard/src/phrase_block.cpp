@@ -198,11 +198,14 @@ void CComodin::BuildFromComponents(std::string& text) {
       }
     }
     if (!taken || taken->Deleted) continue;
-    // An adjective the components already agreed in the phrase's own gender
-    // and number takes no mark: inflecting the inflected form again would
-    // make a plural of a plural (Italian "strane" into "strani").
-    const bool agreed_alike =
-        taken->Agreed && taken->Gender == Composite->Gender && taken->Number == Composite->Number;
+    // An adjective the components already inflected into the phrase's own
+    // gender and number takes no mark: inflecting the inflected form again
+    // would make a plural of a plural (Italian "strane" into "strani"). One
+    // still in its plain form keeps the mark, for the phrase's gender and
+    // number that agreement may give it later.
+    const bool inflected = taken->Gender != 0 || taken->Number != 0;
+    const bool agreed_alike = taken->Agreed && inflected && taken->Gender == Composite->Gender &&
+                              taken->Number == Composite->Number;
     if (taken->Type == "AA" && adjectives_agree && !agreed_alike &&
         (taken->Translation.empty() || !Has(taken->Translation, ' '))) {
       taken->Translation += '*';

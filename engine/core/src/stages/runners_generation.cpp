@@ -93,10 +93,9 @@ void RunInterchange(CTranslation& mode, StageRunState&) {
   ApplyInterChangePatterns(*mode.Sentence, mode.User->PairData().PairDictionary(1));
 }
 
-// 21: words inserted or added by the rules, within 20 words each way.
-void RunInsertOrAdd(CTranslation& mode, StageRunState&) {
-  RunPass<CInsertOrAddWord>(mode, 20, 20);
-}
+// 21: words inserted or added by the rules: the numbers of a pair's
+// insert.txt below 32 before or after a word.
+void RunInsertOrAdd(CTranslation& mode, StageRunState&) { RunPass<CInsertOrAddWord>(mode, 32, 32); }
 
 // 22: the inserted words' texts.
 void RunFillInserted(CTranslation& mode, StageRunState&) {
