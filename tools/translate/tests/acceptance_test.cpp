@@ -1855,6 +1855,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "laisser ... tranquille" reads into English as "leave ...
     // alone" only with a present or an imperative of "laisser".
     {"Fr2En", "Elle ne nous laissera pas tranquilles."},
+    // Italian "abbastanza" before an adjective reads as "quite": after a
+    // negation English puts "enough" after the adjective, a word the rules
+    // would have to add after it ("He isn't quite strong").
+    {"It2En", "Lui non è abbastanza forte."},
     // An Italian object read back stays after the verb, where the row's
     // German opens with it ("Ich habe es nicht gewusst", "Ich kenne den
     // Film nicht").

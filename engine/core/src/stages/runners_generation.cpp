@@ -94,8 +94,8 @@ void RunInterchange(CTranslation& mode, StageRunState&) {
 }
 
 // 21: words inserted or added by the rules: the numbers of a pair's
-// insert.txt below 32 before or after a word.
-void RunInsertOrAdd(CTranslation& mode, StageRunState&) { RunPass<CInsertOrAddWord>(mode, 32, 32); }
+// insert.txt below 20 before or after a word.
+void RunInsertOrAdd(CTranslation& mode, StageRunState&) { RunPass<CInsertOrAddWord>(mode, 20, 20); }
 
 // 22: the inserted words' texts.
 void RunFillInserted(CTranslation& mode, StageRunState&) {
