@@ -38,7 +38,7 @@ DEFINE(HAPPENED, "arrivé,arrivée,arrivés,arrivées")
 // A definite article that opens the sentence before a noun named in
 // general is left out in English ("La vie est courte" is "Life is short",
 // "Les gens" "People").
-DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,éducation,nature,musique,histoire,science,politique,religion,art,justice,beauté,société,humanité,gens")
+DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,éducation,nature,musique,histoire,science,politique,religion,art,justice,beauté,société,humanité,gens,printemps,automne,hiver,sport,football,tennis,mathématiques,physique,chimie,philosophie,littérature,poésie,astronomie,astrologie,technologie,médecine,violence,pollution,racisme,patience,courage,sagesse,amitié,gloire,paresse,jalousie,avortement")
 // The participles of coming and going that are nouns as well.
 DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
 DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
@@ -372,12 +372,29 @@ KEYWORD("le","la","les","l'") {
   MATCH(KWRD("la") + WORD(COUNTRY)) {
     ACTION { #1 { DELETE = TRUE } }
   }
+  // A generic noun with its adjective drops the article as well, the
+  // adjective going first ("La vie moderne est difficile" is "Modern life
+  // is difficult", "l'hiver dernier" "last winter").
+  MATCH(TYPE(XX) + WORD("Le,La,Les,L'") + WORD(GENERICNOUN) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 }
+      #2 { NEWPOS = 2 DELETE = TRUE }
+      #3 { NEWPOS = 4 }
+      #4 { NEWPOS = 3 }
+    }
+  }
+  MATCH(KWRD("la") + WORD(GENERICNOUN) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 DELETE = TRUE }
+      #2 { NEWPOS = 3 }
+      #3 { NEWPOS = 2 }
+    }
+  }
   // A complement after the noun names which: the article stays ("la vie de
   // mon père" is "the life of my father").
   MATCH(KWRD("la") + WORD(GENERICNOUN) + WORD("de,de le,de la,de les,que,qui,dont,où")) {
-    ACTION { #1 { GRAMTYPE = RD } }
-  }
-  MATCH(KWRD("la") + WORD(GENERICNOUN) + TYPE(AA)) {
     ACTION { #1 { GRAMTYPE = RD } }
   }
   MATCH(TYPE(XX) + KWRD("la") | WORD("Le,La,Les,L'") + WORD(GENERICNOUN)) {

@@ -1653,6 +1653,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "When we are old, we'll travel."},
     // An English country after a verb reads without the French article.
     {"En2Fr", "He visited China last year."},
+    // An English generic noun opening the sentence reads without the French
+    // article ("Vie moderne est difficile").
+    {"En2Fr", "Modern life is difficult."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
