@@ -2203,8 +2203,16 @@ DEFINE(INCLAUSE, "SS,AA,AI,AP,NP,RD,RI,PP,OO,OD,OI,OS,OA,OL,DD,NN,VT,VI,VR,BE,GT
 DEFINE(CLAUSEEND, "!,.,?")
 KEYWORD("plus") {
   // "plus rien", "plus jamais", "plus personne" keep their own words.
-  MATCH(KWRD("plus") + WORD("rien,jamais,personne,aucun,aucune,que")) {
+  MATCH(WORD("ne,n'") + TYPE(ONLYVERB) + KWRD("plus") + WORD("que,qu'")) {
+    ACTION { #3 { GRAMTYPE = DD } }
+  }
+  MATCH(KWRD("plus") + WORD("rien,jamais,personne,aucun,aucune")) {
     ACTION { #1 { GRAMTYPE = DD } }
+  }
+  // Elsewhere "plus que" compares ("Ça blesse plus que tu ne crois" is "It
+  // hurts more than you think").
+  MATCH(KWRD("plus") + WORD("que,qu'")) {
+    ACTION { #2 { TRANSLATION = "than" } }
   }
   // "plus de" before a noun is "any more" ("Je n'ai plus d'argent" is "I
   // don't have any more money").
@@ -2322,6 +2330,10 @@ KEYWORD(THATWORD) {
   }
   MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'")) {
     ACTION { #3 { TRANSLATION = "than" } }
+  }
+  // "moins que" with nothing between compares too.
+  MATCH(WORD("moins") + KWRD("que,qu'")) {
+    ACTION { #2 { TRANSLATION = "than" } }
   }
   MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("moi")) {
     ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "me" } }
