@@ -1931,7 +1931,26 @@ DEFINE(NECANFORM, "peux,peut,pouvons,pouvez,peuvent,pouvais,pouvait,pouvions,pou
 DEFINE(NEASKVERB, "VT,VI,VR,VA")
 DEFINE(NEASKWANT, "veux,veut,voulez,voulons,veulent")
 DEFINE(NEASKINF, "VT,VI,VR,VA,BE,HA")
+DEFINE(MANAGENOW, "arrive,arrives,arrivons,arrivez,arrivent,parviens,parvient,parvenons,parvenez,parviennent")
+DEFINE(MANAGETHEN, "arrivais,arrivait,arrivions,arriviez,arrivaient,parvenais,parvenait,parvenions,parveniez,parvenaient")
+DEFINE(MANAGEINF, "VT,VI,VR,VA")
+DEFINE(MANAGESELF, "me,m',te,t',se,s',nous,vous")
 KEYWORD("ne") {
+  // "ne pas arriver à", "ne pas parvenir à" and an infinitive is "can't",
+  // in the imperfect "couldn't"; the reflexive pronoun of the infinitive is
+  // left out ("Je n'arrive pas à me souvenir" is "I can't remember").
+  MATCH(KWRD("ne,n'") + WORD(MANAGENOW) + WORD("pas") + WORD("à") + WORD(MANAGESELF) + TYPE(MANAGEINF)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "can't $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(MANAGENOW) + WORD("pas") + WORD("à") + TYPE(MANAGEINF)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "can't $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(MANAGETHEN) + WORD("pas") + WORD("à") + WORD(MANAGESELF) + TYPE(MANAGEINF)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "couldn't $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(MANAGETHEN) + WORD("pas") + WORD("à") + TYPE(MANAGEINF)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "couldn't $5" } #5 { MODE = INFINITIVE } }
+  }
   // A question asked by inversion between "ne" and "pas" asks with
   // "don't" or "doesn't", "aren't" or "isn't" before the subject
   // ("Pourquoi ne viens-tu pas ?" is "Why don't you come?", "N'es-tu pas

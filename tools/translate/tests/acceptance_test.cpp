@@ -1656,6 +1656,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English generic noun opening the sentence reads without the French
     // article ("Vie moderne est difficile").
     {"En2Fr", "Modern life is difficult."},
+    // English "can't" reads as "ne pas pouvoir" ("Je ne peux pas dormir"),
+    // as good as "ne pas arriver à".
+    {"En2Fr", "I can't sleep."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
