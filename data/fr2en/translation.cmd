@@ -1629,6 +1629,26 @@ KEYWORD(ASKVERB) {
 // The future asks with "will" ("Viendra-t-il ?" is "Will he come?",
 // "Viendras-tu ?" "Will you come?", "Viendrez-vous ?" too).
 KEYWORD("-") {
+  // The compound past asked by inversion before an irregular participle
+  // asks with "did" too ("As-tu pris le bus ?" is "Did you take the bus?").
+  MATCH(WORD("as,As") + KWRD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avez,Avez") + KWRD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("a,A") + KWRD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("a,A") + KWRD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avons,Avons") + KWRD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ont,Ont") + KWRD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $4" } #4 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
   }

@@ -1659,6 +1659,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "can't" reads as "ne pas pouvoir" ("Je ne peux pas dormir"),
     // as good as "ne pas arriver à".
     {"En2Fr", "I can't sleep."},
+    // An English question with "did" reads as a statement with "?".
+    {"En2Fr", "Did you take the train this morning?"},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
