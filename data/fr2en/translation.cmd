@@ -1138,7 +1138,44 @@ DEFINE(NECANPRONOUN, "me,m',te,t',se,s',nous,vous,le,la,l',les,lui,leur,y,en")
 DEFINE(INFINITIVEEND, "er,ir,re")
 DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
+DEFINE(THANKEDEND, "é,ée,és,ées,i,ie,is,u,ue,us,it,ert")
 KEYWORD("de") {
+  // "Merci de" opening a request before an infinitive is "please", before
+  // a noun "thank you for" ("Merci de fermer la porte" is "Please close the
+  // door", "Merci de votre aide" "Thank you for your help").
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("me,m'") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 me" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("nous") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 us" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("vous") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 you" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("te,t'") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 you" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("le,l'") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 it" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("la") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 her" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("les") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 them" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("être,avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    ACTION { #3 { TRANSLATION = "for" } #4 { DELETE = TRUE } #5 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #2 { TRANSLATION = "please" } #3 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("le,la,l',les,me,m',nous,lui,leur") + TYPE(TOVERB)) {
+    ACTION { #2 { TRANSLATION = "please" } #3 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de")) {
+    ACTION { #3 { TRANSLATION = "for" } }
+  }
   // "venir de" before an infinitive is "have just" and the participle ("Je
   // viens de finir" is "I have just finished").
   MATCH(WORD("viens,venons,venez,viennent") + KWRD("de") + TYPE(TOVERB)) {

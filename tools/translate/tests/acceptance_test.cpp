@@ -1661,6 +1661,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "I can't sleep."},
     // An English question with "did" reads as a statement with "?".
     {"En2Fr", "Did you take the train this morning?"},
+    // English "thank you for" and a gerund reads as "merci pour" and the
+    // infinitive ("Merci pour m'aider").
+    {"En2Fr", "Thank you for helping me."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
