@@ -1529,6 +1529,12 @@ KEYWORD(ETREPRESENT) {
   MATCH(KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "sitting" } }
   }
+  MATCH(WORD("me,m',te,t',se,s',nous,vous") + KWRD(ETREPRESENT) + WORD("réveillé,réveillée,réveillés,réveillées")) {
+    ACTION { #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("réveillé,réveillée,réveillés,réveillées")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "awake" } }
+  }
   MATCH(KWRD(ETREPRESENT) + WORD("tomber malade,tomber amoureux,tomber amoureux de")) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
   }
@@ -1666,6 +1672,17 @@ KEYWORD(ASKVERB) {
 // The future asks with "will" ("Viendra-t-il ?" is "Will he come?",
 // "Viendras-tu ?" "Will you come?", "Viendrez-vous ?" too).
 KEYWORD("-") {
+  // A participle of a state asked with "être" stays the adjective ("Es-tu
+  // occupé ?" is "Are you busy?", "Es-tu réveillé ?" "Are you awake?").
+  MATCH(WORD("suis,es,est,sommes,êtes,sont,Suis,Es,Est,Sommes,Êtes,Sont") + KWRD("-") + WORD("je,tu,il,elle,on,nous,vous,ils,elles") + WORD("occupé,occupée,occupés,occupées")) {
+    ACTION { #4 { GRAMTYPE = AA TRANSLATION = "busy" } }
+  }
+  MATCH(WORD("suis,es,est,sommes,êtes,sont,Suis,Es,Est,Sommes,Êtes,Sont") + KWRD("-") + WORD("je,tu,il,elle,on,nous,vous,ils,elles") + WORD("réveillé,réveillée,réveillés,réveillées")) {
+    ACTION { #4 { GRAMTYPE = AA TRANSLATION = "awake" } }
+  }
+  MATCH(WORD("suis,es,est,sommes,êtes,sont,Suis,Es,Est,Sommes,Êtes,Sont") + KWRD("-") + WORD("je,tu,il,elle,on,nous,vous,ils,elles") + TYPE(DD) + WORD("réveillé,réveillée,réveillés,réveillées")) {
+    ACTION { #5 { GRAMTYPE = AA TRANSLATION = "awake" } }
+  }
   // The compound past asked by inversion before an irregular participle
   // asks with "did" too ("As-tu pris le bus ?" is "Did you take the bus?").
   MATCH(WORD("as,As") + KWRD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
