@@ -1252,7 +1252,26 @@ KEYWORD("est - ce que") {
 // "depuis" before a stretch of time is "for" ("depuis trois ans" is "for
 // three years", "depuis des années" "for years").
 DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,année,semaine,jour,heure,minute,siècle")
+// A present lasting "depuis" a stretch of time is the English present
+// perfect ("J'habite ici depuis trois ans" is "I have lived here for three
+// years", "Il est malade depuis hier" "He has been sick since yesterday").
+DEFINE(SINCEHAVE, "je,j',tu,nous,vous,ils,elles")
+DEFINE(SINCEHAS, "il,elle,on")
+DEFINE(SINCEVERB, "VT,VI,BE")
+DEFINE(SINCEBETWEEN, "ici,là,malade,marié,mariée,mariés,en France,à Paris,seul,seule,très,beaucoup")
 KEYWORD("depuis") {
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #3 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #3 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
+  }
   MATCH(KWRD("depuis") + WORD("de les,des") + WORD(SINCESPAN)) {
     ACTION { #1 { TRANSLATION = "for" } #2 { DELETE = TRUE } }
   }

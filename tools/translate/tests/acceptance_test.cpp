@@ -1664,6 +1664,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "thank you for" and a gerund reads as "merci pour" and the
     // infinitive ("Merci pour m'aider").
     {"En2Fr", "Thank you for helping me."},
+    // English present perfect with "for" reads as the French compound past
+    // with "pendant", where French says the present with "depuis".
+    {"En2Fr", "She has worked here for two years."},
+    // French "depuis" with the present reads as the English present perfect
+    // ("I have lived here for three years"), better than the literal present
+    // this row keeps for its English mirror.
+    {"Fr2En", "Je vis ici depuis trois ans."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
