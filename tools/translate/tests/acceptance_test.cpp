@@ -1667,6 +1667,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English present perfect with "for" reads as the French compound past
     // with "pendant", where French says the present with "depuis".
     {"En2Fr", "She has worked here for two years."},
+    // English "it takes" and a noun reads as "prendre" ("Il prend patience").
+    {"En2Fr", "It takes patience to learn."},
     // French "depuis" with the present reads as the English present perfect
     // ("I have lived here for three years"), better than the literal present
     // this row keeps for its English mirror.
