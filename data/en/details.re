@@ -1140,6 +1140,10 @@ Didn't
 ?1How long has ?3 ?4?5
 (^|[.!?] )How long (he|she) ([a-z]+ed)([^a-zA-Z][^.!?]*\?|\?)
 ?1How long has ?2 ?3?4
+(^|[^a-zA-Z])for for([^a-zA-Z]|$)
+?1for?2
+(^|[^a-zA-Z])(looks|look|looked) like that (I|you|he|she|it|we|they|there|this|the|my|your|his|her|our|their|someone|somebody|nobody|everyone|everybody)([ '])
+?1?2 like ?3?4
 (^|[.!?] )How long (worked|lived|stayed|waited|studied|taught|known|played|slept|been)([^a-zA-Z][^.!?]*\?|\?)
 ?1How long have you ?2?3
 µ

@@ -38,7 +38,7 @@ DEFINE(HAPPENED, "arrivé,arrivée,arrivés,arrivées")
 // A definite article that opens the sentence before a noun named in
 // general is left out in English ("La vie est courte" is "Life is short",
 // "Les gens" "People").
-DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,éducation,nature,musique,histoire,science,politique,religion,art,justice,beauté,société,humanité,gens")
+DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,éducation,nature,musique,histoire,science,politique,religion,art,justice,beauté,société,humanité,gens,printemps,automne,hiver,sport,football,tennis,mathématiques,physique,chimie,philosophie,littérature,poésie,astronomie,astrologie,technologie,médecine,violence,pollution,racisme,patience,courage,sagesse,amitié,gloire,paresse,jalousie,avortement")
 // The participles of coming and going that are nouns as well.
 DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
 DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
@@ -372,12 +372,29 @@ KEYWORD("le","la","les","l'") {
   MATCH(KWRD("la") + WORD(COUNTRY)) {
     ACTION { #1 { DELETE = TRUE } }
   }
+  // A generic noun with its adjective drops the article as well, the
+  // adjective going first ("La vie moderne est difficile" is "Modern life
+  // is difficult", "l'hiver dernier" "last winter").
+  MATCH(TYPE(XX) + WORD("Le,La,Les,L'") + WORD(GENERICNOUN) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 }
+      #2 { NEWPOS = 2 DELETE = TRUE }
+      #3 { NEWPOS = 4 }
+      #4 { NEWPOS = 3 }
+    }
+  }
+  MATCH(KWRD("la") + WORD(GENERICNOUN) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 DELETE = TRUE }
+      #2 { NEWPOS = 3 }
+      #3 { NEWPOS = 2 }
+    }
+  }
   // A complement after the noun names which: the article stays ("la vie de
   // mon père" is "the life of my father").
   MATCH(KWRD("la") + WORD(GENERICNOUN) + WORD("de,de le,de la,de les,que,qui,dont,où")) {
-    ACTION { #1 { GRAMTYPE = RD } }
-  }
-  MATCH(KWRD("la") + WORD(GENERICNOUN) + TYPE(AA)) {
     ACTION { #1 { GRAMTYPE = RD } }
   }
   MATCH(TYPE(XX) + KWRD("la") | WORD("Le,La,Les,L'") + WORD(GENERICNOUN)) {
@@ -1121,7 +1138,44 @@ DEFINE(NECANPRONOUN, "me,m',te,t',se,s',nous,vous,le,la,l',les,lui,leur,y,en")
 DEFINE(INFINITIVEEND, "er,ir,re")
 DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
+DEFINE(THANKEDEND, "é,ée,és,ées,i,ie,is,u,ue,us,it,ert")
 KEYWORD("de") {
+  // "Merci de" opening a request before an infinitive is "please", before
+  // a noun "thank you for" ("Merci de fermer la porte" is "Please close the
+  // door", "Merci de votre aide" "Thank you for your help").
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("me,m'") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 me" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("nous") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 us" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("vous") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 you" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("te,t'") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 you" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("le,l'") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 it" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("la") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 her" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("les") + WORD("avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$2 for $6 them" } #2 { TRANSLATION = "thank you" } #6 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("être,avoir") + TYPE(PT,PI)|SUFFIX(THANKEDEND)) {
+    ACTION { #3 { TRANSLATION = "for" } #4 { DELETE = TRUE } #5 { MODE = GERUND } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #2 { TRANSLATION = "please" } #3 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de") + WORD("le,la,l',les,me,m',nous,lui,leur") + TYPE(TOVERB)) {
+    ACTION { #2 { TRANSLATION = "please" } #3 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + WORD("Merci,merci") + KWRD("de")) {
+    ACTION { #3 { TRANSLATION = "for" } }
+  }
   // "venir de" before an infinitive is "have just" and the participle ("Je
   // viens de finir" is "I have just finished").
   MATCH(WORD("viens,venons,venez,viennent") + KWRD("de") + TYPE(TOVERB)) {
@@ -1198,7 +1252,26 @@ KEYWORD("est - ce que") {
 // "depuis" before a stretch of time is "for" ("depuis trois ans" is "for
 // three years", "depuis des années" "for years").
 DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,année,semaine,jour,heure,minute,siècle")
+// A present lasting "depuis" a stretch of time is the English present
+// perfect ("J'habite ici depuis trois ans" is "I have lived here for three
+// years", "Il est malade depuis hier" "He has been sick since yesterday").
+DEFINE(SINCEHAVE, "je,j',tu,nous,vous,ils,elles")
+DEFINE(SINCEHAS, "il,elle,on")
+DEFINE(SINCEVERB, "VT,VI,BE")
+DEFINE(SINCEBETWEEN, "ici,là,malade,marié,mariée,mariés,en France,à Paris,seul,seule,très,beaucoup")
 KEYWORD("depuis") {
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #3 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #3 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEBETWEEN) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #4 { TRANSLATION = "for" } }
+  }
   MATCH(KWRD("depuis") + WORD("de les,des") + WORD(SINCESPAN)) {
     ACTION { #1 { TRANSLATION = "for" } #2 { DELETE = TRUE } }
   }
@@ -1475,6 +1548,12 @@ KEYWORD(ETREPRESENT) {
   MATCH(KWRD(ETREPRESENT) + WORD("assis,assise,assises")) {
     ACTION { #2 { GRAMTYPE = AA TRANSLATION = "sitting" } }
   }
+  MATCH(WORD("me,m',te,t',se,s',nous,vous") + KWRD(ETREPRESENT) + WORD("réveillé,réveillée,réveillés,réveillées")) {
+    ACTION { #3 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("réveillé,réveillée,réveillés,réveillées")) {
+    ACTION { #2 { GRAMTYPE = AA TRANSLATION = "awake" } }
+  }
   MATCH(KWRD(ETREPRESENT) + WORD("tomber malade,tomber amoureux,tomber amoureux de")) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
   }
@@ -1612,6 +1691,37 @@ KEYWORD(ASKVERB) {
 // The future asks with "will" ("Viendra-t-il ?" is "Will he come?",
 // "Viendras-tu ?" "Will you come?", "Viendrez-vous ?" too).
 KEYWORD("-") {
+  // A participle of a state asked with "être" stays the adjective ("Es-tu
+  // occupé ?" is "Are you busy?", "Es-tu réveillé ?" "Are you awake?").
+  MATCH(WORD("suis,es,est,sommes,êtes,sont,Suis,Es,Est,Sommes,Êtes,Sont") + KWRD("-") + WORD("je,tu,il,elle,on,nous,vous,ils,elles") + WORD("occupé,occupée,occupés,occupées")) {
+    ACTION { #4 { GRAMTYPE = AA TRANSLATION = "busy" } }
+  }
+  MATCH(WORD("suis,es,est,sommes,êtes,sont,Suis,Es,Est,Sommes,Êtes,Sont") + KWRD("-") + WORD("je,tu,il,elle,on,nous,vous,ils,elles") + WORD("réveillé,réveillée,réveillés,réveillées")) {
+    ACTION { #4 { GRAMTYPE = AA TRANSLATION = "awake" } }
+  }
+  MATCH(WORD("suis,es,est,sommes,êtes,sont,Suis,Es,Est,Sommes,Êtes,Sont") + KWRD("-") + WORD("je,tu,il,elle,on,nous,vous,ils,elles") + TYPE(DD) + WORD("réveillé,réveillée,réveillés,réveillées")) {
+    ACTION { #5 { GRAMTYPE = AA TRANSLATION = "awake" } }
+  }
+  // The compound past asked by inversion before an irregular participle
+  // asks with "did" too ("As-tu pris le bus ?" is "Did you take the bus?").
+  MATCH(WORD("as,As") + KWRD("-") + WORD("tu") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avez,Avez") + KWRD("-") + WORD("vous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("a,A") + KWRD("-") + WORD("il") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("a,A") + KWRD("-") + WORD("elle") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avons,Avons") + KWRD("-") + WORD("nous") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ont,Ont") + KWRD("-") + WORD("ils,elles") + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $4" } #4 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(XX) + WORD("a,A") + KWRD("-") + WORD("il,elle")) {
     ACTION { #2 { GRAMTYPE = HT } }
   }
@@ -1914,7 +2024,26 @@ DEFINE(NECANFORM, "peux,peut,pouvons,pouvez,peuvent,pouvais,pouvait,pouvions,pou
 DEFINE(NEASKVERB, "VT,VI,VR,VA")
 DEFINE(NEASKWANT, "veux,veut,voulez,voulons,veulent")
 DEFINE(NEASKINF, "VT,VI,VR,VA,BE,HA")
+DEFINE(MANAGENOW, "arrive,arrives,arrivons,arrivez,arrivent,parviens,parvient,parvenons,parvenez,parviennent")
+DEFINE(MANAGETHEN, "arrivais,arrivait,arrivions,arriviez,arrivaient,parvenais,parvenait,parvenions,parveniez,parvenaient")
+DEFINE(MANAGEINF, "VT,VI,VR,VA")
+DEFINE(MANAGESELF, "me,m',te,t',se,s',nous,vous")
 KEYWORD("ne") {
+  // "ne pas arriver à", "ne pas parvenir à" and an infinitive is "can't",
+  // in the imperfect "couldn't"; the reflexive pronoun of the infinitive is
+  // left out ("Je n'arrive pas à me souvenir" is "I can't remember").
+  MATCH(KWRD("ne,n'") + WORD(MANAGENOW) + WORD("pas") + WORD("à") + WORD(MANAGESELF) + TYPE(MANAGEINF)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "can't $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(MANAGENOW) + WORD("pas") + WORD("à") + TYPE(MANAGEINF)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "can't $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(MANAGETHEN) + WORD("pas") + WORD("à") + WORD(MANAGESELF) + TYPE(MANAGEINF)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "couldn't $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(MANAGETHEN) + WORD("pas") + WORD("à") + TYPE(MANAGEINF)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "couldn't $5" } #5 { MODE = INFINITIVE } }
+  }
   // A question asked by inversion between "ne" and "pas" asks with
   // "don't" or "doesn't", "aren't" or "isn't" before the subject
   // ("Pourquoi ne viens-tu pas ?" is "Why don't you come?", "N'es-tu pas
@@ -2186,8 +2315,16 @@ DEFINE(INCLAUSE, "SS,AA,AI,AP,NP,RD,RI,PP,OO,OD,OI,OS,OA,OL,DD,NN,VT,VI,VR,BE,GT
 DEFINE(CLAUSEEND, "!,.,?")
 KEYWORD("plus") {
   // "plus rien", "plus jamais", "plus personne" keep their own words.
-  MATCH(KWRD("plus") + WORD("rien,jamais,personne,aucun,aucune,que")) {
+  MATCH(WORD("ne,n'") + TYPE(ONLYVERB) + KWRD("plus") + WORD("que,qu'")) {
+    ACTION { #3 { GRAMTYPE = DD } }
+  }
+  MATCH(KWRD("plus") + WORD("rien,jamais,personne,aucun,aucune")) {
     ACTION { #1 { GRAMTYPE = DD } }
+  }
+  // Elsewhere "plus que" compares ("Ça blesse plus que tu ne crois" is "It
+  // hurts more than you think").
+  MATCH(KWRD("plus") + WORD("que,qu'")) {
+    ACTION { #2 { TRANSLATION = "than" } }
   }
   // "plus de" before a noun is "any more" ("Je n'ai plus d'argent" is "I
   // don't have any more money").
@@ -2305,6 +2442,10 @@ KEYWORD(THATWORD) {
   }
   MATCH(WORD("plus,moins") + TYPE(AA,DD) + KWRD("que,qu'")) {
     ACTION { #3 { TRANSLATION = "than" } }
+  }
+  // "moins que" with nothing between compares too.
+  MATCH(WORD("moins") + KWRD("que,qu'")) {
+    ACTION { #2 { TRANSLATION = "than" } }
   }
   MATCH(WORD(BETTERWORD) + KWRD("que,qu'") + WORD("moi")) {
     ACTION { #1 { TRANSLATION = "better" } #2 { TRANSLATION = "than" } #3 { TRANSLATION = "me" } }

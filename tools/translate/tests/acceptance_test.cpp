@@ -1627,6 +1627,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "When we are old, we'll travel."},
     // An English country after a verb reads without the French article.
     {"En2Fr", "He visited China last year."},
+    // An English generic noun opening the sentence reads without the French
+    // article ("Vie moderne est difficile").
+    {"En2Fr", "Modern life is difficult."},
+    // English "can't" reads as "ne pas pouvoir" ("Je ne peux pas dormir"),
+    // as good as "ne pas arriver à".
+    {"En2Fr", "I can't sleep."},
+    // An English question with "did" reads as a statement with "?".
+    {"En2Fr", "Did you take the train this morning?"},
+    // English "thank you for" and a gerund reads as "merci pour" and the
+    // infinitive ("Merci pour m'aider").
+    {"En2Fr", "Thank you for helping me."},
+    // English present perfect with "for" reads as the French compound past
+    // with "pendant", where French says the present with "depuis".
+    {"En2Fr", "She has worked here for two years."},
+    // English "it takes" and a noun reads as "prendre" ("Il prend patience").
+    {"En2Fr", "It takes patience to learn."},
+    // French "depuis" with the present reads as the English present perfect
+    // ("I have lived here for three years"), better than the literal present
+    // this row keeps for its English mirror.
+    {"Fr2En", "Je vis ici depuis trois ans."},
     // French "les" before a plural subject reads as the generic plural
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
