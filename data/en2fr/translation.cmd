@@ -264,6 +264,26 @@ KEYWORD("$AP$") {
   }
 }
 KEYWORD("$AI$") {
+  // "some" between a verb (and its object pronoun) and an everyday mass
+  // noun names a part of it: the partitive article, as with no determiner
+  // ("I want some water" is "Je veux de l'eau", "Give me some bread"
+  // "Donne-moi du pain"); "need" keeps "besoin d'un peu de". A plural
+  // keeps "des" through the entry of "some".
+  MATCH(WORD("need,needs,needed") + KWRD("$AI$") | WORD("some") + TYPE(SS)) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION {
+      #2 { DELETE = TRUE }
+      #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + WORD("me,him,her,us,them") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION {
+      #3 { DELETE = TRUE }
+      #4 { INSERT = "the;of" GENDER = 4 NUMBER = 4 }
+    }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
