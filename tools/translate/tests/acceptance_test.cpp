@@ -1850,6 +1850,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "laisser ... tranquille" reads into English as "leave ...
     // alone" only with a present or an imperative of "laisser".
     {"Fr2En", "Elle ne nous laissera pas tranquilles."},
+    // French "un peu" before an adjective reads into English as "a bit".
+    {"Fr2En", "Tu as l'air un peu fatigué."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
