@@ -467,6 +467,25 @@ KEYWORD("alone") {
     ACTION { #3 { TRANSLATION = "tranquille" } }
   }
 }
+// "we both", "they both" before a verb are "tous les deux" after it, the
+// verb keeping its tense ("They both work here" is "Ils travaillent tous
+// les deux ici"); "like" takes its person through its own entry.
+KEYWORD("both") {
+  MATCH(WORD("we,We") + KWRD("both") + TYPE(VT,VI,VR,YF,XG)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 tous les deux" }
+      #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("both") + TYPE(VT,VI,VR,YF,XG)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 tous les deux" }
+      #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}
 // An opening "Leave" and its pronoun before "alone" are one imperative,
 // the pronoun joined to the verb ("Leave us alone" is "Laisse-nous
 // tranquilles").
@@ -809,31 +828,31 @@ KEYWORD("be") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("it,him")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous le $3" } #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("them")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous les $3" } #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("me")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous me $3" } #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("you")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous te $3" } #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("it,him")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils le $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("them")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils les $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("me")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils me $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("us")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils nous $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("you")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils te $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("it,him")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
@@ -967,13 +986,13 @@ KEYWORD("be") {
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous $3" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL }
     }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils $3" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL }
     }
   }
   MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS)) {
@@ -1530,7 +1549,7 @@ KEYWORD("we") {
   MATCH(KWRD("we") | WORD("we,We") + WORD("are") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL }
     }
   }
 }
@@ -1835,13 +1854,13 @@ KEYWORD("$DD$") {
   MATCH(WORD("we,We") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL }
     }
   }
   MATCH(WORD("they,They") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL }
     }
   }
   MATCH(TYPE(NP) + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {

@@ -1847,6 +1847,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "tous les deux" after the verb stays there in English ("They
     // hate me both").
     {"Fr2En", "Ils me détestent tous les deux."},
+    {"Fr2En", "Ils vivent tous les deux ici."},
     // French "laisser ... tranquille" reads into English as "leave ...
     // alone" only with a present or an imperative of "laisser".
     {"Fr2En", "Elle ne nous laissera pas tranquilles."},
