@@ -120,6 +120,7 @@ DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sug
 // A plural noun in the same place is named in part too ("We sell cars"
 // is "Nous vendons des voitures"); these nouns end in s in the singular.
 DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,physics,mathematics,series,species,success,process,progress,access,chess,tennis,lens,yes,this,us,Paris,Texas,Christmas")
+DEFINE(ABSTRACTNOUN, "life,death,love,peace,war,freedom,liberty,truth,justice,happiness,beauty,nature,history,art,music,science,philosophy,religion,politics,literature,poetry,mathematics,math,physics,chemistry,biology,geography,economics,medicine,democracy,violence,progress,success,society,humanity,youth,silence,reality,fate")
 DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 // A profession after "be" takes no article in French ("I am a teacher" is
@@ -146,6 +147,23 @@ KEYWORD("$SS$") {
   }
   MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #3 { NUMBER = 3 } }
+  }
+  // An abstract noun or a field of study after a verb, "for", "about" or
+  // "against", with no determiner, names the thing in general and takes
+  // the definite article ("He studies history" is "Il étudie l'histoire",
+  // "Don't fear death" "Ne crains pas la mort", "for freedom" "pour la
+  // liberté"); "need" keeps "besoin de" ("besoin d'amour").
+  MATCH(WORD("need,needs,needed") + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
+    ACTION { #3 { INSERT = "the" } }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD("for,about,against") + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
+    ACTION { #2 { INSERT = "the" } }
   }
   MATCH(WORD(GENERICVERB) + KWRD("$SS$")) {
     ACTION { #2 { INSERT = "the" } }
