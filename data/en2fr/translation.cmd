@@ -121,6 +121,8 @@ DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sug
 // is "Nous vendons des voitures"); these nouns end in s in the singular.
 DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,physics,mathematics,series,species,success,process,progress,access,chess,tennis,lens,yes,this,us,Paris,Texas,Christmas")
 DEFINE(ABSTRACTNOUN, "life,death,love,peace,war,freedom,liberty,truth,justice,happiness,beauty,nature,history,art,music,science,philosophy,religion,politics,literature,poetry,mathematics,math,physics,chemistry,biology,geography,economics,medicine,democracy,violence,progress,success,society,humanity,youth,silence,reality,fate")
+DEFINE(CLAUSEOPENER, "when,When,if,If,because,Because,sometimes,Sometimes,usually,Usually,often,Often,maybe,Maybe,perhaps,Perhaps,but,while,While,until,since,Since,although,Although,where,why,whether")
+DEFINE(PLURALNOUN, "people,children,men,women,police,feet,teeth,mice")
 DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 // A profession after "be" takes no article in French ("I am a teacher" is
@@ -193,6 +195,21 @@ KEYWORD("$SS$") {
     ACTION { #2 { GRAMTYPE = SS } }
   }
   MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  // So does a plural noun that opens a clause after a conjunction or an
+  // adverb of frequency ("When children play" is "Quand les enfants
+  // jouent", "Sometimes people lie" "Parfois les gens mentent").
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | WORD(PLURALNOUN) + TYPE(VT,VI,VR,VA,BE,HA,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | WORD(PLURALNOUN) + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | SUFFIX("s") + TYPE(VT,VI,VR,VA,BE,HA,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | SUFFIX("s") + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
     ACTION { #2 { INSERT = "the" } }
   }
   // So does one before a past or a modal ("People thought", "Things will

@@ -1853,6 +1853,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle ne nous laissera pas tranquilles."},
     // French "un peu" before an adjective reads into English as "a bit".
     {"Fr2En", "Tu as l'air un peu fatigué."},
+    // A French generic plural subject keeps its article in English ("the
+    // children").
+    {"Fr2En", "Parfois les enfants pleurent."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
