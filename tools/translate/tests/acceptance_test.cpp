@@ -1848,6 +1848,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // hate me both").
     {"Fr2En", "Ils me détestent tous les deux."},
     {"Fr2En", "Ils vivent tous les deux ici."},
+    {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
     // alone" only with a present or an imperative of "laisser".
     {"Fr2En", "Elle ne nous laissera pas tranquilles."},
