@@ -398,6 +398,43 @@ KEYWORD("please") {
   MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
     ACTION { #1 { GRAMTYPE = DD } }
   }
+  // "leave" and a pronoun before "alone" ask for peace: "tranquille"
+  // ("Please leave me alone" is "S'il te plaît laisse-moi tranquille").
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("me") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - moi tranquille" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("him") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - le tranquille" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("her") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - la tranquille" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("us") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - nous tranquilles" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("them") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - les tranquilles" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("me")) {
     ACTION { #2 { GRAMTYPE = VT } }
     PHRASE {
