@@ -120,6 +120,9 @@ DEFINE(MASSNOUN, "water,milk,bread,money,coffee,tea,wine,beer,meat,fish,rice,sug
 // A plural noun in the same place is named in part too ("We sell cars"
 // is "Nous vendons des voitures"); these nouns end in s in the singular.
 DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,physics,mathematics,series,species,success,process,progress,access,chess,tennis,lens,yes,this,us,Paris,Texas,Christmas")
+DEFINE(ABSTRACTNOUN, "life,death,love,peace,war,freedom,liberty,truth,justice,happiness,beauty,nature,history,art,music,science,philosophy,religion,politics,literature,poetry,mathematics,math,physics,chemistry,biology,geography,economics,medicine,democracy,violence,progress,success,society,humanity,youth,silence,reality,fate")
+DEFINE(CLAUSEOPENER, "when,When,if,If,because,Because,sometimes,Sometimes,usually,Usually,often,Often,maybe,Maybe,perhaps,Perhaps,but,while,While,until,since,Since,although,Although,where,why,whether")
+DEFINE(PLURALNOUN, "people,children,men,women,police,feet,teeth,mice")
 DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 // A profession after "be" takes no article in French ("I am a teacher" is
@@ -146,6 +149,23 @@ KEYWORD("$SS$") {
   }
   MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(MASSNOUN)) {
     ACTION { #3 { NUMBER = 3 } }
+  }
+  // An abstract noun or a field of study after a verb, "for", "about" or
+  // "against", with no determiner, names the thing in general and takes
+  // the definite article ("He studies history" is "Il étudie l'histoire",
+  // "Don't fear death" "Ne crains pas la mort", "for freedom" "pour la
+  // liberté"); "need" keeps "besoin de" ("besoin d'amour").
+  MATCH(WORD("need,needs,needed") + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
+    ACTION { #2 { NUMBER = 2 } }
+  }
+  MATCH(WORD("not,never") + TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
+    ACTION { #3 { INSERT = "the" } }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD("for,about,against") + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
+    ACTION { #2 { INSERT = "the" } }
   }
   MATCH(WORD(GENERICVERB) + KWRD("$SS$")) {
     ACTION { #2 { INSERT = "the" } }
@@ -175,6 +195,21 @@ KEYWORD("$SS$") {
     ACTION { #2 { GRAMTYPE = SS } }
   }
   MATCH(TYPE(XX) + KWRD("$SS$") | FUPR(S) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  // So does a plural noun that opens a clause after a conjunction or an
+  // adverb of frequency ("When children play" is "Quand les enfants
+  // jouent", "Sometimes people lie" "Parfois les gens mentent").
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | WORD(PLURALNOUN) + TYPE(VT,VI,VR,VA,BE,HA,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | WORD(PLURALNOUN) + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | SUFFIX("s") + TYPE(VT,VI,VR,VA,BE,HA,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | SUFFIX("s") + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
     ACTION { #2 { INSERT = "the" } }
   }
   // So does one before a past or a modal ("People thought", "Things will
@@ -264,6 +299,26 @@ KEYWORD("$AP$") {
   }
 }
 KEYWORD("$AI$") {
+  // "some" between a verb (and its object pronoun) and an everyday mass
+  // noun names a part of it: the partitive article, as with no determiner
+  // ("I want some water" is "Je veux de l'eau", "Give me some bread"
+  // "Donne-moi du pain"); "need" keeps "besoin d'un peu de". A plural
+  // keeps "des" through the entry of "some".
+  MATCH(WORD("need,needs,needed") + KWRD("$AI$") | WORD("some") + TYPE(SS)) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION {
+      #2 { DELETE = TRUE }
+      #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(TYPE(VT,JT,PT,HT) + WORD("me,him,her,us,them") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION {
+      #3 { DELETE = TRUE }
+      #4 { INSERT = "the;of" GENDER = 4 NUMBER = 4 }
+    }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
@@ -342,6 +397,43 @@ KEYWORD("please") {
   }
   MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
     ACTION { #1 { GRAMTYPE = DD } }
+  }
+  // "leave" and a pronoun before "alone" ask for peace: "tranquille"
+  // ("Please leave me alone" is "S'il te plaît laisse-moi tranquille").
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("me") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - moi tranquille" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("him") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - le tranquille" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("her") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - la tranquille" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("us") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - nous tranquilles" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD("leave") + WORD("them") + WORD("alone")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - les tranquilles" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
   }
   MATCH(KWRD("please") | WORD("Please") + TYPE(PLEASEVERB) + WORD("me")) {
     ACTION { #2 { GRAMTYPE = VT } }
@@ -445,6 +537,25 @@ KEYWORD("alone") {
   }
   MATCH(WORD("Leave,leave,leaves,left,leaving") + WORD("me,him,her,it") + KWRD("alone")) {
     ACTION { #3 { TRANSLATION = "tranquille" } }
+  }
+}
+// "we both", "they both" before a verb are "tous les deux" after it, the
+// verb keeping its tense ("They both work here" is "Ils travaillent tous
+// les deux ici"); "like" takes its person through its own entry.
+KEYWORD("both") {
+  MATCH(WORD("we,We") + KWRD("both") + TYPE(VT,VI,VR,YF,XG)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 tous les deux" }
+      #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(WORD("they,They") + KWRD("both") + TYPE(VT,VI,VR,YF,XG)) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 tous les deux" }
+      #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL }
+    }
   }
 }
 // An opening "Leave" and its pronoun before "alone" are one imperative,
@@ -789,31 +900,31 @@ KEYWORD("be") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que tu nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("it,him")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous le $3" } #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("them")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous les $3" } #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("me")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous me $3" } #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS) + WORD("you")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous te $3" } #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("it,him")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils le $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("them")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils les $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils les $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("me")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils me $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils me $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("us")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils nous $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils nous $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS) + WORD("you")) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils te $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils te $3" } #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
   MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS) + WORD("it,him")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que il le $3" } #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
@@ -947,13 +1058,13 @@ KEYWORD("be") {
   MATCH(KWRD("be") | WORD("Are,are") + WORD("we") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que nous $3" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL }
     }
   }
   MATCH(KWRD("be") | WORD("Are,are") + WORD("they") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que ils $3" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL }
     }
   }
   MATCH(KWRD("be") | WORD("Is,is") + WORD("he") + TYPE(GERUNDS)) {
@@ -1510,7 +1621,7 @@ KEYWORD("we") {
   MATCH(KWRD("we") | WORD("we,We") + WORD("are") + TYPE(GERUNDS)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL }
     }
   }
 }
@@ -1815,13 +1926,13 @@ KEYWORD("$DD$") {
   MATCH(WORD("we,We") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = FIRST NUMBER = PLURAL }
     }
   }
   MATCH(WORD("they,They") + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2" }
-      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL }
+      #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL }
     }
   }
   MATCH(TYPE(NP) + KWRD("$DD$") | WORD(MIDADVERB) + TYPE(PRESENTVERB)) {

@@ -565,9 +565,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // brother is new"); Italian and French give the possessive before a
     // name only.
     {"Es2En", "El coche de mi hermano es nuevo."},
-    // English "some" before a singular noun is read as "a little" ("un peu
-    // de"), not as the French partitive.
-    {"En2Fr", "She has some bread."},
     // "gustare", "piacere" with "a" and a noun read back word for word ("To
     // my sister he likes the apples").
     {"Es2En", "A mi hermana le gustan las manzanas."},
@@ -989,11 +986,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you have to" reads into French with "devoir" ("Tu dois
     // travailler"), not the impersonal "il faut".
     {"En2Fr", "You have to work."},
-    // English "some" before a singular reads into Italian and French as "a
-    // little" ("un po' di pane", "un peu de pain"), not the partitive article.
+    // English "some" before a singular reads into Italian as "a little"
+    // ("un po' di pane"), and into French so where no verb stands before it
+    // ("Il y a un peu de neige"), not the partitive article.
     {"En2It", "I buy some bread."},
-    {"En2Fr", "I buy some bread."},
-    {"En2Fr", "I take some oil."},
     {"En2Fr", "There is some snow."},
     // French questions asked without inversion or with "est-ce que" read
     // back word by word ("What she kitchen?"): the English progressive is
@@ -1896,6 +1892,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "come" before a role reads back as "wie", and "insegnante"
     // as the masculine "Lehrer".
     {"It2De", "Lei lavora come insegnante."},
+    {"Fr2En", "Ils vivent tous les deux ici."},
+    {"Fr2En", "Nous aimons tous les deux le thé."},
+    // French "laisser ... tranquille" reads into English as "leave ...
+    // alone" only with a present or an imperative of "laisser".
+    {"Fr2En", "Elle ne nous laissera pas tranquilles."},
+    // French "un peu" before an adjective reads into English as "a bit".
+    {"Fr2En", "Tu as l'air un peu fatigué."},
+    // A French generic plural subject keeps its article in English ("the
+    // children").
+    {"Fr2En", "Parfois les enfants pleurent."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
