@@ -114,7 +114,9 @@ CHugeDic* CChangeWordType::GetDictionary() const {
 }
 
 WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
-  word->SavedType = word->Type;
+  // Mostly the same already: the word-translation pass walks a word again
+  // for every span whose context reaches it.
+  if (word->SavedType != word->Type) word->SavedType = word->Type;
   CHugeDic* dictionary = GetDictionary();
   if (!dictionary) return node;
   // Every word asks for the entry of its type: few keys, asked again and
