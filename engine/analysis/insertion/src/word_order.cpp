@@ -6,6 +6,7 @@
 
 #include "platform/system/pump.h"
 #include "qob/dictionary/huge_dic.h"
+#include "qob/dictionary/kept_lookups.h"
 #include "qob/translation_user.h"
 
 namespace qob {
@@ -53,7 +54,9 @@ CHugeDic* CFillInterChangePattern::GetDictionary() const {
 WordNode* CFillInterChangePattern::Step(WordNode* node, CWord* word) {
   CHugeDic* dictionary = GetDictionary();
   std::string data;
-  if (dictionary && dictionary->Lookup(word->Type, data) && !data.empty()) {
+  // Every word asks for the entry of its type: few keys, asked again and
+  // again.
+  if (dictionary && KeptLookup(*dictionary, word->Type, data) && !data.empty()) {
     word->Pattern = data[0];
   }
   return node;

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "insertion_fixture.h"
+#include "qob/dictionary/huge_dic.h"
 #include "qob/insertion/insertion_stages.h"
 
 namespace qob {
@@ -71,6 +75,45 @@ TEST_F(TypeChangeTest, WordsOfOneTypeEachEvaluateTheEntryForThemselves) {
   CChangeWordType pass(pair_.user.get(), s.get(), "T");
   pass.Run();
   EXPECT_EQ(testing::TypedTextsOf(*s), "casa/AA bien/DD mesa/VV perro/AA muy/DD gato/VV");
+}
+
+TEST_F(TypeChangeTest, AnswersFollowEveryChangeOfTheDictionary) {
+  // The entries each thread keeps are those the dictionary holds now:
+  // every pass runs twice, the second on what the first kept. A prefix
+  // making a key of eight letters or more is kept apart from the short ones.
+  CHugeDic& types = *pair_.data->SourceDictionary(0);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* short_result;  // of prefix "T"
+    const char* long_result;   // of prefix "LONGKEY"
+  };
+  const Step steps[] = {
+      {"as made", [] {}, "casa/VV bien/DD rojo/AA", "casa/SS bien/DD rojo/AA"},
+      {"an entry added", [&] { ASSERT_EQ(types.AddEntry("LONGKEYAA", "{\"SS\"}"), 1); },
+       "casa/VV bien/DD rojo/AA", "casa/SS bien/DD rojo/SS"},
+      {"entries replaced",
+       [&] {
+         ASSERT_EQ(types.PutEntry("TSS", "{\"NP\"}"), 1);
+         ASSERT_EQ(types.PutEntry("TDD", "{\"AV\"}"), 1);
+       },
+       "casa/NP bien/AV rojo/AA", "casa/SS bien/DD rojo/SS"},
+      {"the dictionary made anew",
+       [&] { pair_.SetSourceDictionary(0, "TAA\n{\"VV\"}\nLONGKEYSS\n{\"AA\"}\n"); },
+       "casa/SS bien/DD rojo/VV", "casa/AA bien/DD rojo/AA"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& [prefix, expected] :
+           {std::pair{"T", step.short_result}, std::pair{"LONGKEY", step.long_result}}) {
+        auto s = SentenceOf("casa/SS bien/DD rojo/AA");
+        CChangeWordType pass(pair_.user.get(), s.get(), prefix);
+        pass.Run();
+        EXPECT_EQ(testing::TypedTextsOf(*s), expected) << step.what << ", " << prefix;
+      }
+    }
+  }
 }
 
 TEST_F(TypeChangeTest, StatementsActAndReflexiveFlagIsKept) {
