@@ -371,6 +371,7 @@ class Compiler {
     std::string run;
     std::vector<std::bitset<256>> needs;
     std::vector<uint16_t> pairs;
+    std::vector<std::pair<size_t, std::vector<Program::AlternativeKeys>>> choices;
     for (size_t guard = n.size(); scan != kNoNode && guard > 0;
          scan = MainChainNext(scan), --guard) {
       const Node& node = n[scan];
@@ -386,6 +387,7 @@ class Compiler {
         run.clear();
       }
       AddNeeds(node, needs);
+      if (node.op == kBranch && !IsLoneBranch(scan)) AddChoiceKeys(scan, choices);
     }
     SetAnchor(n[0].arg);
     if (prog_.anchored) SetGate(n[0].arg);
@@ -419,6 +421,64 @@ class Compiler {
     constexpr size_t kMaxNeeds = 4;
     if (needs.size() > kMaxNeeds) needs.resize(kMaxNeeds);
     prog_.needs = std::move(needs);
+    // The choices whose shortest literal is longest tell most texts apart;
+    // fewer alternatives cost less to test.
+    std::stable_sort(choices.begin(), choices.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first > b.first : a.second.size() < b.second.size();
+    });
+    constexpr size_t kMaxChoices = 2;
+    for (auto& choice : choices) {
+      if (prog_.needs_any.size() == kMaxChoices) break;
+      prog_.needs_any.push_back(std::move(choice.second));
+    }
+  }
+
+  // Adds to `choices` the keys of the chain of alternatives that begins at
+  // branch node `head` (a choice of the main chain), with the length of its
+  // shortest literal; nothing when an alternative holds no literal of
+  // kMinChoiceLiteral characters or more (a short one tells little).
+  void AddChoiceKeys(int32_t head,
+                     std::vector<std::pair<size_t, std::vector<Program::AlternativeKeys>>>& choices) {
+    constexpr size_t kMinChoiceLiteral = 3;
+    const auto& n = prog_.nodes;
+    const int32_t end = MainChainNext(head);
+    std::vector<Program::AlternativeKeys> keys;
+    size_t shortest = std::string::npos;
+    for (int32_t branch = head; branch != kNoNode && n[static_cast<size_t>(branch)].op == kBranch;
+         branch = n[static_cast<size_t>(branch)].next) {
+      const std::string literal = LongestLiteral(n[static_cast<size_t>(branch)].arg, end);
+      if (literal.size() < kMinChoiceLiteral) return;
+      shortest = std::min(shortest, literal.size());
+      auto pair = [&literal](size_t i) {
+        return static_cast<uint16_t>(TextBytes::PairBit(static_cast<unsigned char>(literal[i]),
+                                                        static_cast<unsigned char>(literal[i + 1])));
+      };
+      keys.push_back({pair(0), pair(literal.size() - 2)});
+    }
+    if (!keys.empty()) choices.emplace_back(shortest, std::move(keys));
+  }
+
+  // The longest run of literals (joined across group marks) on the main
+  // chain of the alternative whose body begins at `body`, up to `end`, the
+  // node its choice leads to; every match through the alternative holds
+  // it. The walk stops at a loop's way back.
+  std::string LongestLiteral(int32_t body, int32_t end) const {
+    const auto& n = prog_.nodes;
+    std::string run, longest;
+    for (int32_t scan = body, guard = static_cast<int32_t>(n.size());
+         scan != kNoNode && scan != end && guard > 0; --guard) {
+      const Node& node = n[static_cast<size_t>(scan)];
+      if (node.op == kExactly) {
+        run.append(prog_.literals, static_cast<size_t>(node.arg), static_cast<size_t>(node.len));
+        if (run.size() >= longest.size()) longest = run;
+      } else if (!TakesNothing(scan)) {
+        run.clear();
+      }
+      const int32_t next = MainChainNext(scan);
+      if (next != kNoNode && next <= scan) break;
+      scan = next;
+    }
+    return longest;
   }
 
   // The node after `i` on the main chain: the body of a lone branch (a

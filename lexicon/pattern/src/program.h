@@ -90,6 +90,17 @@ struct Program {
   // the runs first (a word's ending tells more than its start); a few
   // tested one by one cost less than a whole set.
   std::vector<uint16_t> needs_pairs;
+  // Choices of the main chain whose every alternative holds a literal:
+  // every match takes one of them, so a text that holds the keys
+  // (TextBytes::Holds) of none of them holds no match. An alternative's
+  // keys are the first and the last pair of its longest literal (a lone
+  // character: that character, twice). Word lists ("(always|often|never)")
+  // turn most texts away here that pass every single-character test.
+  struct AlternativeKeys {
+    uint16_t first = 0;
+    uint16_t last = 0;
+  };
+  std::vector<std::vector<AlternativeKeys>> needs_any;
   // Where a try can succeed, a superset worked out at compile time: at a
   // position whose character is in `starts`, at the start of the text when
   // `starts_at_bol`, at its end when `starts_at_eol`, and anywhere when

@@ -109,6 +109,13 @@ bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
   for (const auto& need : program->needs) {
     if ((need & bytes.present).none()) return false;
   }
+  for (const auto& choice : program->needs_any) {
+    if (std::none_of(choice.begin(), choice.end(), [&bytes](const auto& keys) {
+          return bytes.Holds(keys.first) && bytes.Holds(keys.last);
+        })) {
+      return false;
+    }
+  }
   return true;
 }
 

@@ -55,6 +55,11 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text,
   bool needs_held = (program.needs_each & ~bytes.present).none();
   for (const uint16_t pair : program.needs_pairs) needs_held = needs_held && bytes.pairs.test(pair);
   for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
+  for (const auto& choice : program.needs_any) {
+    bool any = false;
+    for (const auto& keys : choice) any = any || (bytes.Holds(keys.first) && bytes.Holds(keys.last));
+    needs_held = needs_held && any;
+  }
   size_t found = 0;
   std::vector<std::pair<size_t, size_t>> runs;  // from, min_end
   if (every_start) {
