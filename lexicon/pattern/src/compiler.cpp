@@ -437,8 +437,9 @@ class Compiler {
   // branch node `head` (a choice of the main chain), with the length of its
   // shortest literal; nothing when an alternative holds no literal of
   // kMinChoiceLiteral characters or more (a short one tells little).
-  void AddChoiceKeys(int32_t head,
-                     std::vector<std::pair<size_t, std::vector<Program::AlternativeKeys>>>& choices) {
+  void AddChoiceKeys(
+      int32_t head,
+      std::vector<std::pair<size_t, std::vector<Program::AlternativeKeys>>>& choices) {
     constexpr size_t kMinChoiceLiteral = 3;
     const auto& n = prog_.nodes;
     const int32_t end = MainChainNext(head);
@@ -450,8 +451,8 @@ class Compiler {
       if (literal.size() < kMinChoiceLiteral) return;
       shortest = std::min(shortest, literal.size());
       auto pair = [&literal](size_t i) {
-        return static_cast<uint16_t>(TextBytes::PairBit(static_cast<unsigned char>(literal[i]),
-                                                        static_cast<unsigned char>(literal[i + 1])));
+        return static_cast<uint16_t>(TextBytes::PairBit(
+            static_cast<unsigned char>(literal[i]), static_cast<unsigned char>(literal[i + 1])));
       };
       keys.push_back({pair(0), pair(literal.size() - 2)});
     }

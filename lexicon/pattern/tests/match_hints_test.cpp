@@ -57,7 +57,8 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text,
   for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
   for (const auto& choice : program.needs_any) {
     bool any = false;
-    for (const auto& keys : choice) any = any || (bytes.Holds(keys.first) && bytes.Holds(keys.last));
+    for (const auto& keys : choice)
+      any = any || (bytes.Holds(keys.first) && bytes.Holds(keys.last));
     needs_held = needs_held && any;
   }
   size_t found = 0;
