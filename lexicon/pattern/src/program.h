@@ -92,10 +92,12 @@ struct Program {
   std::vector<uint16_t> needs_pairs;
   // Choices of the main chain whose every alternative holds a literal:
   // every match takes one of them, so a text that holds the keys
-  // (TextBytes::Holds) of none of them holds no match. An alternative's
-  // keys are the first and the last pair of its longest literal (a lone
-  // character: that character, twice). Word lists ("(always|often|never)")
-  // turn most texts away here that pass every single-character test.
+  // (TextBytes::triples) of none of them holds no match. An alternative's
+  // keys are the first and the last three characters of its longest
+  // literal, which takes in the literals right before and after the choice
+  // when it begins or ends the alternative (" me " of "[aeiou] (me|te) ").
+  // Word lists turn most texts away here that pass every test of single
+  // characters and pairs.
   struct AlternativeKeys {
     uint16_t first = 0;
     uint16_t last = 0;
@@ -169,7 +171,7 @@ struct Program {
   std::bitset<256> gate_run;
   Starts gate_next;
   bool gate_next_any = true;
-  int groups = 0;                    // number of groups (0-9)
+  int groups = 0;  // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
   // "+" and the run classes two: the first character, then the rest).

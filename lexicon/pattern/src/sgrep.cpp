@@ -111,7 +111,7 @@ bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
   }
   for (const auto& choice : program->needs_any) {
     if (std::none_of(choice.begin(), choice.end(), [&bytes](const auto& keys) {
-          return bytes.Holds(keys.first) && bytes.Holds(keys.last);
+          return bytes.triples.test(keys.first) && bytes.triples.test(keys.last);
         })) {
       return false;
     }

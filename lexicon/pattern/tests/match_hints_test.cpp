@@ -58,7 +58,7 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text,
   for (const auto& choice : program.needs_any) {
     bool any = false;
     for (const auto& keys : choice)
-      any = any || (bytes.Holds(keys.first) && bytes.Holds(keys.last));
+      any = any || (bytes.triples.test(keys.first) && bytes.triples.test(keys.last));
     needs_held = needs_held && any;
   }
   size_t found = 0;
@@ -133,6 +133,9 @@ TEST(CSGrepHints, SameMatchesOnPatternShapes) {
       ":bx|:Bz",
       "de el|del",
       "(de|a) (el|la)",
+      " (me|te|nos) (lo|la)",
+      "x(ab|)yz",
+      "ab(cd)*ef",
   };
   const std::vector<std::string> texts = {
       "",
@@ -143,6 +146,7 @@ TEST(CSGrepHints, SameMatchesOnPatternShapes) {
       "year 2019, 9 and 99 \tend  ",
       "a.b. c. (x.) \"y.\"",
       "xxyy zzz a b c del de la",
+      "dime me lo, xyz xabyz abef abcdcdef",
   };
   ExpectSameMatchesOnTable(patterns, texts);
 }

@@ -198,6 +198,7 @@ TEST(CSGrepArrayTexts, QuickPassKeepsEveryMatch) {
       {"^([Ee]stoy|[Ee]st(a|\xE1)s) ((muy|tan) )?cansad[oa]", "[?0]"},
       {"(ab+c|x(yz|zy)w|:d:dkg)$", "<?1>"},
       {"(tres|cuatro)?:b*(gatos|perros)", "animales"},
+      {"^([A-Z][a-z]*[aeiou]) (me|te|nos) (lo|la)([.,]|$)", "?1?2?3?4"},
   };
   std::vector<std::string> records, patterns;
   for (const auto& [pattern, replacement] : table) {
@@ -223,6 +224,8 @@ TEST(CSGrepArrayTexts, QuickPassKeepsEveryMatch) {
       "abbbc xzyw 12kg",
       "xyzw abc",
       "tres gatos y perros",
+      "Dile me lo.",
+      "Dile melo, dile me lo.",
   };
   size_t changed = 0;
   for (const std::string& text : texts) {

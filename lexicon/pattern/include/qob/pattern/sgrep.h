@@ -52,7 +52,7 @@ namespace qob {
 namespace pattern_internal {
 struct Program;
 struct LazyProgram;
-}
+}  // namespace pattern_internal
 
 // The positions of one match in the text it was found in: slot 0 is the
 // whole match, slots 1-9 the groups in the order of their opening
@@ -91,12 +91,20 @@ struct QOB_PATTERN_API TextBytes {
   static constexpr size_t PairBit(unsigned char a, unsigned char b) {
     return (static_cast<size_t>(a) * 67u + b) & (kPairBits - 1);
   }
+  // The same for runs of three bytes, which tell short words apart (" me "
+  // against " mesa" and "come ").
+  static constexpr size_t kTripleBits = 2048;
+  static constexpr size_t TripleBit(unsigned char a, unsigned char b, unsigned char c) {
+    return (static_cast<size_t>(a) * 4483u + static_cast<size_t>(b) * 67u + c) & (kTripleBits - 1);
+  }
   explicit TextBytes(std::string_view text) {
-    unsigned char prev = 0;
+    unsigned char before = 0, prev = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       const auto c = static_cast<unsigned char>(text[i]);
       present.set(c);
       if (i > 0) pairs.set(PairBit(prev, c));
+      if (i > 1) triples.set(TripleBit(before, prev, c));
+      before = prev;
       prev = c;
     }
   }
@@ -109,6 +117,7 @@ struct QOB_PATTERN_API TextBytes {
   }
   std::bitset<256> present;
   std::bitset<kPairBits> pairs;
+  std::bitset<kTripleBits> triples;
 };
 
 class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
