@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 
 #include "matcher.h"
@@ -119,14 +120,45 @@ bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
   return true;
 }
 
-uint16_t CSGrep::PrefilterKey() const {
+namespace {
+
+// Bytes by how often ordinary text holds them, most often first; a byte
+// not listed is rarer than all of them.
+constexpr std::string_view kCommonBytes =
+    " eaosnrtildcumphgbvfyqjzkwx.,'EAOSNRTILDCUMPHGBVFYQJZKWX";
+
+}  // namespace
+
+std::vector<uint16_t> CSGrep::PrefilterKeys() const {
   const Program* program = this->program();
-  if (!program) return TextBytes::kNoKey;
-  if (!program->needs_pairs.empty()) return program->needs_pairs.front();
+  if (!program) return {};
+  auto choice_keys = [program](size_t max_alternatives) {
+    std::vector<uint16_t> keys;
+    if (program->needs_any.empty() || program->needs_any.front().size() > max_alternatives) {
+      return keys;
+    }
+    for (const auto& alternative : program->needs_any.front()) {
+      keys.push_back(static_cast<uint16_t>(TextBytes::kTripleKeys + alternative.first));
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+  };
+  constexpr size_t kShortChoice = 8;
+  if (std::vector<uint16_t> keys = choice_keys(kShortChoice); !keys.empty()) return keys;
+  if (!program->needs_pairs.empty()) return {program->needs_pairs.front()};
+  size_t rarest = 256;
+  size_t rank = 0;
   for (size_t c = 0; c < 256; ++c) {
-    if (program->needs_each.test(c)) return static_cast<uint16_t>(TextBytes::kPairBits + c);
+    if (!program->needs_each.test(c)) continue;
+    const size_t at = std::min(kCommonBytes.find(static_cast<char>(c)), kCommonBytes.size());
+    if (rarest == 256 || at > rank) {
+      rarest = c;
+      rank = at;
+    }
   }
-  return TextBytes::kNoKey;
+  if (rarest < 256) return {static_cast<uint16_t>(TextBytes::kByteKeys + rarest)};
+  return choice_keys(std::numeric_limits<size_t>::max());
 }
 
 bool CSGrep::Match(std::string_view text) { return Match(text, last_); }

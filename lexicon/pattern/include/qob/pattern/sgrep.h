@@ -42,6 +42,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/archive/archive.h"
 #include "platform/archive/serializable.h"
@@ -108,12 +109,15 @@ struct QOB_PATTERN_API TextBytes {
       prev = c;
     }
   }
-  // Keys of CSGrep::PrefilterKey: a pair's bit, kPairBits + a byte, or
-  // kNoKey (every text holds it).
+  // Keys of CSGrep::PrefilterKeys: a pair's bit, kByteKeys + a byte,
+  // kTripleKeys + a triple's bit, or kNoKey (every text holds it).
+  static constexpr uint16_t kByteKeys = kPairBits;
+  static constexpr uint16_t kTripleKeys = kByteKeys + 256;
   static constexpr uint16_t kNoKey = 0xFFFF;
   bool Holds(uint16_t key) const {
-    if (key < kPairBits) return pairs.test(key);
-    return key >= kPairBits + 256 || present.test(key - kPairBits);
+    if (key < kByteKeys) return pairs.test(key);
+    if (key < kTripleKeys) return present.test(key - kByteKeys);
+    return key >= kTripleKeys + kTripleBits || triples.test(key - kTripleKeys);
   }
   std::bitset<256> present;
   std::bitset<kPairBits> pairs;
@@ -167,10 +171,12 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // False when no text holding only the bytes of `bytes` can hold a match
   // (and when there is no program); true says only that one may.
   bool MayOccurIn(const TextBytes& bytes) const;
-  // One thing every match needs, for a list's quick pass (TextBytes::Holds
-  // false: MayOccurIn is false too): a pair of its literal, else one of
-  // its characters, else TextBytes::kNoKey.
-  uint16_t PrefilterKey() const;
+  // Keys of which every text that holds a match holds one at least, for a
+  // list's quick pass (TextBytes::Holds false for all: MayOccurIn is false
+  // too): the three characters that begin each alternative of a short
+  // choice, else a pair of its literal, else its rarest character, else
+  // the alternatives of a long choice; empty when every text may match.
+  std::vector<uint16_t> PrefilterKeys() const;
 
   // The same, keeping the slots in this object for GroupStart, GroupEnd,
   // MatchLength and the three-argument Substitute.
