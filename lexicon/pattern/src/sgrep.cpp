@@ -146,6 +146,12 @@ std::vector<uint16_t> CSGrep::PrefilterKeys() const {
   };
   constexpr size_t kShortChoice = 8;
   if (std::vector<uint16_t> keys = choice_keys(kShortChoice); !keys.empty()) return keys;
+  // Three characters of a literal tell texts apart better than a pair; the
+  // last ones, as a word's ending tells more than its start.
+  if (const std::string& must = program->must; must.size() >= 3) {
+    const auto* c = reinterpret_cast<const unsigned char*>(must.data() + must.size() - 3);
+    return {static_cast<uint16_t>(TextBytes::kTripleKeys + TextBytes::TripleBit(c[0], c[1], c[2]))};
+  }
   if (!program->needs_pairs.empty()) return {program->needs_pairs.front()};
   size_t rarest = 256;
   size_t rank = 0;

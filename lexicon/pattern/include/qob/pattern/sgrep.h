@@ -174,8 +174,9 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // Keys of which every text that holds a match holds one at least, for a
   // list's quick pass (TextBytes::Holds false for all: MayOccurIn is false
   // too): the three characters that begin each alternative of a short
-  // choice, else a pair of its literal, else its rarest character, else
-  // the alternatives of a long choice; empty when every text may match.
+  // choice, else the last three characters of its longest literal, else a
+  // pair of it, else its rarest character, else the alternatives of a long
+  // choice; empty when every text may match.
   std::vector<uint16_t> PrefilterKeys() const;
 
   // The same, keeping the slots in this object for GroupStart, GroupEnd,
