@@ -33,7 +33,11 @@ struct CSGrepArray::KeyList {
     uint16_t key;
     uint32_t begin, end;  // in `patterns`, ascending
   };
-  std::vector<Bucket> buckets;     // one per key in use
+  std::vector<Bucket> buckets;  // one per key in use
+  // For each key but kNoKey, its bucket + 1 (0: no pattern has it), so
+  // that a pass reads the keys a text holds off the text itself.
+  std::vector<uint32_t> bucket_of;
+  uint32_t no_key = 0;             // kNoKey's bucket + 1 (0: none)
   std::vector<uint32_t> patterns;  // indices, by bucket
 };
 
@@ -46,16 +50,27 @@ class Candidates {
   explicit Candidates(size_t size) : words_((size + 63) / 64) {
     if (words_ > kInline) heap_.resize(words_);
   }
-  // The patterns of the buckets whose key `bytes` holds.
-  template <class Buckets>
-  void Fill(const Buckets& buckets, const std::vector<uint32_t>& patterns, const TextBytes& bytes) {
+  // The patterns whose keys `text` holds.
+  template <class List>
+  void Fill(const List& list, std::string_view text) {
     uint64_t* bits = data();
     std::fill(bits, bits + words_, uint64_t{0});
-    for (const auto& bucket : buckets) {
-      if (!bytes.Holds(bucket.key)) continue;
-      for (uint32_t i = bucket.begin; i < bucket.end; ++i) {
-        bits[patterns[i] / 64] |= uint64_t{1} << (patterns[i] % 64);
+    auto add = [&list, bits](uint32_t bucket) {
+      if (bucket == 0) return;
+      const auto& b = list.buckets[bucket - 1];
+      for (uint32_t i = b.begin; i < b.end; ++i) {
+        bits[list.patterns[i] / 64] |= uint64_t{1} << (list.patterns[i] % 64);
       }
+    };
+    add(list.no_key);
+    if (list.bucket_of.empty()) return;  // no pattern
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    const uint32_t* bucket_of = list.bucket_of.data();
+    for (size_t i = 0; i < text.size(); ++i) {
+      add(bucket_of[TextBytes::kByteKeys + c[i]]);
+      if (i > 0) add(bucket_of[TextBytes::PairBit(c[i - 1], c[i])]);
+      if (i > 1)
+        add(bucket_of[TextBytes::kTripleKeys + TextBytes::TripleBit(c[i - 2], c[i - 1], c[i])]);
     }
   }
   // The first candidate at `from` or after; `end` when none.
@@ -154,6 +169,11 @@ const CSGrepArray::KeyList& CSGrepArray::Keys() const {
       list.patterns.push_back(index);
       ++list.buckets.back().end;
     }
+    list.bucket_of.assign(TextBytes::kTripleKeys + TextBytes::kTripleBits, 0);
+    for (size_t b = 0; b < list.buckets.size(); ++b) {
+      const uint16_t key = list.buckets[b].key;
+      (key == TextBytes::kNoKey ? list.no_key : list.bucket_of[key]) = static_cast<uint32_t>(b + 1);
+    }
   });
   return *keys_;
 }
@@ -235,7 +255,7 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
   TextBytes bytes(text);
   const KeyList& keys = Keys();
   Candidates candidates(keys.size);
-  candidates.Fill(keys.buckets, keys.patterns, bytes);
+  candidates.Fill(keys, text);
   const size_t end = std::min(keys.size, patterns_.size());
   for (size_t i = candidates.Next(0, end); i < end; i = candidates.Next(i + 1, end)) {
     const CSGrep& grep = *patterns_[i];
@@ -248,7 +268,7 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
     if (!all) return numbered_ ? grep.Id() : static_cast<int>(i);
     any = true;
     bytes = TextBytes(text);
-    candidates.Fill(keys.buckets, keys.patterns, bytes);
+    candidates.Fill(keys, text);
   }
   return all ? (any ? 1 : 0) : -1;
 }
