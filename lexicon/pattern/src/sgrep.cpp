@@ -129,6 +129,11 @@ constexpr std::string_view kCommonBytes =
 
 }  // namespace
 
+std::bitset<256> CSGrep::NeededBytes() const {
+  const Program* program = this->program();
+  return program ? program->needs_each : std::bitset<256>();
+}
+
 std::vector<uint16_t> CSGrep::PrefilterKeys() const {
   const Program* program = this->program();
   if (!program) return {};

@@ -29,6 +29,9 @@ struct CSGrepArray::KeyList {
   // Per pattern, its key when it has one only, else kNoKey: a search in
   // order tests that one key, and leaves the rest to MayOccurIn.
   std::vector<uint16_t> single;
+  // Per pattern, CSGrep::NeededBytes: the test that turns most of the
+  // patterns a pass finds away, kept beside the index to spare a call.
+  std::vector<std::bitset<256>> needed;
   struct Bucket {
     uint16_t key;
     uint32_t begin, end;  // in `patterns`, ascending
@@ -157,6 +160,7 @@ const CSGrepArray::KeyList& CSGrepArray::Keys() const {
       std::vector<uint16_t> keys = patterns_[i]->PrefilterKeys();
       if (keys.empty()) keys.push_back(TextBytes::kNoKey);
       list.single.push_back(keys.size() == 1 ? keys.front() : TextBytes::kNoKey);
+      list.needed.push_back(patterns_[i]->NeededBytes());
       for (const uint16_t key : keys) keyed.emplace_back(key, static_cast<uint32_t>(i));
     }
     std::sort(keyed.begin(), keyed.end());
@@ -258,6 +262,7 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
   candidates.Fill(keys, text);
   const size_t end = std::min(keys.size, patterns_.size());
   for (size_t i = candidates.Next(0, end); i < end; i = candidates.Next(i + 1, end)) {
+    if ((keys.needed[i] & ~bytes.present).any()) continue;
     const CSGrep& grep = *patterns_[i];
     if (!grep.MayOccurIn(bytes)) continue;
     if (!grep.ReplaceAll(text, false, max_length, limit)) {

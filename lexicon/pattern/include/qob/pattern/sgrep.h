@@ -178,6 +178,8 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // pair of it, else its rarest character, else the alternatives of a long
   // choice; empty when every text may match.
   std::vector<uint16_t> PrefilterKeys() const;
+  // The characters every match holds each of (none without a program).
+  std::bitset<256> NeededBytes() const;
 
   // The same, keeping the slots in this object for GroupStart, GroupEnd,
   // MatchLength and the three-argument Substitute.
