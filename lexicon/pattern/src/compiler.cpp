@@ -371,9 +371,11 @@ class Compiler {
     std::string run;
     std::vector<std::bitset<256>> needs;
     std::vector<uint16_t> pairs;
+    std::vector<std::pair<size_t, std::vector<Program::AlternativeKeys>>> choices;
     for (size_t guard = n.size(); scan != kNoNode && guard > 0;
          scan = MainChainNext(scan), --guard) {
       const Node& node = n[scan];
+      if (node.op == kBranch && !IsLoneBranch(scan)) AddChoiceKeys(scan, run, choices);
       if (node.op == kExactly) {
         const size_t joined = run.size();
         run.append(prog_.literals, static_cast<size_t>(node.arg), static_cast<size_t>(node.len));
@@ -419,6 +421,96 @@ class Compiler {
     constexpr size_t kMaxNeeds = 4;
     if (needs.size() > kMaxNeeds) needs.resize(kMaxNeeds);
     prog_.needs = std::move(needs);
+    // The choices whose shortest literal is longest tell most texts apart;
+    // fewer alternatives cost less to test.
+    std::stable_sort(choices.begin(), choices.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first > b.first : a.second.size() < b.second.size();
+    });
+    constexpr size_t kMaxChoices = 2;
+    for (auto& choice : choices) {
+      if (prog_.needs_any.size() == kMaxChoices) break;
+      prog_.needs_any.push_back(std::move(choice.second));
+    }
+  }
+
+  // Adds to `choices` the keys of the chain of alternatives that begins at
+  // branch node `head` (a choice of the main chain, right after the literal
+  // run `before`), with the length of its shortest literal; nothing when an
+  // alternative holds no literal of kMinChoiceLiteral characters or more (a
+  // short one tells little).
+  void AddChoiceKeys(
+      int32_t head, const std::string& before,
+      std::vector<std::pair<size_t, std::vector<Program::AlternativeKeys>>>& choices) {
+    constexpr size_t kMinChoiceLiteral = 3;
+    const auto& n = prog_.nodes;
+    const int32_t end = MainChainNext(head);
+    const std::string after = LeadingLiteral(end);
+    std::vector<Program::AlternativeKeys> keys;
+    size_t shortest = std::string::npos;
+    for (int32_t branch = head; branch != kNoNode && n[static_cast<size_t>(branch)].op == kBranch;
+         branch = n[static_cast<size_t>(branch)].next) {
+      const std::string literal =
+          LongestLiteral(n[static_cast<size_t>(branch)].arg, end, before, after);
+      if (literal.size() < kMinChoiceLiteral) return;
+      shortest = std::min(shortest, literal.size());
+      auto triple = [&literal](size_t i) {
+        const auto* c = reinterpret_cast<const unsigned char*>(literal.data() + i);
+        return static_cast<uint16_t>(TextBytes::TripleBit(c[0], c[1], c[2]));
+      };
+      keys.push_back({triple(0), triple(literal.size() - 3)});
+    }
+    if (!keys.empty()) choices.emplace_back(shortest, std::move(keys));
+  }
+
+  // The literal run (joined across group marks) the main chain takes first
+  // from node `scan` on; empty when it begins with something else.
+  std::string LeadingLiteral(int32_t scan) const {
+    const auto& n = prog_.nodes;
+    std::string run;
+    for (int32_t guard = static_cast<int32_t>(n.size()); scan != kNoNode && guard > 0; --guard) {
+      const Node& node = n[static_cast<size_t>(scan)];
+      if (node.op == kExactly) {
+        run.append(prog_.literals, static_cast<size_t>(node.arg), static_cast<size_t>(node.len));
+      } else if (!TakesNothing(scan)) {
+        break;
+      }
+      const int32_t next = MainChainNext(scan);
+      if (next != kNoNode && next <= scan) break;
+      scan = next;
+    }
+    return run;
+  }
+
+  // The longest run of literals (joined across group marks) on the main
+  // chain of the alternative whose body begins at `body`, up to `end`, the
+  // node its choice leads to; every match through the alternative holds
+  // it. A run that begins the body follows `before`, the run the choice
+  // comes right after, and one that ends it is followed by `after`. The
+  // walk stops at a loop's way back (the end is then not known).
+  std::string LongestLiteral(int32_t body, int32_t end, const std::string& before,
+                             const std::string& after) const {
+    const auto& n = prog_.nodes;
+    std::string run = before, longest;
+    int32_t scan = body;
+    for (int32_t guard = static_cast<int32_t>(n.size());
+         scan != kNoNode && scan != end && guard > 0; --guard) {
+      const Node& node = n[static_cast<size_t>(scan)];
+      if (node.op == kExactly) {
+        run.append(prog_.literals, static_cast<size_t>(node.arg), static_cast<size_t>(node.len));
+      } else if (!TakesNothing(scan)) {
+        if (run.size() >= longest.size()) longest = run;
+        run.clear();
+      }
+      const int32_t next = MainChainNext(scan);
+      if (next != kNoNode && next <= scan) {
+        scan = kNoNode;
+        break;
+      }
+      scan = next;
+    }
+    if (scan == end) run += after;
+    if (run.size() >= longest.size()) longest = run;
+    return longest;
   }
 
   // The node after `i` on the main chain: the body of a lone branch (a

@@ -90,6 +90,19 @@ struct Program {
   // the runs first (a word's ending tells more than its start); a few
   // tested one by one cost less than a whole set.
   std::vector<uint16_t> needs_pairs;
+  // Choices of the main chain whose every alternative holds a literal:
+  // every match takes one of them, so a text that holds the keys
+  // (TextBytes::triples) of none of them holds no match. An alternative's
+  // keys are the first and the last three characters of its longest
+  // literal, which takes in the literals right before and after the choice
+  // when it begins or ends the alternative (" me " of "[aeiou] (me|te) ").
+  // Word lists turn most texts away here that pass every test of single
+  // characters and pairs.
+  struct AlternativeKeys {
+    uint16_t first = 0;
+    uint16_t last = 0;
+  };
+  std::vector<std::vector<AlternativeKeys>> needs_any;
   // Where a try can succeed, a superset worked out at compile time: at a
   // position whose character is in `starts`, at the start of the text when
   // `starts_at_bol`, at its end when `starts_at_eol`, and anywhere when
@@ -158,7 +171,7 @@ struct Program {
   std::bitset<256> gate_run;
   Starts gate_next;
   bool gate_next_any = true;
-  int groups = 0;                    // number of groups (0-9)
+  int groups = 0;  // number of groups (0-9)
   // The automaton matcher's states: node i owns the states state_base[i]
   // to state_base[i] + StateCount(node i) - 1 (a literal one per character,
   // "+" and the run classes two: the first character, then the rest).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 
 #include "matcher.h"
@@ -109,17 +110,66 @@ bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
   for (const auto& need : program->needs) {
     if ((need & bytes.present).none()) return false;
   }
+  for (const auto& choice : program->needs_any) {
+    if (std::none_of(choice.begin(), choice.end(), [&bytes](const auto& keys) {
+          return bytes.triples.test(keys.first) && bytes.triples.test(keys.last);
+        })) {
+      return false;
+    }
+  }
   return true;
 }
 
-uint16_t CSGrep::PrefilterKey() const {
+namespace {
+
+// Bytes by how often ordinary text holds them, most often first; a byte
+// not listed is rarer than all of them.
+constexpr std::string_view kCommonBytes =
+    " eaosnrtildcumphgbvfyqjzkwx.,'EAOSNRTILDCUMPHGBVFYQJZKWX";
+
+}  // namespace
+
+std::bitset<256> CSGrep::NeededBytes() const {
   const Program* program = this->program();
-  if (!program) return TextBytes::kNoKey;
-  if (!program->needs_pairs.empty()) return program->needs_pairs.front();
-  for (size_t c = 0; c < 256; ++c) {
-    if (program->needs_each.test(c)) return static_cast<uint16_t>(TextBytes::kPairBits + c);
+  return program ? program->needs_each : std::bitset<256>();
+}
+
+std::vector<uint16_t> CSGrep::PrefilterKeys() const {
+  const Program* program = this->program();
+  if (!program) return {};
+  auto choice_keys = [program](size_t max_alternatives) {
+    std::vector<uint16_t> keys;
+    if (program->needs_any.empty() || program->needs_any.front().size() > max_alternatives) {
+      return keys;
+    }
+    for (const auto& alternative : program->needs_any.front()) {
+      keys.push_back(static_cast<uint16_t>(TextBytes::kTripleKeys + alternative.first));
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+  };
+  constexpr size_t kShortChoice = 8;
+  if (std::vector<uint16_t> keys = choice_keys(kShortChoice); !keys.empty()) return keys;
+  // Three characters of a literal tell texts apart better than a pair; the
+  // last ones, as a word's ending tells more than its start.
+  if (const std::string& must = program->must; must.size() >= 3) {
+    const auto* c = reinterpret_cast<const unsigned char*>(must.data() + must.size() - 3);
+    return {static_cast<uint16_t>(TextBytes::kTripleKeys + TextBytes::TripleBit(c[0], c[1], c[2]))};
   }
-  return TextBytes::kNoKey;
+  if (!program->needs_pairs.empty()) return {program->needs_pairs.front()};
+  size_t rarest = 256;
+  size_t rank = 0;
+  for (size_t c = 0; c < 256; ++c) {
+    if (!program->needs_each.test(c)) continue;
+    const size_t at = std::min(kCommonBytes.find(static_cast<char>(c)), kCommonBytes.size());
+    if (rarest == 256 || at > rank) {
+      rarest = c;
+      rank = at;
+    }
+  }
+  if (rarest < 256) return {static_cast<uint16_t>(TextBytes::kByteKeys + rarest)};
+  return choice_keys(std::numeric_limits<size_t>::max());
 }
 
 bool CSGrep::Match(std::string_view text) { return Match(text, last_); }

@@ -1,5 +1,8 @@
 #include "qob/pattern/sgrep_array.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -15,10 +18,86 @@ using pattern_internal::PatternRecord;
 
 PLATFORM_IMPLEMENT_SERIAL(CSGrepArray, "CSGrepArray", 1)
 
+// The patterns' keys (CSGrep::PrefilterKeys), by pattern for a search in
+// order (FindFirstMatch), and by key for a pass over the whole list
+// (Apply), where a text is tried on the patterns of the keys it holds,
+// found through the keys the list uses, not by testing every pattern's in
+// turn.
 struct CSGrepArray::KeyList {
   std::once_flag once;
-  std::vector<uint16_t> keys;
+  size_t size = 0;  // patterns in the array
+  // Per pattern, its key when it has one only, else kNoKey: a search in
+  // order tests that one key, and leaves the rest to MayOccurIn.
+  std::vector<uint16_t> single;
+  // Per pattern, CSGrep::NeededBytes: the test that turns most of the
+  // patterns a pass finds away, kept beside the index to spare a call.
+  std::vector<std::bitset<256>> needed;
+  struct Bucket {
+    uint16_t key;
+    uint32_t begin, end;  // in `patterns`, ascending
+  };
+  std::vector<Bucket> buckets;  // one per key in use
+  // For each key but kNoKey, its bucket + 1 (0: no pattern has it), so
+  // that a pass reads the keys a text holds off the text itself.
+  std::vector<uint32_t> bucket_of;
+  uint32_t no_key = 0;             // kNoKey's bucket + 1 (0: none)
+  std::vector<uint32_t> patterns;  // indices, by bucket
 };
+
+namespace {
+
+// The patterns of a list a text may match, as a set of their indices (on
+// the stack for lists of up to 1024 patterns).
+class Candidates {
+ public:
+  explicit Candidates(size_t size) : words_((size + 63) / 64) {
+    if (words_ > kInline) heap_.resize(words_);
+  }
+  // The patterns whose keys `text` holds.
+  template <class List>
+  void Fill(const List& list, std::string_view text) {
+    uint64_t* bits = data();
+    std::fill(bits, bits + words_, uint64_t{0});
+    auto add = [&list, bits](uint32_t bucket) {
+      if (bucket == 0) return;
+      const auto& b = list.buckets[bucket - 1];
+      for (uint32_t i = b.begin; i < b.end; ++i) {
+        bits[list.patterns[i] / 64] |= uint64_t{1} << (list.patterns[i] % 64);
+      }
+    };
+    add(list.no_key);
+    if (list.bucket_of.empty()) return;  // no pattern
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    const uint32_t* bucket_of = list.bucket_of.data();
+    for (size_t i = 0; i < text.size(); ++i) {
+      add(bucket_of[TextBytes::kByteKeys + c[i]]);
+      if (i > 0) add(bucket_of[TextBytes::PairBit(c[i - 1], c[i])]);
+      if (i > 1)
+        add(bucket_of[TextBytes::kTripleKeys + TextBytes::TripleBit(c[i - 2], c[i - 1], c[i])]);
+    }
+  }
+  // The first candidate at `from` or after; `end` when none.
+  size_t Next(size_t from, size_t end) const {
+    const uint64_t* bits = heap_.empty() ? inline_.data() : heap_.data();
+    size_t word = from / 64;
+    if (word >= words_) return end;
+    uint64_t rest = bits[word] & (~uint64_t{0} << (from % 64));
+    while (rest == 0) {
+      if (++word == words_) return end;
+      rest = bits[word];
+    }
+    return word * 64 + static_cast<size_t>(std::countr_zero(rest));
+  }
+
+ private:
+  static constexpr size_t kInline = 16;
+  uint64_t* data() { return heap_.empty() ? inline_.data() : heap_.data(); }
+  size_t words_;
+  std::array<uint64_t, kInline> inline_;
+  std::vector<uint64_t> heap_;
+};
+
+}  // namespace
 
 CSGrepArray::CSGrepArray() = default;
 
@@ -69,14 +148,38 @@ void CSGrepArray::AddRecord(int id, std::string_view pattern, std::string_view r
 
 void CSGrepArray::PatternsChanged() { keys_ = std::make_unique<KeyList>(); }
 
-const std::vector<uint16_t>& CSGrepArray::Keys() const {
-  static const std::vector<uint16_t> none;
+const CSGrepArray::KeyList& CSGrepArray::Keys() const {
+  static const KeyList none;
   if (!keys_) return none;
   std::call_once(keys_->once, [this] {
-    keys_->keys.reserve(patterns_.size());
-    for (const auto& grep : patterns_) keys_->keys.push_back(grep->PrefilterKey());
+    KeyList& list = *keys_;
+    list.size = patterns_.size();
+    std::vector<std::pair<uint16_t, uint32_t>> keyed;
+    list.single.reserve(patterns_.size());
+    for (size_t i = 0; i < patterns_.size(); ++i) {
+      std::vector<uint16_t> keys = patterns_[i]->PrefilterKeys();
+      if (keys.empty()) keys.push_back(TextBytes::kNoKey);
+      list.single.push_back(keys.size() == 1 ? keys.front() : TextBytes::kNoKey);
+      list.needed.push_back(patterns_[i]->NeededBytes());
+      for (const uint16_t key : keys) keyed.emplace_back(key, static_cast<uint32_t>(i));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    list.patterns.reserve(keyed.size());
+    for (const auto& [key, index] : keyed) {
+      if (list.buckets.empty() || list.buckets.back().key != key) {
+        const auto at = static_cast<uint32_t>(list.patterns.size());
+        list.buckets.push_back({key, at, at});
+      }
+      list.patterns.push_back(index);
+      ++list.buckets.back().end;
+    }
+    list.bucket_of.assign(TextBytes::kTripleKeys + TextBytes::kTripleBits, 0);
+    for (size_t b = 0; b < list.buckets.size(); ++b) {
+      const uint16_t key = list.buckets[b].key;
+      (key == TextBytes::kNoKey ? list.no_key : list.bucket_of[key]) = static_cast<uint32_t>(b + 1);
+    }
   });
-  return keys_->keys;
+  return *keys_;
 }
 
 void CSGrepArray::ReadFile(std::string_view path) {
@@ -119,9 +222,9 @@ void CSGrepArray::ReadTexts(Next next) {
 int CSGrepArray::FindFirstMatch(std::string_view text, size_t& length) const {
   GrepMatch match;
   const TextBytes bytes(text);
-  const std::vector<uint16_t>& keys = Keys();
+  const KeyList& keys = Keys();
   for (size_t i = 0; i < patterns_.size(); ++i) {
-    if (i < keys.size() && !bytes.Holds(keys[i])) continue;
+    if (i < keys.size && !bytes.Holds(keys.single[i])) continue;
     const CSGrep& grep = *patterns_[i];
     if (grep.MayOccurIn(bytes) && grep.Match(text, match)) {
       length = match.Length();
@@ -154,9 +257,12 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
   // A pattern that needs a character the text lacks changes nothing: it
   // is passed over without a search (the set is made again after a change).
   TextBytes bytes(text);
-  const std::vector<uint16_t>& keys = Keys();
-  for (size_t i = 0; i < patterns_.size(); ++i) {
-    if (i < keys.size() && !bytes.Holds(keys[i])) continue;
+  const KeyList& keys = Keys();
+  Candidates candidates(keys.size);
+  candidates.Fill(keys, text);
+  const size_t end = std::min(keys.size, patterns_.size());
+  for (size_t i = candidates.Next(0, end); i < end; i = candidates.Next(i + 1, end)) {
+    if ((keys.needed[i] & ~bytes.present).any()) continue;
     const CSGrep& grep = *patterns_[i];
     if (!grep.MayOccurIn(bytes)) continue;
     if (!grep.ReplaceAll(text, false, max_length, limit)) {
@@ -167,6 +273,7 @@ int CSGrepArray::Apply(std::string& text, bool all, bool& limit) const {
     if (!all) return numbered_ ? grep.Id() : static_cast<int>(i);
     any = true;
     bytes = TextBytes(text);
+    candidates.Fill(keys, text);
   }
   return all ? (any ? 1 : 0) : -1;
 }

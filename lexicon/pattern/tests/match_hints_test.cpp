@@ -55,6 +55,12 @@ size_t ExpectSameMatches(const std::string& pattern, const std::string& text,
   bool needs_held = (program.needs_each & ~bytes.present).none();
   for (const uint16_t pair : program.needs_pairs) needs_held = needs_held && bytes.pairs.test(pair);
   for (const auto& need : program.needs) needs_held = needs_held && (need & bytes.present).any();
+  for (const auto& choice : program.needs_any) {
+    bool any = false;
+    for (const auto& keys : choice)
+      any = any || (bytes.triples.test(keys.first) && bytes.triples.test(keys.last));
+    needs_held = needs_held && any;
+  }
   size_t found = 0;
   std::vector<std::pair<size_t, size_t>> runs;  // from, min_end
   if (every_start) {
@@ -127,6 +133,9 @@ TEST(CSGrepHints, SameMatchesOnPatternShapes) {
       ":bx|:Bz",
       "de el|del",
       "(de|a) (el|la)",
+      " (me|te|nos) (lo|la)",
+      "x(ab|)yz",
+      "ab(cd)*ef",
   };
   const std::vector<std::string> texts = {
       "",
@@ -137,6 +146,7 @@ TEST(CSGrepHints, SameMatchesOnPatternShapes) {
       "year 2019, 9 and 99 \tend  ",
       "a.b. c. (x.) \"y.\"",
       "xxyy zzz a b c del de la",
+      "dime me lo, xyz xabyz abef abcdcdef",
   };
   ExpectSameMatchesOnTable(patterns, texts);
 }

@@ -191,6 +191,14 @@ TEST(CSGrepArrayTexts, QuickPassKeepsEveryMatch) {
       {":d+ ?%", "?0"},
       {"(x|yz)w", "[?1]"},
       {"^Se no ", "No se "},
+      // Choices whose every alternative holds a literal: a text is tried
+      // only when it holds one of them (nested, optional, classes, case
+      // told apart by a set, anchors beside them).
+      {"(^|[^a-z])(siempre|nunca|ya no) (voy|vas|va)([^a-z]|$)", "?1?3 ?2?4"},
+      {"^([Ee]stoy|[Ee]st(a|\xE1)s) ((muy|tan) )?cansad[oa]", "[?0]"},
+      {"(ab+c|x(yz|zy)w|:d:dkg)$", "<?1>"},
+      {"(tres|cuatro)?:b*(gatos|perros)", "animales"},
+      {"^([A-Z][a-z]*[aeiou]) (me|te|nos) (lo|la)([.,]|$)", "?1?2?3?4"},
   };
   std::vector<std::string> records, patterns;
   for (const auto& [pattern, replacement] : table) {
@@ -210,6 +218,14 @@ TEST(CSGrepArrayTexts, QuickPassKeepsEveryMatch) {
       "yzw xw",
       "lemi elmi mi el",
       "de  el a elx",
+      "siempre voy, nunca va; ya no vas.",
+      "Estoy muy cansado",
+      "est\xE1s cansada y estoy tan cansado",
+      "abbbc xzyw 12kg",
+      "xyzw abc",
+      "tres gatos y perros",
+      "Dile me lo.",
+      "Dile melo, dile me lo.",
   };
   size_t changed = 0;
   for (const std::string& text : texts) {

@@ -42,6 +42,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/archive/archive.h"
 #include "platform/archive/serializable.h"
@@ -52,7 +53,7 @@ namespace qob {
 namespace pattern_internal {
 struct Program;
 struct LazyProgram;
-}
+}  // namespace pattern_internal
 
 // The positions of one match in the text it was found in: slot 0 is the
 // whole match, slots 1-9 the groups in the order of their opening
@@ -91,24 +92,36 @@ struct QOB_PATTERN_API TextBytes {
   static constexpr size_t PairBit(unsigned char a, unsigned char b) {
     return (static_cast<size_t>(a) * 67u + b) & (kPairBits - 1);
   }
+  // The same for runs of three bytes, which tell short words apart (" me "
+  // against " mesa" and "come ").
+  static constexpr size_t kTripleBits = 2048;
+  static constexpr size_t TripleBit(unsigned char a, unsigned char b, unsigned char c) {
+    return (static_cast<size_t>(a) * 4483u + static_cast<size_t>(b) * 67u + c) & (kTripleBits - 1);
+  }
   explicit TextBytes(std::string_view text) {
-    unsigned char prev = 0;
+    unsigned char before = 0, prev = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       const auto c = static_cast<unsigned char>(text[i]);
       present.set(c);
       if (i > 0) pairs.set(PairBit(prev, c));
+      if (i > 1) triples.set(TripleBit(before, prev, c));
+      before = prev;
       prev = c;
     }
   }
-  // Keys of CSGrep::PrefilterKey: a pair's bit, kPairBits + a byte, or
-  // kNoKey (every text holds it).
+  // Keys of CSGrep::PrefilterKeys: a pair's bit, kByteKeys + a byte,
+  // kTripleKeys + a triple's bit, or kNoKey (every text holds it).
+  static constexpr uint16_t kByteKeys = kPairBits;
+  static constexpr uint16_t kTripleKeys = kByteKeys + 256;
   static constexpr uint16_t kNoKey = 0xFFFF;
   bool Holds(uint16_t key) const {
-    if (key < kPairBits) return pairs.test(key);
-    return key >= kPairBits + 256 || present.test(key - kPairBits);
+    if (key < kByteKeys) return pairs.test(key);
+    if (key < kTripleKeys) return present.test(key - kByteKeys);
+    return key >= kTripleKeys + kTripleBits || triples.test(key - kTripleKeys);
   }
   std::bitset<256> present;
   std::bitset<kPairBits> pairs;
+  std::bitset<kTripleBits> triples;
 };
 
 class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
@@ -158,10 +171,15 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // False when no text holding only the bytes of `bytes` can hold a match
   // (and when there is no program); true says only that one may.
   bool MayOccurIn(const TextBytes& bytes) const;
-  // One thing every match needs, for a list's quick pass (TextBytes::Holds
-  // false: MayOccurIn is false too): a pair of its literal, else one of
-  // its characters, else TextBytes::kNoKey.
-  uint16_t PrefilterKey() const;
+  // Keys of which every text that holds a match holds one at least, for a
+  // list's quick pass (TextBytes::Holds false for all: MayOccurIn is false
+  // too): the three characters that begin each alternative of a short
+  // choice, else the last three characters of its longest literal, else a
+  // pair of it, else its rarest character, else the alternatives of a long
+  // choice; empty when every text may match.
+  std::vector<uint16_t> PrefilterKeys() const;
+  // The characters every match holds each of (none without a program).
+  std::bitset<256> NeededBytes() const;
 
   // The same, keeping the slots in this object for GroupStart, GroupEnd,
   // MatchLength and the three-argument Substitute.

@@ -109,12 +109,11 @@ class QOB_PATTERN_API CSGrepArray : public platform::archive::Serializable {
   void SetError(std::string text);
   // Marks the keys below as to be worked out again (the patterns changed).
   void PatternsChanged();
-  // One CSGrep::PrefilterKey per pattern, in order, worked out on first
-  // use (the programs compile on first use too); a text is tried on a
-  // pattern only when it holds the key, one test over a flat list.
-  const std::vector<uint16_t>& Keys() const;
-
+  // The patterns by their CSGrep::PrefilterKey, worked out on first use
+  // (the programs compile on first use too); a text is tried on a pattern
+  // only when it holds the key.
   struct KeyList;
+  const KeyList& Keys() const;
   std::unique_ptr<KeyList> keys_;                  // null: no pattern was ever added
   std::vector<std::unique_ptr<CSGrep>> patterns_;  // never holds null
   bool error_ = false;
