@@ -1416,6 +1416,20 @@ Waren unsere ?1 ?2
 ?1man 
 (dass|weil|warum|wenn|ob|als) er man 
 ?1 man 
+(^|[^A-Za-zÄÖÜäöüß])([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+e )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+?1?2 ?3?4, das ?5
+(^|[^A-Za-zÄÖÜäöüß])([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede) ([a-zäöüß]+e )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+?1?2 ?3?4, die ?5
+(^|[^A-Za-zÄÖÜäöüß])([Ee]in|[Kk]ein|[Mm]ein|[Dd]ein|[Ss]ein|[Ii]hr|[Uu]nser) ([a-zäöüß]+es )?([A-ZÄÖÜ][a-zäöüß]+chen|[A-ZÄÖÜ][a-zäöüß]+lein), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+?1?2 ?3?4, das ?5
+(^|[^A-Za-zÄÖÜäöüß])([Ee]in|[Kk]ein|[Mm]ein|[Dd]ein|[Ss]ein|[Ii]hr|[Uu]nser) ([a-zäöüß]+es )([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+?1?2 ?3?4, das ?5
+(^|[^A-Za-zÄÖÜäöüß])(habe|hast|hat|haben|habt|hatte|hatten|kenne|kennst|kennt|kennen|gibt es|es gibt|sehe|siehst|sieht|sehen|suche|suchst|sucht|suchen|brauche|brauchst|braucht|brauchen|kaufe|kaufst|kauft|kaufen) (ein|kein|mein|dein|sein|ihr|unser) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+?1?2 ?3 ?4?5, das ?6
+([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) (es|er|sie) (sehr |so |zu |nicht |auch |immer |noch )?([A-Za-zÄÖÜäöüß]+) (ist|war|sind|waren)([,.;:!?]|$)
+?1, ?2 ?6 ?4?5?7
+([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) (es|er|sie) (sehr|so|zu|nicht|auch|immer|noch) (ist|war|sind|waren) ([a-zäöüß]+)([,.;:!?]|$)
+?1, ?2 ?5 ?4 ?6?7
 ([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) ([a-zäöüß]+) ([^,.;:!?]+)([,.;:!?]|$)
 ?1, ?2 ?4 ?3?5
 , (der|die|das) ([^,.;:!?]+) (ich|du|wir|ihr)([,.;:!?]|$)
