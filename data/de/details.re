@@ -72,6 +72,14 @@ Eines Tages ?2 ?1
 ?1 ?2 ?3 
 ^(Wo|Wie|Was|Wann|Wer|Warum) (ist|war) es (ge[a-zäöüß]+|passiert|[a-zäöüß]+iert|[a-z]+(an|auf|aus|ein|mit|weg|zurück|ver|be|er|ent)[a-zäöüß]*(t|en))\?
 ?1 ?2 ?3?
+ ich ich([ .!?,;:])
+ ich?1
+(^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])
+?1Ich ?2?3
+(^|[.!?] )Ich ([a-zäöüß]+) ich ([^.!?,;:]+[.!?])
+?1Ich ?2 ?3
+(^|[.!?] )Ich ([a-zäöüß]+ (mir|dir|ihm|ihr|uns|euch|ihnen|mich|dich|ihn|sie|es)) ich ([^.!?,;:]+[.!?])
+?1Ich ?2 ?4
 ^Ich bin([^?]*\?)$
 Bin ich?1
 ^Ich habe([^?]*\?)$

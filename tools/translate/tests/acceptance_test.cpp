@@ -1356,6 +1356,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A dative pronoun of the third person plural reads back as the word
     // for "thanks" ("Io grazie gli"), not as "ringraziare" with "li".
     {"De2It", "Ich danke ihnen."},
+    // The stressed subject pronoun after the Italian verb ("Lo faccio io")
+    // has no German word of its own: it reads back without it.
+    {"De2It", "Ich mache es morgen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
