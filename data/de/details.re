@@ -72,6 +72,12 @@ Eines Tages ?2 ?1
 ?1 ?2 ?3 
 ^(Wo|Wie|Was|Wann|Wer|Warum) (ist|war) es (ge[a-zäöüß]+|passiert|[a-zäöüß]+iert|[a-z]+(an|auf|aus|ein|mit|weg|zurück|ver|be|er|ent)[a-zäöüß]*(t|en))\?
 ?1 ?2 ?3?
+(^|[^a-zA-ZäöüÄÖÜß])sehr (mehr|weniger)([^a-zA-ZäöüÄÖÜß]|$)
+?1viel ?2?3
+(^|[^a-zA-ZäöüÄÖÜß])Sehr (mehr|weniger)([^a-zA-ZäöüÄÖÜß]|$)
+?1Viel ?2?3
+(^|[^a-zA-ZäöüÄÖÜß])(spiele|spielst|spielt|spielen|spielte|spieltest|spielten|gespielt|[Ss]piel) ([a-zäöüß]+ )?(das|die|den) (Klavier|Gitarre|Geige|Flöte|Trompete|Cello|Saxophon|Harfe|Schlagzeug|Orgel|Akkordeon|Keyboard)([^a-zA-ZäöüÄÖÜß]|$)
+?1?2 ?3?5?6
  ich ich([ .!?,;:])
  ich?1
 (^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])

@@ -2428,6 +2428,13 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS } }
   }
 }
+// "batteria" played is the drum kit, not a battery ("suona la batteria"
+// is "er spielt Schlagzeug").
+KEYWORD("batteria") {
+  MATCH(WORD("suonare") + TYPE(RD) + KWRD("INSTRUMENT")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS TRANSLATION = "Schlagzeug" } }
+  }
+}
 // "il migliore" without a noun is the superlative standing for one ("sei
 // il migliore" is "du bist der beste").
 KEYWORD("migliore","migliori","peggiore","peggiori") {

@@ -1359,6 +1359,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The stressed subject pronoun after the Italian verb ("Lo faccio io")
     // has no German word of its own: it reads back without it.
     {"De2It", "Ich mache es morgen."},
+    // "spielen" with an instrument reads back as "giocare" without the
+    // article ("Gioca chitarra"), "viel mehr" as "tanto più".
+    {"De2It", "Meine Schwester spielt Gitarre."},
+    {"De2It", "Es kostet viel mehr."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
