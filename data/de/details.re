@@ -78,6 +78,8 @@ Eines Tages ?2 ?1
 ?1Viel ?2?3
 (^|[^a-zA-ZäöüÄÖÜß])(spiele|spielst|spielt|spielen|spielte|spieltest|spielten|gespielt|[Ss]piel) ([a-zäöüß]+ )?(das|die|den) (Klavier|Gitarre|Geige|Flöte|Trompete|Cello|Saxophon|Harfe|Schlagzeug|Orgel|Akkordeon|Keyboard)([^a-zA-ZäöüÄÖÜß]|$)
 ?1?2 ?3?5?6
+^((Im|Am|Beim|Vom|Zum|Zur|Ins) ([a-zäöüß]+en )?[A-ZÄÖÜ][a-zäöüß]+|(In|Auf|An|Unter|Hinter|Neben|Vor|Über|Bei|Mit|Nach|Aus|Zwischen|Ohne|Für) (der|dem|den|die|das|meinem|meiner|meinen|unserem|unserer|diesem|dieser|diesen|deinem|deiner|seinem|seiner|ihrem|ihrer|einem|einer) ([a-zäöüß]+e[nmrs]? )?[A-ZÄÖÜ][a-zäöüß]+|In [A-ZÄÖÜ][a-zäöüß]+) (nicht )?es gibt 
+?1 gibt es ?7
  ich ich([ .!?,;:])
  ich?1
 (^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])
