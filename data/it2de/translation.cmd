@@ -2428,6 +2428,24 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS } }
   }
 }
+// "finire di" and an infinitive closing the sentence is the participle
+// with "fertig" ("ho finito di mangiare" is "ich habe fertig gegessen").
+KEYWORD("finito") {
+  MATCH(WORD("avere") + KWRD("finito") + WORD("di") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire") + TYPE(GZ)) {
+    ACTION {
+      #2 { TRANSLATION = "fertig" GRAMTYPE = DD }
+      #3 { DELETE = TRUE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere") + TYPE(DD) + KWRD("finito") + WORD("di") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire") + TYPE(GZ)) {
+    ACTION {
+      #3 { TRANSLATION = "fertig" GRAMTYPE = DD }
+      #4 { DELETE = TRUE }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
 // "batteria" played is the drum kit, not a battery ("suona la batteria"
 // is "er spielt Schlagzeug").
 KEYWORD("batteria") {

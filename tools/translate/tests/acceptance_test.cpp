@@ -1363,6 +1363,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // article ("Gioca chitarra"), "viel mehr" as "tanto più".
     {"De2It", "Meine Schwester spielt Gitarre."},
     {"De2It", "Es kostet viel mehr."},
+    // "fertig" with a participle reads back word for word ("Ho già mangiato
+    // pronto"), not as "finire di".
+    {"De2It", "Ich habe schon fertig gegessen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
