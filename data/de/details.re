@@ -26,6 +26,16 @@ Eines Tages ?2 ?1
 ?1euch?3 ?4?5
 (^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* von 
 ?1?2?3 
+, (der|die|das|den)(_*) mag (mir|dir|ihm|ihr|uns|euch|ihnen)([ ,.;:!?]|$)
+, ?1?2 gefällt ?3?4
+, (der|die|das|den)(_*) (mir|dir|ihm|ihr|uns|euch|ihnen) mag([ ,.;:!?]|$)
+, ?1?2 ?3 gefällt?4
+, die(_*) mögen (mir|dir|ihm|ihr|uns|euch|ihnen)([ ,.;:!?]|$)
+, die?1 gefallen ?2?3
+, die(_*) (mir|dir|ihm|ihr|uns|euch|ihnen) mögen([ ,.;:!?]|$)
+, die?1 ?2 gefallen?3
+(^|[^A-Za-zÄÖÜäöüß])(habe|hast|hat|haben|habt|hatte|hatten|kenne|kennst|kennt|kennen|gibt es|[Ee]s gibt|sehe|siehst|sieht|sehen|suche|suchst|sucht|suchen|brauche|brauchst|braucht|brauchen|kaufe|kaufst|kauft|kaufen) (ein|kein|mein|dein|sein|ihr|unser) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+), (der|den)_
+?1?2 ?3 ?4?5, das_
 ([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede|[Vv]iele|[Aa]lle|[Ee]inige|[Mm]ehrere|[Aa]ndere|zwei|drei|vier|fünf|zehn) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
 ?1 ?2?3?4, die_
 ([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
@@ -1432,15 +1442,15 @@ Waren unsere ?1 ?2
 ?1man 
 (dass|weil|warum|wenn|ob|als) er man 
 ?1 man 
-(^|[^A-Za-zÄÖÜäöüß])([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+e )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+(^|[^A-Za-zÄÖÜäöüß])([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+e )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
 ?1?2 ?3?4, das ?5
-(^|[^A-Za-zÄÖÜäöüß])([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede) ([a-zäöüß]+e )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+(^|[^A-Za-zÄÖÜäöüß])([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede) ([a-zäöüß]+e )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
 ?1?2 ?3?4, die ?5
-(^|[^A-Za-zÄÖÜäöüß])([Ee]in|[Kk]ein|[Mm]ein|[Dd]ein|[Ss]ein|[Ii]hr|[Uu]nser) ([a-zäöüß]+es )?([A-ZÄÖÜ][a-zäöüß]+chen|[A-ZÄÖÜ][a-zäöüß]+lein), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+(^|[^A-Za-zÄÖÜäöüß])([Ee]in|[Kk]ein|[Mm]ein|[Dd]ein|[Ss]ein|[Ii]hr|[Uu]nser) ([a-zäöüß]+es )?([A-ZÄÖÜ][a-zäöüß]+chen|[A-ZÄÖÜ][a-zäöüß]+lein), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
 ?1?2 ?3?4, das ?5
-(^|[^A-Za-zÄÖÜäöüß])([Ee]in|[Kk]ein|[Mm]ein|[Dd]ein|[Ss]ein|[Ii]hr|[Uu]nser) ([a-zäöüß]+es )([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+(^|[^A-Za-zÄÖÜäöüß])([Ee]in|[Kk]ein|[Mm]ein|[Dd]ein|[Ss]ein|[Ii]hr|[Uu]nser) ([a-zäöüß]+es )([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
 ?1?2 ?3?4, das ?5
-(^|[^A-Za-zÄÖÜäöüß])(habe|hast|hat|haben|habt|hatte|hatten|kenne|kennst|kennt|kennen|gibt es|es gibt|sehe|siehst|sieht|sehen|suche|suchst|sucht|suchen|brauche|brauchst|braucht|brauchen|kaufe|kaufst|kauft|kaufen) (ein|kein|mein|dein|sein|ihr|unser) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie)
+(^|[^A-Za-zÄÖÜäöüß])(habe|hast|hat|haben|habt|hatte|hatten|kenne|kennst|kennt|kennen|gibt es|[Ee]s gibt|sehe|siehst|sieht|sehen|suche|suchst|sucht|suchen|brauche|brauchst|braucht|brauchen|kaufe|kaufst|kauft|kaufen) (ein|kein|mein|dein|sein|ihr|unser) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
 ?1?2 ?3 ?4?5, das ?6
 ([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) (es|er|sie) (sehr |so |zu |nicht |auch |immer |noch )?([A-Za-zÄÖÜäöüß]+) (ist|war|sind|waren)([,.;:!?]|$)
 ?1, ?2 ?6 ?4?5?7
