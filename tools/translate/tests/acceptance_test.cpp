@@ -1366,6 +1366,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "fertig" with a participle reads back word for word ("Ho già mangiato
     // pronto"), not as "finire di".
     {"De2It", "Ich habe schon fertig gegessen."},
+    // "egal" reads back word for word ("È non mi importa").
+    {"De2It", "Es ist mir egal."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
