@@ -2446,6 +2446,13 @@ KEYWORD("finito") {
     }
   }
 }
+// "stare per" and an infinitive is about to happen: "im Begriff" ("sto per
+// uscire" is "ich bin im Begriff auszugehen"), not the purpose "um".
+KEYWORD("per") {
+  MATCH(WORD("stare") + KWRD("per") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","arsi","ersi","irsi")) {
+    ACTION { #2 { TRANSLATION = "im Begriff zu" } }
+  }
+}
 // "batteria" played is the drum kit, not a battery ("suona la batteria"
 // is "er spielt Schlagzeug").
 KEYWORD("batteria") {

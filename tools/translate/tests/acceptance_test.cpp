@@ -1368,6 +1368,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe schon fertig gegessen."},
     // "egal" reads back word for word ("È non mi importa").
     {"De2It", "Es ist mir egal."},
+    // "im Begriff sein" reads back word for word ("nel concetto").
+    {"De2It", "Der Zug ist im Begriff abzufahren."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
