@@ -90,6 +90,46 @@ Eines Tages ?2 ?1
 ?1?2 ?3?5?6
 ^((Im|Am|Beim|Vom|Zum|Zur|Ins) ([a-zäöüß]+en )?[A-ZÄÖÜ][a-zäöüß]+|(In|Auf|An|Unter|Hinter|Neben|Vor|Über|Bei|Mit|Nach|Aus|Zwischen|Ohne|Für) (der|dem|den|die|das|meinem|meiner|meinen|unserem|unserer|diesem|dieser|diesen|deinem|deiner|seinem|seiner|ihrem|ihrer|einem|einer) ([a-zäöüß]+e[nmrs]? )?[A-ZÄÖÜ][a-zäöüß]+|In [A-ZÄÖÜ][a-zäöüß]+) (nicht )?es gibt 
 ?1 gibt es ?7
+^(Hier|Dort|Heute|Jetzt|Da|Dann|Morgen|Gestern|Immer|Oft|Manchmal|Leider|Vielleicht|Noch|Also|Aber|Und) nicht es gibt([.!?])
+?1 gibt es nicht?2
+^(Hier|Dort|Heute|Jetzt|Da|Dann|Morgen|Gestern|Immer|Oft|Manchmal|Leider|Vielleicht|Noch|Also|Aber|Und) es gibt\?
+?1 gibt es?
+^(Der|Die|Das|Mein|Meine|Dein|Deine|Sein|Seine|Ihr|Ihre|Unser|Unsere|Euer|Eure) ([A-ZÄÖÜ][a-zäöüß]+) nicht es gibt([.!?])
+?1 ?2 ist nicht da?3
+^Der ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist der ?1 da?
+^Die ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist die ?1 da?
+^Das ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist das ?1 da?
+^Mein ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist mein ?1 da?
+^Meine ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist meine ?1 da?
+^Dein ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist dein ?1 da?
+^Deine ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist deine ?1 da?
+^Sein ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist sein ?1 da?
+^Seine ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist seine ?1 da?
+^Ihr ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist ihr ?1 da?
+^Ihre ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist ihre ?1 da?
+^Unser ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist unser ?1 da?
+^Unsere ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist unsere ?1 da?
+^Euer ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist euer ?1 da?
+^Eure ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist eure ?1 da?
+^([A-ZÄÖÜ][a-zäöüß]+) nicht es gibt([.!?])
+?1 ist nicht da?2
+^([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist ?1 da?
  ich ich([ .!?,;:])
  ich?1
 (^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])

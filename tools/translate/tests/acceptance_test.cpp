@@ -1370,6 +1370,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Es ist mir egal."},
     // "im Begriff sein" reads back word for word ("nel concetto").
     {"De2It", "Der Zug ist im Begriff abzufahren."},
+    // "nicht da sein" reads back as "non è lì", as right as "non c'è".
+    {"De2It", "Mein Vater ist nicht da."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
