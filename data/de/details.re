@@ -130,6 +130,76 @@ Ist eure ?1 da?
 ?1 ist nicht da?2
 ^([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
 Ist ?1 da?
+^Tut mir den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Mir tut der ?1 weh?2
+^Tut mir (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Mir tut ?1 ?2 weh?3
+^Tut mir den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut mir der ?1 weh?
+^Sie tun mir die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Mir tun die ?1 weh?2
+^Sie tun mir die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun mir die ?1 weh?
+^Tut dir den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Dir tut der ?1 weh?2
+^Tut dir (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Dir tut ?1 ?2 weh?3
+^Tut dir den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut dir der ?1 weh?
+^Sie tun dir die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Dir tun die ?1 weh?2
+^Sie tun dir die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun dir die ?1 weh?
+^Tut ihm den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihm tut der ?1 weh?2
+^Tut ihm (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihm tut ?1 ?2 weh?3
+^Tut ihm den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut ihm der ?1 weh?
+^Sie tun ihm die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihm tun die ?1 weh?2
+^Sie tun ihm die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun ihm die ?1 weh?
+^Tut ihr den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihr tut der ?1 weh?2
+^Tut ihr (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihr tut ?1 ?2 weh?3
+^Tut ihr den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut ihr der ?1 weh?
+^Sie tun ihr die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihr tun die ?1 weh?2
+^Sie tun ihr die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun ihr die ?1 weh?
+^Tut uns den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Uns tut der ?1 weh?2
+^Tut uns (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Uns tut ?1 ?2 weh?3
+^Tut uns den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut uns der ?1 weh?
+^Sie tun uns die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Uns tun die ?1 weh?2
+^Sie tun uns die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun uns die ?1 weh?
+^Tut euch den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Euch tut der ?1 weh?2
+^Tut euch (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Euch tut ?1 ?2 weh?3
+^Tut euch den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut euch der ?1 weh?
+^Sie tun euch die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Euch tun die ?1 weh?2
+^Sie tun euch die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun euch die ?1 weh?
+^Tut ihnen den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihnen tut der ?1 weh?2
+^Tut ihnen (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihnen tut ?1 ?2 weh?3
+^Tut ihnen den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut ihnen der ?1 weh?
+^Sie tun ihnen die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihnen tun die ?1 weh?2
+^Sie tun ihnen die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun ihnen die ?1 weh?
  ich ich([ .!?,;:])
  ich?1
 (^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])
