@@ -1372,6 +1372,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Der Zug ist im Begriff abzufahren."},
     // "nicht da sein" reads back as "non è lì", as right as "non c'è".
     {"De2It", "Mein Vater ist nicht da."},
+    // "früh" before its place reads back before it ("Vado presto a letto"),
+    // which Italian also reads as "soon".
+    {"De2It", "Ich gehe früh ins Bett."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
