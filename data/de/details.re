@@ -200,6 +200,8 @@ Tut ihnen der ?1 weh?
 Ihnen tun die ?1 weh?2
 ^Sie tun ihnen die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
 Tun ihnen die ?1 weh?
+(^|[^a-zA-ZäöüÄÖÜß])([Ii]st|[Ww]ar) es das([.!?])
+?1?2 das?3
  ich ich([ .!?,;:])
  ich?1
 (^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])

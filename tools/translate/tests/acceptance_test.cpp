@@ -1375,6 +1375,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "früh" before its place reads back before it ("Vado presto a letto"),
     // which Italian also reads as "soon".
     {"De2It", "Ich gehe früh ins Bett."},
+    // "das" closing a question reads back as the object pronoun ("Cosa è
+    // lo?").
+    {"De2It", "Was ist das?"},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
