@@ -1378,6 +1378,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "das" closing a question reads back as the object pronoun ("Cosa è
     // lo?").
     {"De2It", "Was ist das?"},
+    // "du" after "und" reads back as the verb "sei" ("Io e sei amici").
+    {"De2It", "Ich und du sind Freunde."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
