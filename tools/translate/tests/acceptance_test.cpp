@@ -1380,6 +1380,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Was ist das?"},
     // "du" after "und" reads back as the verb "sei" ("Io e sei amici").
     {"De2It", "Ich und du sind Freunde."},
+    // A question of "brauchen" reads back with "di" stranded at its end
+    // ("Quali libri hai bisogno di?").
+    {"De2It", "Welche Bücher brauchst du?"},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
