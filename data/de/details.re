@@ -202,6 +202,8 @@ Ihnen tun die ?1 weh?2
 Tun ihnen die ?1 weh?
 (^|[^a-zA-ZäöüÄÖÜß])([Ii]st|[Ww]ar) es das([.!?])
 ?1?2 das?3
+ (das|die|den) (Klavier|Gitarre|Geige|Flöte|Trompete|Cello|Saxophon|Harfe|Schlagzeug|Orgel|Akkordeon|Keyboard) ([^,.!?;:]* )?(spielen|gespielt|zu spielen)([ ,.!?;:]|$)
+ ?2 ?3?4?5
  ich ich([ .!?,;:])
  ich?1
 (^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])
