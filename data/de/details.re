@@ -204,6 +204,12 @@ Tun ihnen die ?1 weh?
 ?1?2 das?3
  (das|die|den) (Klavier|Gitarre|Geige|Flöte|Trompete|Cello|Saxophon|Harfe|Schlagzeug|Orgel|Akkordeon|Keyboard) ([^,.!?;:]* )?(spielen|gespielt|zu spielen)([ ,.!?;:]|$)
  ?2 ?3?4?5
+^(Hier|Dort|Heute|Jetzt|Da|Dann|Morgen|Gestern|Immer|Oft|Manchmal|Leider|Vielleicht|Noch|Also|Aber|Und|Bald|Sofort|Endlich) (er|sie) (geht|gehen)([ ,.!?;:])
+?1 ?3 ?2?4
+^(Hier|Dort|Heute|Jetzt|Da|Dann|Morgen|Gestern|Immer|Oft|Manchmal|Leider|Vielleicht|Noch|Also|Aber|Und|Bald|Sofort|Endlich) (er|sie) (ist|sind) gegangen([ ,.!?;:])
+?1 ?3 ?2 gegangen?4
+^((Der|Die|Das|Mein|Meine|Dein|Deine|Sein|Seine|Ihr|Ihre|Unser|Unsere|Euer|Eure) [A-ZÄÖÜ][a-zäöüß]+|[A-ZÄÖÜ][a-zäöüß]+) (er|sie) (geht|gehen|ist gegangen|sind gegangen)([ ,.!?;:])
+?1 ?4?5
  ich ich([ .!?,;:])
  ich?1
 (^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])

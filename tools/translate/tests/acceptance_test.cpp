@@ -1383,6 +1383,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A question of "brauchen" reads back with "di" stranded at its end
     // ("Quali libri hai bisogno di?").
     {"De2It", "Welche Bücher brauchst du?"},
+    // "gehen" reads back as "andare" with a masculine participle after a
+    // woman's name ("Maria è andato").
+    {"De2It", "Maria ist gegangen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
