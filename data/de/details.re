@@ -26,6 +26,16 @@ Eines Tages ?2 ?1
 ?1euch?3 ?4?5
 (^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* von 
 ?1?2?3 
+, (der|die|das|den)(_*) mag (mir|dir|ihm|ihr|uns|euch|ihnen)([ ,.;:!?]|$)
+, ?1?2 gefällt ?3?4
+, (der|die|das|den)(_*) (mir|dir|ihm|ihr|uns|euch|ihnen) mag([ ,.;:!?]|$)
+, ?1?2 ?3 gefällt?4
+, die(_*) mögen (mir|dir|ihm|ihr|uns|euch|ihnen)([ ,.;:!?]|$)
+, die?1 gefallen ?2?3
+, die(_*) (mir|dir|ihm|ihr|uns|euch|ihnen) mögen([ ,.;:!?]|$)
+, die?1 ?2 gefallen?3
+(^|[^A-Za-zÄÖÜäöüß])(habe|hast|hat|haben|habt|hatte|hatten|kenne|kennst|kennt|kennen|gibt es|[Ee]s gibt|sehe|siehst|sieht|sehen|suche|suchst|sucht|suchen|brauche|brauchst|braucht|brauchen|kaufe|kaufst|kauft|kaufen) (ein|kein|mein|dein|sein|ihr|unser) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+), (der|den)_
+?1?2 ?3 ?4?5, das_
 ([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede|[Vv]iele|[Aa]lle|[Ee]inige|[Mm]ehrere|[Aa]ndere|zwei|drei|vier|fünf|zehn) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
 ?1 ?2?3?4, die_
 ([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+)( [a-zäöüß]+)? ?, (der|den)_
@@ -72,6 +82,142 @@ Eines Tages ?2 ?1
 ?1 ?2 ?3 
 ^(Wo|Wie|Was|Wann|Wer|Warum) (ist|war) es (ge[a-zäöüß]+|passiert|[a-zäöüß]+iert|[a-z]+(an|auf|aus|ein|mit|weg|zurück|ver|be|er|ent)[a-zäöüß]*(t|en))\?
 ?1 ?2 ?3?
+(^|[^a-zA-ZäöüÄÖÜß])sehr (mehr|weniger)([^a-zA-ZäöüÄÖÜß]|$)
+?1viel ?2?3
+(^|[^a-zA-ZäöüÄÖÜß])Sehr (mehr|weniger)([^a-zA-ZäöüÄÖÜß]|$)
+?1Viel ?2?3
+(^|[^a-zA-ZäöüÄÖÜß])(spiele|spielst|spielt|spielen|spielte|spieltest|spielten|gespielt|[Ss]piel) ([a-zäöüß]+ )?(das|die|den) (Klavier|Gitarre|Geige|Flöte|Trompete|Cello|Saxophon|Harfe|Schlagzeug|Orgel|Akkordeon|Keyboard)([^a-zA-ZäöüÄÖÜß]|$)
+?1?2 ?3?5?6
+^((Im|Am|Beim|Vom|Zum|Zur|Ins) ([a-zäöüß]+en )?[A-ZÄÖÜ][a-zäöüß]+|(In|Auf|An|Unter|Hinter|Neben|Vor|Über|Bei|Mit|Nach|Aus|Zwischen|Ohne|Für) (der|dem|den|die|das|meinem|meiner|meinen|unserem|unserer|diesem|dieser|diesen|deinem|deiner|seinem|seiner|ihrem|ihrer|einem|einer) ([a-zäöüß]+e[nmrs]? )?[A-ZÄÖÜ][a-zäöüß]+|In [A-ZÄÖÜ][a-zäöüß]+) (nicht )?es gibt 
+?1 gibt es ?7
+^(Hier|Dort|Heute|Jetzt|Da|Dann|Morgen|Gestern|Immer|Oft|Manchmal|Leider|Vielleicht|Noch|Also|Aber|Und) nicht es gibt([.!?])
+?1 gibt es nicht?2
+^(Hier|Dort|Heute|Jetzt|Da|Dann|Morgen|Gestern|Immer|Oft|Manchmal|Leider|Vielleicht|Noch|Also|Aber|Und) es gibt\?
+?1 gibt es?
+^(Der|Die|Das|Mein|Meine|Dein|Deine|Sein|Seine|Ihr|Ihre|Unser|Unsere|Euer|Eure) ([A-ZÄÖÜ][a-zäöüß]+) nicht es gibt([.!?])
+?1 ?2 ist nicht da?3
+^Der ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist der ?1 da?
+^Die ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist die ?1 da?
+^Das ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist das ?1 da?
+^Mein ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist mein ?1 da?
+^Meine ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist meine ?1 da?
+^Dein ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist dein ?1 da?
+^Deine ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist deine ?1 da?
+^Sein ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist sein ?1 da?
+^Seine ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist seine ?1 da?
+^Ihr ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist ihr ?1 da?
+^Ihre ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist ihre ?1 da?
+^Unser ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist unser ?1 da?
+^Unsere ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist unsere ?1 da?
+^Euer ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist euer ?1 da?
+^Eure ([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist eure ?1 da?
+^([A-ZÄÖÜ][a-zäöüß]+) nicht es gibt([.!?])
+?1 ist nicht da?2
+^([A-ZÄÖÜ][a-zäöüß]+) es gibt\?
+Ist ?1 da?
+^Tut mir den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Mir tut der ?1 weh?2
+^Tut mir (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Mir tut ?1 ?2 weh?3
+^Tut mir den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut mir der ?1 weh?
+^Sie tun mir die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Mir tun die ?1 weh?2
+^Sie tun mir die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun mir die ?1 weh?
+^Tut dir den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Dir tut der ?1 weh?2
+^Tut dir (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Dir tut ?1 ?2 weh?3
+^Tut dir den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut dir der ?1 weh?
+^Sie tun dir die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Dir tun die ?1 weh?2
+^Sie tun dir die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun dir die ?1 weh?
+^Tut ihm den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihm tut der ?1 weh?2
+^Tut ihm (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihm tut ?1 ?2 weh?3
+^Tut ihm den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut ihm der ?1 weh?
+^Sie tun ihm die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihm tun die ?1 weh?2
+^Sie tun ihm die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun ihm die ?1 weh?
+^Tut ihr den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihr tut der ?1 weh?2
+^Tut ihr (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihr tut ?1 ?2 weh?3
+^Tut ihr den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut ihr der ?1 weh?
+^Sie tun ihr die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihr tun die ?1 weh?2
+^Sie tun ihr die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun ihr die ?1 weh?
+^Tut uns den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Uns tut der ?1 weh?2
+^Tut uns (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Uns tut ?1 ?2 weh?3
+^Tut uns den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut uns der ?1 weh?
+^Sie tun uns die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Uns tun die ?1 weh?2
+^Sie tun uns die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun uns die ?1 weh?
+^Tut euch den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Euch tut der ?1 weh?2
+^Tut euch (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Euch tut ?1 ?2 weh?3
+^Tut euch den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut euch der ?1 weh?
+^Sie tun euch die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Euch tun die ?1 weh?2
+^Sie tun euch die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun euch die ?1 weh?
+^Tut ihnen den ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihnen tut der ?1 weh?2
+^Tut ihnen (die|das) ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihnen tut ?1 ?2 weh?3
+^Tut ihnen den ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tut ihnen der ?1 weh?
+^Sie tun ihnen die ([A-ZÄÖÜ][a-zäöüß]+) weh([.!])
+Ihnen tun die ?1 weh?2
+^Sie tun ihnen die ([A-ZÄÖÜ][a-zäöüß]+) weh\?
+Tun ihnen die ?1 weh?
+(^|[^a-zA-ZäöüÄÖÜß])([Ii]st|[Ww]ar) es das([.!?])
+?1?2 das?3
+ (das|die|den) (Klavier|Gitarre|Geige|Flöte|Trompete|Cello|Saxophon|Harfe|Schlagzeug|Orgel|Akkordeon|Keyboard) ([^,.!?;:]* )?(spielen|gespielt|zu spielen)([ ,.!?;:]|$)
+ ?2 ?3?4?5
+^(Hier|Dort|Heute|Jetzt|Da|Dann|Morgen|Gestern|Immer|Oft|Manchmal|Leider|Vielleicht|Noch|Also|Aber|Und|Bald|Sofort|Endlich) (er|sie) (geht|gehen)([ ,.!?;:])
+?1 ?3 ?2?4
+^(Hier|Dort|Heute|Jetzt|Da|Dann|Morgen|Gestern|Immer|Oft|Manchmal|Leider|Vielleicht|Noch|Also|Aber|Und|Bald|Sofort|Endlich) (er|sie) (ist|sind) gegangen([ ,.!?;:])
+?1 ?3 ?2 gegangen?4
+^((Der|Die|Das|Mein|Meine|Dein|Deine|Sein|Seine|Ihr|Ihre|Unser|Unsere|Euer|Eure) [A-ZÄÖÜ][a-zäöüß]+|[A-ZÄÖÜ][a-zäöüß]+) (er|sie) (geht|gehen|ist gegangen|sind gegangen)([ ,.!?;:])
+?1 ?4?5
+ ich ich([ .!?,;:])
+ ich?1
+(^|[.!?] )Ich ([^.!?,;:]+) ich([.!?])
+?1Ich ?2?3
+(^|[.!?] )Ich ([a-zäöüß]+) ich ([^.!?,;:]+[.!?])
+?1Ich ?2 ?3
+(^|[.!?] )Ich ([a-zäöüß]+ (mir|dir|ihm|ihr|uns|euch|ihnen|mich|dich|ihn|sie|es)) ich ([^.!?,;:]+[.!?])
+?1Ich ?2 ?4
 ^Ich bin([^?]*\?)$
 Bin ich?1
 ^Ich habe([^?]*\?)$
@@ -1416,6 +1562,20 @@ Waren unsere ?1 ?2
 ?1man 
 (dass|weil|warum|wenn|ob|als) er man 
 ?1 man 
+(^|[^A-Za-zÄÖÜäöüß])([Dd]as|[Dd]ieses|[Jj]edes|[Ww]elches) ([a-zäöüß]+e )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
+?1?2 ?3?4, das ?5
+(^|[^A-Za-zÄÖÜäöüß])([Dd]ie|[Ee]ine|[Dd]iese|[Kk]eine|[Mm]eine|[Dd]eine|[Ss]eine|[Ii]hre|[Uu]nsere|[Ee]ure|[Jj]ede) ([a-zäöüß]+e )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
+?1?2 ?3?4, die ?5
+(^|[^A-Za-zÄÖÜäöüß])([Ee]in|[Kk]ein|[Mm]ein|[Dd]ein|[Ss]ein|[Ii]hr|[Uu]nser) ([a-zäöüß]+es )?([A-ZÄÖÜ][a-zäöüß]+chen|[A-ZÄÖÜ][a-zäöüß]+lein), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
+?1?2 ?3?4, das ?5
+(^|[^A-Za-zÄÖÜäöüß])([Ee]in|[Kk]ein|[Mm]ein|[Dd]ein|[Ss]ein|[Ii]hr|[Uu]nser) ([a-zäöüß]+es )([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
+?1?2 ?3?4, das ?5
+(^|[^A-Za-zÄÖÜäöüß])(habe|hast|hat|haben|habt|hatte|hatten|kenne|kennst|kennt|kennen|gibt es|[Ee]s gibt|sehe|siehst|sieht|sehen|suche|suchst|sucht|suchen|brauche|brauchst|braucht|brauchen|kaufe|kaufst|kauft|kaufen) (ein|kein|mein|dein|sein|ihr|unser) ([a-zäöüß]+ )?([A-ZÄÖÜ][a-zäöüß]+), der ([a-zäöüß][a-zäöüß][a-zäöüß][a-zäöüß]+|ist|hat|war|mag|tut|es|er|sie|mir|dir|uns|ihm)
+?1?2 ?3 ?4?5, das ?6
+([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) (es|er|sie) (sehr |so |zu |nicht |auch |immer |noch )?([A-Za-zÄÖÜäöüß]+) (ist|war|sind|waren)([,.;:!?]|$)
+?1, ?2 ?6 ?4?5?7
+([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) (es|er|sie) (sehr|so|zu|nicht|auch|immer|noch) (ist|war|sind|waren) ([a-zäöüß]+)([,.;:!?]|$)
+?1, ?2 ?5 ?4 ?6?7
 ([A-ZÄÖÜ][a-zäöüß]+), (der|die|das) ([a-zäöüß]+) ([^,.;:!?]+)([,.;:!?]|$)
 ?1, ?2 ?4 ?3?5
 , (der|die|das) ([^,.;:!?]+) (ich|du|wir|ihr)([,.;:!?]|$)

@@ -2428,6 +2428,38 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS } }
   }
 }
+// "finire di" and an infinitive closing the sentence is the participle
+// with "fertig" ("ho finito di mangiare" is "ich habe fertig gegessen").
+KEYWORD("finito") {
+  MATCH(WORD("avere") + KWRD("finito") + WORD("di") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire") + TYPE(GZ)) {
+    ACTION {
+      #2 { TRANSLATION = "fertig" GRAMTYPE = DD }
+      #3 { DELETE = TRUE }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+  MATCH(WORD("avere") + TYPE(DD) + KWRD("finito") + WORD("di") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire") + TYPE(GZ)) {
+    ACTION {
+      #3 { TRANSLATION = "fertig" GRAMTYPE = DD }
+      #4 { DELETE = TRUE }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
+}
+// "stare per" and an infinitive is about to happen: "im Begriff" ("sto per
+// uscire" is "ich bin im Begriff auszugehen"), not the purpose "um".
+KEYWORD("per") {
+  MATCH(WORD("stare") + KWRD("per") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","arsi","ersi","irsi")) {
+    ACTION { #2 { TRANSLATION = "im Begriff zu" } }
+  }
+}
+// "batteria" played is the drum kit, not a battery ("suona la batteria"
+// is "er spielt Schlagzeug").
+KEYWORD("batteria") {
+  MATCH(WORD("suonare") + TYPE(RD) + KWRD("INSTRUMENT")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS TRANSLATION = "Schlagzeug" } }
+  }
+}
 // "il migliore" without a noun is the superlative standing for one ("sei
 // il migliore" is "du bist der beste").
 KEYWORD("migliore","migliori","peggiore","peggiori") {
@@ -2788,6 +2820,11 @@ KEYWORD("di") {
   // "di cosa hai bisogno?" asks what one needs: "was brauchst du?".
   MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("avere") + WORD("bisogno")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "was" } #3 { TRANSLATION = "brauchen" } #4 { DELETE = TRUE } }
+  }
+  // So does "di quale" and a noun ("di quale libro hai bisogno?" is "welches
+  // Buch brauchst du?").
+  MATCH(KWRD("di") + WORD("quale","quali","quanto","quanta","quanti","quante") + TYPE(SS) + WORD("avere") + WORD("bisogno")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } #4 { TRANSLATION = "brauchen" } #5 { DELETE = TRUE } }
   }
   MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("parlare","discutere","chiacchierare")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }

@@ -1321,6 +1321,36 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A dative pronoun of the third person plural reads back as the word
     // for "thanks" ("Io grazie gli"), not as "ringraziare" with "li".
     {"De2It", "Ich danke ihnen."},
+    // The stressed subject pronoun after the Italian verb ("Lo faccio io")
+    // has no German word of its own: it reads back without it.
+    {"De2It", "Ich mache es morgen."},
+    // "spielen" with an instrument reads back as "giocare" without the
+    // article ("Gioca chitarra"), "viel mehr" as "tanto più".
+    {"De2It", "Meine Schwester spielt Gitarre."},
+    {"De2It", "Es kostet viel mehr."},
+    // "fertig" with a participle reads back word for word ("Ho già mangiato
+    // pronto"), not as "finire di".
+    {"De2It", "Ich habe schon fertig gegessen."},
+    // "egal" reads back word for word ("È non mi importa").
+    {"De2It", "Es ist mir egal."},
+    // "im Begriff sein" reads back word for word ("nel concetto").
+    {"De2It", "Der Zug ist im Begriff abzufahren."},
+    // "nicht da sein" reads back as "non è lì", as right as "non c'è".
+    {"De2It", "Mein Vater ist nicht da."},
+    // "früh" before its place reads back before it ("Vado presto a letto"),
+    // which Italian also reads as "soon".
+    {"De2It", "Ich gehe früh ins Bett."},
+    // "das" closing a question reads back as the object pronoun ("Cosa è
+    // lo?").
+    {"De2It", "Was ist das?"},
+    // "du" after "und" reads back as the verb "sei" ("Io e sei amici").
+    {"De2It", "Ich und du sind Freunde."},
+    // A question of "brauchen" reads back with "di" stranded at its end
+    // ("Quali libri hai bisogno di?").
+    {"De2It", "Welche Bücher brauchst du?"},
+    // "gehen" reads back as "andare" with a masculine participle after a
+    // woman's name ("Maria è andato").
+    {"De2It", "Maria ist gegangen."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
