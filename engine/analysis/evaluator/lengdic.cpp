@@ -1,9 +1,11 @@
 #include "qob/analysis/lengdic.h"
 
+#include <string>
 #include <utility>
 
 #include "parser.h"
 #include "qob/translation_user.h"
+#include "tokens.h"
 
 namespace qob {
 
@@ -30,7 +32,6 @@ void CLengDic::Evaluate(WordNode* node, std::string& text, int /*flag*/, bool ad
   word_ = node->Word();
   add_alternatives_ = add_alternatives;
   error_seen_ = false;
-  error_message_.clear();
   // A failed program yields nothing, never the result of an earlier entry.
   result_.clear();
 
@@ -40,11 +41,29 @@ void CLengDic::Evaluate(WordNode* node, std::string& text, int /*flag*/, bool ad
   // its chosen text again.
   if (!error_seen_ && !action_list) {
     // The chosen text is itself a program; when it is not one (a bare
-    // word), the failed run leaves it as the result.
-    const std::string chosen = result_;
-    Parse(chosen);
+    // word), the failed run leaves it as the result. An empty one (common:
+    // "{}" branches) fails before its end at once; its run would only say
+    // so at more cost.
+    if (result_.empty()) {
+      RecordSyntaxError(0, lengdic::kEnd);
+    } else {
+      const std::string chosen = result_;
+      Parse(chosen);
+    }
   }
   text = result_;
+}
+
+std::string CLengDic::LastErrorMessage() const {
+  if (!error_seen_) return {};
+  return "syntax error at column " + std::to_string(error_column_) + ", before " +
+         lengdic::TokenName(error_token_);
+}
+
+void CLengDic::RecordSyntaxError(size_t column, int token) {
+  error_seen_ = true;
+  error_column_ = column;
+  error_token_ = token;
 }
 
 bool CLengDic::Parse(std::string_view program) {

@@ -1,6 +1,5 @@
 #include "parser.h"
 
-#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -124,13 +123,7 @@ int32_t LengDicRun::TakeNumber() {
   return value;
 }
 
-void LengDicRun::RecordSyntaxError() {
-  char column[32];
-  std::snprintf(column, sizeof column, "%zu", current_->column);
-  owner_.error_seen_ = true;
-  owner_.error_message_ =
-      std::string("syntax error at column ") + column + ", before " + TokenName(Token());
-}
+void LengDicRun::RecordSyntaxError() { owner_.RecordSyntaxError(current_->column, Token()); }
 
 void LengDicRun::SyntaxError() {
   RecordSyntaxError();

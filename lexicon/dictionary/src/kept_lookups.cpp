@@ -125,16 +125,10 @@ int KeptContainsKey(CHugeDic& dictionary, const std::string& key) {
 }
 
 bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key) {
-  auto ask = [&] { return dictionary.FindInParts(key) || dictionary.HasKeyStartingWith(key); };
-  bool asked = false;
-  const int kept = Kept(t_starts, dictionary, key, nullptr, [&](Answer& answer) {
-    asked = true;
-    answer.result = ask() ? 1 : 0;
-  });
-  if (kept == 0) return false;
-  // A key found stands where the search left it, for the search that
-  // continues from there: asked again.
-  return asked || ask();
+  return Kept(t_starts, dictionary, key, nullptr, [&](Answer& answer) {
+           answer.result =
+               dictionary.FindInParts(key) || dictionary.HasKeyStartingWith(key) ? 1 : 0;
+         }) == 1;
 }
 
 }  // namespace qob

@@ -6,6 +6,7 @@
 
 #include "qob/analysis/lengdic.h"
 #include "qob/dictionary/huge_dic.h"
+#include "qob/dictionary/kept_lookups.h"
 #include "qob/lookup/lookup_stages.h"
 #include "qob/lookup/root_search.h"
 #include "qob/pattern/entry_field.h"
@@ -61,7 +62,10 @@ void CScanWordsInDictionary::ParseEntryFields(CWord& word) {
 }
 
 int CScanWordsInDictionary::LookupWord(CWord& word) {
-  if (!Language.PairDictionary || !Language.PairDictionary->Lookup(word.Root, word.EntryData)) {
+  // The same roots are looked up sentence after sentence, and nothing here
+  // reads the dictionary from where a look-up leaves it.
+  if (!Language.PairDictionary ||
+      !KeptLookup(*Language.PairDictionary, word.Root, word.EntryData)) {
     return 0;
   }
   ParseEntryFields(word);
@@ -114,8 +118,8 @@ int CScanWordsInDictionary::LookupByLanguageSuffix(CWord& word, WordNode* node) 
       size_t start = comma + 1;
       while (true) {
         const size_t end = candidates.find(',', start);
-        word.Root = stem + candidates.substr(start, end == std::string::npos ? std::string::npos
-                                                                              : end - start);
+        word.Root = stem + candidates.substr(
+                               start, end == std::string::npos ? std::string::npos : end - start);
         found = LookupWord(word);
         if (found || end == std::string::npos) break;
         start = end + 1;
@@ -174,7 +178,8 @@ int CScanWordsInDictionary::LookupByLanguagePrefix(CWord& word, WordNode* node) 
   const std::string saved = word.Root;
   int found = 0;
   CHugeDic* prefixes = Language.PrefixDictionary;
-  if (prefixes && saved.size() <= kMaxSearchedKey && prefixes->FindLongestPrefix(word.Root, word.EntryData)) {
+  if (prefixes && saved.size() <= kMaxSearchedKey &&
+      prefixes->FindLongestPrefix(word.Root, word.EntryData)) {
     word.Prefix = word.Root;  // the whole key for now
     ParseEntryFields(word);
     const std::string kept = word.Type;

@@ -97,9 +97,8 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
         MakeSearchKey(key, joined_);
         if (keyed && !last.empty() && key == last) continue;
         keyed = true;
-        // The dictionary's partial search works forward from where the last
-        // search left it: a key below that is searched for afresh first.
-        if (key < last && !Dictionary->FindInParts(key)) Dictionary->HasKeyStartingWith(key);
+        // A search of every part of its own: where the last search left the
+        // dictionary does not count.
         const int answer = Dictionary->FindExactOrPartial(key);
         last = key;
         if (answer == 0) continue;

@@ -67,8 +67,9 @@ class CLengDic : public CTranslationDataObject, public CSentenceDataObject {
   void SetWord(CWord* word) { word_ = word; }
   // True when the last evaluation met a syntax error (in either run).
   bool ErrorSeen() const { return error_seen_; }
-  // The message of the last syntax error ("" when none); never shown.
-  const std::string& LastErrorMessage() const { return error_message_; }
+  // The message of the last syntax error ("" when none); never shown, so
+  // it is written only when asked for.
+  std::string LastErrorMessage() const;
   // The value of the last number scanned (the ISALL condition reads it).
   int32_t NumberValue() const { return number_value_; }
 
@@ -77,6 +78,8 @@ class CLengDic : public CTranslationDataObject, public CSentenceDataObject {
 
   // Parses and runs `program` once; true when it was an action list.
   bool Parse(std::string_view program);
+  // Records a syntax error before `token`, at `column` of the program run.
+  void RecordSyntaxError(size_t column, int token);
 
   const DictionaryLanguageData* language_ = nullptr;  // not owned
   LanguageDataView user_language_;  // the user's source language
@@ -85,7 +88,10 @@ class CLengDic : public CTranslationDataObject, public CSentenceDataObject {
   CWord* word_ = nullptr;     // its word; not owned
   bool add_alternatives_ = false;
   bool error_seen_ = false;
-  std::string error_message_;
+  // Where the last syntax error was found: the offset in the program run
+  // and the token met there.
+  size_t error_column_ = 0;
+  int error_token_ = 0;
   std::string result_;          // the chosen text
   int32_t number_value_ = 0;    // the last NUMERO; survives evaluations
 };

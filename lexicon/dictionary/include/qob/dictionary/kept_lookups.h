@@ -14,7 +14,8 @@
 // Unlike Lookup, an answer kept (and the first answer of KeptContainsKey,
 // as ContainsKey's) leaves the dictionary's current part and
 // positions where they were: callers that navigate from a look-up's
-// position use Lookup.
+// position use Lookup. The phrase search after KeptMayStartKey does not:
+// each of its questions (FindExactOrPartial) is a search of its own.
 //
 // Thread safety: any thread; each reads and writes only its own answers,
 // and asks the dictionary (which it must own for the call, as for Lookup)
@@ -37,8 +38,6 @@ QOB_DICTIONARY_API int KeptLookup(CHugeDic& dictionary, const std::string& key, 
 QOB_DICTIONARY_API int KeptContainsKey(CHugeDic& dictionary, const std::string& key);
 // Whether a key of the dictionary is `key` or begins with it and a blank
 // (FindInParts, else HasKeyStartingWith): the first word of a phrase key.
-// A yes is always asked of the dictionary, which then stands where those
-// calls leave it; a no kept leaves it where it was.
 QOB_DICTIONARY_API bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key);
 
 // The most answers a thread keeps.
