@@ -3918,6 +3918,14 @@ KEYWORD("appena") {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "gerade" } }
   }
 }
+// "essere" in the simple past before the participle of a transitive verb
+// is the passive, "werden" in the past ("la porta fu chiusa" is "die Tür
+// wurde geschlossen"); its other tenses keep "sein" (a state).
+KEYWORD("fu","furono","fui","fummo","fosti","foste") {
+  MATCH(KWRD("fu") + TYPE(PT,UB,QC)) {
+    ACTION { #1 { TRANSLATION = "werden" } }
+  }
+}
 // "venire" before a participle is the passive: "werden" ("la porta viene
 // aperta" is "die Tür wird geöffnet").
 // An adverb after the participle goes before it, the participle last ("il

@@ -1351,6 +1351,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "gehen" reads back as "andare" with a masculine participle after a
     // woman's name ("Maria è andato").
     {"De2It", "Maria ist gegangen."},
+    // The passive "wurde" reads back with "venire" ("La casa venne
+    // venduta"), as right as the simple past of "essere".
+    {"De2It", "Das Haus wurde verkauft."},
     // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
     // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
     // right as the row's "mir ist langweilig".
