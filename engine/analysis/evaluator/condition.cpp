@@ -217,34 +217,22 @@ class ConditionCompiler {
         node.field = 0;
         node.value = mood;
       } else {
-        switch (token) {
-          case kTFuturo:
-            node.field = 1;
-            node.value = 2;
-            break;
-          case kMPrimeraPer:
-            node.field = 2;
-            node.value = 0;
-            break;
-          case kMSegundaPer:
-            node.field = 2;
-            node.value = 1;
-            break;
-          case kMTerceraPer:
-            node.field = 2;
-            node.value = 2;
-            break;
-          case kMSingular:
-            node.field = 3;
-            node.value = 0;
-            break;
-          case kMPlural:
-            node.field = 3;
-            node.value = 1;
-            break;
-          default:
-            throw Fail{};
-        }
+        // The feature a word is compared with (`field`) and its value.
+        struct Feature {
+          int token;
+          int32_t field;
+          int32_t value;
+        };
+        static constexpr Feature kFeatures[] = {
+            {kTFuturo, 1, 2},     {kMPrimeraPer, 2, 0}, {kMSegundaPer, 2, 1},
+            {kMTerceraPer, 2, 2}, {kMSingular, 3, 0},   {kMPlural, 3, 1},
+        };
+        const Feature* feature =
+            std::find_if(std::begin(kFeatures), std::end(kFeatures),
+                         [token](const Feature& f) { return f.token == token; });
+        if (feature == std::end(kFeatures)) throw Fail{};
+        node.field = feature->field;
+        node.value = feature->value;
       }
       ++pos_;
     }
@@ -455,28 +443,8 @@ std::string_view LengDicRun::ListOf(const std::string& text, bool is_setting) co
 WordNode* LengDicRun::FindWord(const CompiledCondition& condition, int32_t index) {
   const CompiledWord& word = condition.words[static_cast<size_t>(index)];
   WordNode* here = owner_.node_;
-  switch (word.token) {
-    case kNW1:
-      return StepWords(here, 1, true);
-    case kNW2:
-      return StepWords(here, 2, true);
-    case kNW3:
-      return StepWords(here, 3, true);
-    case kLW1:
-      return StepWords(here, 1, false);
-    case kLW2:
-      return StepWords(here, 2, false);
-    case kLW3:
-      return StepWords(here, 3, false);
-    case kFWord:
-      return here ? FirstWordNode(owner_.Sentence) : nullptr;
-    case kLWord:
-      return here ? LastWordNode(owner_.Sentence) : nullptr;
-    case kPalabra:
-      return here;
-    default:
-      break;
-  }
+  bool fixed = false;
+  if (WordNode* found = FixedPlaceWord(word.token, here, fixed); fixed) return found;
   if (here == nullptr) return nullptr;
   if (word.token == kLNDD || word.token == kNNDD) {
     return NearestTypeNotIn(here, word.token == kNNDD, ListOf("ADVERBIO", true));

@@ -68,7 +68,8 @@ bool LengDicRun::ParsePredicate() {
       result = node && MoodsShare(node->Word()->Mood, mood);
       break;
     }
-    default: SyntaxError();
+    default:
+      SyntaxError();
   }
   Expect(')');
   return result;
@@ -78,32 +79,62 @@ bool LengDicRun::ParsePredicate() {
 
 int LengDicRun::MoodCode(int token) {
   switch (token) {
-    case kMInfinitivo: return 0;
-    case kMIndicativo: return 1;
-    case kMImperativo: return 2;
-    case kMPotencial: return 3;
-    case kMSubjuntivo: return 4;
-    case kMGerundio: return 5;
-    case kMParticipio: return 6;
-    case kMSubjImp: return 7;
-    case kMSubjImpInd: return 8;
-    case kMImpPartInd: return 9;
-    case kMSubjImpIndPart: return 10;
-    case kMPartInd: return 11;
-    case kMImpInd: return 12;
-    case kMImpInf: return 13;
-    case kMSubjInd: return 14;
-    case kMPotInd: return 15;
-    case kMSubjPart: return 16;
-    default: return -1;  // MMODO included: no production takes it
+    case kMInfinitivo:
+      return 0;
+    case kMIndicativo:
+      return 1;
+    case kMImperativo:
+      return 2;
+    case kMPotencial:
+      return 3;
+    case kMSubjuntivo:
+      return 4;
+    case kMGerundio:
+      return 5;
+    case kMParticipio:
+      return 6;
+    case kMSubjImp:
+      return 7;
+    case kMSubjImpInd:
+      return 8;
+    case kMImpPartInd:
+      return 9;
+    case kMSubjImpIndPart:
+      return 10;
+    case kMPartInd:
+      return 11;
+    case kMImpInd:
+      return 12;
+    case kMImpInf:
+      return 13;
+    case kMSubjInd:
+      return 14;
+    case kMPotInd:
+      return 15;
+    case kMSubjPart:
+      return 16;
+    default:
+      return -1;  // MMODO included: no production takes it
   }
 }
 
 bool LengDicRun::IsWordStart(int token) {
   switch (token) {
-    case kNW1: case kNW2: case kNW3: case kLW1: case kLW2: case kLW3:
-    case kFWord: case kLWord: case kPalabra: case kLNDD: case kNNDD:
-    case kLNType: case kNNType: case kNextX: case kLastX:
+    case kNW1:
+    case kNW2:
+    case kNW3:
+    case kLW1:
+    case kLW2:
+    case kLW3:
+    case kFWord:
+    case kLWord:
+    case kPalabra:
+    case kLNDD:
+    case kNNDD:
+    case kLNType:
+    case kNNType:
+    case kNextX:
+    case kLastX:
       return true;
     default:
       return false;
@@ -112,12 +143,48 @@ bool LengDicRun::IsWordStart(int token) {
 
 bool LengDicRun::IsTypeListStart(int token) {
   switch (token) {
-    case kAdverbio: case kVerbo: case kArticulo: case kSustantivo: case kAdjetivo:
-    case kPronombre: case kGerundio: case kParticipio: case kPParticipio: case kPasado:
-    case kPreposicion: case kTipoWord:
+    case kAdverbio:
+    case kVerbo:
+    case kArticulo:
+    case kSustantivo:
+    case kAdjetivo:
+    case kPronombre:
+    case kGerundio:
+    case kParticipio:
+    case kPParticipio:
+    case kPasado:
+    case kPreposicion:
+    case kTipoWord:
       return true;
     default:
       return false;
+  }
+}
+
+WordNode* LengDicRun::FixedPlaceWord(int token, WordNode* here, bool& fixed) const {
+  fixed = true;
+  switch (token) {
+    case kNW1:
+      return StepWords(here, 1, true);
+    case kNW2:
+      return StepWords(here, 2, true);
+    case kNW3:
+      return StepWords(here, 3, true);
+    case kLW1:
+      return StepWords(here, 1, false);
+    case kLW2:
+      return StepWords(here, 2, false);
+    case kLW3:
+      return StepWords(here, 3, false);
+    case kFWord:
+      return here ? FirstWordNode(owner_.Sentence) : nullptr;
+    case kLWord:
+      return here ? LastWordNode(owner_.Sentence) : nullptr;
+    case kPalabra:
+      return here;
+    default:
+      fixed = false;
+      return nullptr;
   }
 }
 
@@ -128,22 +195,8 @@ WordNode* LengDicRun::ParseWord() {
   const int token = Token();
   if (!IsWordStart(token)) SyntaxError();
   Advance();
-  switch (token) {
-    case kNW1: return StepWords(here, 1, true);
-    case kNW2: return StepWords(here, 2, true);
-    case kNW3: return StepWords(here, 3, true);
-    case kLW1: return StepWords(here, 1, false);
-    case kLW2: return StepWords(here, 2, false);
-    case kLW3: return StepWords(here, 3, false);
-    case kFWord:
-      return here ? FirstWordNode(owner_.Sentence) : nullptr;
-    case kLWord:
-      return here ? LastWordNode(owner_.Sentence) : nullptr;
-    case kPalabra:
-      return here;
-    default:
-      break;
-  }
+  bool fixed = false;
+  if (WordNode* word = FixedPlaceWord(token, here, fixed); fixed) return word;
   const DictionaryLanguageData* language = owner_.language_;
   if (token == kLNDD || token == kNNDD) {
     if (here == nullptr) return nullptr;

@@ -115,6 +115,10 @@ class LengDicRun {
 
   // Operands.
   WordNode* ParseWord();
+  // The word a reference of fixed place names from `here` (the next or last
+  // one to three words, the first or last of the sentence, the word itself);
+  // `fixed` false, and null, for the other references.
+  WordNode* FixedPlaceWord(int token, WordNode* here, bool& fixed) const;
   // The list's text, valid for the run's life (see TakeView).
   std::string_view ParseTypeList();
   // "(" word "," then a type list or a text, then ")".
