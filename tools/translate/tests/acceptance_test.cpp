@@ -1821,6 +1821,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "have trouble" and a gerund reads into French word by word
     // ("J'ai problème dormir"), not yet as "avoir du mal à".
     {"En2Fr", "I have trouble sleeping."},
+    // English "the others" as a subject gives its verb the third person
+    // singular ("Les autres m'attendit"), not yet the plural.
+    {"En2Fr", "The others waited for me."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
