@@ -319,6 +319,11 @@ KEYWORD("$AI$") {
       #4 { INSERT = "the;of" GENDER = 4 NUMBER = 4 }
     }
   }
+  // "another" is the indefinite article and "autre", the article taking the
+  // noun's gender ("another car" is "une autre voiture").
+  MATCH(KWRD("$AI$") | WORD("another,Another") + TYPE(SS)) {
+    ACTION { #1 { INSERT = "a" GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
