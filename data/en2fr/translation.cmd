@@ -603,7 +603,17 @@ KEYWORD("me,him,her,us,them") {
     }
   }
 }
+// A verb right after a comma (or other mark) and before an object pronoun
+// is an imperative as an opening one is ("Quand tu arrives, appelle-moi").
+DEFINE(CLAUSEMARK, "GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ")
 KEYWORD("me") {
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - moi" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -613,6 +623,13 @@ KEYWORD("me") {
   }
 }
 KEYWORD("us") {
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("us")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - nous" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("us")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -627,6 +644,20 @@ KEYWORD("us") {
 // "Appelle-le maintenant"); "her" after another verb is the possessive.
 DEFINE(GIVINGVERB, "Give,Tell,Show,Bring,Send,Pass,Hand,Lend,Teach,Ask,Write,Promise,Pay,Read,Sing,Buy,Remind")
 KEYWORD("him") {
+  MATCH(TYPE(CLAUSEMARK) + WORD("give,tell,show,bring,send,pass,hand,lend,teach,ask,write,pay,buy,remind") + KWRD("him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - lui" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - le" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(GIVINGVERB) + KWRD("him")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -652,6 +683,13 @@ KEYWORD("her") {
   }
 }
 KEYWORD("it") {
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("it")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - le" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -689,6 +727,13 @@ KEYWORD("it") {
   }
 }
 KEYWORD("them") {
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - les" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
