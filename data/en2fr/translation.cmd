@@ -313,6 +313,14 @@ KEYWORD("$AI$") {
       #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
     }
   }
+  // So does it after an offer ("Would you like some tea?" is "Tu voudrais
+  // du thé ?").
+  MATCH(WORD("would you like,Would you like") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION {
+      #2 { DELETE = TRUE }
+      #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(TYPE(VT,JT,PT,HT) + WORD("me,him,her,us,them") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
     ACTION {
       #3 { DELETE = TRUE }
