@@ -622,6 +622,15 @@ KEYWORD("me") {
       #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  // An opening "talk to me" takes the indirect pronoun joined to the verb
+  // ("Parle-moi").
+  MATCH(WORD("Talk,Speak,Lie,Reply,Write") + WORD("to") + KWRD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
