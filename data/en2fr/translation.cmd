@@ -1892,7 +1892,17 @@ KEYWORD("should") {
 // subject.
 DEFINE(DONTVERB, "VT,VI,YF,XG,ZI")
 KEYWORD("do") {
-  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("anything,anyone,anybody,to")) {
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("anything,anyone,anybody")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  // Before "to" and an infinitive or a pronoun the verb keeps its own reading
+  // ("Don't forget to call me" is "N'oublie pas de m'appeler"); before "to"
+  // and a place it is the imperative as alone ("Don't go to school" is "Ne
+  // va pas à l'école").
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("to") + TYPE(VT,VI,VR,YF,XG,ZI,BE)) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("to") + WORD("me,him,her,us,them,you,it")) {
     ACTION { #3 { NUMBER = 3 } }
   }
   MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD("be,be afraid,be scared")) {
