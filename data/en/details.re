@@ -506,6 +506,8 @@ Has
 ?1?2n ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa]) ([hH]our|[hH]onest)
 ?1?2n ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Aa])n other([^a-zA-Z]|$)
+?1?2nother?3
 (^|[.!?] )(What|Why) (do|does|did) (I|you|we|they|he|she|it) ?\?
 ?1?2 ?3 ?4 do?
 (^|[.!?] )(What|Where|When|How|Why|Who|Which) (I|you|we|they) do([^a-zA-Z][^.!?]*\?|\?)

@@ -81,3 +81,10 @@ KEYWORD("have") {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
 }
+// "another" takes the gender and number of its noun, and so does the
+// article put before it ("une autre voiture").
+KEYWORD("another,Another") {
+  MATCH(KWRD("another,Another") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+}

@@ -313,11 +313,24 @@ KEYWORD("$AI$") {
       #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
     }
   }
+  // So does it after an offer ("Would you like some tea?" is "Tu voudrais
+  // du thé ?").
+  MATCH(WORD("would you like,Would you like") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
+    ACTION {
+      #2 { DELETE = TRUE }
+      #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(TYPE(VT,JT,PT,HT) + WORD("me,him,her,us,them") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
     ACTION {
       #3 { DELETE = TRUE }
       #4 { INSERT = "the;of" GENDER = 4 NUMBER = 4 }
     }
+  }
+  // "another" is the indefinite article and "autre", the article taking the
+  // noun's gender ("another car" is "une autre voiture").
+  MATCH(KWRD("$AI$") | WORD("another,Another") + TYPE(SS)) {
+    ACTION { #1 { INSERT = "a" GENDER = 2 NUMBER = 2 } }
   }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     PHRASE {
@@ -598,7 +611,26 @@ KEYWORD("me,him,her,us,them") {
     }
   }
 }
+// A verb right after a comma (or other mark) and before an object pronoun
+// is an imperative as an opening one is ("Quand tu arrives, appelle-moi").
+DEFINE(CLAUSEMARK, "GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ")
 KEYWORD("me") {
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - moi" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  // An opening "talk to me" takes the indirect pronoun joined to the verb
+  // ("Parle-moi").
+  MATCH(WORD("Talk,Speak,Lie,Reply,Write") + WORD("to") + KWRD("me")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -608,6 +640,13 @@ KEYWORD("me") {
   }
 }
 KEYWORD("us") {
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("us")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - nous" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("us")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -622,6 +661,20 @@ KEYWORD("us") {
 // "Appelle-le maintenant"); "her" after another verb is the possessive.
 DEFINE(GIVINGVERB, "Give,Tell,Show,Bring,Send,Pass,Hand,Lend,Teach,Ask,Write,Promise,Pay,Read,Sing,Buy,Remind")
 KEYWORD("him") {
+  MATCH(TYPE(CLAUSEMARK) + WORD("give,tell,show,bring,send,pass,hand,lend,teach,ask,write,pay,buy,remind") + KWRD("him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - lui" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("him")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - le" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(GIVINGVERB) + KWRD("him")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -647,6 +700,13 @@ KEYWORD("her") {
   }
 }
 KEYWORD("it") {
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("it")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - le" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("it") + WORD("to") + WORD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -684,6 +744,13 @@ KEYWORD("it") {
   }
 }
 KEYWORD("them") {
+  MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("them")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - les" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("them") + WORD("to") + WORD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -1825,7 +1892,17 @@ KEYWORD("should") {
 // subject.
 DEFINE(DONTVERB, "VT,VI,YF,XG,ZI")
 KEYWORD("do") {
-  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("anything,anyone,anybody,to")) {
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("anything,anyone,anybody")) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  // Before "to" and an infinitive or a pronoun the verb keeps its own reading
+  // ("Don't forget to call me" is "N'oublie pas de m'appeler"); before "to"
+  // and a place it is the imperative as alone ("Don't go to school" is "Ne
+  // va pas à l'école").
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("to") + TYPE(VT,VI,VR,YF,XG,ZI,BE)) {
+    ACTION { #3 { NUMBER = 3 } }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("to") + WORD("me,him,her,us,them,you,it")) {
     ACTION { #3 { NUMBER = 3 } }
   }
   MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD("be,be afraid,be scared")) {

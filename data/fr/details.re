@@ -804,3 +804,5 @@ de
 ?1?2 les ?3 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (beaux|jolis|grands|petits) (yeux|cheveux)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 de ?3 ?4?5
+([^ ]) , 
+?1, 

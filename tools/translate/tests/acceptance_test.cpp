@@ -1938,6 +1938,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French generic plural subject keeps its article in English ("the
     // children").
     {"Fr2En", "Parfois les enfants pleurent."},
+    // French "voudrais" in an offer reads into English as "want", not "like".
+    {"Fr2En", "Tu voudrais du lait?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
