@@ -1,3 +1,5 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([Uu]m) acht( an| ab| auf| aus| vorbei| zurück)?([.,;:!?]|$)
+?1?2 acht Uhr?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])([zZ])um([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2u dem?3
 (^|[^a-zA-Zà-ÿÀ-ß])([zZ])ur([^a-zA-Zà-ÿÀ-ß]|$)
