@@ -1,3 +1,5 @@
+(^|[^a-zA-Zà-ÿÀ-ß])([Uu]m) acht( an| ab| auf| aus| vorbei| zurück)?([.,;:!?]|$)
+?1?2 acht Uhr?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])([zZ])um([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2u dem?3
 (^|[^a-zA-Zà-ÿÀ-ß])([zZ])ur([^a-zA-Zà-ÿÀ-ß]|$)
@@ -218,8 +220,10 @@ Seit wann ?1 ?2?3
 ?1?2 gehen ?5?6
 (^|[^a-zA-Zà-ÿÀ-ß])([iI]ch möchte) es ([a-zäöüß]+en)( ?[.!?,;:])
 ?1?2 ihn ?3?4
-^Ruf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+^Ruf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| [A-Z][a-zA-Zà-ÿÀ-ß]+ an ?[!.]| ?!)$
 ruf?1
+^Fass( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
+fass?1
 ^Lauf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
 lauf?1
 ^Tanz( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$

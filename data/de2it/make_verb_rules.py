@@ -475,6 +475,10 @@ def turned_rules():
         for negated in (True, False):
             for before, liker in subjects:
                 for thing in objects:
+                    if thing == ["TYPE(SS,NP)"] and not negated and before == ['WORD("er")']:
+                        # "er" before a bare noun: translation-f.cmd turns the
+                        # clause and gives the noun its article.
+                        thing = ["TYPE(NP)"]
                     items = before + ['KWRD("%s") | %s' % (keyword, forms)]
                     verb = len(items)
                     items += thing

@@ -244,6 +244,24 @@ KEYWORD("liebe,lieben") {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
   }
 }
+// A bare noun after "mögen" or "vermissen" is the thing in general, which
+// Italian says with the definite article ("Ich mag Hunde" is "Mi piacciono
+// i cani", "Er vermisst Schnee" "Gli manca la neve"); the turned-verb
+// phrases then make it the subject of "piacere" or "mancare".
+// A bare noun liked or missed is the thing in general, which Italian says
+// with the definite article, the noun being the subject of "piacere" or
+// "mancare" and the subject "er" its dative clitic ("Er mag Hunde" is "Gli
+// piacciono i cani", "Er vermisst Schnee" "Gli manca la neve"). The
+// turned-verb phrases leave this shape to these rules. ("ich" is not here:
+// the verb would keep its first person.)
+KEYWORD("mögen,vermissen") {
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich

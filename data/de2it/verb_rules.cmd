@@ -2784,7 +2784,7 @@ KEYWORD("mögen") {
   MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -3110,7 +3110,7 @@ KEYWORD("vermissen") {
   MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {

@@ -1928,6 +1928,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "come" before a role reads back as "wie", and "insegnante"
     // as the masculine "Lehrer".
     {"It2De", "Lei lavora come insegnante."},
+    // Italian "i" before a generic plural reads back as "die", which German
+    // leaves out there.
+    {"It2De", "Gli mancano i gatti."},
+    // Italian "toccare" reads into German as "berühren", and its
+    // imperative as the plural.
+    {"It2De", "Tocca il gatto!"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
