@@ -1738,6 +1738,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "you" is "tú" unless the text says otherwise, so an
     // imperative is the familiar one ("No te preocupes").
     {"En2Es", "Don't worry."},
+    // An English subject pronoun stays in Spanish ("Él vive cerca del río"),
+    // correct where its mirror row drops it.
+    {"En2Es", "He lives near the river."},
+    // The same for a reflexive verb ("Él siempre se queja").
+    {"En2Es", "He always complains."},
     // A pronoun joined to a Spanish imperative reads before the verb that
     // follows it ("Let play them").
     {"Es2En", "Déjalos jugar."},
