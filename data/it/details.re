@@ -10,6 +10,54 @@ Non li ?1 mai ?2
 Non le ?1 mai ?2
 (^|[^a-zA-Zà-ÿÀ-ß])(lui|lei|Lui|Lei|loro|Loro|io|Io|tu|Tu|noi|Noi|voi|Voi) (l'|lo |la |li |le )(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
 ?1?2 non ?3?4 mai ?5
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o mi([.,;:!?]|$)
+Mi h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o mi([.,;:!?]|$)
+Mi a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o mi([.,;:!?]|$)
+?1mi ?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ti([.,;:!?]|$)
+Ti h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ti([.,;:!?]|$)
+Ti a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ti([.,;:!?]|$)
+?1ti ?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ci([.,;:!?]|$)
+Ci h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ci([.,;:!?]|$)
+Ci a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ci([.,;:!?]|$)
+?1ci ?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o vi([.,;:!?]|$)
+Vi h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o vi([.,;:!?]|$)
+Vi a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o vi([.,;:!?]|$)
+?1vi ?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o lo([.,;:!?]|$)
+L'h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o lo([.,;:!?]|$)
+L'a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o lo([.,;:!?]|$)
+?1l'?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o la([.,;:!?]|$)
+L'h?1 ?2?4a?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o la([.,;:!?]|$)
+L'a?1 ?2?4a?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o la([.,;:!?]|$)
+?1l'?2 ?3?5a?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o li([.,;:!?]|$)
+Li h?1 ?2?4i?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o li([.,;:!?]|$)
+Li a?1 ?2?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o li([.,;:!?]|$)
+?1li ?2 ?3?5i?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o le([.,;:!?]|$)
+Le h?1 ?2?4e?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o le([.,;:!?]|$)
+Le a?1 ?2?4e?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o le([.,;:!?]|$)
+?1le ?2 ?3?5e?6
 (^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lui|sé) stesso([^a-zA-Zà-ÿÀ-ß]|$)
 ?1da solo?3
 (^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lei|sé) stessa([^a-zA-Zà-ÿÀ-ß]|$)
