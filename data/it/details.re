@@ -74,6 +74,28 @@ Le a?1 ?2?4e?5
 ?1dei ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])di (mie|tue|sue|nostre|vostre)([.,;:!?]|$)
 ?1delle ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß'])(Loro|loro) sono ((quasi|già) )?fatt(o|a|i|e)( (adesso|ora))?([.!?]|$)
+?1?2 hanno ?3finito?6?8
+^Sono ((quasi|già) )?fatt(o|a)( (adesso|ora))?([.!?]|$)
+Ho ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])sono ((quasi|già) )?fatt(o|a)( (adesso|ora))?([.!?]|$)
+?1ho ?2finito?5?7
+^Sei ((quasi|già) )?fatt(o|a)( (adesso|ora))?([.!?]|$)
+Hai ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])sei ((quasi|già) )?fatt(o|a)( (adesso|ora))?([.!?]|$)
+?1hai ?2finito?5?7
+^Siamo ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+Abbiamo ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])siamo ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+?1abbiamo ?2finito?5?7
+^Siete ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+Avete ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])siete ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+?1avete ?2finito?5?7
+^Sono ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+Hanno ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])sono ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+?1hanno ?2finito?5?7
 ^Mi è piaciuto lui([.,;:!?]|$)
 Lui mi è piaciuto?1
 ^Mi è piaciuto lei([.,;:!?]|$)

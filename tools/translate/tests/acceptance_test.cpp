@@ -1902,6 +1902,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French generic plural subject keeps its article in English ("the
     // children").
     {"Fr2En", "Parfois les enfants pleurent."},
+    // Italian "avere finito" of a person reads into English word for word
+    // ("I have almost finished"), not as "be done".
+    {"It2En", "Ho quasi finito."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
