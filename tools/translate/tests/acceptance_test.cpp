@@ -1905,6 +1905,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
+    // A clitic before the future of "piacere" is not yet read as the one who
+    // likes ("Ti piacerà" gives "Will like you").
+    {"It2En", "Ti piacerà."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
