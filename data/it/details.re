@@ -96,6 +96,18 @@ Avete ?1finito?4?6
 Hanno ?1finito?4?6
 (^|[^a-zA-Zà-ÿÀ-ß'])sono ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
 ?1hanno ?2finito?5?7
+(^|[^a-zA-Zà-ÿÀ-ß'])tale (un|una|uno) 
+?1?2 tale 
+(^|[^a-zA-Zà-ÿÀ-ß'])tale un'
+?1una tale 
+^Tale un 
+Un tale 
+^Tale una 
+Una tale 
+^Tale uno 
+Uno tale 
+^Tale un'
+Una tale 
 ^Mi è piaciuto lui([.,;:!?]|$)
 Lui mi è piaciuto?1
 ^Mi è piaciuto lei([.,;:!?]|$)

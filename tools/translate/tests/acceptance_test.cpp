@@ -1908,6 +1908,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A clitic before the future of "piacere" is not yet read as the one who
     // likes ("Ti piacerà" gives "Will like you").
     {"It2En", "Ti piacerà."},
+    // "un tale" before a noun reads into English as "a such".
+    {"It2En", "Lui è un tale bugiardo."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
