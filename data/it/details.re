@@ -108,6 +108,8 @@ Una tale
 Uno tale 
 ^Tale un'
 Una tale 
+(^|[^a-zA-Zà-ÿÀ-ß'])(l'|il |lo |la )(ancora un po'|un po')
+?1?3
 ^Mi è piaciuto lui([.,;:!?]|$)
 Lui mi è piaciuto?1
 ^Mi è piaciuto lei([.,;:!?]|$)

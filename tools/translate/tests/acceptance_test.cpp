@@ -1910,6 +1910,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Ti piacerà."},
     // "un tale" before a noun reads into English as "a such".
     {"It2En", "Lui è un tale bugiardo."},
+    // "ancora un po' di" reads into English as "still ... a little".
+    {"It2En", "Vorresti ancora un po' di zuppa?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
