@@ -110,6 +110,10 @@ Uno tale
 Una tale 
 (^|[^a-zA-Zà-ÿÀ-ß'])(l'|il |lo |la )(ancora un po'|un po')
 ?1?3
+(^|[^a-zA-Zà-ÿÀ-ß'])(provat[oaie]|provare|provo|provi|provano|proviamo|provando|provavo|provava|provai|provò|proverò|proverai|proverà) di non 
+?1?2 a non 
+^(Prova|Provate|Proviamo|Proverò|Proveremo) di non 
+?1 a non 
 ^Mi è piaciuto lui([.,;:!?]|$)
 Lui mi è piaciuto?1
 ^Mi è piaciuto lei([.,;:!?]|$)

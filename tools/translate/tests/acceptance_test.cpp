@@ -1912,6 +1912,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Lui è un tale bugiardo."},
     // "ancora un po' di" reads into English as "still ... a little".
     {"It2En", "Vorresti ancora un po' di zuppa?"},
+    // "provare a non" reads into English as "try to not".
+    {"It2En", "Prova a non ridere."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
