@@ -5,7 +5,7 @@
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno", "the other day" "l'altro giorno").
-DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,nice,big,small,little,new,old,young,long,short")
+DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,lovely,nice,big,small,little,new,old,young,long,short")
 // An adjective that is also a participle ("lost", "closed") right after
 // "have" is the participle of the compound past, never an adjective of
 // the noun after it ("I have lost my keys" is "Ho perso le mie chiavi").
@@ -368,9 +368,53 @@ DEFINE(MODALVERB, "VT,VI,VR,YF,XG,ZI,BE")
 // avremmo chiamato"); "them" before the thing given stays after the
 // participle ("I would have sent them a letter" is "Avrei mandato loro una
 // lettera").
+// "will like" and "must like" before "it", "him" or "them" turn round as
+// "piacere" does: the one who likes is the indirect object, the thing liked
+// the subject ("You will like it" is "Ti piacerà", "You must really like
+// him" "Ti deve piacere davvero").
 DEFINE(WOULDHAVEDONE, "PT,PI,JT,JI")
 DEFINE(WOULDHAVEOBJECT, "it,him,them,me,us,you")
 KEYWORD("i") {
+  MATCH(KWRD("i") | WORD("i,I") + WORD("will") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi piacerà" }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("will") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi piacerà davvero" }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("will") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi piaceranno" }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("will") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi piaceranno davvero" }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("must") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi deve piacere" }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("must") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi deve piacere davvero" }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("must") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi devono piacere" }
+    }
+  }
+  MATCH(KWRD("i") | WORD("i,I") + WORD("must") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi devono piacere davvero" }
+    }
+  }
   MATCH(KWRD("i") | WORD("i,I") + WORD("should") + WORD("have") + TYPE(PT,PI,VT,VI,VR,YF,XG,BE,JT,JI,UB,UW,UK,UD,UN,UH)) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 dovuto $4" }
@@ -442,6 +486,46 @@ KEYWORD("i") {
   }
 }
 KEYWORD("you") {
+  MATCH(KWRD("you") | WORD("you,You") + WORD("will") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti piacerà" }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("will") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti piacerà davvero" }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("will") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti piaceranno" }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("will") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti piaceranno davvero" }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("must") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti deve piacere" }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("must") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti deve piacere davvero" }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("must") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti devono piacere" }
+    }
+  }
+  MATCH(KWRD("you") | WORD("you,You") + WORD("must") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti devono piacere davvero" }
+    }
+  }
   MATCH(KWRD("you") | WORD("you,You") + WORD("would like")) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
@@ -519,6 +603,46 @@ KEYWORD("you") {
   }
 }
 KEYWORD("we") {
+  MATCH(KWRD("we") | WORD("we,We") + WORD("will") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci piacerà" }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("will") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci piacerà davvero" }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("will") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci piaceranno" }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("will") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci piaceranno davvero" }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("must") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci deve piacere" }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("must") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci deve piacere davvero" }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("must") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci devono piacere" }
+    }
+  }
+  MATCH(KWRD("we") | WORD("we,We") + WORD("must") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci devono piacere davvero" }
+    }
+  }
   MATCH(KWRD("we") | WORD("we,We") + WORD("would like")) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
@@ -596,6 +720,46 @@ KEYWORD("we") {
   }
 }
 KEYWORD("he") {
+  MATCH(KWRD("he") | WORD("he,He") + WORD("will") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli piacerà" }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("will") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli piacerà davvero" }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("will") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli piaceranno" }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("will") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli piaceranno davvero" }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("must") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli deve piacere" }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("must") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli deve piacere davvero" }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("must") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli devono piacere" }
+    }
+  }
+  MATCH(KWRD("he") | WORD("he,He") + WORD("must") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli devono piacere davvero" }
+    }
+  }
   MATCH(KWRD("he") | WORD("he,He") + WORD("would like")) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "lui $2" }
@@ -666,6 +830,46 @@ KEYWORD("he") {
   }
 }
 KEYWORD("she") {
+  MATCH(KWRD("she") | WORD("she,She") + WORD("will") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le piacerà" }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("will") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le piacerà davvero" }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("will") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le piaceranno" }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("will") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le piaceranno davvero" }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("must") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le deve piacere" }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("must") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le deve piacere davvero" }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("must") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le devono piacere" }
+    }
+  }
+  MATCH(KWRD("she") | WORD("she,She") + WORD("must") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "le devono piacere davvero" }
+    }
+  }
   MATCH(KWRD("she") | WORD("she,She") + WORD("would like")) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" }
@@ -729,6 +933,46 @@ KEYWORD("she") {
   }
 }
 KEYWORD("they") {
+  MATCH(KWRD("they") | WORD("they,They") + WORD("will") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli piacerà" }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("will") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli piacerà davvero" }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("will") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli piaceranno" }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("will") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli piaceranno davvero" }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("must") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli deve piacere" }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("must") + WORD("really") + WORD("like") + WORD("it,him")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli deve piacere davvero" }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("must") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli devono piacere" }
+    }
+  }
+  MATCH(KWRD("they") | WORD("they,They") + WORD("must") + WORD("really") + WORD("like") + WORD("them")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "gli devono piacere davvero" }
+    }
+  }
   MATCH(KWRD("they") | WORD("they,They") + WORD("would like")) {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" }

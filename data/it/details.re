@@ -10,6 +10,54 @@ Non li ?1 mai ?2
 Non le ?1 mai ?2
 (^|[^a-zA-Zà-ÿÀ-ß])(lui|lei|Lui|Lei|loro|Loro|io|Io|tu|Tu|noi|Noi|voi|Voi) (l'|lo |la |li |le )(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
 ?1?2 non ?3?4 mai ?5
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o mi([.,;:!?]|$)
+Mi h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o mi([.,;:!?]|$)
+Mi a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o mi([.,;:!?]|$)
+?1mi ?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ti([.,;:!?]|$)
+Ti h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ti([.,;:!?]|$)
+Ti a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ti([.,;:!?]|$)
+?1ti ?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ci([.,;:!?]|$)
+Ci h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ci([.,;:!?]|$)
+Ci a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o ci([.,;:!?]|$)
+?1ci ?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o vi([.,;:!?]|$)
+Vi h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o vi([.,;:!?]|$)
+Vi a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o vi([.,;:!?]|$)
+?1vi ?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o lo([.,;:!?]|$)
+L'h?1 ?2?4o?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o lo([.,;:!?]|$)
+L'a?1 ?2?4o?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o lo([.,;:!?]|$)
+?1l'?2 ?3?5o?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o la([.,;:!?]|$)
+L'h?1 ?2?4a?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o la([.,;:!?]|$)
+L'a?1 ?2?4a?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o la([.,;:!?]|$)
+?1l'?2 ?3?5a?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o li([.,;:!?]|$)
+Li h?1 ?2?4i?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o li([.,;:!?]|$)
+Li a?1 ?2?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o li([.,;:!?]|$)
+?1li ?2 ?3?5i?6
+^H(o|ai|a|anno) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o le([.,;:!?]|$)
+Le h?1 ?2?4e?5
+^A(bbiamo|vete|vevo|vevi|veva|vevamo|vevate|vevano|vrei|vresti|vrebbe|vremmo|vreste|vrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o le([.,;:!?]|$)
+Le a?1 ?2?4e?5
+(^|[^a-zA-Zà-ÿÀ-ß'])(ho|hai|ha|hanno|abbiamo|avete|avevo|avevi|aveva|avevamo|avevate|avevano|avrei|avresti|avrebbe|avremmo|avreste|avrebbero) ((mai|già|sempre|appena|finalmente|ancora) )?([a-z]+[tsd])o le([.,;:!?]|$)
+?1le ?2 ?3?5e?6
 (^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lui|sé) stesso([^a-zA-Zà-ÿÀ-ß]|$)
 ?1da solo?3
 (^|[^a-zA-Zà-ÿÀ-ß])da (io|me|tu|te|lei|sé) stessa([^a-zA-Zà-ÿÀ-ß]|$)
@@ -26,6 +74,46 @@ Non le ?1 mai ?2
 ?1dei ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])di (mie|tue|sue|nostre|vostre)([.,;:!?]|$)
 ?1delle ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß'])(Loro|loro) sono ((quasi|già) )?fatt(o|a|i|e)( (adesso|ora))?([.!?]|$)
+?1?2 hanno ?3finito?6?8
+^Sono ((quasi|già) )?fatt(o|a)( (adesso|ora))?([.!?]|$)
+Ho ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])sono ((quasi|già) )?fatt(o|a)( (adesso|ora))?([.!?]|$)
+?1ho ?2finito?5?7
+^Sei ((quasi|già) )?fatt(o|a)( (adesso|ora))?([.!?]|$)
+Hai ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])sei ((quasi|già) )?fatt(o|a)( (adesso|ora))?([.!?]|$)
+?1hai ?2finito?5?7
+^Siamo ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+Abbiamo ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])siamo ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+?1abbiamo ?2finito?5?7
+^Siete ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+Avete ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])siete ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+?1avete ?2finito?5?7
+^Sono ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+Hanno ?1finito?4?6
+(^|[^a-zA-Zà-ÿÀ-ß'])sono ((quasi|già) )?fatt(i|e)( (adesso|ora))?([.!?]|$)
+?1hanno ?2finito?5?7
+(^|[^a-zA-Zà-ÿÀ-ß'])tale (un|una|uno) 
+?1?2 tale 
+(^|[^a-zA-Zà-ÿÀ-ß'])tale un'
+?1una tale 
+^Tale un 
+Un tale 
+^Tale una 
+Una tale 
+^Tale uno 
+Uno tale 
+^Tale un'
+Una tale 
+(^|[^a-zA-Zà-ÿÀ-ß'])(l'|il |lo |la )(ancora un po'|un po')
+?1?3
+(^|[^a-zA-Zà-ÿÀ-ß'])(provat[oaie]|provare|provo|provi|provano|proviamo|provando|provavo|provava|provai|provò|proverò|proverai|proverà) di non 
+?1?2 a non 
+^(Prova|Provate|Proviamo|Proverò|Proveremo) di non 
+?1 a non 
 ^Mi è piaciuto lui([.,;:!?]|$)
 Lui mi è piaciuto?1
 ^Mi è piaciuto lei([.,;:!?]|$)

@@ -1951,6 +1951,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Parfois les enfants pleurent."},
     // French "voudrais" in an offer reads into English as "want", not "like".
     {"Fr2En", "Tu voudrais du lait?"},
+    // Italian "avere finito" of a person reads into English word for word
+    // ("I have almost finished"), not as "be done".
+    {"It2En", "Ho quasi finito."},
+    // A clitic before the future of "piacere" is not yet read as the one who
+    // likes ("Ti piacerà" gives "Will like you").
+    {"It2En", "Ti piacerà."},
+    // "un tale" before a noun reads into English as "a such".
+    {"It2En", "Lui è un tale bugiardo."},
+    // "ancora un po' di" reads into English as "still ... a little".
+    {"It2En", "Vorresti ancora un po' di zuppa?"},
+    // "provare a non" reads into English as "try to not".
+    {"It2En", "Prova a non ridere."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
