@@ -96,7 +96,6 @@ void CCompiledRuleTable::Clear() {
 void CCompiledRuleTable::ForgetBlocks() {
   blocks_.clear();
   block_bytes_.reset();
-  block_size_ = 0;
   block_states_.reset();
   block_error_.clear();
 }
@@ -143,7 +142,7 @@ CKeyWordEntry* CCompiledRuleTable::ReadBlock(int position) const {
     return settled == kBlockRead ? entry : nullptr;
   const Block& block = blocks_[static_cast<size_t>(position)];
   platform::archive::MemoryStream stream(
-      std::string(block_bytes_.get() + block.offset, block.length));
+      std::string(block_bytes_->data() + block.offset, block.length));
   platform::archive::Archive ar(stream, platform::archive::Archive::Mode::kLoad);
   rules_internal::LoadChecks checks = ChecksOf(*this);
   checks.first_object = ar.ObjectCount();
@@ -197,7 +196,6 @@ void CCompiledRuleTable::TakeFrom(CCompiledRuleTable& other) {
   KeywordEntries.Swap(other.KeywordEntries);
   blocks_.swap(other.blocks_);
   block_bytes_.swap(other.block_bytes_);
-  std::swap(block_size_, other.block_size_);
   block_states_.swap(other.block_states_);
   block_error_.swap(other.block_error_);
   Reserved = other.Reserved;
@@ -278,9 +276,7 @@ void CCompiledRuleTable::Serialize(platform::archive::Archive& ar) {
   const uint32_t size = ar.ok() ? ar.ReadU32() : 0;
   if (ar.ok() && size > ar.stream().Remaining()) ar.Fail("rule blocks past the end of the archive");
   if (ar.ok()) {
-    block_bytes_.reset(new char[size]);
-    block_size_ = size;
-    ar.ReadBytes(block_bytes_.get(), size);
+    block_bytes_ = ar.ReadRun(size);
   }
   for (const Block& block : blocks) {
     if (!ar.ok()) break;

@@ -527,6 +527,41 @@ TEST(Archive, ReadsOfAnySizeGiveTheFileInTurn) {
   unlink(path);
 }
 
+// Runs of bytes, copied or (long ones from a file) mapped, hold the bytes
+// in turn and leave the archive after them; a run past the end fails it.
+TEST(Archive, RunsHoldTheBytesInTurnFromFileOrMemory) {
+  std::string bytes(Archive::kMapRunFrom * 2 + 12345, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 13 + i / 509) & 0xFF);
+  char path[] = "/tmp/archive_run_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  FileStream file(fd, FileStream::Mode::kRead);
+  MemoryStream memory(bytes);
+  for (Stream* stream : {static_cast<Stream*>(&file), static_cast<Stream*>(&memory)}) {
+    Archive ar(*stream, Archive::Mode::kLoad);
+    EXPECT_EQ(ar.ReadU16(), static_cast<uint16_t>(static_cast<uint8_t>(bytes[0]) |
+                                                  static_cast<uint8_t>(bytes[1]) << 8));
+    size_t at = 2;
+    std::vector<std::shared_ptr<const ByteRun>> runs;
+    for (const size_t n : {size_t{100}, Archive::kMapRunFrom + 7, size_t{0}}) {
+      runs.push_back(ar.ReadRun(n));
+      ASSERT_NE(runs.back(), nullptr) << n;
+      EXPECT_EQ(std::string(runs.back()->data(), runs.back()->size()), bytes.substr(at, n)) << n;
+      at += n;
+      EXPECT_EQ(stream->Position(), at) << n;
+    }
+    EXPECT_EQ(ar.ReadU8(), static_cast<uint8_t>(bytes[at]));
+    EXPECT_EQ(ar.ReadRun(bytes.size()), nullptr);
+    EXPECT_FALSE(ar.ok());
+    // Earlier runs outlive what the archive did after them.
+    EXPECT_EQ(std::string(runs[1]->data(), 64), bytes.substr(102, 64));
+  }
+  close(fd);
+  unlink(path);
+}
+
 }  // namespace
 }  // namespace platform::archive
 

@@ -144,8 +144,9 @@ class QOB_RULES_API CCompiledRuleTable : public platform::archive::Serializable 
   // Where each entry's rules lie in block_bytes_ (one per entry, by
   // position); empty for a table that was not loaded.
   std::vector<Block> blocks_;
-  std::unique_ptr<char[]> block_bytes_;  // left uninitialized until read: megabytes
-  size_t block_size_ = 0;
+  // The blocks' bytes, mapped from the data file where the archive is one
+  // (a block's pages are read when its entry is).
+  std::shared_ptr<const platform::archive::ByteRun> block_bytes_;
   // kBlockUnread until ReadBlock settles an entry; written under the lock.
   mutable std::unique_ptr<std::atomic<uint8_t>[]> block_states_;
   mutable std::mutex block_mutex_;
