@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <zlib.h>
+
 #include "load_checks.h"
 
 namespace qob {
@@ -73,6 +75,18 @@ bool RulesHold(const CKeyWordEntry& entry, const rules_internal::LoadChecks& che
     }
   }
   return true;
+}
+
+// The CRC-32 of the blocks (zlib's: it reads megabytes at every opening).
+uint32_t BlocksChecksum(const char* bytes, size_t size) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  while (size > 0) {
+    const uInt part = static_cast<uInt>(std::min<size_t>(size, 1u << 30));
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes), part);
+    bytes += part;
+    size -= part;
+  }
+  return static_cast<uint32_t>(crc);
 }
 
 // The smallest stored entry: a one-byte name length and two 32-bit numbers.
@@ -247,6 +261,7 @@ void CCompiledRuleTable::Serialize(platform::archive::Archive& ar) {
       ar.WriteU32(places[static_cast<size_t>(e)].length);
     }
     ar.WriteU32(static_cast<uint32_t>(bytes.size()));
+    ar.WriteU32(BlocksChecksum(bytes.data(), bytes.size()));
     ar.WriteBytes(bytes.data(), bytes.size());
     for (int16_t& r : Reserved) ar.Transfer(r);
     return;
@@ -274,10 +289,13 @@ void CCompiledRuleTable::Serialize(platform::archive::Archive& ar) {
     blocks.push_back(block);
   }
   const uint32_t size = ar.ok() ? ar.ReadU32() : 0;
+  const uint32_t checksum = ar.ok() ? ar.ReadU32() : 0;
   if (ar.ok() && size > ar.stream().Remaining()) ar.Fail("rule blocks past the end of the archive");
-  if (ar.ok()) {
-    block_bytes_ = ar.ReadRun(size);
-  }
+  if (ar.ok()) block_bytes_ = ar.ReadRun(size);
+  // A block damaged on disk fails the opening here, not its entry's first
+  // look-up: a block that fails later is a builder's fault (BlockError).
+  if (ar.ok() && BlocksChecksum(block_bytes_->data(), size) != checksum)
+    ar.Fail("rule blocks damaged (checksum mismatch)");
   for (const Block& block : blocks) {
     if (!ar.ok()) break;
     if (uint64_t{block.offset} + block.length > size) ar.Fail("rule block outside the blocks");

@@ -8,9 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "platform/text/crc32.h"
 #include "test_util.h"
 
 namespace qob {
@@ -60,21 +62,43 @@ void FillSmallTable(CCompiledRuleTable& table) {
   table.KeywordEntries.InsertSorted(std::move(entry));
 }
 
+uint32_t U32At(const std::string& bytes, size_t at) {
+  uint32_t v = 0;
+  for (int b = 3; b >= 0; --b)
+    v = v << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(b)]);
+  return v;
+}
+
+// Where the blocks of a stored table start, given that the entry `last`
+// holds the last of them.
+size_t BlocksAt(const std::string& table, const std::string& last) {
+  const size_t entry = table.find(Str(last));
+  EXPECT_NE(entry, std::string::npos) << last;
+  const size_t place = entry + 1 + last.size();
+  return table.size() - 6 - (U32At(table, place) + U32At(table, place + 4));
+}
+
+// The blocks' checksum of a stored table made to fit its (changed) blocks
+// again, as a builder that wrote a wrong block would have stored it.
+std::string Reseal(std::string table, size_t blocks_at) {
+  const auto blocks = std::string_view(table).substr(blocks_at, table.size() - 6 - blocks_at);
+  table.replace(blocks_at - 4, 4, U32(platform::text::Crc32(blocks)));
+  return table;
+}
+
 // The bytes of a table whose only entry is "DE" (as FillSmallTable's), with
 // `n` bytes of the entry's block at `at` replaced by `with`: the block's
-// length and the blocks' size before it follow the change.
+// length, the blocks' size and their checksum before it follow the change.
 std::string ReplaceInBlock(std::string table, size_t at, size_t n, const std::string& with) {
   const std::string head = Str("DE") + U32(0);
   const size_t entry = table.find(head);
   EXPECT_NE(entry, std::string::npos);
   if (entry == std::string::npos) return table;
   const size_t length_at = entry + head.size();
-  uint32_t length = 0;
-  for (int b = 3; b >= 0; --b) length = length << 8 | static_cast<uint8_t>(table[length_at + b]);
-  length = static_cast<uint32_t>(length - n + with.size());
+  const auto length = static_cast<uint32_t>(U32At(table, length_at) - n + with.size());
   table.replace(length_at, 8, U32(length) + U32(length));
   table.replace(at, n, with);
-  return table;
+  return Reseal(table, length_at + 12);
 }
 
 // Loads `bytes` into `table`: true when they load; a load that fails says
@@ -95,8 +119,8 @@ std::string RecordBytes(int target) {
 TEST(RuleTableArchive, EmptyTableIsTwentyTwoEmptyPoolsAZeroCountAndThreeMinusOnes) {
   CCompiledRuleTable table;
   const std::string expected =
-      EmptyPools(22) + U16(0) + U32(0) + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-  EXPECT_EQ(expected.size(), 100u);
+      EmptyPools(22) + U16(0) + U32(0) + U32(0) + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(expected.size(), 104u);
   EXPECT_EQ(StoreBytes(table), expected);
 
   CCompiledRuleTable loaded;
@@ -120,8 +144,10 @@ TEST(RuleTableArchive, PopulatedTableBytesNumberClassesAndObjectsTogether) {
   block += U16(2) + Name("CActionPhrase") + RecordBytes(1) + U16(0x8000 | 5) + RecordBytes(2);
   block += U16(0) + U16(0) + U16(0xFFFF) + U16(0xFFFF);
   const auto length = static_cast<uint32_t>(block.size());
-  // The entries (name, offset, length), then the blocks after their size.
-  expected += U16(1) + Str("DE") + U32(0) + U32(length) + U32(length) + block;
+  // The entries (name, offset, length), then the blocks after their size
+  // and their CRC-32.
+  expected += U16(1) + Str("DE") + U32(0) + U32(length) + U32(length) +
+              U32(platform::text::Crc32(block)) + block;
   expected += Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   EXPECT_EQ(StoreBytes(table), expected);
 }
@@ -607,10 +633,39 @@ TEST(RuleTableArchive, EntriesReadOnTheirFirstLookUpAnswerAsCompiled) {
   EXPECT_EQ(StoreBytes(loaded), stored);
 }
 
-// A block that fails its checks fails only its own entry's look-up, with
-// the reason the table gives; the other entries answer, and the table
-// neither validates nor stores.
-TEST(RuleTableArchive, ACorruptBlockFailsItsEntryCleanly) {
+// A byte damaged anywhere in the blocks or their checksum fails the
+// opening itself, from memory or a file, and leaves the table empty: no
+// entry of a table that opened can be lost to damage later.
+TEST(RuleTableArchive, ADamagedBlockFailsTheOpening) {
+  CCompiledRuleTable table;
+  FillSmallTable(table);
+  const std::string stored = StoreBytes(table);
+  const size_t blocks_at = BlocksAt(stored, "DE");
+  const std::string path =
+      ::testing::TempDir() + "rule_table_damaged_" + std::to_string(getpid()) + ".dat";
+  for (size_t at = blocks_at - 4; at < stored.size() - 6; ++at) {
+    for (const int flip : {0x01, 0x80, 0xFF}) {
+      std::string damaged = stored;
+      damaged[at] = static_cast<char>(damaged[at] ^ flip);
+      CCompiledRuleTable loaded;
+      EXPECT_EQ(testing::LoadBytes<CCompiledRuleTable>(loaded, damaged),
+                "rule blocks damaged (checksum mismatch)")
+          << at << " " << flip;
+      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0);
+      CCompiledRuleTable from_file;
+      EXPECT_EQ(testing::LoadFileBytes<CCompiledRuleTable>(from_file, damaged, path),
+                "rule blocks damaged (checksum mismatch)")
+          << at << " " << flip;
+    }
+  }
+  std::remove(path.c_str());
+}
+
+// A block that its checksum covers yet fails its checks (a builder's
+// fault) fails only its own entry's look-up, with the reason the table
+// gives; the other entries answer, and the table neither validates nor
+// stores.
+TEST(RuleTableArchive, AWrongBlockFailsItsEntryCleanly) {
   CCompiledRuleTable table;
   FillSmallTable(table);
   auto other = std::make_unique<CKeyWordEntry>();
@@ -621,6 +676,7 @@ TEST(RuleTableArchive, ACorruptBlockFailsItsEntryCleanly) {
   // The last block is ZU's; its last two bytes are its rule's command type,
   // here one past an empty pool.
   stored.replace(stored.size() - 8, 2, U16(0));
+  stored = Reseal(stored, BlocksAt(stored, "ZU"));
 
   CCompiledRuleTable loaded;
   ASSERT_EQ(testing::LoadBytes<CCompiledRuleTable>(loaded, stored), "");

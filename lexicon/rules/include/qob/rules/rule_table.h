@@ -10,17 +10,19 @@
 // Archive form (a file format inside the data archives; the owner writes
 // the data with no class reference): pools 0 to 21; the keyword entries as
 // a count, then per entry its name and the offset and length of its block;
-// the blocks, one run of bytes after its length; then the three Reserved
-// values. A block is an archive of its own holding one entry's rules (a
+// the blocks, one run of bytes after its length and its CRC-32; then the
+// three Reserved values. A block is an archive of its own holding one entry's rules (a
 // rule equal to one stored before in the block as a reference back to
 // it); entries with equal rules share one block.
 //
-// Loading reads the names and keeps the blocks: an entry's rules are read
+// Loading reads the names, reads the blocks into memory and checks their
+// CRC-32 (a damaged file fails there, as a whole): an entry's rules are read
 // and checked the first time the entry is asked for (EntryAt, FindEntry),
 // since a pair's tables hold some twenty thousand rules and a sentence
 // asks for a few dozen of its entries. That first read happens under the
-// table's lock, so several threads may ask at once. A block that fails its
-// checks leaves its entry absent and sets BlockError.
+// table's lock, so several threads may ask at once. A block that passes the
+// checksum yet fails its checks (a builder's fault) leaves its entry absent
+// and sets BlockError.
 #pragma once
 
 #include <array>
@@ -144,8 +146,7 @@ class QOB_RULES_API CCompiledRuleTable : public platform::archive::Serializable 
   // Where each entry's rules lie in block_bytes_ (one per entry, by
   // position); empty for a table that was not loaded.
   std::vector<Block> blocks_;
-  // The blocks' bytes, mapped from the data file where the archive is one
-  // (a block's pages are read when its entry is).
+  // The blocks' bytes, checked whole at loading.
   std::shared_ptr<const platform::archive::ByteRun> block_bytes_;
   // kBlockUnread until ReadBlock settles an entry; written under the lock.
   mutable std::unique_ptr<std::atomic<uint8_t>[]> block_states_;
