@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <zlib.h>
 
 #include "load_checks.h"
 
@@ -77,17 +77,35 @@ bool RulesHold(const CKeyWordEntry& entry, const rules_internal::LoadChecks& che
   return true;
 }
 
-// The CRC-32 of the blocks (zlib's: it reads megabytes at every opening).
-uint32_t BlocksChecksum(const char* bytes, size_t size) {
-  uLong crc = crc32(0L, Z_NULL, 0);
-  while (size > 0) {
-    const uInt part = static_cast<uInt>(std::min<size_t>(size, 1u << 30));
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes), part);
-    bytes += part;
-    size -= part;
+}  // namespace
+
+RuleBlocksSum RuleBlocksChecksum(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  RuleBlocksSum sum;
+  auto add = [&sum](uint64_t word) {
+    sum.words += word;
+    sum.weighted += sum.words;
+  };
+  size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + at, 8);  // one load: bytes one at a time cost eight
+    if constexpr (std::endian::native == std::endian::big) {
+      uint64_t swapped = 0;
+      for (int b = 0; b < 8; ++b) swapped = swapped << 8 | (word >> (8 * b) & 0xFF);
+      word = swapped;
+    }
+    add(word);
   }
-  return static_cast<uint32_t>(crc);
+  if (at < bytes.size()) {
+    uint64_t word = 0;
+    for (size_t b = at; b < bytes.size(); ++b) word |= uint64_t{p[b]} << (8 * (b - at));
+    add(word);
+  }
+  return sum;
 }
+
+namespace {
 
 // The smallest stored entry: a one-byte name length and two 32-bit numbers.
 constexpr size_t kMinStoredEntryBytes = 9;
@@ -261,7 +279,9 @@ void CCompiledRuleTable::Serialize(platform::archive::Archive& ar) {
       ar.WriteU32(places[static_cast<size_t>(e)].length);
     }
     ar.WriteU32(static_cast<uint32_t>(bytes.size()));
-    ar.WriteU32(BlocksChecksum(bytes.data(), bytes.size()));
+    const RuleBlocksSum sum = RuleBlocksChecksum(std::string_view(bytes.data(), bytes.size()));
+    ar.WriteU64(sum.words);
+    ar.WriteU64(sum.weighted);
     ar.WriteBytes(bytes.data(), bytes.size());
     for (int16_t& r : Reserved) ar.Transfer(r);
     return;
@@ -289,12 +309,14 @@ void CCompiledRuleTable::Serialize(platform::archive::Archive& ar) {
     blocks.push_back(block);
   }
   const uint32_t size = ar.ok() ? ar.ReadU32() : 0;
-  const uint32_t checksum = ar.ok() ? ar.ReadU32() : 0;
+  RuleBlocksSum checksum;
+  if (ar.ok()) checksum.words = ar.ReadU64();
+  if (ar.ok()) checksum.weighted = ar.ReadU64();
   if (ar.ok() && size > ar.stream().Remaining()) ar.Fail("rule blocks past the end of the archive");
   if (ar.ok()) block_bytes_ = ar.ReadRun(size);
   // A block damaged on disk fails the opening here, not its entry's first
   // look-up: a block that fails later is a builder's fault (BlockError).
-  if (ar.ok() && BlocksChecksum(block_bytes_->data(), size) != checksum)
+  if (ar.ok() && RuleBlocksChecksum(std::string_view(block_bytes_->data(), size)) != checksum)
     ar.Fail("rule blocks damaged (checksum mismatch)");
   for (const Block& block : blocks) {
     if (!ar.ok()) break;

@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/text/crc32.h"
 #include "test_util.h"
 
 namespace qob {
@@ -69,6 +68,14 @@ uint32_t U32At(const std::string& bytes, size_t at) {
   return v;
 }
 
+// A checksum as stored: its two sums, each a 64-bit number.
+std::string SumBytes(const RuleBlocksSum& sum) {
+  std::string bytes;
+  for (const uint64_t v : {sum.words, sum.weighted})
+    bytes += U32(static_cast<uint32_t>(v)) + U32(static_cast<uint32_t>(v >> 32));
+  return bytes;
+}
+
 // Where the blocks of a stored table start, given that the entry `last`
 // holds the last of them.
 size_t BlocksAt(const std::string& table, const std::string& last) {
@@ -82,7 +89,7 @@ size_t BlocksAt(const std::string& table, const std::string& last) {
 // again, as a builder that wrote a wrong block would have stored it.
 std::string Reseal(std::string table, size_t blocks_at) {
   const auto blocks = std::string_view(table).substr(blocks_at, table.size() - 6 - blocks_at);
-  table.replace(blocks_at - 4, 4, U32(platform::text::Crc32(blocks)));
+  table.replace(blocks_at - 16, 16, SumBytes(RuleBlocksChecksum(blocks)));
   return table;
 }
 
@@ -98,7 +105,7 @@ std::string ReplaceInBlock(std::string table, size_t at, size_t n, const std::st
   const auto length = static_cast<uint32_t>(U32At(table, length_at) - n + with.size());
   table.replace(length_at, 8, U32(length) + U32(length));
   table.replace(at, n, with);
-  return Reseal(table, length_at + 12);
+  return Reseal(table, length_at + 24);
 }
 
 // Loads `bytes` into `table`: true when they load; a load that fails says
@@ -119,8 +126,8 @@ std::string RecordBytes(int target) {
 TEST(RuleTableArchive, EmptyTableIsTwentyTwoEmptyPoolsAZeroCountAndThreeMinusOnes) {
   CCompiledRuleTable table;
   const std::string expected =
-      EmptyPools(22) + U16(0) + U32(0) + U32(0) + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-  EXPECT_EQ(expected.size(), 104u);
+      EmptyPools(22) + U16(0) + U32(0) + SumBytes({}) + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(expected.size(), 116u);
   EXPECT_EQ(StoreBytes(table), expected);
 
   CCompiledRuleTable loaded;
@@ -145,9 +152,9 @@ TEST(RuleTableArchive, PopulatedTableBytesNumberClassesAndObjectsTogether) {
   block += U16(0) + U16(0) + U16(0xFFFF) + U16(0xFFFF);
   const auto length = static_cast<uint32_t>(block.size());
   // The entries (name, offset, length), then the blocks after their size
-  // and their CRC-32.
+  // and their checksum.
   expected += U16(1) + Str("DE") + U32(0) + U32(length) + U32(length) +
-              U32(platform::text::Crc32(block)) + block;
+              SumBytes(RuleBlocksChecksum(block)) + block;
   expected += Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   EXPECT_EQ(StoreBytes(table), expected);
 }
@@ -643,7 +650,7 @@ TEST(RuleTableArchive, ADamagedBlockFailsTheOpening) {
   const size_t blocks_at = BlocksAt(stored, "DE");
   const std::string path =
       ::testing::TempDir() + "rule_table_damaged_" + std::to_string(getpid()) + ".dat";
-  for (size_t at = blocks_at - 4; at < stored.size() - 6; ++at) {
+  for (size_t at = blocks_at - 16; at < stored.size() - 6; ++at) {
     for (const int flip : {0x01, 0x80, 0xFF}) {
       std::string damaged = stored;
       damaged[at] = static_cast<char>(damaged[at] ^ flip);

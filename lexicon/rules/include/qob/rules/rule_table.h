@@ -10,14 +10,15 @@
 // Archive form (a file format inside the data archives; the owner writes
 // the data with no class reference): pools 0 to 21; the keyword entries as
 // a count, then per entry its name and the offset and length of its block;
-// the blocks, one run of bytes after its length and its CRC-32; then the
-// three Reserved values. A block is an archive of its own holding one entry's rules (a
-// rule equal to one stored before in the block as a reference back to
-// it); entries with equal rules share one block.
+// the blocks, one run of bytes after its length and its checksum
+// (RuleBlocksChecksum); then the three Reserved values. A block is an
+// archive of its own holding one entry's rules (a rule equal to one stored
+// before in the block as a reference back to it); entries with equal rules
+// share one block.
 //
 // Loading reads the names, reads the blocks into memory and checks their
-// CRC-32 (a damaged file fails there, as a whole): an entry's rules are read
-// and checked the first time the entry is asked for (EntryAt, FindEntry),
+// checksum (a damaged file fails there, as a whole): an entry's rules are
+// read and checked the first time the entry is asked for (EntryAt, FindEntry),
 // since a pair's tables hold some twenty thousand rules and a sentence
 // asks for a few dozen of its entries. That first read happens under the
 // table's lock, so several threads may ask at once. A block that passes the
@@ -71,6 +72,20 @@ class QOB_RULES_API CObOrderStrArray final : public CObOrderArray<CKeyWordEntry>
   // The position itself.
   int ValueAt(int i) const override { return i; }
 };
+
+// The damage check of a table's blocks, stored by the builder and checked
+// at loading (not a defence against forgery; it reads megabytes at every
+// opening, so it must cost little per byte): two wrapping sums over the
+// bytes as little-endian 64-bit words, the last padded with zeros. `words`
+// changes with any change within one word; `weighted`, the sum of the
+// first's running values, weighs each word by its place, so words moved or
+// swapped change it too.
+struct RuleBlocksSum {
+  uint64_t words = 0;
+  uint64_t weighted = 0;
+  bool operator==(const RuleBlocksSum&) const = default;
+};
+QOB_RULES_API RuleBlocksSum RuleBlocksChecksum(std::string_view bytes);
 
 class QOB_RULES_API CCompiledRuleTable : public platform::archive::Serializable {
   PLATFORM_DECLARE_SERIAL(CCompiledRuleTable)
