@@ -12,7 +12,7 @@ DiagnosticSink::~DiagnosticSink() = default;
 
 // ------------------------------------------------------------ CDccComodin
 
-PLATFORM_IMPLEMENT_SERIAL(CDccComodin, "CDccComodin", 1)
+PLATFORM_IMPLEMENT_SERIAL(CDccComodin, "CDccComodin", 2)
 
 CDccComodin::CDccComodin() {
   PendingEntry.Clear();
@@ -128,7 +128,7 @@ void CDccComodin::Serialize(platform::archive::Archive& ar) {
 
 // ----------------------------------------------------------- CDccCmdFrase
 
-PLATFORM_IMPLEMENT_SERIAL(CDccCmdFrase, "CDccCmdFrase", 1)
+PLATFORM_IMPLEMENT_SERIAL(CDccCmdFrase, "CDccCmdFrase", 2)
 
 CDccCmdFrase::CDccCmdFrase() : IsCmdPhrase(true) {}
 

@@ -482,6 +482,10 @@ void CKeyWordEntry::AppendRules(const CKeyWordEntry& other) {
 
 void CKeyWordEntry::Serialize(platform::archive::Archive& ar) {
   CStringWordArrayEntry::Serialize(ar);
+  SerializeRules(ar);
+}
+
+void CKeyWordEntry::SerializeRules(platform::archive::Archive& ar) {
   if (ar.IsStoring()) {
     rules_internal::StoredRules* stored = rules_internal::ActiveStoredRules();
     ar.WriteCount(static_cast<uint32_t>(Rules.size()));

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "test_util.h"
@@ -25,6 +27,10 @@ std::string Name(const std::string& class_name) {
 }
 
 std::string Str(const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; }
+
+std::string U32(uint32_t v) {
+  return U16(static_cast<int>(v & 0xFFFF)) + U16(static_cast<int>(v >> 16));
+}
 
 std::string EmptyPools(int n) {
   std::string s;
@@ -55,6 +61,53 @@ void FillSmallTable(CCompiledRuleTable& table) {
   table.KeywordEntries.InsertSorted(std::move(entry));
 }
 
+uint32_t U32At(const std::string& bytes, size_t at) {
+  uint32_t v = 0;
+  for (int b = 3; b >= 0; --b)
+    v = v << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(b)]);
+  return v;
+}
+
+// A checksum as stored: its two sums, each a 64-bit number.
+std::string SumBytes(const RuleBlocksSum& sum) {
+  std::string bytes;
+  for (const uint64_t v : {sum.words, sum.weighted})
+    bytes += U32(static_cast<uint32_t>(v)) + U32(static_cast<uint32_t>(v >> 32));
+  return bytes;
+}
+
+// Where the blocks of a stored table start, given that the entry `last`
+// holds the last of them.
+size_t BlocksAt(const std::string& table, const std::string& last) {
+  const size_t entry = table.find(Str(last));
+  EXPECT_NE(entry, std::string::npos) << last;
+  const size_t place = entry + 1 + last.size();
+  return table.size() - 6 - (U32At(table, place) + U32At(table, place + 4));
+}
+
+// The blocks' checksum of a stored table made to fit its (changed) blocks
+// again, as a builder that wrote a wrong block would have stored it.
+std::string Reseal(std::string table, size_t blocks_at) {
+  const auto blocks = std::string_view(table).substr(blocks_at, table.size() - 6 - blocks_at);
+  table.replace(blocks_at - 16, 16, SumBytes(RuleBlocksChecksum(blocks)));
+  return table;
+}
+
+// The bytes of a table whose only entry is "DE" (as FillSmallTable's), with
+// `n` bytes of the entry's block at `at` replaced by `with`: the block's
+// length, the blocks' size and their checksum before it follow the change.
+std::string ReplaceInBlock(std::string table, size_t at, size_t n, const std::string& with) {
+  const std::string head = Str("DE") + U32(0);
+  const size_t entry = table.find(head);
+  EXPECT_NE(entry, std::string::npos);
+  if (entry == std::string::npos) return table;
+  const size_t length_at = entry + head.size();
+  const auto length = static_cast<uint32_t>(U32At(table, length_at) - n + with.size());
+  table.replace(length_at, 8, U32(length) + U32(length));
+  table.replace(at, n, with);
+  return Reseal(table, length_at + 24);
+}
+
 // Loads `bytes` into `table`: true when they load; a load that fails says
 // why and leaves the table empty.
 bool LoadsWhole(CCompiledRuleTable& table, const std::string& bytes, const char* what) {
@@ -72,8 +125,9 @@ std::string RecordBytes(int target) {
 
 TEST(RuleTableArchive, EmptyTableIsTwentyTwoEmptyPoolsAZeroCountAndThreeMinusOnes) {
   CCompiledRuleTable table;
-  const std::string expected = EmptyPools(22) + Bytes({0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
-  EXPECT_EQ(expected.size(), 96u);
+  const std::string expected =
+      EmptyPools(22) + U16(0) + U32(0) + SumBytes({}) + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(expected.size(), 116u);
   EXPECT_EQ(StoreBytes(table), expected);
 
   CCompiledRuleTable loaded;
@@ -90,13 +144,17 @@ TEST(RuleTableArchive, PopulatedTableBytesNumberClassesAndObjectsTogether) {
   expected += U16(1) + Name("CStringWordArrayEntry") + Str("NC") + U16(0) + U16(0);
   expected += U16(1) + Str("NC");
   expected += EmptyPools(20);
-  // Entry DE (class 3, object 4) with one rule (5, 6), one item (7, 8) and
-  // two records (class 9, objects 10 and 11).
-  expected += U16(1) + Name("CKeyWordEntry") + Str("DE") + U16(0xFFFF) + U16(0);
-  expected += U16(1) + Name("CMatchItem");
-  expected += U16(1) + Name("CItemKeyWord") + U16(1) + U16(kMatchType) + U16(1) + U16(0);
-  expected += U16(2) + Name("CActionPhrase") + RecordBytes(1) + U16(0x8000 | 9) + RecordBytes(2);
-  expected += U16(0) + U16(0) + U16(0xFFFF) + U16(0xFFFF);
+  // Entry DE's block, an archive of its own: one rule (class 1, object 2),
+  // one item (3, 4) and two records (class 5, objects 6 and 7).
+  std::string block = U16(1) + Name("CMatchItem");
+  block += U16(1) + Name("CItemKeyWord") + U16(1) + U16(kMatchType) + U16(1) + U16(0);
+  block += U16(2) + Name("CActionPhrase") + RecordBytes(1) + U16(0x8000 | 5) + RecordBytes(2);
+  block += U16(0) + U16(0) + U16(0xFFFF) + U16(0xFFFF);
+  const auto length = static_cast<uint32_t>(block.size());
+  // The entries (name, offset, length), then the blocks after their size
+  // and their checksum.
+  expected += U16(1) + Str("DE") + U32(0) + U32(length) + U32(length) +
+              SumBytes(RuleBlocksChecksum(block)) + block;
   expected += Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   EXPECT_EQ(StoreBytes(table), expected);
 }
@@ -210,12 +268,10 @@ TEST(RuleTableArchive, RefusesTablesWhoseIndicesOrStructureAreWrong) {
   const size_t at = null_rule.find(match_item);
   ASSERT_NE(at, std::string::npos);
   CCompiledRuleTable loaded;
-  EXPECT_EQ(
-      LoadBytes(loaded, null_rule.substr(0, at) + U16(0) + null_rule.substr(null_rule.size() - 6)),
-      "missing element in an object array");
-  std::string foreign = stored;
-  foreign.replace(at, match_item.size(), Name("CItemKeyWord"));
-  EXPECT_NE(LoadBytes(loaded, foreign), "");
+  EXPECT_EQ(LoadBytes(loaded, ReplaceInBlock(null_rule, at, null_rule.size() - 6 - at, U16(0))),
+            "missing element in an object array");
+  EXPECT_NE(LoadBytes(loaded, ReplaceInBlock(stored, at, match_item.size(), Name("CItemKeyWord"))),
+            "");
 }
 
 // What stands where a rule's second record is expected: a null reference
@@ -225,7 +281,7 @@ TEST(RuleTableArchive, RecordArraysTakeNewRecordsOrNullReferences) {
   CCompiledRuleTable good;
   FillSmallTable(good);
   const std::string stored = StoreBytes(good);
-  const std::string second = U16(0x8000 | 9) + RecordBytes(2);
+  const std::string second = U16(0x8000 | 5) + RecordBytes(2);
   const size_t at = stored.find(second);
   ASSERT_NE(at, std::string::npos);
   struct Case {
@@ -235,15 +291,14 @@ TEST(RuleTableArchive, RecordArraysTakeNewRecordsOrNullReferences) {
   };
   const Case cases[] = {
       {"a null reference", U16(0), true},
-      {"a reference back to the first record", U16(10), false},
-      {"a reference back to the entry", U16(4), false},
-      {"an item", U16(0x8000 | 7) + U16(0) + U16(0), false},
+      {"a reference back to the first record", U16(6), false},
+      {"a reference back to the rule", U16(2), false},
+      {"an item", U16(0x8000 | 3) + U16(0) + U16(0), false},
       {"a record of another schema",
        Bytes({0xFF, 0xFF, 0x02, 0x00}) + U16(13) + "CActionPhrase" + RecordBytes(2), false},
   };
   for (const Case& c : cases) {
-    std::string changed = stored;
-    changed.replace(at, second.size(), c.bytes);
+    const std::string changed = ReplaceInBlock(stored, at, second.size(), c.bytes);
     CCompiledRuleTable loaded;
     ASSERT_EQ(LoadsWhole(loaded, changed, c.what), c.loads) << c.what;
     if (!c.loads) continue;
@@ -273,8 +328,8 @@ TEST(RuleTableArchive, ItemsLoadUpToThreeTestsAndRefuseMore) {
       kinds += U16(kMatchType);
       values += U16(0);
     }
-    std::string changed = stored;
-    changed.replace(at + item_class.size(), one_test.size(), kinds + values);
+    const std::string changed =
+        ReplaceInBlock(stored, at + item_class.size(), one_test.size(), kinds + values);
     CCompiledRuleTable loaded;
     const std::string error = LoadBytes(loaded, changed);
     if (n > 3) {
@@ -301,11 +356,11 @@ TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
   rule.Items.push_back(rule.Items[0]);
   const std::string stored = StoreBytes(good);
   const std::string one_test = U16(1) + U16(kMatchType) + U16(1) + U16(0);
-  const std::string second = U16(0x8000 | 7) + one_test;
+  const std::string second = U16(0x8000 | 3) + one_test;
   const size_t at = stored.find(second);
   ASSERT_NE(at, std::string::npos);
 
-  const std::string tag = U16(0x8000 | 7);
+  const std::string tag = U16(0x8000 | 3);
   const std::string three = U16(3) + U16(kMatchType) + U16(kMatchType) + U16(kMatchType);
   struct Case {
     const char* what;
@@ -336,11 +391,11 @@ TEST(RuleTableArchive, LaterItemsLoadAsTheFirstAndRefuseTheSame) {
        {}},
       {"one test of an unknown kind", tag + U16(1) + U16(9) + U16(1) + U16(0x7FFF), true, {9}},
       {"a null reference", U16(0), false, {}},
-      {"a reference back to the first item", U16(8), false, {}},
-      {"a new rule", U16(0x8000 | 5), false, {}},
+      {"a reference back to the first item", U16(4), false, {}},
+      {"a new rule", U16(0x8000 | 1), false, {}},
   };
   for (const Case& c : cases) {
-    const std::string changed = stored.substr(0, at) + c.bytes + stored.substr(at + second.size());
+    const std::string changed = ReplaceInBlock(stored, at, second.size(), c.bytes);
     CCompiledRuleTable loaded;
     ASSERT_EQ(LoadsWhole(loaded, changed, c.what), c.loads) << c.what;
     if (c.loads) {
@@ -525,8 +580,8 @@ TEST(MatchItem, AnchorIsTheFirstItemStartingWithKwrd) {
 }
 
 // A keyword list gives each of its keywords the same rules: stored, the
-// later keywords' rules are references to the first one's, and loaded they
-// are that entry's rules, the table otherwise as compiled.
+// keywords share one block (the rule class is named once), and loaded each
+// reads its rules from it, the table as compiled.
 TEST(RuleTableArchive, EqualRulesAreStoredOnceAndLoadShared) {
   CDccComodin listed;
   ASSERT_TRUE(listed.CompileText(
@@ -540,15 +595,108 @@ TEST(RuleTableArchive, EqualRulesAreStoredOnceAndLoadShared) {
   ASSERT_EQ(LoadBytes(loaded, stored), "");
   EXPECT_EQ(testing::DescribeTable(loaded), testing::DescribeTable(table));
   ASSERT_EQ(loaded.KeywordEntries.GetSize(), 3);
-  const CKeyWordEntry& first = *loaded.EntryAt(0);
-  ASSERT_EQ(first.Rules.size(), 2u);
-  for (int e = 1; e < 3; ++e) {
-    ASSERT_EQ(loaded.EntryAt(e)->Rules.size(), 2u);
-    for (size_t r = 0; r < 2; ++r) {
-      EXPECT_EQ(loaded.EntryAt(e)->Rules[r].get(), first.Rules[r].get());
+  const std::string rule_class = Name("CMatchItem");
+  EXPECT_EQ(stored.find(rule_class), stored.rfind(rule_class));
+  EXPECT_EQ(StoreBytes(loaded), stored);
+}
+
+// A loaded table reads an entry's rules on its first look-up: threads
+// asking for the entries of a fresh table at once find what the compiled
+// table holds, and absent keys stay absent.
+TEST(RuleTableArchive, EntriesReadOnTheirFirstLookUpAnswerAsCompiled) {
+  CDccComodin dic;
+  ASSERT_TRUE(
+      dic.CompileText("KEYWORD(de, \"del\", \"dei\") {"
+                      " MATCH(KWRD(DE) + TYPE(NC)) { ACTION { #1 { GENDER = FEMALE } } }"
+                      " MATCH(TYPE(AJ) + KWRD(DE)) { PHRASE { #0 { TRANSLATION = \"x\" } } } }\n"
+                      "KEYWORD(\"a\") { MATCH(SUFFIX(\"ando\") + KWRD(A)) { ACTION { #1 { CATEGORY "
+                      "= \"s\" } } } }\n"
+                      "WILDCARD(\"ART\") { CMDTYPE(XX) EXECUTE { #0 { DELETE = TRUE } } }\n"));
+  const CCompiledRuleTable& compiled = dic.GetRuleTable();
+  const std::string stored = StoreBytes(const_cast<CCompiledRuleTable&>(compiled));
+  const std::vector<std::string> keys = {"DE", "DEL", "DEI", "A", "ART", "DEN", "", "de"};
+  auto describe = [](const CCompiledRuleTable& table, const std::string& key) {
+    const CKeyWordEntry* entry = table.FindEntry(key);
+    if (entry == nullptr) return std::string("<absent>");
+    std::string text = entry->Text + ":";
+    for (const auto& rule : entry->Rules) text += " " + testing::DescribeRule(table, *rule);
+    return text;
+  };
+  std::vector<std::string> expected;
+  for (const std::string& key : keys) expected.push_back(describe(compiled, key));
+
+  CCompiledRuleTable loaded;
+  ASSERT_EQ(testing::LoadBytes<CCompiledRuleTable>(loaded, stored), "");
+  std::vector<std::vector<std::string>> found(4);
+  std::vector<std::thread> threads;
+  for (auto& answers : found) {
+    threads.emplace_back([&answers, &loaded, &keys, &describe] {
+      for (const std::string& key : keys) answers.push_back(describe(loaded, key));
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const auto& answers : found) EXPECT_EQ(answers, expected);
+  EXPECT_EQ(loaded.BlockError(), "");
+  EXPECT_EQ(StoreBytes(loaded), stored);
+}
+
+// A byte damaged anywhere in the blocks or their checksum fails the
+// opening itself, from memory or a file, and leaves the table empty: no
+// entry of a table that opened can be lost to damage later.
+TEST(RuleTableArchive, ADamagedBlockFailsTheOpening) {
+  CCompiledRuleTable table;
+  FillSmallTable(table);
+  const std::string stored = StoreBytes(table);
+  const size_t blocks_at = BlocksAt(stored, "DE");
+  const std::string path =
+      ::testing::TempDir() + "rule_table_damaged_" + std::to_string(getpid()) + ".dat";
+  for (size_t at = blocks_at - 16; at < stored.size() - 6; ++at) {
+    for (const int flip : {0x01, 0x80, 0xFF}) {
+      std::string damaged = stored;
+      damaged[at] = static_cast<char>(damaged[at] ^ flip);
+      CCompiledRuleTable loaded;
+      EXPECT_EQ(testing::LoadBytes<CCompiledRuleTable>(loaded, damaged),
+                "rule blocks damaged (checksum mismatch)")
+          << at << " " << flip;
+      EXPECT_EQ(loaded.KeywordEntries.GetSize(), 0);
+      CCompiledRuleTable from_file;
+      EXPECT_EQ(testing::LoadFileBytes<CCompiledRuleTable>(from_file, damaged, path),
+                "rule blocks damaged (checksum mismatch)")
+          << at << " " << flip;
     }
   }
-  EXPECT_EQ(StoreBytes(loaded), stored);
+  std::remove(path.c_str());
+}
+
+// A block that its checksum covers yet fails its checks (a builder's
+// fault) fails only its own entry's look-up, with the reason the table
+// gives; the other entries answer, and the table neither validates nor
+// stores.
+TEST(RuleTableArchive, AWrongBlockFailsItsEntryCleanly) {
+  CCompiledRuleTable table;
+  FillSmallTable(table);
+  auto other = std::make_unique<CKeyWordEntry>();
+  other->Text = "ZU";
+  other->Rules.push_back(std::make_unique<CMatchItem>());
+  table.KeywordEntries.InsertSorted(std::move(other));
+  std::string stored = StoreBytes(table);
+  // The last block is ZU's; its last two bytes are its rule's command type,
+  // here one past an empty pool.
+  stored.replace(stored.size() - 8, 2, U16(0));
+  stored = Reseal(stored, BlocksAt(stored, "ZU"));
+
+  CCompiledRuleTable loaded;
+  ASSERT_EQ(testing::LoadBytes<CCompiledRuleTable>(loaded, stored), "");
+  EXPECT_EQ(loaded.FindEntry("ZU"), nullptr);
+  EXPECT_EQ(loaded.BlockError(), "bad command type in a rule table");
+  EXPECT_EQ(loaded.FindEntry("ZU"), nullptr);
+  ASSERT_NE(loaded.FindEntry("DE"), nullptr);
+  EXPECT_EQ(testing::DescribeRule(loaded, *loaded.FindEntry("DE")->Rules[0]),
+            testing::DescribeRule(table, *table.FindEntry("DE")->Rules[0]));
+  std::string why;
+  EXPECT_FALSE(loaded.Validate(&why));
+  EXPECT_EQ(why, "bad command type in a rule table");
+  EXPECT_EQ(StoreBytes(loaded), "<store failed>");
 }
 
 // A loaded entry keeps its rules in storage of its own: rules made on the

@@ -63,6 +63,24 @@ std::string LoadFileBytes(T& object, const std::string& bytes, const std::string
   return "";
 }
 
+// A loaded table reads an entry's rules on the entry's first look-up. The
+// loads below read them all, as a walk over the whole table does, and
+// answer the first block's failure as the load's, leaving the table empty.
+inline std::string ReadWhole(CCompiledRuleTable& table, std::string error) {
+  if (error.empty() && !table.ReadAllBlocks()) {
+    error = table.BlockError();
+    table.Clear();
+  }
+  return error;
+}
+inline std::string LoadBytes(CCompiledRuleTable& table, const std::string& bytes) {
+  return ReadWhole(table, LoadBytes<CCompiledRuleTable>(table, bytes));
+}
+inline std::string LoadFileBytes(CCompiledRuleTable& table, const std::string& bytes,
+                                 const std::string& path) {
+  return ReadWhole(table, LoadFileBytes<CCompiledRuleTable>(table, bytes, path));
+}
+
 // Names of the forty record fields, in declaration order.
 inline const char* const kFieldNames[CActionPhrase::kFieldCount] = {
     "Target",         "Gender",        "GenderFrom",     "Number",    "NumberFrom",
@@ -178,7 +196,11 @@ inline std::string DescribeRule(const CCompiledRuleTable& table, const CMatchIte
 inline std::vector<std::string> DescribeTable(const CCompiledRuleTable& table) {
   std::vector<std::string> lines;
   for (int e = 0; e < table.KeywordEntries.GetSize(); ++e) {
-    const CKeyWordEntry* entry = table.KeywordEntries.GetAt(e);
+    const CKeyWordEntry* entry = table.EntryAt(e);
+    if (entry == nullptr) {
+      lines.push_back(table.KeywordEntries.GetAt(e)->Text + ": <" + table.BlockError() + ">");
+      continue;
+    }
     for (const auto& rule : entry->Rules)
       lines.push_back(entry->Text + ": " + DescribeRule(table, *rule));
   }

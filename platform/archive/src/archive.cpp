@@ -476,6 +476,31 @@ void Archive::TransferUInt16(int& v) {
 
 // ---------------------------------------------------------------- handover
 
+namespace {
+
+class CopiedRun final : public ByteRun {
+ public:
+  explicit CopiedRun(size_t n) : bytes_(new char[n]) {
+    data_ = bytes_.get();
+    size_ = n;
+  }
+  char* bytes() { return bytes_.get(); }
+
+ private:
+  std::unique_ptr<char[]> bytes_;  // left uninitialized: it is read over at once
+};
+
+}  // namespace
+
+ByteRun::~ByteRun() = default;
+
+std::shared_ptr<const ByteRun> Archive::ReadRun(size_t n) {
+  if (!Need(n)) return nullptr;
+  auto copied = std::make_shared<CopiedRun>(n);
+  if (!ReadBytes(copied->bytes(), n)) return nullptr;
+  return copied;
+}
+
 int Archive::BeginFileHandover() {
   auto* file = dynamic_cast<FileStream*>(&stream_);
   if (!file || !ok()) return -1;

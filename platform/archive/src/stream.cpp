@@ -96,6 +96,21 @@ size_t FileStream::ReadBuffered(void* dst, size_t n) {
   auto* out = static_cast<char*>(dst);
   size_t done = 0;
   while (done < n) {
+    // A read of a buffer or more past what is buffered goes to its place
+    // directly: a data archive reads runs of megabytes in one call.
+    if (buf_pos_ == buf_.size() && n - done >= kBufferSize) {
+      ssize_t got;
+      do {
+        got = pread(fd_, out + done, n - done, static_cast<off_t>(pos_));
+      } while (got < 0 && errno == EINTR);
+      if (got <= 0) {
+        if (got < 0) failed_ = true;
+        break;
+      }
+      done += static_cast<size_t>(got);
+      pos_ += static_cast<uint64_t>(got);
+      continue;
+    }
     if (buf_pos_ == buf_.size()) {
       buf_start_ = pos_;
       buf_.resize(kBufferSize);

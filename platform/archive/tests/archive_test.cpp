@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform::archive {
@@ -61,7 +62,8 @@ TEST(Archive, PrimitivesAreLittleEndian) {
   EXPECT_EQ(Store([](Archive& ar) { ar.WriteDouble(1.0); }), Bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
   EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(3); }), Bytes({3, 0}));
   EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(0xFFFE); }), Bytes({0xFE, 0xFF}));
-  EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(0xFFFF); }), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
+  EXPECT_EQ(Store([](Archive& ar) { ar.WriteCount(0xFFFF); }),
+            Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0, 0}));
 }
 
 TEST(Archive, StringLengthClasses) {
@@ -141,9 +143,9 @@ TEST(Archive, ObjectsClassesAndBackReferencesGolden) {
 
 TEST(Archive, MalformedInputFailsCleanly) {
   const std::string cases[] = {
-      Bytes({0xFF}),                                    // truncated string prefix
-      Bytes({5, 'a', 'b'}),                             // string longer than input
-      Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'x'}), // 4 GB string
+      Bytes({0xFF}),                                     // truncated string prefix
+      Bytes({5, 'a', 'b'}),                              // string longer than input
+      Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'x'}),  // 4 GB string
   };
   for (const auto& bytes : cases) {
     MemoryStream in(bytes);
@@ -152,13 +154,13 @@ TEST(Archive, MalformedInputFailsCleanly) {
     EXPECT_FALSE(ar.ok());
   }
   const std::string objects[] = {
-      Bytes({0x05, 0x00}),                                   // unknown back reference
-      Bytes({0x03, 0x80}),                                   // unknown class index
-      Bytes({0xFF, 0xFF, 1, 0, 4, 0}) + "CNix",              // unregistered class
+      Bytes({0x05, 0x00}),                                              // unknown back reference
+      Bytes({0x03, 0x80}),                                              // unknown class index
+      Bytes({0xFF, 0xFF, 1, 0, 4, 0}) + "CNix",                         // unregistered class
       Bytes({0xFF, 0xFF, 9, 0, 5, 0}) + "CLeaf" + Bytes({1, 0, 0, 0}),  // wrong schema
       Bytes({0xFF, 0xFF, 2, 0, 5, 0}) + "CLeaf" + Bytes({1, 0}),        // truncated member
-      Bytes({0xFF, 0xFF, 1, 0, 0xFF, 0x7F}),                 // class name too long
-      Bytes({0x7F, 0x7F, 0x01, 0x00, 0x00, 0x80}),           // big class tag, unknown
+      Bytes({0xFF, 0xFF, 1, 0, 0xFF, 0x7F}),                            // class name too long
+      Bytes({0x7F, 0x7F, 0x01, 0x00, 0x00, 0x80}),                      // big class tag, unknown
   };
   for (const auto& bytes : objects) {
     MemoryStream in(bytes);
@@ -211,8 +213,8 @@ TEST(Archive, ReadingIntoAHeldObjectTakesTheOwnedForm) {
       {"a known class", leaf_class + Bytes({1, 0, 0, 0, 0x01, 0x80, 9, 0, 0, 0}), 1, true, true, 9},
       {"a null reference", Bytes({0, 0}), 0, false, true, 0},
       {"a back reference", leaf_class + Bytes({1, 0, 0, 0, 0x02, 0x00}), 1, false, false, 0},
-      {"another class", Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({0, 0, 0, 0, 0}), 0, false,
-       false, 0},
+      {"another class", Bytes({0xFF, 0xFF, 1, 0, 5, 0}) + "CNode" + Bytes({0, 0, 0, 0, 0}), 0,
+       false, false, 0},
       {"an unknown class index", Bytes({0x03, 0x80}), 0, false, false, 0},
       {"a truncated member", leaf_class + Bytes({1, 0}), 0, false, false, 0},
       {"nothing left", "", 0, false, false, 0},
@@ -493,6 +495,71 @@ TEST(Archive, ValuesTakenFromTheBufferKeepPositionAndBound) {
   char last[2];
   ASSERT_EQ(fs.Read(last, 2), 2u);
   EXPECT_EQ(last[0], 4);
+  close(fd);
+  unlink(path);
+}
+
+// Reads of any size, small ones from the buffer and runs longer than it
+// straight into place, in any order, give the file's bytes in turn.
+TEST(Archive, ReadsOfAnySizeGiveTheFileInTurn) {
+  char path[] = "/tmp/archive_runs_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  std::string bytes(400000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  FileStream fs(fd, FileStream::Mode::kRead);
+  Archive ar(fs, Archive::Mode::kLoad);
+  size_t at = 0;
+  for (const size_t n : {3u, 200000u, 5u, 70000u, 65536u, 1u}) {
+    std::string got(n, '\0');
+    ASSERT_TRUE(ar.ReadBytes(got.data(), n)) << n;
+    EXPECT_EQ(got, bytes.substr(at, n)) << n;
+    at += n;
+    EXPECT_EQ(fs.Position(), at) << n;
+  }
+  std::string rest(bytes.size() - at, '\0');
+  ASSERT_EQ(fs.Read(rest.data(), rest.size()), rest.size());
+  EXPECT_EQ(rest, bytes.substr(at));
+  EXPECT_EQ(fs.Remaining(), 0u);
+  close(fd);
+  unlink(path);
+}
+
+// Runs of bytes, short or (longer than a file stream's buffer) read
+// straight into place, hold the bytes in turn and leave the archive after
+// them; a run past the end fails it.
+TEST(Archive, RunsHoldTheBytesInTurnFromFileOrMemory) {
+  constexpr size_t kLong = size_t{1} << 20;
+  std::string bytes(kLong * 2 + 12345, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 13 + i / 509) & 0xFF);
+  char path[] = "/tmp/archive_run_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+  FileStream file(fd, FileStream::Mode::kRead);
+  MemoryStream memory(bytes);
+  for (Stream* stream : {static_cast<Stream*>(&file), static_cast<Stream*>(&memory)}) {
+    Archive ar(*stream, Archive::Mode::kLoad);
+    EXPECT_EQ(ar.ReadU16(), static_cast<uint16_t>(static_cast<uint8_t>(bytes[0]) |
+                                                  static_cast<uint8_t>(bytes[1]) << 8));
+    size_t at = 2;
+    std::vector<std::shared_ptr<const ByteRun>> runs;
+    for (const size_t n : {size_t{100}, kLong + 7, size_t{0}}) {
+      runs.push_back(ar.ReadRun(n));
+      ASSERT_NE(runs.back(), nullptr) << n;
+      EXPECT_EQ(std::string(runs.back()->data(), runs.back()->size()), bytes.substr(at, n)) << n;
+      at += n;
+      EXPECT_EQ(stream->Position(), at) << n;
+    }
+    EXPECT_EQ(ar.ReadU8(), static_cast<uint8_t>(bytes[at]));
+    EXPECT_EQ(ar.ReadRun(bytes.size()), nullptr);
+    EXPECT_FALSE(ar.ok());
+    // Earlier runs outlive what the archive did after them.
+    EXPECT_EQ(std::string(runs[1]->data(), 64), bytes.substr(102, 64));
+  }
   close(fd);
   unlink(path);
 }

@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rules.CompileText(rest);
   }
   const CCompiledRuleTable& table = rules.GetRuleTable();
+  table.ReadAllBlocks();  // the walk below reads the entries' rules directly
   CTranslationUser& user = User();
   auto sentence = MakeSentence();
   sentence->AddBoundaryWords();

@@ -122,6 +122,12 @@ class CObOrderArray {
     elements_.clear();
     filter_.Reset(0);
   }
+  // Replaces the elements with `elements`, which the caller has put in
+  // order (strictly increasing keys).
+  void AssignSorted(std::vector<std::unique_ptr<Entry>> elements) {
+    elements_ = std::move(elements);
+    RefilterFor(elements_.size());
+  }
   // Exchanges the elements of two arrays.
   void Swap(CObOrderArray& other) {
     elements_.swap(other.elements_);

@@ -335,6 +335,9 @@ class QOB_RULES_API CKeyWordEntry : public CStringWordArrayEntry {
   // holds it, and lives as long as that entry (the table's entries are
   // loaded and dropped together).
   void Serialize(platform::archive::Archive& ar) override;
+  // The rules part of Serialize alone: a table keeps each entry's rules in
+  // a block of their own, read when the entry is first asked for.
+  void SerializeRules(platform::archive::Archive& ar);
 
   std::vector<CMatchItemPtr> Rules;  // source order
 

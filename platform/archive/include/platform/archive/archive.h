@@ -33,6 +33,21 @@
 
 namespace platform::archive {
 
+// A run of bytes taken from an archive (Archive::ReadRun), in memory of its
+// own: never mapped, so a data file replaced or cut while a reader keeps
+// the run cannot take the process down. Immutable; may be read from
+// several threads at once.
+class PLATFORM_API ByteRun {
+ public:
+  virtual ~ByteRun();
+  const char* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ protected:
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
 class PLATFORM_API Archive {
  public:
   enum class Mode { kLoad, kStore };
@@ -214,6 +229,13 @@ class PLATFORM_API Archive {
   void TransferInt16(int& v);
   void TransferUInt16(int& v);
 
+  // --- long runs of bytes ---
+  // A run of `n` bytes that stays readable as long as the returned object,
+  // which a reader keeps to take parts of later (one allocation; a long
+  // run from a file is read straight into it). Null, with the archive
+  // failed, when fewer than `n` bytes remain.
+  std::shared_ptr<const ByteRun> ReadRun(size_t n);
+
   // --- handing the underlying file to another component ---
   // For a FileStream: writes out what is buffered, sets the descriptor's
   // offset to the archive's position and returns the descriptor (-1 for any
@@ -266,7 +288,7 @@ class PLATFORM_API Archive {
   Stream& stream_;
   Mode mode_;
   std::string error_;
-  uint32_t map_count_ = 1;  // next class-or-object number; 0 is null
+  uint32_t map_count_ = 1;          // next class-or-object number; 0 is null
   uint32_t last_reference_ = 0;     // number of the object the last back reference named
   size_t last_reference_slot_ = 0;  // its place in load_objects_
   // Storing: numbers already given to objects, and to classes by name.
