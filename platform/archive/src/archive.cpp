@@ -1,5 +1,8 @@
 #include "platform/archive/archive.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -490,12 +493,51 @@ class CopiedRun final : public ByteRun {
   std::unique_ptr<char[]> bytes_;  // left uninitialized: it is read over at once
 };
 
+// Unmaps the pages it maps when it ends.
+class MappedRun final : public ByteRun {
+ public:
+  // `n` bytes of `fd` from offset `at`; empty (data() null) when the
+  // mapping fails.
+  MappedRun(int fd, uint64_t at, size_t n) {
+    const long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0) return;
+    const uint64_t lead = at % static_cast<uint64_t>(page);
+    void* map = mmap(nullptr, static_cast<size_t>(lead) + n, PROT_READ, MAP_PRIVATE, fd,
+                     static_cast<off_t>(at - lead));
+    if (map == MAP_FAILED) return;
+    map_ = map;
+    map_size_ = static_cast<size_t>(lead) + n;
+    data_ = static_cast<const char*>(map) + lead;
+    size_ = n;
+  }
+  ~MappedRun() override {
+    if (map_ != nullptr) munmap(map_, map_size_);
+  }
+  MappedRun(const MappedRun&) = delete;
+  MappedRun& operator=(const MappedRun&) = delete;
+
+ private:
+  void* map_ = nullptr;
+  size_t map_size_ = 0;
+};
+
 }  // namespace
 
 ByteRun::~ByteRun() = default;
 
 std::shared_ptr<const ByteRun> Archive::ReadRun(size_t n) {
   if (!Need(n)) return nullptr;
+  if (n >= kMapRunFrom) {
+    if (auto* file = dynamic_cast<FileStream*>(&stream_); file && file->Sync()) {
+      const uint64_t at = file->Position();
+      auto mapped = std::make_shared<MappedRun>(file->Fd(), at, n);
+      const bool placed =
+          mapped->data() != nullptr && lseek(file->Fd(), static_cast<off_t>(at + n), SEEK_SET) >= 0;
+      if (!placed) lseek(file->Fd(), static_cast<off_t>(at), SEEK_SET);
+      file->Resume();
+      if (placed) return mapped;
+    }
+  }
   auto copied = std::make_shared<CopiedRun>(n);
   if (!ReadBytes(copied->bytes(), n)) return nullptr;
   return copied;

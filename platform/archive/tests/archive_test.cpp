@@ -527,12 +527,10 @@ TEST(Archive, ReadsOfAnySizeGiveTheFileInTurn) {
   unlink(path);
 }
 
-// Runs of bytes, short or (longer than a file stream's buffer) read
-// straight into place, hold the bytes in turn and leave the archive after
-// them; a run past the end fails it.
+// Runs of bytes, copied or (long ones from a file) mapped, hold the bytes
+// in turn and leave the archive after them; a run past the end fails it.
 TEST(Archive, RunsHoldTheBytesInTurnFromFileOrMemory) {
-  constexpr size_t kLong = size_t{1} << 20;
-  std::string bytes(kLong * 2 + 12345, '\0');
+  std::string bytes(Archive::kMapRunFrom * 2 + 12345, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 13 + i / 509) & 0xFF);
   char path[] = "/tmp/archive_run_XXXXXX";
   const int fd = mkstemp(path);
@@ -547,7 +545,7 @@ TEST(Archive, RunsHoldTheBytesInTurnFromFileOrMemory) {
                                                   static_cast<uint8_t>(bytes[1]) << 8));
     size_t at = 2;
     std::vector<std::shared_ptr<const ByteRun>> runs;
-    for (const size_t n : {size_t{100}, kLong + 7, size_t{0}}) {
+    for (const size_t n : {size_t{100}, Archive::kMapRunFrom + 7, size_t{0}}) {
       runs.push_back(ar.ReadRun(n));
       ASSERT_NE(runs.back(), nullptr) << n;
       EXPECT_EQ(std::string(runs.back()->data(), runs.back()->size()), bytes.substr(at, n)) << n;

@@ -16,8 +16,10 @@
 // before in the block as a reference back to it); entries with equal rules
 // share one block.
 //
-// Loading reads the names, reads the blocks into memory and checks their
-// checksum (a damaged file fails there, as a whole): an entry's rules are
+// Loading reads the names, takes the blocks as one run of the file (mapped:
+// the pages are shared with every process that opens the pair, and a file
+// is replaced, never cut in place) and checks their checksum (a damaged
+// file fails there, as a whole): an entry's rules are
 // read and checked the first time the entry is asked for (EntryAt, FindEntry),
 // since a pair's tables hold some twenty thousand rules and a sentence
 // asks for a few dozen of its entries. That first read happens under the

@@ -33,10 +33,8 @@
 
 namespace platform::archive {
 
-// A run of bytes taken from an archive (Archive::ReadRun), in memory of its
-// own: never mapped, so a data file replaced or cut while a reader keeps
-// the run cannot take the process down. Immutable; may be read from
-// several threads at once.
+// A run of bytes taken from an archive (Archive::ReadRun): mapped from its
+// file or copied. Immutable; may be read from several threads at once.
 class PLATFORM_API ByteRun {
  public:
   virtual ~ByteRun();
@@ -231,9 +229,12 @@ class PLATFORM_API Archive {
 
   // --- long runs of bytes ---
   // A run of `n` bytes that stays readable as long as the returned object,
-  // which a reader keeps to take parts of later (one allocation; a long
-  // run from a file is read straight into it). Null, with the archive
-  // failed, when fewer than `n` bytes remain.
+  // which a reader keeps to take parts of later. From a file stream a run
+  // of kMapRunFrom bytes or more is mapped (only the pages touched are
+  // read); anything else is copied. Null, with the archive failed, when
+  // fewer than `n` bytes remain. A mapped file must not shrink while the
+  // run lives (data archives are replaced, never cut in place).
+  static constexpr size_t kMapRunFrom = size_t{1} << 20;
   std::shared_ptr<const ByteRun> ReadRun(size_t n);
 
   // --- handing the underlying file to another component ---
