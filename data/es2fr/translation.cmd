@@ -297,6 +297,24 @@ KEYWORD("me","te","lo","la","le","nos","os","los","las","les") {
     ACTION { #1 { INSERT = "él" } }
   }
 }
+// A reflexive verb that opens the sentence has its subject in its ending
+// alone; French names it: "Se lava las manos" is "Il se lave les mains",
+// "Se levantan tarde" "Ils se lèvent tard". The verbs that "se" makes
+// impersonal ("Se puede fumar", "Se dice que") take "on" from the
+// dictionary instead, and a first person ending as a third ("Se lo dije")
+// is left alone, since a second pronoun follows.
+DEFINE(IMPERSONALSE, "puede,debe,dice,habla,necesita,sabe,podía,debía,podría,debería,permite,prohíbe,come,vive,oye,decía,hablaba,cree,espera")
+KEYWORD("se") {
+  MATCH(KWRD("se") | FUPR(X) + WORD(IMPERSONALSE)) {
+    ACTION { #1 { TOPHRASE = FALSE } }
+  }
+  MATCH(KWRD("se") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("an","en","aron","ieron","aban","ían")) {
+    ACTION { #1 { INSERT = "ellos" } }
+  }
+  MATCH(KWRD("se") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("a","e","ó","aba","ía")) {
+    ACTION { #1 { INSERT = "él" } }
+  }
+}
 // An object pronoun joined to a Spanish infinitive goes before the French
 // one ("Espero verte" is "J'espère te voir", "Puedo hacerlo" "Je peux le
 // faire"); a pronoun written apart after an infinitive is an article ("comer
