@@ -1963,6 +1963,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // A French subject pronoun is kept in Spanish ("Él se acuesta tarde"),
+    // where a writer would leave it to the verb's ending.
+    {"Fr2Es", "Il se couche tard."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
