@@ -134,22 +134,30 @@ bool SplitsOffInfinitive(std::string_view target, const CWord& word, int tense,
          (word.Mood == VF_MOOD_INDICATIVE && tense == VF_TIME_FUTURE);
 }
 
-// An Italian reflexive verb is named by its infinitive with "si"
-// ("alzarsi", "porsi"), which the conjugation library does not know. Its
-// forms are those of the plain infinitive ("alzare", "porre"), and the
-// reflexive stage gives it its pronoun ("si alza", "alzarmi"). Returns the
-// plain infinitive's form, or no form.
-std::string ConjugateItalianReflexive(const CLanguageData& target, const std::string& verb,
-                                      int mood, int tense, const CWord& word) {
+// A Spanish or Italian reflexive verb may be named by its infinitive with
+// its pronoun ("levantarse", "alzarsi", "porsi"), which the conjugation
+// library does not know. Its forms are those of the plain infinitive
+// ("levantar", "alzare", "porre"), and the reflexive stage gives it its
+// pronoun ("se levanta", "si alza"). Returns the plain infinitive's form,
+// or no form.
+std::string ConjugateReflexiveInfinitive(const CLanguageData& target, std::string_view language,
+                                         const std::string& verb, int mood, int tense,
+                                         const CWord& word) {
   std::string form;
-  constexpr std::string_view kSuffix = "rsi";
-  if (verb.size() < 6 || verb.compare(verb.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0 ||
+  const bool italian = language == "It";
+  const std::string_view suffix = italian ? "rsi" : "rse";
+  if ((!italian && language != "Es") || verb.size() < 6 ||
+      verb.compare(verb.size() - suffix.size(), suffix.size(), suffix) != 0 ||
       verb.find(' ') != std::string::npos) {
     return form;
   }
-  const std::string stem = verb.substr(0, verb.size() - 2);  // "alzar", "por"
-  for (const char* ending : {"e", "re"}) {
-    target.ConjugateVerb(form, stem + ending, mood, tense, word.Person, word.Number,
+  const std::string stem = verb.substr(0, verb.size() - 2);  // "levantar", "alzar", "por"
+  // Italian "-rsi" is "-re" less its vowel ("alzar", "por"); Spanish "-rse"
+  // is the infinitive whole.
+  static constexpr const char* kItalianEndings[] = {"e", "re", nullptr};
+  static constexpr const char* kSpanishEndings[] = {"", nullptr};
+  for (const char* const* ending = italian ? kItalianEndings : kSpanishEndings; *ending; ++ending) {
+    target.ConjugateVerb(form, stem + *ending, mood, tense, word.Person, word.Number,
                          word.Negative ? 1 : 0, word.Complex ? 1 : 0);
     if (!agreement::IsNoForm(form)) return form;
   }
@@ -214,8 +222,8 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
       }
       target->ConjugateVerb(form, parts.verb, mood, asked, word.Person, word.Number,
                             word.Negative ? 1 : 0, word.Complex ? 1 : 0);
-      if (target_name == "It" && agreement::IsNoForm(form)) {
-        form = ConjugateItalianReflexive(*target, parts.verb, mood, asked, word);
+      if (agreement::IsNoForm(form)) {
+        form = ConjugateReflexiveInfinitive(*target, target_name, parts.verb, mood, asked, word);
         if (!agreement::IsNoForm(form)) word.Reflexive = true;
       }
     }

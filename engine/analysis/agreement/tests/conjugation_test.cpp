@@ -129,10 +129,11 @@ TEST_P(ConjugateWordTest, Conjugates) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ConjugateWordTest, ::testing::ValuesIn(kConjugateCases));
 
-// An Italian reflexive verb, named by its infinitive with "si", takes the
-// forms of the plain infinitive and becomes reflexive, so that stage 27
-// gives it its pronoun ("si alza", "alzarmi"); through the bundled library.
-TEST(ConjugateWord, ItalianReflexiveTakesThePlainVerbsForms) {
+// A Spanish or Italian reflexive verb, named by its infinitive with "se" or
+// "si", takes the forms of the plain infinitive and becomes reflexive, so
+// that stage 27 gives it its pronoun ("se levanta", "si alza", "alzarmi");
+// through the bundled library.
+TEST(ConjugateWord, ReflexiveInfinitiveTakesThePlainVerbsForms) {
   struct Case {
     const char* what;
     WordSpec word;  // translation, type, gender, number, person, mood, tense
@@ -158,12 +159,22 @@ TEST(ConjugateWord, ItalianReflexiveTakesThePlainVerbsForms) {
     EXPECT_EQ(word->Translation, Cp(c.expected)) << c.what;
     EXPECT_EQ(word->Reflexive, c.reflexive_after) << c.what;
   }
-  // Another target keeps the text it cannot conjugate.
-  BoundPair spanish("En", "Es");
-  auto word = MakeWord({"alzarsi", "VI", 0, 0, 2, 1, 0});
-  CConjugateVerbsInSentence(spanish.user.get(), nullptr).ConjugateWord(*word);
-  EXPECT_EQ(word->Translation, "alzarsi");
-  EXPECT_FALSE(word->Reflexive);
+  const Case spanish_cases[] = {
+      {"-arse, third plural", {"levantarse", "VI", 0, 1, 2, 1, 0}, "levantan", true},
+      {"-erse, first singular", {"ponerse", "VI", 0, 0, 0, 1, 0}, "pongo", true},
+      {"a marked verb with text after it", {"<acostarse> tarde", "VI", 0, 0, 2, 1, 0},
+       "acuesta tarde", true},
+      {"another language's reflexive is kept", {"alzarsi", "VI", 0, 0, 2, 1, 0}, "alzarsi",
+       false},
+      {"a word in -rse of no verb", {"xrse", "VI", 0, 0, 2, 1, 0}, "xrse", false},
+  };
+  BoundPair spanish("Fr", "Es");
+  for (const Case& c : spanish_cases) {
+    auto word = MakeWord(c.word);
+    CConjugateVerbsInSentence(spanish.user.get(), nullptr).ConjugateWord(*word);
+    EXPECT_EQ(word->Translation, Cp(c.expected)) << c.what;
+    EXPECT_EQ(word->Reflexive, c.reflexive_after) << c.what;
+  }
 }
 
 // The tense asked for, with a scripted library: En-Es and En-It past of a
