@@ -162,10 +162,8 @@ TEST(ConjugateWord, ReflexiveInfinitiveTakesThePlainVerbsForms) {
   const Case spanish_cases[] = {
       {"-arse, third plural", {"levantarse", "VI", 0, 1, 2, 1, 0}, "levantan", true},
       {"-erse, first singular", {"ponerse", "VI", 0, 0, 0, 1, 0}, "pongo", true},
-      {"a marked verb with text after it", {"<acostarse> tarde", "VI", 0, 0, 2, 1, 0},
-       "acuesta tarde", true},
-      {"another language's reflexive is kept", {"alzarsi", "VI", 0, 0, 2, 1, 0}, "alzarsi",
-       false},
+      {"marked, text after", {"<acostarse> tarde", "VI", 0, 0, 2, 1, 0}, "acuesta tarde", true},
+      {"Italian's is kept", {"alzarsi", "VI", 0, 0, 2, 1, 0}, "alzarsi", false},
       {"a word in -rse of no verb", {"xrse", "VI", 0, 0, 2, 1, 0}, "xrse", false},
   };
   BoundPair spanish("Fr", "Es");
