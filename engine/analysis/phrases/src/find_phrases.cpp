@@ -172,6 +172,10 @@ void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, Wor
   int32_t tense = 0;
   bool past_flag = false;
   int32_t person = 2;
+  // The number of the first verb: a phrase of a reflexive pronoun and its
+  // verb ("se ferment") is the verb, plural with it ("Les portes se
+  // ferment" is "Las puertas se cierran"). -1 while no verb is met.
+  int32_t verb_number = -1;
   int32_t case_class = first && first->Word() ? first->Word()->CaseClass : 3;
   int seen = 0;
   for (WordNode* n = first; n && seen < count; n = n->Next(), ++seen) {
@@ -182,7 +186,10 @@ void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, Wor
       if (!plural) plural = w->PluralMark;
       if (!mood_closed) {
         if (mood == 0) mood = w->Mood;
-        if (IsOneOf(w->Type, {"VT", "VI", "BE", "VA", "HA"})) mood_closed = true;
+        if (IsOneOf(w->Type, {"VT", "VI", "BE", "VA", "HA"})) {
+          mood_closed = true;
+          verb_number = w->Number;
+        }
       }
       if (tense == 0) tense = w->Tense;
       if (seen < 3 && w->Tense == 1) past_flag = true;
@@ -214,6 +221,7 @@ void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, Wor
     }
   }
   MergePhraseNodes(phrase, first, last);
+  if (verb_number >= 0 && first->Word()) first->Word()->Number = verb_number;
   if (User) User->AddTranslatedPhrase(phrase.Root);
 }
 

@@ -132,6 +132,34 @@ TEST_F(PhraseSearchTest, MergedWordKeepsTheTextsAroundItsWordsAndCollectsFeature
   EXPECT_FALSE(phrase.NoLookup);
 }
 
+// A phrase of a pronoun and its verb ("se ferment") takes the verb's
+// number; a phrase with no verb keeps the number of its first word.
+TEST_F(PhraseSearchTest, MergedWordTakesTheNumberOfItsVerb) {
+  struct Case {
+    const char* text;
+    const char* second_type;
+    int32_t first_number, second_number, expected;
+  };
+  const Case cases[] = {
+      {"se ferment", "VT", 0, 1, 1},
+      {"se ferme", "VI", 1, 0, 0},
+      {"pommes terre", "SS", 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    phrases_ = MakeDictionary(*pair_.user, "PHRASES", {{c.text, "#TVV"}});
+    auto sentence = SentenceOf(c.text);
+    At(*sentence, 0).Number = c.first_number;
+    At(*sentence, 1).Type = c.second_type;
+    At(*sentence, 1).Number = c.second_number;
+    {
+      CFindPhrasesInSentence finder(pair_.user.get(), sentence.get(), phrases_.get());
+      finder.Run();
+    }
+    ASSERT_EQ(Words(*sentence), c.text);
+    EXPECT_EQ(At(*sentence, 0).Number, c.expected) << c.text;
+  }
+}
+
 TEST_F(PhraseSearchTest, AnotherFormOfAVerbOpensOnlyAVerbPhrase) {
   struct FormCase {
     const char* entry;  // the phrase's entry in the phrase dictionary
