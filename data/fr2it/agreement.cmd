@@ -32,6 +32,23 @@ KEYWORD("$AP$") {
     ACTION { #1 { GENDER = 3 } }
   }
 }
+// An adjective before its noun ("une nouvelle maison", "une vieille
+// voiture") takes the Italian noun's gender and number.
+KEYWORD("$AA$") {
+  MATCH(KWRD("$AA$") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+}
+// "leur" read as the possessive "loro" gives its article the noun's gender
+// and number, as a possessive does.
+KEYWORD("leur") {
+  MATCH(KWRD("leur") + TYPE(SS)) {
+    ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(KWRD("leur") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+}
 KEYWORD("$AI$") {
   MATCH(KWRD("$AI$") + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
     ACTION {
