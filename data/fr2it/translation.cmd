@@ -30,3 +30,156 @@ KEYWORD("$AP$") {
     ACTION { #1 { INSERT = "le" GENDER = 2 NUMBER = 2 } }
   }
 }
+// "aller" before an infinitive is the near future, which Italian says
+// with the verb's future ("Tu vas le regretter" is "Lo rimpiangerai", "Il
+// va pleuvoir" "Pioverà"); an object pronoun between the two goes before
+// the future, "pas" after "aller" leaving "non" to "ne" ("Je ne vais pas
+// partir" is "Non partirò").
+DEFINE(NEARVERB, "VT,VI,VR,HT,HI,BE,HA,VA")
+DEFINE(NEAROBJECT, "le,la,les,l',me,m',te,t',lui,leur,nous,vous,y,en")
+KEYWORD("aller") {
+  MATCH(KWRD("aller") | WORD("vais") + WORD("pas") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vais") + WORD("pas") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vais") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vais") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vas") + WORD("pas") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #4 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vas") + WORD("pas") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vas") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vas") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("va") + WORD("pas") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("va") + WORD("pas") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("va") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("va") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("allons") + WORD("pas") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #4 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("allons") + WORD("pas") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("allons") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("allons") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("allez") + WORD("pas") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #4 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("allez") + WORD("pas") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("allez") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("allez") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = FUTURE PERSON = SECOND NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vont") + WORD("pas") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $4" }
+      #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vont") + WORD("pas") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vont") + WORD(NEAROBJECT) + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $3" }
+      #3 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("aller") | WORD("vont") + TYPE(NEARVERB) | SUFFIX("r","re")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2" }
+      #2 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = PLURAL }
+    }
+  }
+}

@@ -1966,6 +1966,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French subject pronoun is kept in Spanish ("Él se acuesta tarde"),
     // where a writer would leave it to the verb's ending.
     {"Fr2Es", "Il se couche tard."},
+    // The French near future ("Je vais le faire") reads into Italian as the
+    // future, which reads back as the French simple future ("Je ne le ferai
+    // pas").
+    {"It2Fr", "Non lo farò."},
+    {"It2Fr", "Lo farò."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
