@@ -15,6 +15,13 @@ KEYWORD("$SS$") {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
 }
+// A predicate adjective after a name takes the name's gender ("la Cina è
+// grande" is "la Chine est grande").
+KEYWORD("$NP$") {
+  MATCH(KWRD("$NP$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+}
 // A possessive or a demonstrative before its noun takes the gender of the
 // French noun, which need not be the source noun's; a predicate adjective after
 // the two takes the noun's gender and number, as after an article.
