@@ -135,41 +135,33 @@ INSTANTIATE_TEST_SUITE_P(Table, ConjugateWordTest, ::testing::ValuesIn(kConjugat
 // through the bundled library.
 TEST(ConjugateWord, ReflexiveInfinitiveTakesThePlainVerbsForms) {
   struct Case {
+    bool spanish;  // the target: Spanish, else Italian
     const char* what;
     WordSpec word;  // translation, type, gender, number, person, mood, tense
     const char* expected;
     bool reflexive_after;
   };
   const Case cases[] = {
-      {"-arsi, third singular", {"alzarsi", "VI", 0, 0, 2, 1, 0}, "alza", true},
-      {"-arsi, first plural", {"svegliarsi", "VI", 0, 1, 0, 1, 0}, "svegliamo", true},
-      {"-irsi", {"trasferirsi", "VI", 0, 0, 2, 1, 0}, "trasferisce", true},
-      {"the infinitive, for stage 27 to join", {"alzarsi", "VI", 0, 0, 0, 0, 0}, "alzare", true},
-      {"a marked verb with text after it", {"<alzarsi> presto", "VI", 0, 0, 2, 1, 0},
-       "alza presto", true},
-      {"a verb the library knows is left as it is", {"lavare", "VT", 0, 0, 2, 1, 0}, "lava",
-       false},
-      {"an unknown verb takes the regular forms", {"xyzzarsi", "VI", 0, 0, 2, 1, 0}, "xyzza", true},
-      {"a plural noun in -rsi is no verb", {"corsi", "VI", 0, 0, 2, 1, 0}, "corsi", false},
+      {false, "-arsi, third singular", {"alzarsi", "VI", 0, 0, 2, 1, 0}, "alza", true},
+      {false, "-arsi, first plural", {"svegliarsi", "VI", 0, 1, 0, 1, 0}, "svegliamo", true},
+      {false, "-irsi", {"trasferirsi", "VI", 0, 0, 2, 1, 0}, "trasferisce", true},
+      {false, "the infinitive, for stage 27", {"alzarsi", "VI", 0, 0, 0, 0, 0}, "alzare", true},
+      {false, "marked, text after", {"<alzarsi> presto", "VI", 0, 0, 2, 1, 0}, "alza presto", true},
+      {false, "a verb the library knows", {"lavare", "VT", 0, 0, 2, 1, 0}, "lava", false},
+      {false, "an unknown verb, regular", {"xyzzarsi", "VI", 0, 0, 2, 1, 0}, "xyzza", true},
+      {false, "a plural noun in -rsi", {"corsi", "VI", 0, 0, 2, 1, 0}, "corsi", false},
+      {true, "-arse, third plural", {"levantarse", "VI", 0, 1, 2, 1, 0}, "levantan", true},
+      {true, "-erse, first singular", {"ponerse", "VI", 0, 0, 0, 1, 0}, "pongo", true},
+      {true, "marked", {"<acostarse> tarde", "VI", 0, 0, 2, 1, 0}, "acuesta tarde", true},
+      {true, "Italian's is kept", {"alzarsi", "VI", 0, 0, 2, 1, 0}, "alzarsi", false},
+      {true, "a word in -rse of no verb", {"xrse", "VI", 0, 0, 2, 1, 0}, "xrse", false},
   };
-  BoundPair pair("De", "It");
+  BoundPair italian("De", "It");
+  BoundPair spanish("Fr", "Es");
   for (const Case& c : cases) {
     auto word = MakeWord(c.word);
+    BoundPair& pair = c.spanish ? spanish : italian;
     CConjugateVerbsInSentence(pair.user.get(), nullptr).ConjugateWord(*word);
-    EXPECT_EQ(word->Translation, Cp(c.expected)) << c.what;
-    EXPECT_EQ(word->Reflexive, c.reflexive_after) << c.what;
-  }
-  const Case spanish_cases[] = {
-      {"-arse, third plural", {"levantarse", "VI", 0, 1, 2, 1, 0}, "levantan", true},
-      {"-erse, first singular", {"ponerse", "VI", 0, 0, 0, 1, 0}, "pongo", true},
-      {"marked, text after", {"<acostarse> tarde", "VI", 0, 0, 2, 1, 0}, "acuesta tarde", true},
-      {"Italian's is kept", {"alzarsi", "VI", 0, 0, 2, 1, 0}, "alzarsi", false},
-      {"a word in -rse of no verb", {"xrse", "VI", 0, 0, 2, 1, 0}, "xrse", false},
-  };
-  BoundPair spanish("Fr", "Es");
-  for (const Case& c : spanish_cases) {
-    auto word = MakeWord(c.word);
-    CConjugateVerbsInSentence(spanish.user.get(), nullptr).ConjugateWord(*word);
     EXPECT_EQ(word->Translation, Cp(c.expected)) << c.what;
     EXPECT_EQ(word->Reflexive, c.reflexive_after) << c.what;
   }

@@ -186,10 +186,10 @@ void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, Wor
       if (!plural) plural = w->PluralMark;
       if (!mood_closed) {
         if (mood == 0) mood = w->Mood;
-        if (IsOneOf(w->Type, {"VT", "VI", "BE", "VA", "HA"})) {
-          mood_closed = true;
-          verb_number = w->Number;
-        }
+        if (IsOneOf(w->Type, {"VT", "VI", "BE", "VA", "HA"})) mood_closed = true;
+      }
+      if (verb_number < 0 && IsOneOf(w->Type, {"VT", "VI", "HT", "HI", "BE", "VA", "HA"})) {
+        verb_number = w->Number;
       }
       if (tense == 0) tense = w->Tense;
       if (seen < 3 && w->Tense == 1) past_flag = true;

@@ -143,6 +143,7 @@ TEST_F(PhraseSearchTest, MergedWordTakesTheNumberOfItsVerb) {
   const Case cases[] = {
       {"se ferment", "VT", 0, 1, 1},
       {"se ferme", "VI", 1, 0, 0},
+      {"se levaient", "HT", 0, 1, 1},
       {"pommes terre", "SS", 1, 0, 1},
   };
   for (const Case& c : cases) {
