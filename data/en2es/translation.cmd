@@ -449,3 +449,28 @@ KEYWORD("know","knows","knew","say","says","said") {
     ACTION { #2 { INSERT = "that" } }
   }
 }
+// "is there" and "are there" after their subject say where it is, not that
+// something exists: "The toilet is there" is "El baño está allí", "They
+// are there" "Ellos están allí" ("Is there a bank?" stays "¿Hay un banco?").
+KEYWORD("is there") {
+  MATCH(TYPE(SS,NP) + KWRD("is there")) {
+    ACTION { #2 { TRANSLATION = "está allí" } }
+  }
+  MATCH(WORD("he","she","it","He","She","It") + KWRD("is there")) {
+    ACTION { #2 { TRANSLATION = "está allí" } }
+  }
+}
+KEYWORD("are there") {
+  MATCH(TYPE(SS,NP) + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "están allí" } }
+  }
+  MATCH(WORD("they","They") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "están allí" } }
+  }
+  MATCH(WORD("you","You") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "estás allí" } }
+  }
+  MATCH(WORD("we","We") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "estamos allí" } }
+  }
+}
