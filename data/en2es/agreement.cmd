@@ -1,7 +1,8 @@
 // Agreement, once the words are translated: an adjective after its noun
 // and a predicate adjective or participle take the gender and number of
 // the noun (of the target noun: "il fiore" is "la flor"); the dropped "will"
-// may stand before the verb, an adverb ("not", "very") after it.
+// may stand before the verb, an adverb ("not", "very") after it; "get"
+// before an adjective is becoming, whose adjective agrees as well.
 KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
@@ -36,12 +37,25 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + TYPE(BE) + TYPE(UW)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }
+  MATCH(KWRD("$SS$") + WORD("get","gets","got","getting","gotten") + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$SS$") + WORD("get","gets","got","getting","gotten") + TYPE(DD) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA)) {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
 }
-// A predicate adjective after a pronoun takes its gender and number too.
+// A predicate adjective after a pronoun takes its gender and number too,
+// as one after "get" does ("She got tired" is "Ella se puso cansada").
 KEYWORD("$OO$") {
+  MATCH(KWRD("$OO$") + WORD("get","gets","got","getting","gotten") + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$OO$") + WORD("get","gets","got","getting","gotten") + TYPE(DD) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$OO$") + TYPE(BE) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }

@@ -474,3 +474,18 @@ KEYWORD("are there") {
     ACTION { #2 { TRANSLATION = "estamos allí" } }
   }
 }
+// "get" before an adjective that closes its clause is becoming, "ponerse":
+// "I get tired easily" is "Me pongo cansado fácilmente", "He is getting
+// old" "Se está poniendo viejo"; an adjective before its noun is what one
+// gets ("He gets good grades").
+KEYWORD("get") {
+  MATCH(KWRD("get") + TYPE(AA) + WORD(".","!","?",",",";")) {
+    ACTION { #1 { TRANSLATION = "ponerse" } }
+  }
+  MATCH(KWRD("get") + TYPE(AA) + TYPE(DD,PP,CC)) {
+    ACTION { #1 { TRANSLATION = "ponerse" } }
+  }
+  MATCH(KWRD("get") + TYPE(DD) + TYPE(AA) + WORD(".","!","?",",",";")) {
+    ACTION { #1 { TRANSLATION = "ponerse" } }
+  }
+}

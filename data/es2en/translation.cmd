@@ -629,3 +629,17 @@ KEYWORD("que") {
     ACTION { #2 { TRANSLATION = "than" } }
   }
 }
+// "ponerse" before an adjective is becoming, "get": "Me pongo nervioso" is
+// "I get nervous", "Se puso muy cansada" "She got very tired"; before
+// what one wears it is "put on" ("Se puso el abrigo").
+KEYWORD("poner") {
+  MATCH(WORD("me","te","se","nos","os","Me","Te","Se","Nos","Os") + KWRD("poner") + TYPE(AA,PT,PI)) {
+    ACTION { #2 { TRANSLATION = "get" } }
+  }
+  MATCH(WORD("me","te","se","nos","os","Me","Te","Se","Nos","Os") + KWRD("poner") + TYPE(DD) + TYPE(AA,PT,PI)) {
+    ACTION { #2 { TRANSLATION = "get" } }
+  }
+  MATCH(WORD("me","te","se","nos","os","Me","Te","Se","Nos","Os") + KWRD("poner") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "<put> on" } }
+  }
+}
