@@ -30,13 +30,20 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   }
 }
 
+// The token classes this thread found (one look-up of the thread's storage
+// per call).
+[[gnu::noinline]] FirstMatchMemo& KnownClasses() {
+  thread_local FirstMatchMemo memo;
+  return memo;
+}
+
 // The state of the word pass.
 class WordMaker {
  public:
   WordMaker(COracion& sentence, const CSGrepArray* classes) : sentence_(sentence), classes_(classes) {}
 
   int ClassOf(const std::string& text) const {
-    return classes_ ? classes_->FindFirstMatch(text) : -1;
+    return classes_ ? KnownClasses().FindFirstMatch(*classes_, text) : -1;
   }
 
   // A new word of `text` filled by its class, with the pending texts.

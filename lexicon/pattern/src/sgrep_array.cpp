@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,10 @@ PLATFORM_IMPLEMENT_SERIAL(CSGrepArray, "CSGrepArray", 1)
 // found through the keys the list uses, not by testing every pattern's in
 // turn.
 struct CSGrepArray::KeyList {
+  // Every list of patterns gets a new one (see Version).
+  KeyList() : version(next_version.fetch_add(1, std::memory_order_relaxed)) {}
+  static inline std::atomic<uint64_t> next_version{1};
+  const uint64_t version;
   std::once_flag once;
   size_t size = 0;  // patterns in the array
   // Per pattern, its key when it has one only, else kNoKey: a search in
@@ -147,6 +152,8 @@ void CSGrepArray::AddRecord(int id, std::string_view pattern, std::string_view r
 }
 
 void CSGrepArray::PatternsChanged() { keys_ = std::make_unique<KeyList>(); }
+
+uint64_t CSGrepArray::Version() const { return keys_ ? keys_->version : 0; }
 
 const CSGrepArray::KeyList& CSGrepArray::Keys() const {
   static const KeyList none;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,6 +178,25 @@ TEST(CSGrepArrayTexts, PatternsThatDoNotCompileNeverMatch) {
   ASSERT_EQ(array.GetSize(), 3u);
   EXPECT_FALSE(array.GetAt(0)->HasProgram());
   EXPECT_EQ(array.FindFirstMatch("b"), 1);
+}
+
+// A memo gives the list's own first matches, texts asked again included,
+// and follows the list when its patterns change.
+TEST(CSGrepArrayTexts, FirstMatchMemoGivesTheListsAnswers) {
+  CSGrepArray list(std::vector<std::string>{"^:d+$", "^(Sr|Dr)\\.$", "^:a+$"}, false, false);
+  const std::vector<std::string> texts = {
+      "", "12", "123", "casa", "Dr.", "Dra.", "casa", "12", "x1", std::string(80, 'a'), "12"};
+  FirstMatchMemo memo;
+  for (const std::string& text : texts) {
+    EXPECT_EQ(memo.FindFirstMatch(list, text), list.FindFirstMatch(text)) << text;
+  }
+  list.Add(std::make_unique<CSGrep>("^x:d$"));
+  list.GetAt(0)->Compile("^:d:d$");
+  for (const std::string& text : texts) {
+    EXPECT_EQ(memo.FindFirstMatch(list, text), list.FindFirstMatch(text)) << text;
+  }
+  // The memo had another answer for it.
+  EXPECT_EQ(list.FindFirstMatch("123"), -1);
 }
 
 // The list's quick pass (one key per pattern, the pairs of its literal)

@@ -75,7 +75,7 @@ class CFindWordSentenceInDict::WordLookup {
       : stage_(stage),
         node_(node),
         w_(word),
-        german_(stage.Language.IsGerman()),
+        german_(stage.Language().IsGerman()),
         first_(stage.Sentence && stage.Sentence->GetFirstWord() == &word) {}
 
   void Run() {
@@ -97,7 +97,7 @@ class CFindWordSentenceInDict::WordLookup {
 
   bool AllUpperCase() const { return stage_.Sentence && stage_.Sentence->AllUpperCase == 1; }
   bool NotAllUpperCase() const { return !stage_.Sentence || stage_.Sentence->AllUpperCase == 0; }
-  const std::string& NoReductionTypes() const { return stage_.Language.NoReductionTypes; }
+  const std::string& NoReductionTypes() const { return stage_.Language().NoReductionTypes; }
 
   // The word is printed as written, with `type`; its translation is
   // settled.
@@ -124,7 +124,7 @@ class CFindWordSentenceInDict::WordLookup {
   // "Will" or "Rosa" written with its capital inside a sentence is the name
   // the language's proper-noun list holds, not the common word.
   bool ListedNameInsideSentence() const {
-    CHugeDic* names = stage_.Language.ProperNounDictionary;
+    CHugeDic* names = stage_.Language().ProperNounDictionary;
     return !w_.NoLookup && CapitalisedInsideSentence() && names && names->ContainsKey(w_.Text);
   }
 
@@ -133,7 +133,7 @@ class CFindWordSentenceInDict::WordLookup {
   // sentence too ("Tom kommt"): it is kept as written, never reported as
   // a word no dictionary holds.
   bool ListedName() const {
-    CHugeDic* names = stage_.Language.ProperNounDictionary;
+    CHugeDic* names = stage_.Language().ProperNounDictionary;
     return w_.CaseClass == 0 && names && names->ContainsKey(w_.Text);
   }
 
@@ -142,7 +142,7 @@ class CFindWordSentenceInDict::WordLookup {
   // wherever it stands); a listed name whose small-letter entry is a common
   // word keeps its text ("Rosa" is not the flower).
   bool NameWithOwnTranslation() const {
-    CHugeDic* dictionary = stage_.Language.PairDictionary;
+    CHugeDic* dictionary = stage_.Language().PairDictionary;
     CWord entry;
     if (!dictionary || w_.Key == w_.Text || !dictionary->Lookup(w_.Key, entry.EntryData)) {
       return false;
@@ -363,7 +363,7 @@ class CFindWordSentenceInDict::WordLookup {
   void LastResort() {
     // Italian superlatives of a word no strategy found: bellissimo is tried
     // as bello, bella and belle.
-    if (!found_ && stage_.Language.IsItalian() &&
+    if (!found_ && stage_.Language().IsItalian() &&
         (w_.Key.ends_with("issimo") || w_.Key.ends_with("issima"))) {
       const std::string base = w_.Key.substr(0, w_.Key.size() - 6);
       const std::string root = w_.Root;

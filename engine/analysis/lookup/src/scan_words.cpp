@@ -37,7 +37,6 @@ CScanWordsInDictionary::CScanWordsInDictionary(CTranslationUser* user, COracion*
                                                CHugeDic* dictionary)
     : CStepInSentenceWithXX(user, sentence),
       Dictionary(dictionary || !user ? dictionary : &user->UserDictionary()),
-      Language(LookupLanguage::Of(user)),
       Roots(&CurrentRootSearch()) {}
 
 bool CScanWordsInDictionary::FindRoots(CWord& word, RootPronouns* pronouns) {

@@ -64,8 +64,8 @@ void CScanWordsInDictionary::ParseEntryFields(CWord& word) {
 int CScanWordsInDictionary::LookupWord(CWord& word) {
   // The same roots are looked up sentence after sentence, and nothing here
   // reads the dictionary from where a look-up leaves it.
-  if (!Language.PairDictionary ||
-      !KeptLookup(*Language.PairDictionary, word.Root, word.EntryData)) {
+  if (!Language().PairDictionary ||
+      !KeptLookup(*Language().PairDictionary, word.Root, word.EntryData)) {
     return 0;
   }
   ParseEntryFields(word);
@@ -73,7 +73,7 @@ int CScanWordsInDictionary::LookupWord(CWord& word) {
 }
 
 int CScanWordsInDictionary::LookupByAlias(CWord& word) {
-  CHugeDic* aliases = Language.AliasDictionary;
+  CHugeDic* aliases = Language().AliasDictionary;
   if (!aliases || !aliases->Lookup(word.Root, word.EntryData)) return 0;
   ParseEntryFields(word);
   // The E field holds the other key between two delimiters.
@@ -91,7 +91,7 @@ int CScanWordsInDictionary::LookupByLanguageSuffix(CWord& word, WordNode* node) 
     ForgetAffix(word, saved, word.Suffix, word.SuffixTranslation);
     return 0;
   };
-  CHugeDic* suffixes = Language.SuffixDictionary;
+  CHugeDic* suffixes = Language().SuffixDictionary;
   if (!suffixes || saved.size() > kMaxSearchedKey) return not_found();
 
   // The search text is an ending of the saved root. Dropping its first
@@ -167,17 +167,17 @@ int LookupAffix(CScanWordsInDictionary& scan, CHugeDic* dictionary, bool suffix,
 }  // namespace
 
 int CScanWordsInDictionary::LookupBySuffix(CWord& word, WordNode* node) {
-  return LookupAffix(*this, Language.PairSuffixDictionary, true, word, node);
+  return LookupAffix(*this, Language().PairSuffixDictionary, true, word, node);
 }
 
 int CScanWordsInDictionary::LookupByPrefix(CWord& word, WordNode* node) {
-  return LookupAffix(*this, Language.PairPrefixDictionary, false, word, node);
+  return LookupAffix(*this, Language().PairPrefixDictionary, false, word, node);
 }
 
 int CScanWordsInDictionary::LookupByLanguagePrefix(CWord& word, WordNode* node) {
   const std::string saved = word.Root;
   int found = 0;
-  CHugeDic* prefixes = Language.PrefixDictionary;
+  CHugeDic* prefixes = Language().PrefixDictionary;
   if (prefixes && saved.size() <= kMaxSearchedKey &&
       prefixes->FindLongestPrefix(word.Root, word.EntryData)) {
     word.Prefix = word.Root;  // the whole key for now

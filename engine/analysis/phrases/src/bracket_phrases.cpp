@@ -1,6 +1,7 @@
 // CFindBracketPhraseInSentence: wildcard variants and their filling.
 #include "qob/phrases/bracket_phrases.h"
 
+#include <charconv>
 #include <utility>
 
 #include "platform/text/case_table.h"
@@ -71,7 +72,15 @@ void CFindBracketPhraseInSentence::AddWildcardVariant(std::vector<std::string>& 
   } else {
     ++counts.counts[i];
   }
-  variants.push_back(open + code + std::to_string(counts.counts[i]) + close);
+  // Written in place: asked for every word the search extends over, the
+  // variant would cost more in temporary texts than in its look-up.
+  char number[8];
+  const auto digits = static_cast<size_t>(
+      std::to_chars(number, number + sizeof number, counts.counts[i]).ptr - number);
+  std::string& variant = variants.emplace_back();
+  variant.reserve(code.size() + digits + 2);
+  variant.push_back(open);
+  variant.append(code).append(number, digits).push_back(close);
 }
 
 void CFindBracketPhraseInSentence::ListVariants(std::vector<std::string>& variants,

@@ -64,14 +64,15 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
   for (const std::string& v : starts_) {
     if (v.empty() || (previous_start && *previous_start == v)) continue;
     previous_start = &v;
-    std::string last;
+    std::string& last = last_;
     MakeSearchKey(last, v);
     if (!KeptMayStartKey(*Dictionary, last)) continue;
 
     // Extension: keep going while some key begins with the candidate;
     // remember the longest exact key on the way.
     BeginExtension();
-    std::string candidate = last;
+    std::string& candidate = candidate_;
+    candidate = last;
     std::string match;
     WordNode* end = node;
     const CWord* last_examined = nullptr;
@@ -92,7 +93,7 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
       for (const std::string& u : variants_) {
         // A word without text (one marked not to translate) joins no key.
         if (u.empty()) continue;
-        std::string key;
+        std::string& key = key_;
         joined_.assign(candidate).append(1, ' ').append(u);
         MakeSearchKey(key, joined_);
         if (keyed && !last.empty() && key == last) continue;
@@ -106,7 +107,7 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
           match = key;
           end = q;
         }
-        candidate = std::move(key);
+        candidate.swap(key);
         answered = true;
         break;
       }

@@ -108,8 +108,11 @@ bool CComodinItemKey::TestHolds(int kind, int index, const CWord& word) const {
     case kMatchWord:
       // Told by length and letter: every word of a rule's span is asked.
       if (word.Root.size() == 1 && (word.Root[0] == ',' || word.Root[0] == ';')) return false;
-      return IsWholeElement(word.Root, text) || IsWholeElement(word.Text, text) ||
-             IsWholeElement(word.Key, text);
+      // A text equal to one asked before gets the same answer: most words'
+      // texts are equal, and a rule's word lists are long.
+      return IsWholeElement(word.Root, text) ||
+             (word.Text != word.Root && IsWholeElement(word.Text, text)) ||
+             (word.Key != word.Root && word.Key != word.Text && IsWholeElement(word.Key, text));
     case kMatchFupr:
       return word.CaseClass == 0 || word.CaseClass == 1;
     case kMatchAupr:

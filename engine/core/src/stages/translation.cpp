@@ -97,11 +97,12 @@ bool IsSignatureOf(std::string_view signature, const COracion& sentence) {
     const CWord* word = node->Word();
     if (!word) continue;
     const std::string& type = word->Type;
-    if (signature.size() - at < type.size() + 1 || signature.compare(at, type.size(), type) != 0 ||
-        signature[at + type.size()] != ' ') {
-      return false;
+    if (signature.size() - at < type.size() + 1) return false;
+    // Types are a few characters: compared here, not through a call.
+    for (const char c : type) {
+      if (signature[at++] != c) return false;
     }
-    at += type.size() + 1;
+    if (signature[at++] != ' ') return false;
   }
   return at == signature.size();
 }

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/archive/archive.h"
@@ -92,6 +93,11 @@ class QOB_PATTERN_API CSGrepArray : public platform::archive::Serializable {
   const CSGrep* GetAt(size_t index) const;
   CSGrep* GetAt(size_t index);
 
+  // A number no other list, nor this one with other patterns, has had in
+  // this process; 0 while no pattern was ever added. A caller that keeps
+  // the list's answers (FirstMatchMemo) keeps them while it stays.
+  uint64_t Version() const;
+
   // True when the pattern file could not be read whole; ErrorText() says why.
   bool Error() const { return error_; }
   const std::string& ErrorText() const { return error_text_; }
@@ -120,6 +126,36 @@ class QOB_PATTERN_API CSGrepArray : public platform::archive::Serializable {
   bool numbered_ = false;
   bool replacing_ = false;
   std::string error_text_;
+};
+
+// The first matches (CSGrepArray::FindFirstMatch) of the texts one list was
+// asked for, kept: a list of token classes is asked for every token, and
+// the same few words come again and again, each of which would be tried on
+// the patterns in turn. One object per thread (it is not shared); kept for
+// the list's Version, and bounded: when kMaxKept are kept, the next one
+// kept starts afresh. Texts longer than kMaxKeptLength are not kept.
+class FirstMatchMemo {
+ public:
+  static constexpr size_t kMaxKept = 8192;
+  static constexpr size_t kMaxKeptLength = 64;
+
+  int FindFirstMatch(const CSGrepArray& list, const std::string& text) {
+    if (text.size() > kMaxKeptLength) return list.FindFirstMatch(text);
+    const uint64_t version = list.Version();
+    if (version != version_) {
+      kept_.clear();
+      version_ = version;
+    }
+    if (const auto it = kept_.find(text); it != kept_.end()) return it->second;
+    const int found = list.FindFirstMatch(text);
+    if (kept_.size() >= kMaxKept) kept_.clear();
+    kept_.emplace(text, found);
+    return found;
+  }
+
+ private:
+  uint64_t version_ = 0;
+  std::unordered_map<std::string, int> kept_;
 };
 
 }  // namespace qob

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "qob/lookup/root_search.h"
@@ -107,13 +108,23 @@ class CScanWordsInDictionary : public CStepInSentenceWithXX {
   CHugeDic* Dictionary;            // where the scan records; not owned, may be null
   bool CollectFound = false;       // 1: record every word; 0: only the words not found
   bool CountInDictionary = false;  // 1: recording counts the word in Dictionary
-  LookupLanguage Language;         // the pair's facts (see LookupLanguage)
   RootSearch* Roots;               // the root search; never null
+
+  // The pair's facts (see LookupLanguage), worked out on first use: most
+  // passes of this kind (the phrase searches, made many times a sentence)
+  // never ask.
+  const LookupLanguage& Language() const {
+    if (!language_) language_ = LookupLanguage::Of(User);
+    return *language_;
+  }
 
  protected:
   // Root reduction of `word` (Roots->FindRoots); the pronouns it split off go
   // to `pronouns` when not null.
   bool FindRoots(CWord& word, RootPronouns* pronouns);
+
+ private:
+  mutable std::optional<LookupLanguage> language_;
 };
 
 class CFindWordSentenceInDict : public CScanWordsInDictionary {

@@ -110,6 +110,11 @@ class CFindPhrasesInSentence : public CScanWordsInDictionary {
   std::vector<std::string> starts_;
   std::vector<std::string> variants_;
   std::string joined_;
+  // The search's keys, kept with their room from start to start and call to
+  // call: most are longer than a text holds without its own allocation.
+  std::string last_;
+  std::string candidate_;
+  std::string key_;
 };
 
 }  // namespace qob
