@@ -3926,6 +3926,21 @@ KEYWORD("fu","furono","fui","fummo","fosti","foste") {
     ACTION { #1 { TRANSLATION = "werden" } }
   }
 }
+// A form in -se of an irregular verb is its simple past and its feminine
+// plural participle alike ("chiuse", "prese", "decise"); after a name or
+// "lui", "lei" and before an article it is the simple past ("Tom chiuse le
+// tende" is "Tom schloss die Vorhänge").
+KEYWORD("$PT$","$PI$") {
+  MATCH(TYPE(NP,SS) + KWRD("$PT$") | SUFFIX("se") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("lui","lei") + KWRD("$PT$") | SUFFIX("se") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(NP) + KWRD("$PT$") | SUFFIX("se") + WORD("di")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
+  }
+}
 // "venire" before a participle is the passive: "werden" ("la porta viene
 // aperta" is "die Tür wird geöffnet").
 // An adverb after the participle goes before it, the participle last ("il

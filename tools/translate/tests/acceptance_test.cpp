@@ -1963,6 +1963,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // The German simple past reads into Italian as the perfect ("Tom ha
+    // chiuso la porta"), as right as the simple past.
+    {"De2It", "Tom schloss die Tür."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
