@@ -97,9 +97,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German reads "si" before a modal after an opening adverb
     // as "man" and still adds the verb's pronoun ("Hier man er kann").
     {"It2De", "Qui si può mangiare bene."},
-    // Italian to German leaves the agent after the participle
-    // ("gegründet von den Römern").
-    {"It2De", "La città venne fondata dai romani."},
     // Italian to German reports with the indicative ("dass sie keine Zeit
     // hatte"), not the subjunctive of reported speech.
     {"It2De", "Anna ha detto che lei non aveva tempo."},
@@ -1963,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // The passive "wurde" reads back with "venire" and "schicken" as
+    // "mandare" ("La lettera venne mandata ieri"), as right.
+    {"De2It", "Der Brief wurde gestern geschickt."},
     // The German simple past reads into Italian as the perfect ("Tom ha
     // chiuso la porta"), as right as the simple past.
     {"De2It", "Tom schloss die Tür."},
