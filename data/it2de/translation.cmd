@@ -3920,9 +3920,13 @@ KEYWORD("appena") {
 }
 // "essere" in the simple past before the participle of a transitive verb
 // is the passive, "werden" in the past ("la porta fu chiusa" is "die Tür
-// wurde geschlossen"); its other tenses keep "sein" (a state).
+// wurde geschlossen", "non fu mai trovato" "wurde nie gefunden"); its
+// other tenses keep "sein" (a state).
 KEYWORD("fu","furono","fui","fummo","fosti","foste") {
   MATCH(KWRD("fu") + TYPE(PT,UB,QC)) {
+    ACTION { #1 { TRANSLATION = "werden" } }
+  }
+  MATCH(KWRD("fu") + TYPE(DD) + TYPE(PT,UB,QC)) {
     ACTION { #1 { TRANSLATION = "werden" } }
   }
 }

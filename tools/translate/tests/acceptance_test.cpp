@@ -1960,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // The passive "wurde" with "nie" reads back with "venire" ("La chiave
+    // non venne mai trovata"), as right as the simple past of "essere".
+    {"De2It", "Der Schlüssel wurde nie gefunden."},
     // The passive "wurde" reads back with "venire" and "schicken" as
     // "mandare" ("La lettera venne mandata ieri"), as right.
     {"De2It", "Der Brief wurde gestern geschickt."},
