@@ -1960,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // A German "dass" clause reads into Italian with its "che" ("Penso che
+    // sia una buona idea"), the fuller form of the row.
+    {"De2It", "Ich denke, dass das eine gute Idee ist."},
     // The passive "wurde" with "nie" reads back with "venire" ("La chiave
     // non venne mai trovata"), as right as the simple past of "essere".
     {"De2It", "Der Schlüssel wurde nie gefunden."},
