@@ -1960,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // "aber" reads back as "ma", the commoner of its two Italian words, and
+    // the comma before it goes ("È tardi ma voglio restare").
+    {"De2It", "Es ist spät, aber ich will bleiben."},
     // A German "dass" clause reads into Italian with its "che" ("Penso che
     // sia una buona idea"), the fuller form of the row.
     {"De2It", "Ich denke, dass das eine gute Idee ist."},
