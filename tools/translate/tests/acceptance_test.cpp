@@ -1960,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // "versuchen zu" reads back as "provare a", as right as "cercare di"
+    // ("Provo a dormire adesso").
+    {"De2It", "Ich versuche, jetzt zu schlafen."},
     // "aber" reads back as "ma", the commoner of its two Italian words, and
     // the comma before it goes ("È tardi ma voglio restare").
     {"De2It", "Es ist spät, aber ich will bleiben."},
