@@ -1960,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // "zeigen" reads back as "mostrare", as right as "far vedere"
+    // ("Ti mostro la casa").
+    {"De2It", "Ich zeige dir das Haus."},
     // "versuchen zu" reads back as "provare a", as right as "cercare di"
     // ("Provo a dormire adesso").
     {"De2It", "Ich versuche, jetzt zu schlafen."},
