@@ -1960,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // The time phrase with "vor" reads back where German has it, before
+    // the place ("Lui era un'ora fa a casa").
+    {"De2It", "Er war vor einer Stunde zu Hause."},
     // "zeigen" reads back as "mostrare", as right as "far vedere"
     // ("Ti mostro la casa").
     {"De2It", "Ich zeige dir das Haus."},
