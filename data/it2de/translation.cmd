@@ -3945,6 +3945,17 @@ KEYWORD("$PT$","$PI$") {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
   }
 }
+// "avere bisogno di" before an infinitive is "müssen", the infinitive
+// closing the clause ("ho bisogno di dormire" is "ich muss schlafen");
+// before a noun it stays "brauchen".
+KEYWORD("avere bisogno di","ho bisogno di","hai bisogno di","ha bisogno di","abbiamo bisogno di","avete bisogno di","hanno bisogno di") {
+  MATCH(WORD("hai bisogno di") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "müssen" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("avere bisogno di") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "müssen" } }
+  }
+}
 // "venire" before a participle is the passive: "werden" ("la porta viene
 // aperta" is "die Tür wird geöffnet").
 // An adverb after the participle goes before it, the participle last ("il

@@ -1960,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // "müssen" reads back as "dovere" ("Dobbiamo comprare il pane"), as
+    // right as "avere bisogno di".
+    {"De2It", "Wir müssen das Brot kaufen."},
     // The time phrase with "vor" reads back where German has it, before
     // the place ("Lui era un'ora fa a casa").
     {"De2It", "Er war vor einer Stunde zu Hause."},
