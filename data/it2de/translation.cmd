@@ -3945,6 +3945,15 @@ KEYWORD("$PT$","$PI$") {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
   }
 }
+// So too where the form is read as the adjective ("perse", "offese").
+KEYWORD("perse","chiuse","accese","offese","sorprese","spese","uccise","sospese","comprese","mosse","discusse","espresse","difese","attese","decise","scese","rise","prese") {
+  MATCH(TYPE(NP,SS) + KWRD("perse") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("lui","lei") + KWRD("perse") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
+  }
+}
 // "avere bisogno di" before an infinitive is "müssen", the infinitive
 // closing the clause ("ho bisogno di dormire" is "ich muss schlafen");
 // before a noun it stays "brauchen".
