@@ -3932,8 +3932,8 @@ KEYWORD("fu","furono","fui","fummo","fosti","foste") {
 }
 // A form in -se of an irregular verb is its simple past and its feminine
 // plural participle alike ("chiuse", "prese", "decise"); after a name or
-// "lui", "lei" and before an article it is the simple past ("Tom chiuse le
-// tende" is "Tom schloss die Vorhänge").
+// "lui", "lei" and before an article, or after "nessuno", it is the simple
+// past ("Tom chiuse le tende" is "Tom schloss die Vorhänge").
 KEYWORD("$PT$","$PI$") {
   MATCH(TYPE(NP,SS) + KWRD("$PT$") | SUFFIX("se") + TYPE(RD,RI)) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
@@ -3944,6 +3944,9 @@ KEYWORD("$PT$","$PI$") {
   MATCH(TYPE(NP) + KWRD("$PT$") | SUFFIX("se") + WORD("di")) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
   }
+  MATCH(WORD("nessuno","qualcuno","ognuno") + KWRD("$PT$") | SUFFIX("se")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
+  }
 }
 // So too where the form is read as the adjective ("perse", "offese").
 KEYWORD("perse","chiuse","accese","offese","sorprese","spese","uccise","sospese","comprese","mosse","discusse","espresse","difese","attese","decise","scese","rise","prese") {
@@ -3951,6 +3954,9 @@ KEYWORD("perse","chiuse","accese","offese","sorprese","spese","uccise","sospese"
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("lui","lei") + KWRD("perse") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nessuno","qualcuno","ognuno") + KWRD("perse")) {
     ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
   }
 }
