@@ -2766,22 +2766,22 @@ KEYWORD("chi") {
 // "di me", "di te", "di lui", "di noi" after "parlare" are "über" and the
 // accusative ("parliamo di lui" is "wir sprechen über ihn").
 KEYWORD("di me") {
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di me")) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di me")) {
     ACTION { #2 { TRANSLATION = "über mich" } }
   }
 }
 KEYWORD("di te") {
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di te")) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di te")) {
     ACTION { #2 { TRANSLATION = "über dich" } }
   }
 }
 KEYWORD("di lui") {
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di lui")) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di lui")) {
     ACTION { #2 { TRANSLATION = "über ihn" } }
   }
 }
 KEYWORD("di noi") {
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di noi")) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di noi")) {
     ACTION { #2 { TRANSLATION = "über uns" } }
   }
 }
@@ -2801,12 +2801,12 @@ KEYWORD("di") {
   }
   // "parlare di", "discutere di" are "sprechen über", "diskutieren über"
   // with the accusative ("parliamo del film" is "wir sprechen über den
-  // Film", "parlo di te" "ich spreche über dich"); "di cosa" asked before
-  // the verb is "worüber".
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(RD,RI,AP) + TYPE(SS)) {
+  // Film", "parlo di te" "ich spreche über dich"), "ridere di" "lachen
+  // über"; "di cosa" asked before the verb is "worüber".
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + TYPE(RD,RI,AP) + TYPE(SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } #4 { DECLINATION = ACCUSATIVE } }
   }
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } }
   }
   // "aver paura di" is "Angst haben vor", "sich fürchten vor" ("ho paura

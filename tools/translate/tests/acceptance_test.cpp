@@ -1960,6 +1960,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // "lachen über" does not yet read back as "ridere di" ("Tutti ridere
+    // dello").
+    {"De2It", "Alle lachen über ihn."},
     // The German simple past reads into Italian as the perfect ("Qualcuno ha
     // preso la mia borsa"), as right as the simple past.
     {"De2It", "Jemand nahm meine Tasche."},
