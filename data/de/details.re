@@ -2072,3 +2072,23 @@ Es scheint, dass
 ?1?3 zu ?2?6
 (^| )((nach|in|im|ins|zum|zur|am|an|auf|bei|aus)( der| die| das| den| dem)? [A-ZÄÖÜ][a-zäöüß]+|hier|dort|zu Hause) (vor (kurzem|langem|einer [A-ZÄÖÜ][a-zäöüß]+|einem [A-ZÄÖÜ][a-zäöüß]+|[a-zäöüß]+ [A-ZÄÖÜ][a-zäöüß]+))([ ,.!?;:])
 ?1?5 ?2?7
+(glaube|glaubst|glaubt|glauben|glaubte|glaubtest|glaubten|glaubtet|geglaubt|Glaube|Glaubst|Glaubt|Glauben)( du| ich| er| sie| es| wir| ihr| man| Sie)?( nicht| noch| wirklich)? (im|in) Gott([^a-zäöüß]|$)
+?1?2?3 an Gott?5
+(glaube|glaubst|glaubt|glauben|glaubte|glaubtest|glaubten|glaubtet|geglaubt|Glaube|Glaubst|Glaubt|Glauben)( du| ich| er| sie| es| wir| ihr| man| Sie)?( nicht| noch| wirklich)? in (mich|dich|ihn|sie|es|uns|euch)([^a-zäöüß]|$)
+?1?2?3 an ?4?5
+(^| )von mir verliebt
+?1in mich verliebt
+(^| )von dir verliebt
+?1in dich verliebt
+(^| )von ihm verliebt
+?1in ihn verliebt
+(^| )von ihr verliebt
+?1in sie verliebt
+(^| )von uns verliebt
+?1in uns verliebt
+(^| )von euch verliebt
+?1in euch verliebt
+(^| )von ihnen verliebt
+?1in sie verliebt
+(^| )von ([A-ZÄÖÜ][a-zäöüß]+) verliebt
+?1in ?2 verliebt

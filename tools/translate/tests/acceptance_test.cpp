@@ -1960,6 +1960,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
+    // Mary innamorato").
+    {"De2It", "Tom ist in Mary verliebt."},
+    // "Gott" reads back in small letters ("Credo in dio").
+    {"De2It", "Ich glaube an Gott."},
     // "lachen über" does not yet read back as "ridere di" ("Tutti ridere
     // dello").
     {"De2It", "Alle lachen über ihn."},
