@@ -1020,6 +1020,8 @@ Möchten Sie ?1
  haben 
 (^| )(habe|hast|hat|haben|habt|bin|bist|ist|sind|seid) (ich |du |er |sie |es |wir |ihr |man )?(sich |mich |dich |uns |euch )?(ge[a-zäöüß][a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß][a-zäöüß]+[tn]|be[a-zäöüß][a-zäöüß]+[tn]|ver[a-zäöüß][a-zäöüß]+[tn]|er[a-zäöüß][a-zäöüß]+[tn]|ent[a-zäöüß][a-zäöüß]+[tn]|zer[a-zäöüß][a-zäöüß]+[tn]|über[a-zäöüß][a-zäöüß]+[tn]) ([A-ZÄÖÜ0-9][^,.!?;:]*|(im|am|um|in|ins|an|ans|auf|mit|von|vom|zum|zur|bei|beim|seit|nach|vor|für|aus|über|unter|durch|ohne|den|die|das|dem|der|des|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|meiner|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|euer|eure|letzte|letzten|letztes|nächste|nächsten|nächstes|heute|gestern|morgen|jeden|jede|jedes|diese|diesen|dieses|diesem|dieser|hier|dort|viel|viele|etwas|nichts|alles|alle|sehr|bald|früh|spät|oft|immer|nie|schon|noch|gut|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|dreißig|hundert)( [^,.!?;:]*)?)([,.!?;:])
 ?1?2 ?3?4?6 ?5?9
+(^| )(wurde|wurden|wurdest|wurdet|wird|werden|werdet) (ich |du |er |sie |es |wir |ihr |man )?(sich |mich |dich |uns |euch )?(ge[a-zäöüß][a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß][a-zäöüß]+[tn]|be[a-zäöüß][a-zäöüß]+[tn]|ver[a-zäöüß][a-zäöüß]+[tn]|er[a-zäöüß][a-zäöüß]+[tn]|ent[a-zäöüß][a-zäöüß]+[tn]|zer[a-zäöüß][a-zäöüß]+[tn]|über[a-zäöüß][a-zäöüß]+[tn]) ([A-ZÄÖÜ0-9][^,.!?;:]*|(im|am|um|in|ins|an|ans|auf|mit|von|vom|zum|zur|bei|beim|seit|nach|vor|für|aus|über|unter|durch|ohne|den|die|das|dem|der|des|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|meiner|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|euer|eure|letzte|letzten|letztes|nächste|nächsten|nächstes|heute|gestern|morgen|jeden|jede|jedes|diese|diesen|dieses|diesem|dieser|hier|dort|viel|viele|etwas|nichts|alles|alle|sehr|bald|früh|spät|oft|immer|nie|schon|noch|gut|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|dreißig|hundert)( [^,.!?;:]*)?)([,.!?;:])
+?1?2 ?3?4?6 ?5?9
 (^| )ist ([^,.!?;:]*)geboren([,.!?;:])
 ?1wurde ?2geboren?3
 (^| )(habe|hast|hat|haben|habt) sich ([^,.!?;:]*)verheiratet
@@ -2066,3 +2068,27 @@ Es scheint, dass
 ?1 ?2, ?3 
 ^(Weißt du|Wisst ihr|Wissen Sie|Ich weiß nicht|Ich frage mich) (wo|wie|was|wann|warum|wohin|woher|ob|wer) 
 ?1, ?2 
+(^| )zu (haben|sein|machen|sehen|gehen|kommen|essen|trinken|kaufen|verkaufen|lesen|schreiben|spielen|lernen|sprechen|sagen|fahren|finden|nehmen|geben|bleiben|arbeiten|schlafen|wohnen|leben|bezahlen|zahlen|helfen|fragen|antworten|warten|bringen|tragen|schwimmen|laufen|rennen|tanzen|singen|kochen|waschen|öffnen|schließen|verstehen|erklären|erzählen|zeigen|besuchen|treffen|anrufen|reisen|fliegen|bekommen|verlieren|vergessen|tun|beginnen|anfangen|aufhören|suchen|benutzen|brauchen|glauben|denken|wissen|kennen|lieben|heiraten|sitzen|stehen|liegen|legen|stellen|setzen|ziehen|werfen|halten|lassen|hören|mieten|reden|erreichen|verbinden|ertragen|sparen|holen|bauen|studieren|unterrichten|gewinnen|sterben|retten|vertrauen|verlassen|schicken|senden|leihen|ausleihen|mitnehmen|einladen|feiern|bestellen|probieren|versuchen|verbringen|verdienen|ausgeben|fühlen|werden|schauspielern|überzeugen|rauchen|fernsehen|putzen|reparieren|beenden|verbessern|übersetzen|vorbereiten|nutzen|verwenden|erinnern|ändern|wechseln|behalten|entscheiden|erwarten|empfehlen|folgen|danken|gefallen|gehören|passieren|beantworten|lösen|zurückkommen|zurückgehen|ankommen|abfahren|ausgehen|aufstehen|einkaufen|anziehen|ausziehen|aufmachen|zumachen|mitkommen|vorstellen|kennenlernen|spazieren|töten|schlagen|stehlen|springen|steigen|fallen|wachsen|schneiden|malen|zeichnen|fotografieren|telefonieren|diskutieren|kämpfen|weinen|lachen|lächeln|küssen|umarmen|fangen|füllen|leeren|verstecken|zählen|rechnen|messen|wiegen|prüfen|kontrollieren|überprüfen|erfinden|entdecken|bewegen|begleiten|führen|parken|landen|starten|drucken|laden|herunterladen|installieren|speichern|löschen|bestätigen|unterschreiben|ausfüllen|buchen|reservieren|stornieren|verschieben|absagen|akzeptieren|annehmen|ablehnen|erlauben|verbieten|verzeihen|entschuldigen|beschweren|klagen|streiten|schreien|rufen|grüßen|begrüßen|genießen|riechen|schmecken|berühren|drücken|heben|treten|schieben|ankündigen|anzeigen|melden|verpassen) ([A-ZÄÖÜ0-9][^,.!?;:]*|(im|am|um|in|ins|an|ans|auf|mit|von|vom|zum|zur|bei|beim|seit|nach|vor|für|aus|über|unter|durch|ohne|den|die|das|dem|der|des|ein|eine|einen|einem|einer|kein|keine|keinen|mein|meine|meinen|meinem|meiner|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|unserem|euer|eure|letzte|letzten|letztes|nächste|nächsten|nächstes|heute|gestern|morgen|jeden|jede|jedes|diese|diesen|dieses|diesem|dieser|hier|dort|viel|viele|etwas|nichts|alles|alle|sehr|bald|früh|spät|oft|immer|nie|schon|noch|gut|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|zwanzig|dreißig|hundert)( [^,.!?;:]*)?)([,.!?;:])
+?1?3 zu ?2?6
+(^| )((nach|in|im|ins|zum|zur|am|an|auf|bei|aus)( der| die| das| den| dem)? [A-ZÄÖÜ][a-zäöüß]+|hier|dort|zu Hause) (vor (kurzem|langem|einer [A-ZÄÖÜ][a-zäöüß]+|einem [A-ZÄÖÜ][a-zäöüß]+|[a-zäöüß]+ [A-ZÄÖÜ][a-zäöüß]+))([ ,.!?;:])
+?1?5 ?2?7
+(glaube|glaubst|glaubt|glauben|glaubte|glaubtest|glaubten|glaubtet|geglaubt|Glaube|Glaubst|Glaubt|Glauben)( du| ich| er| sie| es| wir| ihr| man| Sie)?( nicht| noch| wirklich)? (im|in) Gott([^a-zäöüß]|$)
+?1?2?3 an Gott?5
+(glaube|glaubst|glaubt|glauben|glaubte|glaubtest|glaubten|glaubtet|geglaubt|Glaube|Glaubst|Glaubt|Glauben)( du| ich| er| sie| es| wir| ihr| man| Sie)?( nicht| noch| wirklich)? in (mich|dich|ihn|sie|es|uns|euch)([^a-zäöüß]|$)
+?1?2?3 an ?4?5
+(^| )von mir verliebt
+?1in mich verliebt
+(^| )von dir verliebt
+?1in dich verliebt
+(^| )von ihm verliebt
+?1in ihn verliebt
+(^| )von ihr verliebt
+?1in sie verliebt
+(^| )von uns verliebt
+?1in uns verliebt
+(^| )von euch verliebt
+?1in euch verliebt
+(^| )von ihnen verliebt
+?1in sie verliebt
+(^| )von ([A-ZÄÖÜ][a-zäöüß]+) verliebt
+?1in ?2 verliebt

@@ -168,3 +168,9 @@
 ?1Ci ?2?3
 (^|[.!?] )A voi (piace|piacciono|piaceva|piacevano|piacerebbe|piacerebbero|piacerà|piaceranno|fa piacere|manca|mancano|mancava|mancavano|serve|servono|interessa|interessano)([^a-zA-ZÀ-ÿ]|$)
 ?1Vi ?2?3
+(^|[^a-zA-Zà-ÿÀ-ß])([cC]redo|[pP]enso|[sS]pero|[cC]redi|[pP]ensi|[sS]peri|[cC]redevo|[pP]ensavo|[sS]peravo|[sS]apevo|[iI]mmagino|[sS]uppongo|[tT]emo|[dD]ubito|[sS]embra|[sS]embrava) (sia|siano|siate|fosse|fossero|fossi|foste|abbia|abbiano|avesse|avessero|possa|possano|stia|stiano|debba|vada|venga|faccia|tu)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 che ?3?4
+(^|, )però ([a-zA-Zà-ÿÀ-ß])
+?1ma ?2
+^Però ([a-zA-Zà-ÿÀ-ß])
+Ma ?1

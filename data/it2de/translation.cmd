@@ -2766,22 +2766,22 @@ KEYWORD("chi") {
 // "di me", "di te", "di lui", "di noi" after "parlare" are "über" and the
 // accusative ("parliamo di lui" is "wir sprechen über ihn").
 KEYWORD("di me") {
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di me")) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di me")) {
     ACTION { #2 { TRANSLATION = "über mich" } }
   }
 }
 KEYWORD("di te") {
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di te")) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di te")) {
     ACTION { #2 { TRANSLATION = "über dich" } }
   }
 }
 KEYWORD("di lui") {
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di lui")) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di lui")) {
     ACTION { #2 { TRANSLATION = "über ihn" } }
   }
 }
 KEYWORD("di noi") {
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di noi")) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di noi")) {
     ACTION { #2 { TRANSLATION = "über uns" } }
   }
 }
@@ -2801,12 +2801,12 @@ KEYWORD("di") {
   }
   // "parlare di", "discutere di" are "sprechen über", "diskutieren über"
   // with the accusative ("parliamo del film" is "wir sprechen über den
-  // Film", "parlo di te" "ich spreche über dich"); "di cosa" asked before
-  // the verb is "worüber".
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(RD,RI,AP) + TYPE(SS)) {
+  // Film", "parlo di te" "ich spreche über dich"), "ridere di" "lachen
+  // über"; "di cosa" asked before the verb is "worüber".
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + TYPE(RD,RI,AP) + TYPE(SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } #4 { DECLINATION = ACCUSATIVE } }
   }
-  MATCH(WORD("parlare","discutere","chiacchierare") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
+  MATCH(WORD("parlare","discutere","chiacchierare","ridere") + KWRD("di") + TYPE(OO,OD,NP,SS)) {
     ACTION { #2 { TRANSLATION = "über" } #3 { DECLINATION = ACCUSATIVE } }
   }
   // "aver paura di" is "Angst haben vor", "sich fürchten vor" ("ho paura
@@ -3920,10 +3920,55 @@ KEYWORD("appena") {
 }
 // "essere" in the simple past before the participle of a transitive verb
 // is the passive, "werden" in the past ("la porta fu chiusa" is "die Tür
-// wurde geschlossen"); its other tenses keep "sein" (a state).
+// wurde geschlossen", "non fu mai trovato" "wurde nie gefunden"); its
+// other tenses keep "sein" (a state).
 KEYWORD("fu","furono","fui","fummo","fosti","foste") {
   MATCH(KWRD("fu") + TYPE(PT,UB,QC)) {
     ACTION { #1 { TRANSLATION = "werden" } }
+  }
+  MATCH(KWRD("fu") + TYPE(DD) + TYPE(PT,UB,QC)) {
+    ACTION { #1 { TRANSLATION = "werden" } }
+  }
+}
+// A form in -se of an irregular verb is its simple past and its feminine
+// plural participle alike ("chiuse", "prese", "decise"); after a name or
+// "lui", "lei" and before an article, or after "nessuno", it is the simple
+// past ("Tom chiuse le tende" is "Tom schloss die Vorhänge").
+KEYWORD("$PT$","$PI$") {
+  MATCH(TYPE(NP,SS) + KWRD("$PT$") | SUFFIX("se") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("lui","lei") + KWRD("$PT$") | SUFFIX("se") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(NP) + KWRD("$PT$") | SUFFIX("se") + WORD("di")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("nessuno","qualcuno","ognuno") + KWRD("$PT$") | SUFFIX("se")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
+  }
+}
+// So too where the form is read as the adjective ("perse", "offese").
+KEYWORD("perse","chiuse","accese","offese","sorprese","spese","uccise","sospese","comprese","mosse","discusse","espresse","difese","attese","decise","scese","rise","prese") {
+  MATCH(TYPE(NP,SS) + KWRD("perse") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("lui","lei") + KWRD("perse") + TYPE(RD,RI)) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(WORD("nessuno","qualcuno","ognuno") + KWRD("perse")) {
+    ACTION { #2 { GRAMTYPE = VT MODE = INDICATIVE TIME = PAST PERSON = THIRD NUMBER = 1 } }
+  }
+}
+// "avere bisogno di" before an infinitive is "müssen", the infinitive
+// closing the clause ("ho bisogno di dormire" is "ich muss schlafen");
+// before a noun it stays "brauchen".
+KEYWORD("avere bisogno di","ho bisogno di","hai bisogno di","ha bisogno di","abbiamo bisogno di","avete bisogno di","hanno bisogno di") {
+  MATCH(WORD("hai bisogno di") | FUPR(X) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "müssen" MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("avere bisogno di") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    ACTION { #1 { TRANSLATION = "müssen" } }
   }
 }
 // "venire" before a participle is the passive: "werden" ("la porta viene

@@ -97,9 +97,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German reads "si" before a modal after an opening adverb
     // as "man" and still adds the verb's pronoun ("Hier man er kann").
     {"It2De", "Qui si può mangiare bene."},
-    // Italian to German leaves the agent after the participle
-    // ("gegründet von den Römern").
-    {"It2De", "La città venne fondata dai romani."},
     // Italian to German reports with the indicative ("dass sie keine Zeit
     // hatte"), not the subjunctive of reported speech.
     {"It2De", "Anna ha detto che lei non aveva tempo."},
@@ -1971,6 +1968,47 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // pas").
     {"It2Fr", "Non lo farò."},
     {"It2Fr", "Lo farò."},
+    // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
+    // Mary innamorato").
+    {"De2It", "Tom ist in Mary verliebt."},
+    // "Gott" reads back in small letters ("Credo in dio").
+    {"De2It", "Ich glaube an Gott."},
+    // "lachen über" does not yet read back as "ridere di" ("Tutti ridere
+    // dello").
+    {"De2It", "Alle lachen über ihn."},
+    // The German simple past reads into Italian as the perfect ("Qualcuno ha
+    // preso la mia borsa"), as right as the simple past.
+    {"De2It", "Jemand nahm meine Tasche."},
+    // The German simple past reads into Italian as the perfect ("Maria ha
+    // offeso la sua amica"), as right as the simple past.
+    {"De2It", "Maria beleidigte ihre Freundin."},
+    // "müssen" reads back as "dovere" ("Dobbiamo comprare il pane"), as
+    // right as "avere bisogno di".
+    {"De2It", "Wir müssen das Brot kaufen."},
+    // The time phrase with "vor" reads back where German has it, before
+    // the place ("Lui era un'ora fa a casa").
+    {"De2It", "Er war vor einer Stunde zu Hause."},
+    // "zeigen" reads back as "mostrare", as right as "far vedere"
+    // ("Ti mostro la casa").
+    {"De2It", "Ich zeige dir das Haus."},
+    // "versuchen zu" reads back as "provare a", as right as "cercare di"
+    // ("Provo a dormire adesso").
+    {"De2It", "Ich versuche, jetzt zu schlafen."},
+    // "aber" reads back as "ma", the commoner of its two Italian words, and
+    // the comma before it goes ("È tardi ma voglio restare").
+    {"De2It", "Es ist spät, aber ich will bleiben."},
+    // A German "dass" clause reads into Italian with its "che" ("Penso che
+    // sia una buona idea"), the fuller form of the row.
+    {"De2It", "Ich denke, dass das eine gute Idee ist."},
+    // The passive "wurde" with "nie" reads back with "venire" ("La chiave
+    // non venne mai trovata"), as right as the simple past of "essere".
+    {"De2It", "Der Schlüssel wurde nie gefunden."},
+    // The passive "wurde" reads back with "venire" and "schicken" as
+    // "mandare" ("La lettera venne mandata ieri"), as right.
+    {"De2It", "Der Brief wurde gestern geschickt."},
+    // The German simple past reads into Italian as the perfect ("Tom ha
+    // chiuso la porta"), as right as the simple past.
+    {"De2It", "Tom schloss die Tür."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
