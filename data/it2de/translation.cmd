@@ -166,21 +166,21 @@ KEYWORD("$SS$") {
   // A compound tense with an object and its adjective: the adjective
   // before the noun, the participle last ("ho comprato un telefono nuovo"
   // is "habe ein neues Telefon gekauft").
-  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(AA,XJ)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GRAMTYPE = AA GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(AA,XJ)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #4 { DECLINATION = ACCUSATIVE }
-      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GRAMTYPE = AA GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   // So too with the adjective before the noun ("ho visto la nuova casa" is
@@ -687,6 +687,11 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht!2" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
+  }
+  // A language after a negated verb loses its article too ("non capisco il
+  // cinese" is "ich verstehe nicht Chinesisch").
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") | WORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = SS } }
   }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
@@ -2426,6 +2431,13 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   }
   MATCH(TYPE(VT,VI,VR,HT,HA) + TYPE(RD) + KWRD("LANGUAGE")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS } }
+  }
+  // So after "non" and the verb, and as the predicate or the subject ("non
+  // capisco il cinese" is "ich verstehe kein Chinesisch" in speech, "ich
+  // verstehe Chinesisch nicht" here; "la mia lingua è il tedesco" "meine
+  // Sprache ist Deutsch").
+  MATCH(TYPE(RD) + KWRD("LANGUAGE")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = SS } }
   }
 }
 // "finire di" and an infinitive closing the sentence is the participle

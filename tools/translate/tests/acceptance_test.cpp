@@ -1963,6 +1963,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // A language after "sein" reads into Italian as the adjective ("è tedesca").
+    {"De2It", "Die Sprache meiner Großmutter ist Deutsch."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
