@@ -1965,6 +1965,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Prova a non ridere."},
     // A language after "sein" reads into Italian as the adjective ("è tedesca").
     {"De2It", "Die Sprache meiner Großmutter ist Deutsch."},
+    // Italian writes "senza" before a vowel whole here, not elided.
+    {"De2It", "Tom ist ohne Regenschirm ausgegangen."},
+    // "nach unten" reads into Italian as "giù", not "in basso".
+    {"De2It", "Die Katze schaut nach unten."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
