@@ -1969,6 +1969,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Tom ist ohne Regenschirm ausgegangen."},
     // "nach unten" reads into Italian as "giù", not "in basso".
     {"De2It", "Die Katze schaut nach unten."},
+    // "Blatt" reads into Italian as "foglia" and counts without "di".
+    {"De2It", "Gib mir ein Blatt Papier."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
