@@ -4872,3 +4872,35 @@ KEYWORD("preferire") {
     }
   }
 }
+// "altro" after an article with no noun after it stands for one: German
+// gives "andere" the ending a noun's adjective would have ("gli altri sono
+// partiti" is "die anderen sind abgefahren", "l'altro" "der andere", "un
+// altro" "ein anderer").
+KEYWORD("altri","altre") {
+  MATCH(TYPE(RD) + KWRD("OTHERS") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
+    ACTION { #2 { TRANSLATION = "anderen" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OTHERS") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #2 { TRANSLATION = "anderen" } }
+  }
+}
+KEYWORD("altro") {
+  MATCH(TYPE(RD) + KWRD("OTHER") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
+    ACTION { #2 { TRANSLATION = "andere" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OTHER") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #2 { TRANSLATION = "andere" } }
+  }
+  MATCH(TYPE(RI) + KWRD("OTHER") | SUFFIX("o") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
+    ACTION { #2 { TRANSLATION = "anderer" } }
+  }
+  MATCH(TYPE(RI) + KWRD("OTHER") | SUFFIX("o") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #2 { TRANSLATION = "anderer" } }
+  }
+  MATCH(TYPE(RI) + KWRD("OTHER") | SUFFIX("a") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
+    ACTION { #2 { TRANSLATION = "andere" } }
+  }
+  MATCH(TYPE(RI) + KWRD("OTHER") | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #2 { TRANSLATION = "andere" } }
+  }
+}

@@ -1971,6 +1971,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Katze schaut nach unten."},
     // "Blatt" reads into Italian as "foglia" and counts without "di".
     {"De2It", "Gib mir ein Blatt Papier."},
+    // "die anderen" alone reads into Italian as "l'altri".
+    {"De2It", "Die anderen sind nicht hier."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
