@@ -4877,6 +4877,31 @@ KEYWORD("preferire") {
 // partiti" is "die anderen sind abgefahren", "l'altro" "der andere", "un
 // altro" "ein anderer").
 KEYWORD("altri","altre") {
+  // "tutti gli altri" is "alle anderen" ("tutti gli altri giorni" "alle
+  // anderen Tage"); "gli altri" and a noun take the article's own case.
+  MATCH(WORD("tutti","tutte") + TYPE(RD) + KWRD("OTHERS") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 anderen $4" }
+    }
+  }
+  MATCH(WORD("tutti","tutte") + TYPE(RD) + KWRD("OTHERS")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "$1 anderen" }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su") + TYPE(RD) + KWRD("OTHERS") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 anderen $4" }
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("OTHERS") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 anderen $3" }
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(RD) + KWRD("OTHERS") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
     ACTION { #2 { TRANSLATION = "anderen" } }
   }
