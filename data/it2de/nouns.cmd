@@ -633,6 +633,23 @@ KEYWORD("grammi") {
 // "di" after a comparative is "als", the pronoun after it the subject's
 // ("più alto di me" is "größer als ich").
 KEYWORD("più") {
+  // The article and "più" before an adjective are its superlative: before
+  // a noun ("il più grande negozio" is "das größte Geschäft") and standing
+  // for one ("è il più bello" is "er ist der schönste").
+  MATCH(TYPE(RD) + KWRD("più") + TYPE(AA) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #1 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #3 { GRADE = SUPERLATIVE GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("più") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ,PP,CC)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { GRADE = SUPERLATIVE GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("molto") + KWRD("più") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = AA TRANSLATION = "viel $3" }

@@ -1973,6 +1973,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Gib mir ein Blatt Papier."},
     // "die anderen" alone reads into Italian as "l'altri".
     {"De2It", "Die anderen sind nicht hier."},
+    // A superlative standing for a noun reads into Italian untranslated.
+    {"De2It", "Sie ist die klügste der Klasse."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
