@@ -2472,6 +2472,19 @@ KEYWORD("batteria") {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS TRANSLATION = "Schlagzeug" } }
   }
 }
+// "l'unico", "l'ultimo", "il primo" without a noun stand for one and
+// decline as its adjective would ("sono l'unico" is "ich bin der einzige",
+// "sei l'ultimo" "du bist der letzte").
+KEYWORD("unico","unica","unici","uniche","ultimo","ultima","ultimi","ultime","primo","primi") {
+  MATCH(TYPE(RD) + KWRD("ONLY") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ,PP,CC)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+}
 // "il migliore" without a noun is the superlative standing for one ("sei
 // il migliore" is "du bist der beste").
 KEYWORD("migliore","migliori","peggiore","peggiori") {
