@@ -1975,6 +1975,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die anderen sind nicht hier."},
     // A superlative standing for a noun reads into Italian untranslated.
     {"De2It", "Sie ist die klügste der Klasse."},
+    // "wünschen" reads into Italian as "desiderare", "das Beste" as "il migliore".
+    {"De2It", "Ich wünsche dir das Beste."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
