@@ -4942,3 +4942,18 @@ KEYWORD("altro") {
     ACTION { #2 { TRANSLATION = "andere" } }
   }
 }
+// "dei", "degli", "delle" after any other verb that takes an object are
+// the partitive plural too ("ho incontrato degli amici" is "ich habe
+// Freunde getroffen"), read after the verbs that give "di" a meaning.
+KEYWORD("di") {
+  MATCH(TYPE(VT,PT,HA,HT) + KWRD("di") + WORD("i","gli","le") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+// "qualche" and "alcuni" count a German plural ("ho qualche domanda" is
+// "ich habe einige Fragen", "alcuni film" "einige Filme").
+KEYWORD("qualche","alcuni","alcune") {
+  MATCH(KWRD("SOME") + TYPE(SS)) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+}

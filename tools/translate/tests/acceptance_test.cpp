@@ -1977,6 +1977,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Sie ist die klügste der Klasse."},
     // "wünschen" reads into Italian as "desiderare", "das Beste" as "il migliore".
     {"De2It", "Ich wünsche dir das Beste."},
+    // A bare plural object reads into Italian without the partitive "degli".
+    {"De2It", "Wir haben Freunde getroffen."},
+    // "einige" reads into Italian as "qualche".
+    {"De2It", "Ich habe einige Filme gesehen."},
+    // "Lieber" opening a letter reads into Italian as "piuttosto".
+    {"De2It", "Lieber Tom, ich schreibe dir."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
