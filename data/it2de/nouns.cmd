@@ -368,7 +368,7 @@ KEYWORD("aspettare","aspetto") {
 // compound tense: German sets the noun right after the container and the
 // participle closes the clause ("ho bevuto un bicchiere di latte" is "ich
 // habe ein Glas Milch getrunken").
-KEYWORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") {
+KEYWORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio","foglio") {
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("CONTAINER") + WORD("di") + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $6 $2" }
@@ -633,6 +633,23 @@ KEYWORD("grammi") {
 // "di" after a comparative is "als", the pronoun after it the subject's
 // ("più alto di me" is "größer als ich").
 KEYWORD("più") {
+  // The article and "più" before an adjective are its superlative: before
+  // a noun ("il più grande negozio" is "das größte Geschäft") and standing
+  // for one ("è il più bello" is "er ist der schönste").
+  MATCH(TYPE(RD) + KWRD("più") + TYPE(AA) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #1 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #3 { GRADE = SUPERLATIVE GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("più") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ,PP,CC)) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $3" }
+      #3 { GRADE = SUPERLATIVE GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(WORD("molto") + KWRD("più") + TYPE(AA)) {
     PHRASE {
       #0 { GRAMTYPE = AA TRANSLATION = "viel $3" }
@@ -927,19 +944,19 @@ KEYWORD("$SS$") {
   }
   // A container and "di" before a bare noun: German sets the noun right
   // after it ("una bottiglia di vino" is "eine Flasche Wein").
-  MATCH(TYPE(VT,HA,HT) + TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") + WORD("di") + KWRD("$SS$")) {
+  MATCH(TYPE(VT,HA,HT) + TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio","foglio") + WORD("di") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $5" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") + WORD("di") + KWRD("$SS$")) {
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio","foglio") + WORD("di") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3 $5" }
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio") + WORD("di") + KWRD("$SS$")) {
+  MATCH(TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio","foglio") + WORD("di") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2 $4" }
       #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }

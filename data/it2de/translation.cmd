@@ -166,21 +166,21 @@ KEYWORD("$SS$") {
   // A compound tense with an object and its adjective: the adjective
   // before the noun, the participle last ("ho comprato un telefono nuovo"
   // is "habe ein neues Telefon gekauft").
-  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(AA,XJ)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
-      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #5 { GRAMTYPE = AA GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
   }
-  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RI) + KWRD("$SS$") + TYPE(AA,XJ)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4 $2" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #4 { DECLINATION = ACCUSATIVE }
-      #5 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GRAMTYPE = AA GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   // So too with the adjective before the noun ("ho visto la nuova casa" is
@@ -687,6 +687,11 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 $4 nicht!2" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
     }
+  }
+  // A language after a negated verb loses its article too ("non capisco il
+  // cinese" is "ich verstehe nicht Chinesisch").
+  MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$") | WORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giapponese","russo","portoghese","arabo","latino","greco","olandese","polacco","turco","coreano","svedese")) {
+    ACTION { #3 { DELETE = TRUE } #4 { GRAMTYPE = SS } }
   }
   MATCH(WORD("non") + TYPE(VT,HA,HT) + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
@@ -2427,6 +2432,13 @@ KEYWORD("tedesco","inglese","francese","italiano","spagnolo","cinese","giappones
   MATCH(TYPE(VT,VI,VR,HT,HA) + TYPE(RD) + KWRD("LANGUAGE")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS } }
   }
+  // So after "non" and the verb, and as the predicate or the subject ("non
+  // capisco il cinese" is "ich verstehe kein Chinesisch" in speech, "ich
+  // verstehe Chinesisch nicht" here; "la mia lingua è il tedesco" "meine
+  // Sprache ist Deutsch").
+  MATCH(TYPE(RD) + KWRD("LANGUAGE")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = SS } }
+  }
 }
 // "finire di" and an infinitive closing the sentence is the participle
 // with "fertig" ("ho finito di mangiare" is "ich habe fertig gegessen").
@@ -2458,6 +2470,19 @@ KEYWORD("per") {
 KEYWORD("batteria") {
   MATCH(WORD("suonare") + TYPE(RD) + KWRD("INSTRUMENT")) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = SS TRANSLATION = "Schlagzeug" } }
+  }
+}
+// "l'unico", "l'ultimo", "il primo" without a noun stand for one and
+// decline as its adjective would ("sono l'unico" is "ich bin der einzige",
+// "sei l'ultimo" "du bist der letzte").
+KEYWORD("unico","unica","unici","uniche","ultimo","ultima","ultimi","ultime","primo","primi") {
+  MATCH(TYPE(RD) + KWRD("ONLY") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ,PP,CC)) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $2" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
   }
 }
 // "il migliore" without a noun is the superlative standing for one ("sei
@@ -4903,5 +4928,77 @@ KEYWORD("preferire") {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$2 lieber" }
       #2 { MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 }
     }
+  }
+}
+// "altro" after an article with no noun after it stands for one: German
+// gives "andere" the ending a noun's adjective would have ("gli altri sono
+// partiti" is "die anderen sind abgefahren", "l'altro" "der andere", "un
+// altro" "ein anderer").
+KEYWORD("altri","altre") {
+  // "tutti gli altri" is "alle anderen" ("tutti gli altri giorni" "alle
+  // anderen Tage"); "gli altri" and a noun take the article's own case.
+  MATCH(WORD("tutti","tutte") + TYPE(RD) + KWRD("OTHERS") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 anderen $4" }
+    }
+  }
+  MATCH(WORD("tutti","tutte") + TYPE(RD) + KWRD("OTHERS")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS CASE = 1 TRANSLATION = "$1 anderen" }
+    }
+  }
+  MATCH(WORD("con","da","di","a","ad","in","su") + TYPE(RD) + KWRD("OTHERS") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 anderen $4" }
+      #2 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("OTHERS") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 anderen $3" }
+      #1 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(RD) + KWRD("OTHERS") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
+    ACTION { #2 { TRANSLATION = "anderen" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OTHERS") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #2 { TRANSLATION = "anderen" } }
+  }
+}
+KEYWORD("altro") {
+  MATCH(TYPE(RD) + KWRD("OTHER") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
+    ACTION { #2 { TRANSLATION = "andere" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OTHER") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #2 { TRANSLATION = "andere" } }
+  }
+  MATCH(TYPE(RI) + KWRD("OTHER") | SUFFIX("o") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
+    ACTION { #2 { TRANSLATION = "anderer" } }
+  }
+  MATCH(TYPE(RI) + KWRD("OTHER") | SUFFIX("o") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #2 { TRANSLATION = "anderer" } }
+  }
+  MATCH(TYPE(RI) + KWRD("OTHER") | SUFFIX("a") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne","a","di","da","in","con","su","per")) {
+    ACTION { #2 { TRANSLATION = "andere" } }
+  }
+  MATCH(TYPE(RI) + KWRD("OTHER") | SUFFIX("a") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #2 { TRANSLATION = "andere" } }
+  }
+}
+// "dei", "degli", "delle" after any other verb that takes an object are
+// the partitive plural too ("ho incontrato degli amici" is "ich habe
+// Freunde getroffen"), read after the verbs that give "di" a meaning.
+KEYWORD("di") {
+  MATCH(TYPE(VT,PT,HA,HT) + KWRD("di") + WORD("i","gli","le") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+// "qualche" and "alcuni" count a German plural ("ho qualche domanda" is
+// "ich habe einige Fragen", "alcuni film" "einige Filme").
+KEYWORD("qualche","alcuni","alcune") {
+  MATCH(KWRD("SOME") + TYPE(SS)) {
+    ACTION { #2 { NUMBER = PLURAL } }
   }
 }

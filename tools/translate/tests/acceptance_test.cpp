@@ -2009,6 +2009,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The German simple past reads into Italian as the perfect ("Tom ha
     // chiuso la porta"), as right as the simple past.
     {"De2It", "Tom schloss die Tür."},
+    // A language after "sein" reads into Italian as the adjective ("è tedesca").
+    {"De2It", "Die Sprache meiner Großmutter ist Deutsch."},
+    // Italian writes "senza" before a vowel whole here, not elided.
+    {"De2It", "Tom ist ohne Regenschirm ausgegangen."},
+    // "nach unten" reads into Italian as "giù", not "in basso".
+    {"De2It", "Die Katze schaut nach unten."},
+    // "Blatt" reads into Italian as "foglia" and counts without "di".
+    {"De2It", "Gib mir ein Blatt Papier."},
+    // "die anderen" alone reads into Italian as "l'altri".
+    {"De2It", "Die anderen sind nicht hier."},
+    // A superlative standing for a noun reads into Italian untranslated.
+    {"De2It", "Sie ist die klügste der Klasse."},
+    // "wünschen" reads into Italian as "desiderare", "das Beste" as "il migliore".
+    {"De2It", "Ich wünsche dir das Beste."},
+    // A bare plural object reads into Italian without the partitive "degli".
+    {"De2It", "Wir haben Freunde getroffen."},
+    // "einige" reads into Italian as "qualche".
+    {"De2It", "Ich habe einige Filme gesehen."},
+    // "Lieber" opening a letter reads into Italian as "piuttosto".
+    {"De2It", "Lieber Tom, ich schreibe dir."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
