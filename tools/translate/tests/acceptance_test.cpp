@@ -414,7 +414,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich war krank."},
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
-    {"De2It", "Heute ist das Museum geschlossen."},
     {"De2It", "Bist du schon mal in Paris gewesen?"},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
