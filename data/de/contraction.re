@@ -220,7 +220,7 @@ Seit wann ?1 ?2?3
 ?1?2 gehen ?5?6
 (^|[^a-zA-Zà-ÿÀ-ß])([iI]ch möchte) es ([a-zäöüß]+en)( ?[.!?,;:])
 ?1?2 ihn ?3?4
-^Ruf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| [A-Z][a-zA-Zà-ÿÀ-ß]+ an ?[!.]| ?!)$
+^Ruf( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| [A-Z][a-zA-Zà-ÿÀ-ß]+ (nicht )?an ?[!.]| ?!)$
 ruf?1
 ^Fass( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
 fass?1

@@ -668,6 +668,39 @@ KEYWORD("nicht") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(SS,NP) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
   }
+  // The imperatives that the contractions write small, so that they are
+  // not read as the nouns they spell ("Ruf", "Lauf"), open the same
+  // clauses: "Ruf mich nicht an!" is "Non mi chiamare!".
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1$3" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(OD) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2 $3$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + WORD("das","es") + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(SS,NP) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(OD) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $1$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2 $3$6" } #1 { MODE = IMPERATIVE ? INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + WORD("das","es") + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $1$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(SS,NP) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
   // "nicht" closing a clause whose subject pronoun follows the verb (a
   // question, or a clause opened by its object or an adverb): "non"
   // before the verb, the pronoun left to the verb's ending ("Das weiﬂ ich

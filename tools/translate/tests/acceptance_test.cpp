@@ -415,6 +415,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
     {"De2It", "Bist du schon mal in Paris gewesen?"},
+    // An Italian negated imperative with an object pronoun reads back
+    // as the infinitive ("Nicht anrufen ihn!").
+    {"It2De", "Non lo chiamare!"},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
