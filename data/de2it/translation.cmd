@@ -3811,6 +3811,20 @@ KEYWORD("wie") {
 // Before "nichts" or "niemand" it is negated as well: "Es gibt nichts zu
 // tun" is "Non c'è niente da fare", "Es gab nichts zu essen" "Non c'era
 // niente da mangiare".
+// "gehört" spells the participle of "hören" as well; before "zu" it is the
+// present of "gehören", "fare parte di" ("Er gehört zu unserer Familie" is
+// "Lui fa parte della nostra famiglia").
+KEYWORD("gehören zu") {
+  MATCH(WORD("er","es","das","man","Er","Es","Das","Man") + KWRD("gehören zu")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP) + KWRD("gehören zu")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + KWRD("gehören zu")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+}
 KEYWORD("es gibt") {
   MATCH(KWRD("es gibt") + WORD("nichts","niemand")) {
     ACTION { #1 { TRANSLATION = "non c'è" } }

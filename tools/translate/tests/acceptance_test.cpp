@@ -418,6 +418,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian negated imperative with an object pronoun reads back
     // as the infinitive ("Nicht anrufen ihn!").
     {"It2De", "Non lo chiamare!"},
+    // Italian "fare parte di" has no German "gehören zu" yet.
+    {"It2De", "Il cane fa parte della nostra famiglia."},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
