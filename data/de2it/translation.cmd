@@ -2807,20 +2807,38 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $2" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
@@ -3521,6 +3539,59 @@ KEYWORD("$OD$") {
   }
   MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $3 $2" } }
+  }
+  // A noun subject, a form of "werden" and an object pronoun before the
+  // infinitive: the future (with "würde" the conditional) of the
+  // infinitive, the pronoun before it ("Mein Bruder wird es kaufen" is "Mio
+  // fratello lo comprerà", "Tom wird es nicht zugeben" "Tom non lo
+  // ammetterà").
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("würde","würden") + KWRD("$OD$") + WORD("nicht") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $4 $7 $6" } #1 { GENDER = 2 NUMBER = 2 } #7 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("würde","würden") + KWRD("$OD$") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $4 $6" } #1 { GENDER = 2 NUMBER = 2 } #6 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("würde","würden") + KWRD("$OD$") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5" } #1 { GENDER = 2 NUMBER = 2 } #6 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("würde","würden") + KWRD("$OD$") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $5" } #1 { GENDER = 2 NUMBER = 2 } #5 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("würde","würden") + KWRD("$OD$") + WORD("nicht") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("würde","würden") + KWRD("$OD$") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("würde","würden") + KWRD("$OD$") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("würde","würden") + KWRD("$OD$") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("wird","werden") + KWRD("$OD$") + WORD("nicht") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $4 $7 $6" } #1 { GENDER = 2 NUMBER = 2 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("wird","werden") + KWRD("$OD$") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $4 $6" } #1 { GENDER = 2 NUMBER = 2 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("wird","werden") + KWRD("$OD$") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5" } #1 { GENDER = 2 NUMBER = 2 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("wird","werden") + KWRD("$OD$") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $5" } #1 { GENDER = 2 NUMBER = 2 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("wird","werden") + KWRD("$OD$") + WORD("nicht") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("wird","werden") + KWRD("$OD$") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("wird","werden") + KWRD("$OD$") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("wird","werden") + KWRD("$OD$") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 1 } }
   }
   // A noun subject makes the verb the third person of its number, also
   // where its form is the infinitive's ("Meine Freunde helfen mir" is "I
