@@ -1464,6 +1464,53 @@ KEYWORD("sein") {
   // du mit deiner Arbeit fertig?" "Hai finito il tuo lavoro?" (a
   // subject pronoun after the verb is left to its ending); "damit fertig"
   // is having finished ("Ich bin damit fertig" is "Ho finito").
+  // A short adverb before "mit" stands between "avere" and "finito",
+  // "gerade" as "appena" ("Ich bin gerade mit der Arbeit fertig geworden"
+  // is "Ho appena finito il lavoro").
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("gerade","eben") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 finito $5 $6" } #1 { TRANSLATION = "avere" } #5 { GENDER = 6 NUMBER = 6 } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("gerade","eben") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 finito $5 $6" } #1 { TRANSLATION = "avere" } #5 { GENDER = 6 NUMBER = 6 } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") + WORD("gerade","eben") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") + WORD("gerade","eben") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon","bereits","endlich") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 finito $5 $6" } #1 { TRANSLATION = "avere" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon","bereits","endlich") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 finito $5 $6" } #1 { TRANSLATION = "avere" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") + WORD("schon","bereits","endlich") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("schon","bereits","endlich") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  // So with "geworden" after "fertig": "Ich bin mit der Arbeit fertig
+  // geworden" is "Ho finito il lavoro".
+  MATCH(KWRD("sein") + WORD("damit") + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("damit") + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $3 $4" } #1 { TRANSLATION = "avere" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + WORD("mit") + TYPE(SS,OD,OO,DD) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $3" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("mit") + TYPE(SS,OD,OO,DD) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $4" } #1 { TRANSLATION = "avere" } }
+  }
   MATCH(KWRD("sein") + WORD("damit") + WORD("fertig")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
   }

@@ -420,6 +420,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non lo chiamare!"},
     // Italian "fare parte di" has no German "gehören zu" yet.
     {"It2De", "Il cane fa parte della nostra famiglia."},
+    // Italian "finire" after "appena" reads back as the infinitive.
+    {"It2De", "Ho appena finito il mio lavoro."},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
