@@ -603,3 +603,53 @@ KEYWORD("schwimmen,begegnen,folgen,laufen,rennen,reisen,joggen,segeln,reiten,wan
     ACTION { #2 { TRANSLATION = "avere" } #1 { GENDER = MALE NUMBER = SINGULAR } }
   }
 }
+// "über" and "auf" after "sich freuen", or before its participle, are
+// "di": "Ich freue mich über das Geschenk" is "Mi rallegro del regalo",
+// "Wir haben uns über euren Besuch gefreut" "Ci siamo rallegrati della
+// vostra visita".
+KEYWORD("auf") {
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + KWRD("auf")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + KWRD("auf")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + KWRD("auf")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("auf")) {
+    ACTION { #5 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("auf") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("auf") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("auf") + TYPE(SS,NP,OD,OO) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+}
+KEYWORD("über") {
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + KWRD("über")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #5 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(SS,NP,OD,OO) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+}

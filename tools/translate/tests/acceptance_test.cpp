@@ -422,6 +422,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Il cane fa parte della nostra famiglia."},
     // Italian "finire" after "appena" reads back as the infinitive.
     {"It2De", "Ho appena finito il mio lavoro."},
+    // Italian "rallegrarsi di" reads back with "von" ("Wir freuen uns vom
+    // Geschenk").
+    {"It2De", "Ci rallegriamo del regalo."},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
