@@ -425,6 +425,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "rallegrarsi di" reads back with "von" ("Wir freuen uns vom
     // Geschenk").
     {"It2De", "Ci rallegriamo del regalo."},
+    // "piacere" and an infinitive read back with "gern", not "gerne".
+    {"It2De", "A mia madre piace cucinare."},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
