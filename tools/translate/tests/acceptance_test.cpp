@@ -427,6 +427,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ci rallegriamo del regalo."},
     // "piacere" and an infinitive read back with "gern", not "gerne".
     {"It2De", "A mia madre piace cucinare."},
+    // "aspettare" and its object read back without "auf".
+    {"It2De", "Hai aspettato a lungo l'autobus?"},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
