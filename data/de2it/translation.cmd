@@ -3943,6 +3943,106 @@ KEYWORD("gehören zu") {
     ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
   }
 }
+// "abhängen von" whose particle closes the clause: the phrase is made
+// after the particle joins its verb, and takes the subject's person
+// here ("Das hängt vom Wetter ab" is "Dipende dal tempo"); a pronoun
+// after "von" is the stressed one ("Es hängt von dir ab" is "Dipende da
+// te").
+KEYWORD("abhängen von") {
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("dir")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "te" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("mir")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "me" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("ihm")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "lui" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("uns")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "noi" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("euch")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "voi" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("ihnen")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "loro" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("Ihnen")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "Lei" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("dir")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "te" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("mir")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "me" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("ihm")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "lui" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("uns")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "noi" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("euch")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "voi" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("ihnen")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "loro" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("Ihnen")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "Lei" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("dir")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "te" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("mir")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "me" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("ihm")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "lui" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("uns")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "noi" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("euch")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "voi" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("ihnen")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "loro" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("Ihnen")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "Lei" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("dir")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "te" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("mir")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "me" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("ihm")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "lui" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("uns")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "noi" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("euch")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "voi" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("ihnen")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "loro" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("Ihnen")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "Lei" } }
+  }
+  MATCH(WORD("er","es","das","alles","Er","Es","Das","Alles") + KWRD("abhängen von")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + KWRD("abhängen von")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+}
 KEYWORD("es gibt") {
   MATCH(KWRD("es gibt") + WORD("nichts","niemand")) {
     ACTION { #1 { TRANSLATION = "non c'è" } }

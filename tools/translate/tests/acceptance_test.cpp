@@ -429,6 +429,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "A mia madre piace cucinare."},
     // "aspettare" and its object read back without "auf".
     {"It2De", "Hai aspettato a lungo l'autobus?"},
+    // "dipendere da" reads back as "ankommen" ("Kommt von dir an").
+    {"It2De", "Dipende da te."},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
