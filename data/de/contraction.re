@@ -242,3 +242,5 @@ schlag?1
 koch?1
 ^Spiel( (mich|mir|ihn|ihm|sie|uns|es|doch|bitte|schnell|mal|jetzt|sofort|endlich|an|nicht|mit|ihr|ihnen|dich|dir|euch)([^a-zA-Zà-ÿÀ-ß][^.!?]*)? ?[!.]| (das|die|den|dem|der|ein|eine|einen|mein|meine|meinen|dein|deine|deinen)[^a-zA-Zà-ÿÀ-ß][^.!?]* ?!| ?!)$
 spiel?1
+(^|[^a-zA-Zà-ÿÀ-ß])nach ((dem|der|den|einem|einer|meinem|meiner|deinem|deiner|seinem|seiner|ihrem|ihrer|unserem|unserer|eurem|eurer|diesem|dieser) [a-zA-Zà-ÿÀ-ß]+) gefragt([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 gefragt?4

@@ -653,3 +653,15 @@ KEYWORD("über") {
     ACTION { #1 { TRANSLATION = "di" } }
   }
 }
+// "nach" and a determiner after "fragen" name what is asked for, which
+// Italian "chiedere" takes as its object: "Er fragt nach dem Preis"
+// is "Chiede il prezzo", "Sie hat nach dem Weg gefragt" "Lei ha chiesto la
+// strada".
+KEYWORD("nach") {
+  MATCH(WORD("frage","fragst","fragt","fragen","fragte","fragten","fragtest") + KWRD("nach") + TYPE(RD,RI,AP,AI)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("frage","fragst","fragt","fragen","fragte","fragten","fragtest") + TYPE(OD,OO,DD) + KWRD("nach") + TYPE(RD,RI,AP,AI)) {
+    ACTION { #3 { DELETE = TRUE } }
+  }
+}

@@ -431,6 +431,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Hai aspettato a lungo l'autobus?"},
     // "dipendere da" reads back as "ankommen" ("Kommt von dir an").
     {"It2De", "Dipende da te."},
+    // "chiedere" and a thing read back without "nach" ("Sie hat die Straße
+    // gefragt").
+    {"It2De", "Lei ha chiesto la strada."},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
