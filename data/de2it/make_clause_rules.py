@@ -901,6 +901,96 @@ def perception_rules():
     return out
 
 
+# A statement opened by an adverb or a place or time with a preposition,
+# then the auxiliary and its subject, a noun or a name: Italian names the
+# subject before the auxiliary, the participle after it, agreeing with the
+# noun after "sein" ("Gestern ist meine Mutter nach Rom gefahren" is "Ieri
+# mia madre \xe8 andata a Roma", "Nach dem Essen hat mein Vater einen Kaffee
+# getrunken" "Dopo il pranzo mio padre ha bevuto un caff\xe8"). The opener
+# is named by its capital, so that only a clause's first words open it.
+FRONT_ADVERBS = ('WORD("Heute","Gestern","Morgen","Manchmal","Oft","Immer","Dann","Danach","Sp\xe4ter",'
+                 '"Vielleicht","Pl\xf6tzlich","Endlich","Schlie\xdflich","Leider","Damals","Fr\xfcher",'
+                 '"Inzwischen","Trotzdem","Deshalb","Au\xdferdem","Nat\xfcrlich","Wahrscheinlich","Sicher",'
+                 '"Auch","Jetzt","Hier","Dort","Zuerst","Neulich","Letztes","Letzte","Letzten","Schon",'
+                 '"Noch","Nie","Bisher","Sofort","Heuer")')
+FRONT_PREPOSITIONS = ('WORD("In","Im","Am","An","Nach","Vor","Bei","Beim","Seit","W\xe4hrend","Zum","Zur",'
+                      '"Auf","Mit","Um","Unter","Hinter","Neben","\xdcber","Aus","Von","Vom","F\xfcr","Ohne",'
+                      '"Trotz","Wegen","Gegen","Durch")')
+# (the items, the Italian order of their indexes, the agreement pairs)
+FRONT_GROUPS = [
+    (["TYPE(RD,RI,AI,AP)", "TYPE(SS)"], [0, 1], [(0, 1)]),
+    (["TYPE(RD,RI,AI,AP)", "TYPE(AA)", "TYPE(SS)"], [0, 2, 1], [(0, 2), (1, 2)]),
+    (["TYPE(AA)", "TYPE(SS)"], [1, 0], [(0, 1)]),
+    (["TYPE(SS,NP,NU)"], [0], []),
+]
+# The rules are filed under the opener's first word, an adverb or a
+# preposition: the rules of those words would otherwise take the clause
+# first ("Heute arbeitet mein Vater" is the adverb's).
+FRONT_ADVERB = 'KWRD("$DD$") | ' + FRONT_ADVERBS
+FRONT_PREPOSITION = 'KWRD("$PP$") | ' + FRONT_PREPOSITIONS
+FRONT_OPENERS = ([("$DD$", [FRONT_ADVERB], [0], [])]
+                 + [("$PP$", [FRONT_PREPOSITION] + items, [0] + [i + 1 for i in order],
+                     [(a + 1, b + 1) for a, b in agree]) for items, order, agree in FRONT_GROUPS]
+                 + [("$DD$", [FRONT_ADVERB, "TYPE(PP)"] + items, [0, 1] + [i + 2 for i in order],
+                     [(a + 2, b + 2) for a, b in agree]) for items, order, agree in FRONT_GROUPS[:3]])
+# The subject after the auxiliary: a determiner and its noun, or a name.
+FRONT_SUBJECTS = (["TYPE(RD,AP)", "TYPE(SS)"], ["TYPE(NP)"])
+
+
+# The finite verbs of these rules, by their forms: a keyword's own item
+# names it only within its own block.
+FRONT_FINITE = {
+    "sein": 'WORD("ist","sind","war","waren") | TYPE(BE)',
+    "haben": 'WORD("hat","haben","hatte","hatten")',
+    "werden": 'WORD("wird","werden")',
+}
+
+
+def fronted_subject_rules(keyword, filed):
+    _, final_item, kind = AUXILIARIES[keyword]
+    finite_item = FRONT_FINITE.get(keyword, MODALS_FINITE)
+    if kind == "participle":
+        # (a participle that is also a present, "besucht", closing the clause)
+        final_item = participle_after_pronoun(final_item, True)
+    out = []
+    for block, opener, opener_order, opener_agree in FRONT_OPENERS:
+        if block != filed:
+            continue
+        for subject in FRONT_SUBJECTS:
+            for shape in shapes(3, with_empty=True):
+                rule = Rule()
+                ids = [rule.add(item) for item in opener]
+                finite = rule.add(finite_item)
+                sids = [rule.add(item) for item in subject]
+                order, agree = rule.add_units(shape, UNITS_MAIN)
+                final = rule.add("TYPE(PT,PI,VT,VI)" if keyword == "sein" else final_item)
+                noun = sids[-1]
+                words = (["$%d" % ids[i] for i in opener_order] + ["$%d" % i for i in sids]
+                         + ["$%d" % finite, "$%d" % final] + ["$%d" % i for i in order])
+                features = ["#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun)]
+                if kind == "future":
+                    # Only the infinitive is said, in the future.
+                    words.remove("$%d" % finite)
+                    features = ["#%d { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = %d }"
+                                % (final, noun)]
+                elif kind == "infinitive":
+                    pass
+                elif keyword == "sein":
+                    if len(subject) == 2:
+                        features.append("#%d { GRAMTYPE = PT MODE = PARTICIPLE GENDER = %d NUMBER = %d }"
+                                        % (final, noun, noun))
+                    else:
+                        features.append("#%d { GRAMTYPE = PT MODE = PARTICIPLE }" % final)
+                else:
+                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                pairs = [(ids[a], ids[b]) for a, b in opener_agree] + agree
+                if len(subject) == 2:
+                    pairs.append((sids[0], sids[1]))
+                features += agreement(pairs)
+                out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % " ".join(words), features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
@@ -920,6 +1010,11 @@ def build_adverbs():
             rules = gehen_purpose_rules() + noun_subject_rules() + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
+    for block in ("$DD$", "$PP$"):
+        rules = [r for keyword in ("sein", "haben", "werden", MODALS[0])
+                 for r in fronted_subject_rules(keyword, block)]
+        count += len(rules)
+        text += keyword_block(block, rules)
     return text, count
 
 

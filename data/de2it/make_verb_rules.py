@@ -435,7 +435,8 @@ def gern_rules():
             if len(before) == 2:
                 features += " #1 { GENDER = 2 NUMBER = 2 }"
             out.append(phrase(items, "%s $%d $%d%s" % (liker, gern, verb, rest), features))
-    return {"gern": out}
+    # ("gerne" is the same word, written with its e)
+    return {"gern,gerne": out}
 
 
 # --- 5. "mögen" and "vermissen" -----------------------------------------------

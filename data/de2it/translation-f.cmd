@@ -603,3 +603,65 @@ KEYWORD("schwimmen,begegnen,folgen,laufen,rennen,reisen,joggen,segeln,reiten,wan
     ACTION { #2 { TRANSLATION = "avere" } #1 { GENDER = MALE NUMBER = SINGULAR } }
   }
 }
+// "über" and "auf" after "sich freuen", or before its participle, are
+// "di": "Ich freue mich über das Geschenk" is "Mi rallegro del regalo",
+// "Wir haben uns über euren Besuch gefreut" "Ci siamo rallegrati della
+// vostra visita".
+KEYWORD("auf") {
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + KWRD("auf")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + KWRD("auf")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + KWRD("auf")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("auf")) {
+    ACTION { #5 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("auf") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("auf") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("auf") + TYPE(SS,NP,OD,OO) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+}
+KEYWORD("über") {
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + KWRD("über")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #5 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(SS,NP,OD,OO) + WORD("gefreut")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+}
+// "nach" and a determiner after "fragen" name what is asked for, which
+// Italian "chiedere" takes as its object: "Er fragt nach dem Preis"
+// is "Chiede il prezzo", "Sie hat nach dem Weg gefragt" "Lei ha chiesto la
+// strada".
+KEYWORD("nach") {
+  MATCH(WORD("frage","fragst","fragt","fragen","fragte","fragten","fragtest") + KWRD("nach") + TYPE(RD,RI,AP,AI)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("frage","fragst","fragt","fragen","fragte","fragten","fragtest") + TYPE(OD,OO,DD) + KWRD("nach") + TYPE(RD,RI,AP,AI)) {
+    ACTION { #3 { DELETE = TRUE } }
+  }
+}

@@ -668,6 +668,39 @@ KEYWORD("nicht") {
   MATCH(TYPE(VT,VI,VR,VA,HT,HI) | FUPR(S) + TYPE(SS,NP) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
   }
+  // The imperatives that the contractions write small, so that they are
+  // not read as the nouns they spell ("Ruf", "Lauf"), open the same
+  // clauses: "Ruf mich nicht an!" is "Non mi chiamare!".
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1$3" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(OD) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2 $3$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + WORD("das","es") + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(SS,NP) + KWRD("nicht") + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1$4" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(OD) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $1$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2 $3$6" } #1 { MODE = IMPERATIVE ? INFINITIVE } #2 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + WORD("das","es") + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non lo $1$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI) | WORD("ruf","fass","lauf","tanz","versuch","besuch","schlag","koch","spiel") + TYPE(SS,NP) + KWRD("nicht") + TYPE(XX) + WORD("!",".")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $2$5" } #1 { MODE = IMPERATIVE ? INFINITIVE } }
+  }
   // "nicht" closing a clause whose subject pronoun follows the verb (a
   // question, or a clause opened by its object or an adverb): "non"
   // before the verb, the pronoun left to the verb's ending ("Das weiß ich
@@ -1431,6 +1464,53 @@ KEYWORD("sein") {
   // du mit deiner Arbeit fertig?" "Hai finito il tuo lavoro?" (a
   // subject pronoun after the verb is left to its ending); "damit fertig"
   // is having finished ("Ich bin damit fertig" is "Ho finito").
+  // A short adverb before "mit" stands between "avere" and "finito",
+  // "gerade" as "appena" ("Ich bin gerade mit der Arbeit fertig geworden"
+  // is "Ho appena finito il lavoro").
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("gerade","eben") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 finito $5 $6" } #1 { TRANSLATION = "avere" } #5 { GENDER = 6 NUMBER = 6 } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("gerade","eben") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 finito $5 $6" } #1 { TRANSLATION = "avere" } #5 { GENDER = 6 NUMBER = 6 } #3 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") + WORD("gerade","eben") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") + WORD("gerade","eben") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } #2 { TRANSLATION = "appena" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon","bereits","endlich") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 finito $5 $6" } #1 { TRANSLATION = "avere" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("schon","bereits","endlich") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 finito $5 $6" } #1 { TRANSLATION = "avere" } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("sein") + WORD("schon","bereits","endlich") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("schon","bereits","endlich") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  // So with "geworden" after "fertig": "Ich bin mit der Arbeit fertig
+  // geworden" is "Ho finito il lavoro".
+  MATCH(KWRD("sein") + WORD("damit") + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("damit") + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $3 $4" } #1 { TRANSLATION = "avere" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("sein") + WORD("mit") + TYPE(SS,OD,OO,DD) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $3" } #1 { TRANSLATION = "avere" } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("mit") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $4 $5" } #1 { TRANSLATION = "avere" } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("sein") + WORD("ich","du","er","sie","es","wir","ihr","Sie") + WORD("mit") + TYPE(SS,OD,OO,DD) + WORD("fertig") + WORD("geworden")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito $4" } #1 { TRANSLATION = "avere" } }
+  }
   MATCH(KWRD("sein") + WORD("damit") + WORD("fertig")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 finito" } #1 { TRANSLATION = "avere" } }
   }
@@ -2774,20 +2854,38 @@ KEYWORD("werden") {
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
+  MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
   MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $5 $3" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(DD,XM,OD,OO) + WORD("nicht") + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $4 $2" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
@@ -2832,37 +2930,37 @@ KEYWORD("werden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $4 $6 $5" } #4 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $2 $4 $3" } #2 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $6 $3 $5 $4" } #3 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $3 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2889,7 +2987,7 @@ KEYWORD("werden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
@@ -2898,7 +2996,7 @@ KEYWORD("werden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("Sie") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
@@ -2907,7 +3005,7 @@ KEYWORD("werden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("du","er","ihr","wir") | TYPE(OO) + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
@@ -2916,7 +3014,7 @@ KEYWORD("werden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("wir") + KWRD("werden") | PREFFIX("wer") | SUFFIX("den") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = PLURAL } }
   }
   MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$8 $3 $4 $5 $6 $7" } #3 { GENDER = 4 NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } #8 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2925,7 +3023,7 @@ KEYWORD("werden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(WORD("ich") + KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $4 $5" } #4 { GENDER = 5 NUMBER = 5 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(PP) + TYPE(RD,RI,AP,AI,NN) + TYPE(SS) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$7 $2 $3 $4 $5 $6" } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 6 NUMBER = 6 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
@@ -2934,7 +3032,7 @@ KEYWORD("werden") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $2 $3" } #2 { GENDER = 3 NUMBER = 3 } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + TYPE(OD) + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(VT,VI,VR)) {
-    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$2 $5 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
   }
   MATCH(KWRD("werden") | PREFFIX("wer","wir") | SUFFIX("rde","rst","rd","rdet") + WORD("ich") + TYPE(PP) + TYPE(SS,NP,DD,OD,OO) + TYPE(VT,VI,VR)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$5 $3 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = FIRST NUMBER = SINGULAR } }
@@ -3489,6 +3587,59 @@ KEYWORD("$OD$") {
   MATCH(WORD("es") + TYPE(VT,VI,VR,VA,HT,HI) + KWRD("$OD$") + WORD("nicht")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $3 $2" } }
   }
+  // A noun subject, a form of "werden" and an object pronoun before the
+  // infinitive: the future (with "würde" the conditional) of the
+  // infinitive, the pronoun before it ("Mein Bruder wird es kaufen" is "Mio
+  // fratello lo comprerà", "Tom wird es nicht zugeben" "Tom non lo
+  // ammetterà").
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("würde","würden") + KWRD("$OD$") + WORD("nicht") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $4 $7 $6" } #1 { GENDER = 2 NUMBER = 2 } #7 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("würde","würden") + KWRD("$OD$") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $4 $6" } #1 { GENDER = 2 NUMBER = 2 } #6 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("würde","würden") + KWRD("$OD$") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5" } #1 { GENDER = 2 NUMBER = 2 } #6 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("würde","würden") + KWRD("$OD$") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $5" } #1 { GENDER = 2 NUMBER = 2 } #5 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("würde","würden") + KWRD("$OD$") + WORD("nicht") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("würde","würden") + KWRD("$OD$") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("würde","würden") + KWRD("$OD$") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("würde","würden") + KWRD("$OD$") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = POTENCIAL TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("wird","werden") + KWRD("$OD$") + WORD("nicht") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $4 $7 $6" } #1 { GENDER = 2 NUMBER = 2 } #7 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("wird","werden") + KWRD("$OD$") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $4 $6" } #1 { GENDER = 2 NUMBER = 2 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("wird","werden") + KWRD("$OD$") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $6 $5" } #1 { GENDER = 2 NUMBER = 2 } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("wird","werden") + KWRD("$OD$") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $4 $5" } #1 { GENDER = 2 NUMBER = 2 } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("wird","werden") + KWRD("$OD$") + WORD("nicht") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("wird","werden") + KWRD("$OD$") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $5" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("wird","werden") + KWRD("$OD$") + TYPE(DD,XM) + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS,NP) + WORD("wird","werden") + KWRD("$OD$") + TYPE(VT,VI,VR,BE,HA)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = INDICATIVE TIME = FUTURE PERSON = THIRD NUMBER = 1 } }
+  }
   // A noun subject makes the verb the third person of its number, also
   // where its form is the infinitive's ("Meine Freunde helfen mir" is "I
   // miei amici mi aiutano").
@@ -3778,6 +3929,120 @@ KEYWORD("wie") {
 // Before "nichts" or "niemand" it is negated as well: "Es gibt nichts zu
 // tun" is "Non c'è niente da fare", "Es gab nichts zu essen" "Non c'era
 // niente da mangiare".
+// "gehört" spells the participle of "hören" as well; before "zu" it is the
+// present of "gehören", "fare parte di" ("Er gehört zu unserer Familie" is
+// "Lui fa parte della nostra famiglia").
+KEYWORD("gehören zu") {
+  MATCH(WORD("er","es","das","man","Er","Es","Das","Man") + KWRD("gehören zu")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP) + KWRD("gehören zu")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + KWRD("gehören zu")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+}
+// "abhängen von" whose particle closes the clause: the phrase is made
+// after the particle joins its verb, and takes the subject's person
+// here ("Das hängt vom Wetter ab" is "Dipende dal tempo"); a pronoun
+// after "von" is the stressed one ("Es hängt von dir ab" is "Dipende da
+// te").
+KEYWORD("abhängen von") {
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("dir")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "te" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("mir")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "me" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("ihm")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "lui" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("uns")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "noi" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("euch")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "voi" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("ihnen")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "loro" } }
+  }
+  MATCH(WORD("es","das","Es","Das") + KWRD("abhängen von") + WORD("Ihnen")) {
+    ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "Lei" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("dir")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "te" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("mir")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "me" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("ihm")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "lui" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("uns")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "noi" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("euch")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "voi" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("ihnen")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "loro" } }
+  }
+  MATCH(WORD("er","alles","Er","Alles") + KWRD("abhängen von") + WORD("Ihnen")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "Lei" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("dir")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "te" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("mir")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "me" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("ihm")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "lui" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("uns")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "noi" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("euch")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "voi" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("ihnen")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "loro" } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von") + WORD("Ihnen")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } #3 { GRAMTYPE = XM TRANSLATION = "Lei" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("dir")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "te" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("mir")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "me" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("ihm")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "lui" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("uns")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "noi" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("euch")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "voi" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("ihnen")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "loro" } }
+  }
+  MATCH(KWRD("abhängen von") + WORD("Ihnen")) {
+    ACTION { #2 { GRAMTYPE = XM TRANSLATION = "Lei" } }
+  }
+  MATCH(WORD("er","es","das","alles","Er","Es","Das","Alles") + KWRD("abhängen von")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP) + KWRD("abhängen von")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(SS) + KWRD("abhängen von")) {
+    ACTION { #2 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 1 } }
+  }
+}
 KEYWORD("es gibt") {
   MATCH(KWRD("es gibt") + WORD("nichts","niemand")) {
     ACTION { #1 { TRANSLATION = "non c'è" } }

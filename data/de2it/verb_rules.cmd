@@ -2418,7 +2418,7 @@ KEYWORD("Sie") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "di $3 la$4" } #3 { MODE = INFINITIVE } }
   }
 }
-KEYWORD("gern") {
+KEYWORD("gern,gerne") {
   MATCH(WORD("ich") + TYPE(VT,VI,VR,HT,HI) + KWRD("gern")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $3 $2" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = 2 PERSON = THIRD NUMBER = SINGULAR } #2 { MODE = INFINITIVE } }
   }

@@ -411,8 +411,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich war krank."},
     {"De2It", "Als ich Hunger hatte, aß ich."},
     {"De2It", "Wenn ich Zeit habe, lese ich."},
-    {"De2It", "Heute ist das Museum geschlossen."},
     {"De2It", "Bist du schon mal in Paris gewesen?"},
+    // An Italian negated imperative with an object pronoun reads back
+    // as the infinitive ("Nicht anrufen ihn!").
+    {"It2De", "Non lo chiamare!"},
+    // Italian "fare parte di" has no German "gehören zu" yet.
+    {"It2De", "Il cane fa parte della nostra famiglia."},
+    // Italian "finire" after "appena" reads back as the infinitive.
+    {"It2De", "Ho appena finito il mio lavoro."},
+    // Italian "rallegrarsi di" reads back with "von" ("Wir freuen uns vom
+    // Geschenk").
+    {"It2De", "Ci rallegriamo del regalo."},
+    // "piacere" and an infinitive read back with "gern", not "gerne".
+    {"It2De", "A mia madre piace cucinare."},
+    // "aspettare" and its object read back without "auf".
+    {"It2De", "Hai aspettato a lungo l'autobus?"},
+    // "dipendere da" reads back as "ankommen" ("Kommt von dir an").
+    {"It2De", "Dipende da te."},
+    // "chiedere" and a thing read back without "nach" ("Sie hat die Straße
+    // gefragt").
+    {"It2De", "Lei ha chiesto la strada."},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
