@@ -1936,6 +1936,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "i" before a generic plural reads back as "die", which German
     // leaves out there.
     {"It2De", "Gli mancano i gatti."},
+    // German says the elided "geh'" in full when it reads Italian.
+    {"It2De", "Vado adesso a casa."},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
