@@ -1938,6 +1938,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Gli mancano i gatti."},
     // German says the elided "geh'" in full when it reads Italian.
     {"It2De", "Vado adesso a casa."},
+    // Italian "uno dei" reads back as "einen von", not the genitive.
+    {"It2De", "Uno dei miei amici abita a Roma."},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
