@@ -244,6 +244,16 @@ KEYWORD("$AA$") {
 // possessive are the husband and the wife.
 DEFINE(RELATIVES, "Vater,Mutter,Bruder,Schwester,Sohn,Tochter,Mann,Frau,Ehemann,Ehefrau,Onkel,Tante,Großvater,Großmutter,Opa,Oma,Enkel,Enkelin,Cousin,Cousine,Neffe,Nichte,Schwager,Schwägerin,Schwiegervater,Schwiegermutter")
 KEYWORD("$AP$") {
+  // "mein" and its noun after a comma closing the sentence call to someone,
+  // which Italian says with the possessive after the noun and no article:
+  // "Wie geht's, mein Freund?" is "Come va, amico mio?", "Komm her, mein
+  // Sohn!" "Vieni qua, figlio mio!".
+  MATCH(FIND(",") + KWRD("$AP$") | WORD("mein","meine") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 TRANSLATION = "$1 $3 $2$4" }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(KWRD("$AP$") + WORD("Brüder","Schwestern","Söhne","Töchter","Väter","Mütter","Tanten","Männer","Frauen","Cousins","Cousinen","Neffen","Nichten","Enkelinnen","Brüdern","Söhnen","Töchtern","Vätern","Müttern","Männern","Onkeln","Enkeln")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "der" }
