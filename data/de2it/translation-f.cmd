@@ -252,9 +252,35 @@ KEYWORD("liebe,lieben") {
 // with the definite article, the noun being the subject of "piacere" or
 // "mancare" and the subject "er" its dative clitic ("Er mag Hunde" is "Gli
 // piacciono i cani", "Er vermisst Schnee" "Gli manca la neve"). The
-// turned-verb phrases leave this shape to these rules. ("ich" is not here:
-// the verb would keep its first person.)
+// turned-verb phrases leave this shape to these rules; so for "du" and
+// "ihr", in a statement and in a question, whose dative clitic goes in
+// before the verb ("Magst du Kaffee?" is "Ti piace il caffè?"). ("ich" and
+// "wir" are not here: the verb would keep their person.)
 KEYWORD("mögen,vermissen") {
+  MATCH(WORD("du") + KWRD("mögen") | WORD("magst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #2 { INSERT = "dir" GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("mögen") | WORD("magst") + WORD("du") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "dir" GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #2 { INSERT = "dir" GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisst") + WORD("du") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "dir" GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mögt") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #2 { INSERT = "euch" GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("mögen") | WORD("mögt") + WORD("ihr") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "euch" GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #2 { INSERT = "euch" GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisst") + WORD("ihr") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "euch" GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
   MATCH(WORD("er") + KWRD("mögen") | WORD("mag") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
   }

@@ -1940,6 +1940,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Vado adesso a casa."},
     // Italian "uno dei" reads back as "einen von", not the genitive.
     {"It2De", "Uno dei miei amici abita a Roma."},
+    // Italian "la" before a thing liked in general reads back as "die".
+    {"It2De", "Ti piace la pizza?"},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
