@@ -519,6 +519,14 @@ KEYWORD("entfernt") {
 // after it, is "migliore" with the article's number: "Sie ist die Beste" is
 // "Lei è la migliore", "Wir sind die Besten" "Siamo i migliori".
 KEYWORD("Beste,Besten,beste,besten") {
+  // A genitive after it names the group, "di" ("Er ist der Beste der
+  // Klasse" is "Lui è il migliore della classe").
+  MATCH(WORD("die","den") + KWRD("Beste") | WORD("Besten","besten") + WORD("der","des") + TYPE(SS)) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { TRANSLATION = "migliore" NUMBER = PLURAL } #3 { INSERT = "von" } }
+  }
+  MATCH(WORD("der","die","das","dem") + KWRD("Beste") | WORD("Beste","beste") + WORD("der","des") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "migliore" } #3 { INSERT = "von" } }
+  }
   MATCH(WORD("die","den") + KWRD("Beste") | WORD("Besten","besten") + WORD(".","!","?",",",";","von","in","im","aus","unter","und")) {
     ACTION { #1 { NUMBER = PLURAL } #2 { TRANSLATION = "migliore" NUMBER = PLURAL } }
   }

@@ -1942,6 +1942,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Uno dei miei amici abita a Roma."},
     // Italian "la" before a thing liked in general reads back as "die".
     {"It2De", "Ti piace la pizza?"},
+    // German writes "beste" with a small letter when it reads Italian.
+    {"It2De", "Lui è il migliore del mondo."},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
