@@ -35,6 +35,16 @@ KEYWORD("$SS$") {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
 }
+// So after a name the dictionary gives a gender ("Parigi" is feminine:
+// "Paris ist schön" is "Parigi è bella").
+KEYWORD("$NP$") {
+  MATCH(KWRD("$NP$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$NP$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+}
 // A determiner before its noun takes the target noun's gender and number
 // ("quante ore", "molte persone"); a predicate adjective after the noun
 // agrees with it as well, since the determiner's match takes the noun

@@ -12,7 +12,15 @@
 // famiglia"). A verb form that is also the infinitive is the third person
 // of the noun's number there ("Katzen haben Fisch gegessen" is "I gatti
 // hanno mangiato pesce").
+// A city (or an island or a country Italian names without an article)
+// opening the sentence is a name, not a generic noun, and feminine as
+// Italian takes a city: "Berlin ist groß" is "Berlino è grande", "Paris
+// ist schön" "Parigi è bella" (agreement.cmd).
+DEFINE(BARENAMES, "Rom,Wien,Neapel,Venedig,Florenz,Mailand,Turin,Genua,Lissabon,London,Paris,Lyon,Sevilla,München,Köln,Berlin,Madrid,Barcelona,Brüssel,Prag,Warschau,Moskau,Athen,Bologna,Verona,Palermo,Hamburg,Frankfurt,Stuttgart,Düsseldorf,Dresden,Leipzig,Nürnberg,Zürich,Genf,Bern,Salzburg,Innsbruck,Bozen,Trient,Triest,Padua,Mantua,Siena,Pisa,Bari,Catania,Jerusalem,Mekka,Kairo,Istanbul,Sankt Petersburg,Budapest,Bukarest,Belgrad,Kopenhagen,Stockholm,Basel,Peking,Tokio,Neu-Delhi,Malta,Zypern,Singapur,Israel,Kuba,Haiti,Monaco,Andorra,Taiwan")
 KEYWORD("$XX$") {
+  MATCH(KWRD("$XX$") + WORD(BARENAMES) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = NP GENDER = FEMALE NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "der" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
