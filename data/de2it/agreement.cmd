@@ -74,6 +74,17 @@ KEYWORD("$AI$") {
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
+  // So "alle" before another determiner ("alle diese Frauen" is "tutte
+  // queste donne").
+  MATCH(KWRD("$AI$") | WORD("alle","Alle") + TYPE(AI,AP) + TYPE(SS) + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #2 { GENDER = 3 NUMBER = 3 } #6 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$AI$") | WORD("alle","Alle") + TYPE(AI,AP) + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$AI$") | WORD("alle","Alle") + TYPE(AI,AP) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #2 { GENDER = 3 NUMBER = 3 } }
+  }
 }
 // The indefinite article takes the target noun's gender as well: "eine
 // Fahrkarte" is "un biglietto", "ein Auto" "una macchina".
