@@ -637,3 +637,19 @@ KEYWORD("schwimmen,begegnen,folgen,laufen,rennen,reisen,joggen,segeln,reiten,wan
     ACTION { #2 { TRANSLATION = "avere" } #1 { GENDER = MALE NUMBER = SINGULAR } }
   }
 }
+// "schmecken" with an adjective says how a thing tastes, which Italian
+// says with "essere" and the adjective ("Die Suppe schmeckt gut" is "La
+// zuppa è buona", "Das schmeckt sehr lecker" "È molto buono"); with
+// "nach" it is "sapere di" ("Der Wein schmeckt nach Holz" is "Il vino sa
+// di legno"). With a dative it stays "piacere" (the dictionary's entry).
+KEYWORD("schmecken") {
+  MATCH(KWRD("schmecken") | WORD("schmeckt","schmecken","schmeckte","schmeckten","schmecke","schmeckst") + TYPE(DD,XM) + WORD("gut","lecker","besser","schlecht","schlechter","toll","super","wunderbar","komisch","seltsam","bitter","süß","salzig","sauer","scharf","fade","frisch","köstlich","himmlisch","furchtbar","schrecklich")) {
+    ACTION { #1 { GRAMTYPE = BE TRANSLATION = "essere" } #3 { GRAMTYPE = AA } }
+  }
+  MATCH(KWRD("schmecken") | WORD("schmeckt","schmecken","schmeckte","schmeckten","schmecke","schmeckst") + WORD("gut","lecker","besser","schlecht","schlechter","toll","super","wunderbar","komisch","seltsam","bitter","süß","salzig","sauer","scharf","fade","frisch","köstlich","himmlisch","furchtbar","schrecklich")) {
+    ACTION { #1 { GRAMTYPE = BE TRANSLATION = "essere" } #2 { GRAMTYPE = AA } }
+  }
+  MATCH(KWRD("schmecken") | WORD("schmeckt","schmecken","schmeckte","schmeckten","schmecke","schmeckst") + WORD("nach")) {
+    ACTION { #1 { TRANSLATION = "sapere" } #2 { TRANSLATION = "di" } }
+  }
+}

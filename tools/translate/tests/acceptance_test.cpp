@@ -1944,6 +1944,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ti piace la pizza?"},
     // German writes "beste" with a small letter when it reads Italian.
     {"It2De", "Lui è il migliore del mondo."},
+    // Italian "è buona" of food reads back as "ist gut", not "schmeckt".
+    {"It2De", "La zuppa è molto buona."},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
