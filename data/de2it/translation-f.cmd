@@ -653,3 +653,12 @@ KEYWORD("schmecken") {
     ACTION { #1 { TRANSLATION = "sapere" } #2 { TRANSLATION = "di" } }
   }
 }
+// "etwas" or "nichts" before an adjective written as a noun ("etwas
+// Neues", "nichts Besonderes") is "qualcosa di" or "niente di" and the
+// adjective ("Ich habe etwas Neues gelernt" is "Ho imparato qualcosa di
+// nuovo", "Es gibt nichts Besseres" "Non c'è niente di meglio").
+KEYWORD("etwas,nichts") {
+  MATCH(KWRD("etwas,nichts") | WORD("etwas","nichts","Etwas","Nichts") + SUFFIX("es") | FUPR(S) | TYPE(AA,XM,SS)) {
+    ACTION { #2 { INSERT = "von" GRAMTYPE = AA GENDER = MALE NUMBER = SINGULAR } }
+  }
+}

@@ -1946,6 +1946,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui è il migliore del mondo."},
     // Italian "è buona" of food reads back as "ist gut", not "schmeckt".
     {"It2De", "La zuppa è molto buona."},
+    // Italian "qualcosa di" and an adjective reads back word by word.
+    {"It2De", "Vorrei qualcosa di speciale."},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
