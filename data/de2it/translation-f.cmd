@@ -662,3 +662,11 @@ KEYWORD("etwas,nichts") {
     ACTION { #2 { INSERT = "von" GRAMTYPE = AA GENDER = MALE NUMBER = SINGULAR } }
   }
 }
+// "genauso" or "ebenso" before an adjective and "wie" compare as equal:
+// the adjective and "quanto" ("Sie ist genauso alt wie ich" is "Lei è
+// vecchia quanto me").
+KEYWORD("genauso,ebenso") {
+  MATCH(KWRD("genauso,ebenso") | WORD("genauso","ebenso","Genauso","Ebenso") + TYPE(AA,XM) + WORD("wie")) {
+    ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "quanto" } }
+  }
+}

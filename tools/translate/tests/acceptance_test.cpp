@@ -1948,6 +1948,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "La zuppa è molto buona."},
     // Italian "qualcosa di" and an adjective reads back word by word.
     {"It2De", "Vorrei qualcosa di speciale."},
+    // Italian "quanto" after an adjective reads back as the question word.
+    {"It2De", "Lui gioca bene quanto te."},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
