@@ -178,6 +178,10 @@ Hattet ?1 ?2Durst?3
  Durst und Hunger?1
 ^(Ich|Du|Er|Sie|Wir|Ihr|Man) (kann|kannst|können|könnt|konnte|konntest|konnten|könnte|könntest|könnten|muss|musst|müssen|müsst|musste|mussten|müsste|müssten|will|willst|wollen|wollt|wollte|wollten|darf|darfst|dürfen|dürft|durfte|durften|soll|sollst|sollen|sollt|sollte|sollten|möchte|möchtest|möchten|werde|wirst|wird|werden|werdet|würde|würdest|würden) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|unser|unsere|unseren|unserem|eure|euren|diese|diesen|dieses|diesem|dieser|kein|keine|keinen|alle|so) [^,.!?;:"]+|[A-ZÄÖÜ][^,.!?;:"]*) nicht ([a-zß-ÿ]+en)( ?[.!?])
 ?1 ?2 nicht ?5 ?3?6
+(^|[^a-zA-Zà-ÿÀ-ß])([Hh]ab|[Gg]eh|[Kk]omm|[Mm]ach|[Ss]eh|[Ff]ind|[Ss]ag|[Gg]laub|[Ww]erd|[Hh]ätt|[Ww]ürd|[Mm]öcht|[Kk]önnt|[Bb]leib|[Dd]enk|[Hh]ör|[Nn]ehm|[Bb]rauch|[Ww]ünsch|[Ff]reu|[Ll]ieb|[Mm]ein|[Ww]art|[Ss]chätz|[Tt]rink|[Ss]chlaf|[Ss]piel|[Ll]ern|[Aa]rbeit)['’]s([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2e es?3
+(^|[^a-zA-Zà-ÿÀ-ß])([Hh]ab|[Gg]eh|[Kk]omm|[Mm]ach|[Ss]eh|[Ff]ind|[Ss]ag|[Gg]laub|[Ww]erd|[Hh]ätt|[Ww]ürd|[Mm]öcht|[Kk]önnt|[Bb]leib|[Dd]enk|[Hh]ör|[Nn]ehm|[Bb]rauch|[Ww]ünsch|[Ff]reu|[Ll]ieb|[Mm]ein|[Ww]art|[Ss]chätz|[Tt]rink|[Ss]chlaf|[Ss]piel|[Ll]ern|[Aa]rbeit)['’]([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2e?3
 (^|[^a-zA-Zà-ÿÀ-ß])([Gg]eht|[Gg]ibt|[Ii]st|[Ww]ar|[Hh]at|[Tt]ut|[Kk]lappt|[Mm]acht|[Ll]äuft|[Gg]ing|[Gg]ab)['’]s([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 es?3
 (^|[^a-zA-Zà-ÿÀ-ß])Mir ist kalt([^a-zA-Zà-ÿÀ-ß]|$)

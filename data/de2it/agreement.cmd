@@ -35,6 +35,16 @@ KEYWORD("$SS$") {
     ACTION { #2 { GENDER = 1 NUMBER = 1 } }
   }
 }
+// So after a name the dictionary gives a gender ("Parigi" is feminine:
+// "Paris ist schön" is "Parigi è bella").
+KEYWORD("$NP$") {
+  MATCH(KWRD("$NP$") + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(KWRD("$NP$") + TYPE(BE) + TYPE(AA)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 } }
+  }
+}
 // A determiner before its noun takes the target noun's gender and number
 // ("quante ore", "molte persone"); a predicate adjective after the noun
 // agrees with it as well, since the determiner's match takes the noun
@@ -63,6 +73,17 @@ KEYWORD("$AI$") {
   }
   MATCH(KWRD("$AI$") + TYPE(SS)) {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  // So "alle" before another determiner ("alle diese Frauen" is "tutte
+  // queste donne").
+  MATCH(KWRD("$AI$") | WORD("alle","Alle") + TYPE(AI,AP) + TYPE(SS) + TYPE(BE) + TYPE(DD,XM) + TYPE(AA,XM)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #2 { GENDER = 3 NUMBER = 3 } #6 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$AI$") | WORD("alle","Alle") + TYPE(AI,AP) + TYPE(SS) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #2 { GENDER = 3 NUMBER = 3 } #5 { GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(KWRD("$AI$") | WORD("alle","Alle") + TYPE(AI,AP) + TYPE(SS)) {
+    ACTION { #1 { GENDER = 3 NUMBER = 3 } #2 { GENDER = 3 NUMBER = 3 } }
   }
 }
 // The indefinite article takes the target noun's gender as well: "eine

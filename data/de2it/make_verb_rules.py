@@ -476,9 +476,11 @@ def turned_rules():
         for negated in (True, False):
             for before, liker in subjects:
                 for thing in objects:
-                    if thing == ["TYPE(SS,NP)"] and not negated and before == ['WORD("er")']:
-                        # "er" before a bare noun: translation-f.cmd turns the
-                        # clause and gives the noun its article.
+                    if thing == ["TYPE(SS,NP)"] and not negated \
+                            and before in (['WORD("er")'], ['WORD("du")'], ['WORD("ihr")']):
+                        # "er", "du" or "ihr" before a bare noun:
+                        # translation-f.cmd turns the clause and gives the
+                        # noun its article.
                         thing = ["TYPE(NP)"]
                     items = before + ['KWRD("%s") | %s' % (keyword, forms)]
                     verb = len(items)
@@ -501,6 +503,9 @@ def turned_rules():
         # is "Ti piace il tè?").
         for german, liker in LIKING_PERSON:
             for thing in objects:
+                if thing == ["TYPE(SS,NP)"] and german in ("du", "ihr"):
+                    # So "du" and "ihr" asked before a bare noun.
+                    thing = ["TYPE(NP)"]
                 items = ['KWRD("%s") | %s' % (keyword, forms), 'WORD("%s")' % german] + thing
                 noun = len(items)
                 items.append(MARK)

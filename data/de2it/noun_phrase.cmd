@@ -84,6 +84,117 @@ KEYWORD("kleiner,schöner,billiger,schneller,langsamer,leichter,schwerer,einfache
     ACTION { #1 { GRADE = COMPARATIVE } }
   }
 }
+// "keiner", "einer" or "jeder" before a genitive plural names one of a
+// group, which Italian says with "di" and the group's article: "Keines
+// dieser Autos gehört mir" is "Nessuna di queste macchine mi appartiene",
+// "einer meiner Freunde" "uno dei miei amici", "eine der besten
+// Schülerinnen" "una delle migliori studentesse", "eine der schönsten
+// Städte" "una delle città più belle". The pronoun takes the
+// gender of the group's Italian noun, the phrase is singular.
+KEYWORD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") {
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("keiner","keines","keine","Keiner","Keines","Keine") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + WORD("besten") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 migliori $4" }
+      #1 { GRAMTYPE = AI TRANSLATION = "nessuno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("keiner","keines","keine","Keiner","Keines","Keine") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + WORD(DEGREES5,DEGREES6,DEGREES7) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $4 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "nessuno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = PLURAL GRADE = COMPARATIVE }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("einer","eines","eine","einen","einem","Einer","Eines","Eine") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + WORD("besten") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 migliori $4" }
+      #1 { GRAMTYPE = AI TRANSLATION = "uno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("einer","eines","eine","einen","einem","Einer","Eines","Eine") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + WORD(DEGREES5,DEGREES6,DEGREES7) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $4 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "uno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = PLURAL GRADE = COMPARATIVE }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("jeder","jedes","jede","jeden","jedem","Jeder","Jedes","Jede") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + WORD("besten") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 migliori $4" }
+      #1 { GRAMTYPE = AI TRANSLATION = "ognuno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("jeder","jedes","jede","jeden","jedem","Jeder","Jedes","Jede") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + WORD(DEGREES5,DEGREES6,DEGREES7) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $4 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "ognuno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = PLURAL GRADE = COMPARATIVE }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("keiner","keines","keine","Keiner","Keines","Keine") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + TYPE(AA) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $4 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "nessuno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = PLURAL }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("keiner","keines","keine","Keiner","Keines","Keine") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "nessuno" GENDER = 3 NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = PLURAL }
+      #3 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("einer","eines","eine","einen","einem","Einer","Eines","Eine") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + TYPE(AA) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $4 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "uno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = PLURAL }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("einer","eines","eine","einen","einem","Einer","Eines","Eine") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "uno" GENDER = 3 NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = PLURAL }
+      #3 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("jeder","jedes","jede","jeden","jedem","Jeder","Jedes","Jede") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + TYPE(AA) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $4 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "ognuno" GENDER = 4 NUMBER = SINGULAR }
+      #2 { GENDER = 4 NUMBER = PLURAL }
+      #3 { GENDER = 4 NUMBER = PLURAL }
+      #4 { NUMBER = PLURAL }
+    }
+  }
+  MATCH(KWRD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden,jedem") | WORD("jeder","jedes","jede","jeden","jedem","Jeder","Jedes","Jede") + WORD("dieser","meiner","deiner","seiner","ihrer","unserer","eurer","Ihrer","der","jener") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR TRANSLATION = "$1 di $2 $3" }
+      #1 { GRAMTYPE = AI TRANSLATION = "ognuno" GENDER = 3 NUMBER = SINGULAR }
+      #2 { GENDER = 3 NUMBER = PLURAL }
+      #3 { NUMBER = PLURAL }
+    }
+  }
+}
 KEYWORD("$AA$") {
   MATCH(WORD("dem","einem","einen","meinem","deinem","seinem","ihrem","unserem","eurem","Ihrem","diesem","jedem","keinem") + KWRD("$AA$") | WORD("erste","ersten","erster","erstes","erstem","zweite","zweiten","zweiter","zweites","zweitem","dritte","dritten","dritter","drittes","drittem","vierte","vierten","vierter","viertes","fünfte","fünften","fünfter","fünftes","letzte","letzten","letzter","letztes","letztem","einzige","einzigen","einziger","einziges","nächsten","nächste","nächstem") + TYPE(SS)) {
     PHRASE {
@@ -408,6 +519,14 @@ KEYWORD("entfernt") {
 // after it, is "migliore" with the article's number: "Sie ist die Beste" is
 // "Lei è la migliore", "Wir sind die Besten" "Siamo i migliori".
 KEYWORD("Beste,Besten,beste,besten") {
+  // A genitive after it names the group, "di" ("Er ist der Beste der
+  // Klasse" is "Lui è il migliore della classe").
+  MATCH(WORD("die","den") + KWRD("Beste") | WORD("Besten","besten") + WORD("der","des") + TYPE(SS)) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { TRANSLATION = "migliore" NUMBER = PLURAL } #3 { INSERT = "von" } }
+  }
+  MATCH(WORD("der","die","das","dem") + KWRD("Beste") | WORD("Beste","beste") + WORD("der","des") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "migliore" } #3 { INSERT = "von" } }
+  }
   MATCH(WORD("die","den") + KWRD("Beste") | WORD("Besten","besten") + WORD(".","!","?",",",";","von","in","im","aus","unter","und")) {
     ACTION { #1 { NUMBER = PLURAL } #2 { TRANSLATION = "migliore" NUMBER = PLURAL } }
   }

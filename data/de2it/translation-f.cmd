@@ -12,7 +12,15 @@
 // famiglia"). A verb form that is also the infinitive is the third person
 // of the noun's number there ("Katzen haben Fisch gegessen" is "I gatti
 // hanno mangiato pesce").
+// A city (or an island or a country Italian names without an article)
+// opening the sentence is a name, not a generic noun, and feminine as
+// Italian takes a city: "Berlin ist groß" is "Berlino è grande", "Paris
+// ist schön" "Parigi è bella" (agreement.cmd).
+DEFINE(BARENAMES, "Rom,Wien,Neapel,Venedig,Florenz,Mailand,Turin,Genua,Lissabon,London,Paris,Lyon,Sevilla,München,Köln,Berlin,Madrid,Barcelona,Brüssel,Prag,Warschau,Moskau,Athen,Bologna,Verona,Palermo,Hamburg,Frankfurt,Stuttgart,Düsseldorf,Dresden,Leipzig,Nürnberg,Zürich,Genf,Bern,Salzburg,Innsbruck,Bozen,Trient,Triest,Padua,Mantua,Siena,Pisa,Bari,Catania,Jerusalem,Mekka,Kairo,Istanbul,Sankt Petersburg,Budapest,Bukarest,Belgrad,Kopenhagen,Stockholm,Basel,Peking,Tokio,Neu-Delhi,Malta,Zypern,Singapur,Israel,Kuba,Haiti,Monaco,Andorra,Taiwan")
 KEYWORD("$XX$") {
+  MATCH(KWRD("$XX$") + WORD(BARENAMES) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { GRAMTYPE = NP GENDER = FEMALE NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "der" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
@@ -252,9 +260,35 @@ KEYWORD("liebe,lieben") {
 // with the definite article, the noun being the subject of "piacere" or
 // "mancare" and the subject "er" its dative clitic ("Er mag Hunde" is "Gli
 // piacciono i cani", "Er vermisst Schnee" "Gli manca la neve"). The
-// turned-verb phrases leave this shape to these rules. ("ich" is not here:
-// the verb would keep its first person.)
+// turned-verb phrases leave this shape to these rules; so for "du" and
+// "ihr", in a statement and in a question, whose dative clitic goes in
+// before the verb ("Magst du Kaffee?" is "Ti piace il caffè?"). ("ich" and
+// "wir" are not here: the verb would keep their person.)
 KEYWORD("mögen,vermissen") {
+  MATCH(WORD("du") + KWRD("mögen") | WORD("magst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #2 { INSERT = "dir" GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("mögen") | WORD("magst") + WORD("du") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "dir" GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #2 { INSERT = "dir" GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisst") + WORD("du") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "dir" GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mögt") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #2 { INSERT = "euch" GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("mögen") | WORD("mögt") + WORD("ihr") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "euch" GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE } #2 { INSERT = "euch" GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("vermissen") | WORD("vermisst") + WORD("ihr") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "euch" GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
   MATCH(WORD("er") + KWRD("mögen") | WORD("mag") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
   }
@@ -663,5 +697,38 @@ KEYWORD("nach") {
   }
   MATCH(WORD("frage","fragst","fragt","fragen","fragte","fragten","fragtest") + TYPE(OD,OO,DD) + KWRD("nach") + TYPE(RD,RI,AP,AI)) {
     ACTION { #3 { DELETE = TRUE } }
+  }
+}
+// "schmecken" with an adjective says how a thing tastes, which Italian
+// says with "essere" and the adjective ("Die Suppe schmeckt gut" is "La
+// zuppa è buona", "Das schmeckt sehr lecker" "È molto buono"); with
+// "nach" it is "sapere di" ("Der Wein schmeckt nach Holz" is "Il vino sa
+// di legno"). With a dative it stays "piacere" (the dictionary's entry).
+KEYWORD("schmecken") {
+  MATCH(KWRD("schmecken") | WORD("schmeckt","schmecken","schmeckte","schmeckten","schmecke","schmeckst") + TYPE(DD,XM) + WORD("gut","lecker","besser","schlecht","schlechter","toll","super","wunderbar","komisch","seltsam","bitter","süß","salzig","sauer","scharf","fade","frisch","köstlich","himmlisch","furchtbar","schrecklich")) {
+    ACTION { #1 { GRAMTYPE = BE TRANSLATION = "essere" } #3 { GRAMTYPE = AA } }
+  }
+  MATCH(KWRD("schmecken") | WORD("schmeckt","schmecken","schmeckte","schmeckten","schmecke","schmeckst") + WORD("gut","lecker","besser","schlecht","schlechter","toll","super","wunderbar","komisch","seltsam","bitter","süß","salzig","sauer","scharf","fade","frisch","köstlich","himmlisch","furchtbar","schrecklich")) {
+    ACTION { #1 { GRAMTYPE = BE TRANSLATION = "essere" } #2 { GRAMTYPE = AA } }
+  }
+  MATCH(KWRD("schmecken") | WORD("schmeckt","schmecken","schmeckte","schmeckten","schmecke","schmeckst") + WORD("nach")) {
+    ACTION { #1 { TRANSLATION = "sapere" } #2 { TRANSLATION = "di" } }
+  }
+}
+// "etwas" or "nichts" before an adjective written as a noun ("etwas
+// Neues", "nichts Besonderes") is "qualcosa di" or "niente di" and the
+// adjective ("Ich habe etwas Neues gelernt" is "Ho imparato qualcosa di
+// nuovo", "Es gibt nichts Besseres" "Non c'è niente di meglio").
+KEYWORD("etwas,nichts") {
+  MATCH(KWRD("etwas,nichts") | WORD("etwas","nichts","Etwas","Nichts") + SUFFIX("es") | FUPR(S) | TYPE(AA,XM,SS)) {
+    ACTION { #2 { INSERT = "von" GRAMTYPE = AA GENDER = MALE NUMBER = SINGULAR } }
+  }
+}
+// "genauso" or "ebenso" before an adjective and "wie" compare as equal:
+// the adjective and "quanto" ("Sie ist genauso alt wie ich" is "Lei è
+// vecchia quanto me").
+KEYWORD("genauso,ebenso") {
+  MATCH(KWRD("genauso,ebenso") | WORD("genauso","ebenso","Genauso","Ebenso") + TYPE(AA,XM) + WORD("wie")) {
+    ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "quanto" } }
   }
 }

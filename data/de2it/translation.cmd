@@ -112,6 +112,21 @@ KEYWORD("was,wie viel,wieviel") {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "quanto è costato$5" } }
   }
 }
+// "Das" or "Dies" opening a statement right before its verb is the
+// subject, the demonstrative pronoun "questo", not an article: "Das
+// bedeutet nichts" is "Questo non significa niente", "Das gehört nicht
+// zu meinen Aufgaben" "Questo non fa parte ...". A subject pronoun or a
+// noun after the verb makes "Das" its object, which other rules take
+// ("Das weiß ich nicht" is "Non lo so"), so the word after the verb is one
+// that no subject is.
+KEYWORD("das,dies") {
+  MATCH(KWRD("das") | WORD("Das") + TYPE(VT,VI,VR,HT,HI) + TYPE(DD,AI,XM,NU,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "questo" } }
+  }
+  MATCH(KWRD("dies") | WORD("Dies") + TYPE(VT,VI,VR,HT,HI) + TYPE(DD,AI,XM,NU,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "questo" } }
+  }
+}
 // "Das" opening a perfect before the auxiliary and its subject pronoun is
 // the object, "lo" before the auxiliary ("Das habe ich nicht gesagt" is
 // "Non l'ho detto"); the pronoun names the verb's person and is left to
@@ -229,6 +244,16 @@ KEYWORD("$AA$") {
 // possessive are the husband and the wife.
 DEFINE(RELATIVES, "Vater,Mutter,Bruder,Schwester,Sohn,Tochter,Mann,Frau,Ehemann,Ehefrau,Onkel,Tante,Großvater,Großmutter,Opa,Oma,Enkel,Enkelin,Cousin,Cousine,Neffe,Nichte,Schwager,Schwägerin,Schwiegervater,Schwiegermutter")
 KEYWORD("$AP$") {
+  // "mein" and its noun after a comma closing the sentence call to someone,
+  // which Italian says with the possessive after the noun and no article:
+  // "Wie geht's, mein Freund?" is "Come va, amico mio?", "Komm her, mein
+  // Sohn!" "Vieni qua, figlio mio!".
+  MATCH(FIND(",") + KWRD("$AP$") | WORD("mein","meine") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 TRANSLATION = "$1 $3 $2$4" }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(KWRD("$AP$") + WORD("Brüder","Schwestern","Söhne","Töchter","Väter","Mütter","Tanten","Männer","Frauen","Cousins","Cousinen","Neffen","Nichten","Enkelinnen","Brüdern","Söhnen","Töchtern","Vätern","Müttern","Männern","Onkeln","Enkeln")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 INSERT = "der" }

@@ -2766,7 +2766,7 @@ KEYWORD("mögen") {
   MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -2778,7 +2778,7 @@ KEYWORD("mögen") {
   MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -2808,7 +2808,7 @@ KEYWORD("mögen") {
   MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("du") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("du") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("du") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -2820,7 +2820,7 @@ KEYWORD("mögen") {
   MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihr") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihr") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("ihr") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(KWRD("mögen") | WORD("mag","magst","mögen","mögt") + WORD("er") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -3092,7 +3092,7 @@ KEYWORD("vermissen") {
   MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -3104,7 +3104,7 @@ KEYWORD("vermissen") {
   MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -3134,7 +3134,7 @@ KEYWORD("vermissen") {
   MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("du") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("du") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("du") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ti $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("wir") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -3146,7 +3146,7 @@ KEYWORD("vermissen") {
   MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihr") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $1 $3 $4$5" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihr") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("ihr") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "vi $1 $3$4" } #1 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + WORD("er") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {

@@ -1951,6 +1951,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "i" before a generic plural reads back as "die", which German
     // leaves out there.
     {"It2De", "Gli mancano i gatti."},
+    // German says the elided "geh'" in full when it reads Italian.
+    {"It2De", "Vado adesso a casa."},
+    // Italian "uno dei" reads back as "einen von", not the genitive.
+    {"It2De", "Uno dei miei amici abita a Roma."},
+    // Italian "la" before a thing liked in general reads back as "die".
+    {"It2De", "Ti piace la pizza?"},
+    // German writes "beste" with a small letter when it reads Italian.
+    {"It2De", "Lui è il migliore del mondo."},
+    // Italian "è buona" of food reads back as "ist gut", not "schmeckt".
+    {"It2De", "La zuppa è molto buona."},
+    // Italian "qualcosa di" and an adjective reads back word by word.
+    {"It2De", "Vorrei qualcosa di speciale."},
+    // Italian "quanto" after an adjective reads back as the question word.
+    {"It2De", "Lui gioca bene quanto te."},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
