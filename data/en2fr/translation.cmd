@@ -321,6 +321,15 @@ KEYWORD("$AI$") {
       #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
     }
   }
+  // A plural after the offer is named in part as well ("Would you like
+  // some cookies?" is "Tu voudrais des biscuits ?"): the article that the
+  // offer puts before its noun becomes "des".
+  MATCH(WORD("would you like,Would you like") + KWRD("$AI$") | WORD("some") + TYPE(SS) | SUFFIX("s")) {
+    ACTION {
+      #2 { DELETE = TRUE }
+      #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(TYPE(VT,JT,PT,HT) + WORD("me,him,her,us,them") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
     ACTION {
       #3 { DELETE = TRUE }

@@ -1951,6 +1951,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Parfois les enfants pleurent."},
     // French "voudrais" in an offer reads into English as "want", not "like".
     {"Fr2En", "Tu voudrais du lait?"},
+    {"Fr2En", "Tu voudrais des pommes?"},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
