@@ -1900,6 +1900,7 @@ KEYWORD("should") {
 // door" "N'ouvre pas la porte"), not the form the verb takes after a
 // subject.
 DEFINE(DONTVERB, "VT,VI,YF,XG,ZI")
+DEFINE(TOPERSONVERB, "talk,speak,lie,write,reply,listen")
 KEYWORD("do") {
   MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("anything,anyone,anybody")) {
     ACTION { #3 { NUMBER = 3 } }
@@ -1910,6 +1911,37 @@ KEYWORD("do") {
   // va pas à l'école").
   MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("to") + TYPE(VT,VI,VR,YF,XG,ZI,BE)) {
     ACTION { #3 { NUMBER = 3 } }
+  }
+  // A verb whose person spoken to follows "to" takes that person as the
+  // indirect pronoun before it ("Don't lie to me" is "Ne me mens pas",
+  // "Don't talk to them" "Ne leur parle pas").
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(TOPERSONVERB) + WORD("to") + WORD("me")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne me $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(TOPERSONVERB) + WORD("to") + WORD("us")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne nous $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(TOPERSONVERB) + WORD("to") + WORD("him,her")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne lui $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(TOPERSONVERB) + WORD("to") + WORD("them")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne leur $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
   }
   MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("to") + WORD("me,him,her,us,them,you,it")) {
     ACTION { #3 { NUMBER = 3 } }

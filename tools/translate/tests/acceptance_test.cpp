@@ -1952,6 +1952,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "voudrais" in an offer reads into English as "want", not "like".
     {"Fr2En", "Tu voudrais du lait?"},
     {"Fr2En", "Tu voudrais des pommes?"},
+    // French "mentir" reads into English without the "to" of the one lied to.
+    {"Fr2En", "Ne nous mens pas."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
