@@ -1954,6 +1954,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Tu voudrais des pommes?"},
     // French "mentir" reads into English without the "to" of the one lied to.
     {"Fr2En", "Ne nous mens pas."},
+    // The French compound past reads into English as the simple past ("We saw them").
+    {"Fr2En", "Nous les avons vus."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
