@@ -1956,6 +1956,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ne nous mens pas."},
     // The French compound past reads into English as the simple past ("We saw them").
     {"Fr2En", "Nous les avons vus."},
+    // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
+    {"Fr2En", "Je veux quelque chose d'autre."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
