@@ -1958,6 +1958,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous les avons vus."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
+    // French "mauvais" reads into English as "bad", not "wrong", and the compound
+    // past as the perfect.
+    {"Fr2En", "Elle a pris le mauvais train."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
