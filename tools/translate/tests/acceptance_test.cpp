@@ -1961,6 +1961,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
     // past as the perfect.
     {"Fr2En", "Elle a pris le mauvais train."},
+    // French "aimer" of a person reads into English as "love", an adverb after
+    // the verb stays after it.
+    {"Fr2En", "Nous les aimons vraiment."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
