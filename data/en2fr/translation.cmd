@@ -1895,6 +1895,20 @@ KEYWORD("should") {
     }
   }
 }
+// "being" after a preposition is the infinitive "être" ("afraid of being
+// alone" is "peur d'être seul", "sorry for being late" "désolé d'être en
+// retard"), never the participle "étant".
+KEYWORD("being") {
+  MATCH(WORD("for") + KWRD("being")) {
+    ACTION {
+      #1 { TRANSLATION = "de" }
+      #2 { TRANSLATION = "être" MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("of,about,without,before,at,on,in,from") + KWRD("being")) {
+    ACTION { #2 { TRANSLATION = "être" MODE = INFINITIVE } }
+  }
+}
 // "Do not" opening a sentence before a verb is the negated imperative of
 // the familiar person ("Don't run" is "Ne cours pas", "Don't open the
 // door" "N'ouvre pas la porte"), not the form the verb takes after a
