@@ -547,6 +547,10 @@ KEYWORD("let") {
 // hug" is "Donne-moi un câlin", not "Donne m'un câlin"). "Let" is not one:
 // its word entries move the object pronoun of the verb after it ("Let me
 // give you a hint" is "Laisse-moi te donner une piste").
+// A verb of telling or asking opening the sentence, its person and "to"
+// before an infinitive: the infinitive follows "de" ("Tell her to wait" is
+// "Dis-lui d'attendre").
+DEFINE(TELLTOVERB, "Tell,Ask,Remind,Advise,Warn,Allow,Order")
 DEFINE(IMPERATIVEVERB, "Give,Tell,Show,Help,Call,Bring,Send,Pass,Leave,Hand,Wait,Follow,Excuse,Forgive,Teach,Ask,Take,Lend,Buy,Get,Find,Write,Remind,Trust,Believe,Kiss,Hold,Hug,Answer,Wake,Save,Protect,Meet,Watch,Promise,Pay,Read,Sing,Make,Fetch,Hear,Warn,Accompany,Phone,Visit,Understand,Forget,Prepare,Cook,Serve,Introduce,Say,Do,Put,Open,Close,Eat,Drink,Try,Keep,Wash,Use,Finish,Repeat,Explain,Sell,Throw,Catch,Stop,Fix,Check")
 // "leave" and an object pronoun before "alone" asks for peace, not
 // solitude: "alone" is "tranquille", agreeing with the pronoun ("Leave me
@@ -640,6 +644,13 @@ KEYWORD("me") {
       #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD(TELLTOVERB) + KWRD("me") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi de $4" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -654,6 +665,13 @@ KEYWORD("us") {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - nous" }
       #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(TELLTOVERB) + KWRD("us") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous de $4" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("us")) {
@@ -684,6 +702,13 @@ KEYWORD("him") {
       #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD(TELLTOVERB) + KWRD("him") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui de $4" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(GIVINGVERB) + KWRD("him")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -700,6 +725,13 @@ KEYWORD("him") {
   }
 }
 KEYWORD("her") {
+  MATCH(WORD(TELLTOVERB) + KWRD("her") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui de $4" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(GIVINGVERB) + KWRD("her")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -785,6 +817,13 @@ KEYWORD("them") {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-leur" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(TELLTOVERB) + KWRD("them") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - leur de $4" }
       #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
