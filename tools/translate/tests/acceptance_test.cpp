@@ -1969,6 +1969,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Je suis fatigué d'être seul."},
     // French "arrêter de" reads into English as "quit", the compound past as the perfect.
     {"Fr2En", "Il a arrêté de fumer."},
+    // French "ne pas aller" of a thing reads into English word for word ("didn't go"),
+    // not as "be wrong".
+    {"Fr2En", "Quelque chose n'allait pas."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
