@@ -1386,6 +1386,20 @@ KEYWORD("be") {
       #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
     }
   }
+  // A name before the gerund the same ("Is Tom sleeping?" is "Est-ce que
+  // Tom dort ?").
+  MATCH(KWRD("be") | WORD("Is") + TYPE(NP) + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was") + TYPE(NP) + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   // "Is it", "was it" opening a question before an adjective, an adverb or
   // a noun phrase ask with "c'est" in the order of a statement ("Is it
   // far?" is "C'est loin ?", "Was it a lie?" "C'était un mensonge ?"), as

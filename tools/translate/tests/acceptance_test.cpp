@@ -1972,6 +1972,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "ne pas aller" of a thing reads into English word for word ("didn't go"),
     // not as "be wrong".
     {"Fr2En", "Quelque chose n'allait pas."},
+    // A French question of the simple present reads into English with "does",
+    // not the progressive.
+    {"Fr2En", "Est-ce que Tom lit un livre?"},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
