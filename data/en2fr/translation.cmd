@@ -1962,6 +1962,14 @@ KEYWORD("being") {
     ACTION { #2 { TRANSLATION = "être" MODE = INFINITIVE } }
   }
 }
+// "one" before a singular noun, or an adjective and its noun, counts it as
+// the indefinite article does and takes its gender ("one hour" is "une
+// heure", "one good reason" "une bonne raison").
+KEYWORD("one") {
+  MATCH(KWRD("one") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = RI } }
+  }
+}
 // "Do not" opening a sentence before a verb is the negated imperative of
 // the familiar person ("Don't run" is "Ne cours pas", "Don't open the
 // door" "N'ouvre pas la porte"), not the form the verb takes after a

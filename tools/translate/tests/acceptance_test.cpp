@@ -1975,6 +1975,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French question of the simple present reads into English with "does",
     // not the progressive.
     {"Fr2En", "Est-ce que Tom lit un livre?"},
+    // French "une" before a noun reads into English as the article "a", not "one".
+    {"Fr2En", "Donne-moi une bonne raison."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
