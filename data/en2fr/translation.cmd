@@ -354,6 +354,7 @@ KEYWORD("$AI$") {
 // ("aide-les") ("Please eat some cake" is "S'il te plaît mange un peu de
 // gâteau").
 DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
+DEFINE(PLEASEGIVE, "give,send,show,tell,explain,bring,lend,pass,hand,read,return,teach,write,sell")
 DEFINE(INDIRECTVERB, "tell,give,show,send,write,ask,answer,lend,say,speak,talk")
 KEYWORD("please") {
   // "Please do not" before a verb is the negated imperative of the familiar
@@ -419,6 +420,25 @@ KEYWORD("please") {
   }
   MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
     ACTION { #1 { GRAMTYPE = DD } }
+  }
+  // A thing given, told or shown "to me" after "Please" and the imperative:
+  // "moi" joins the verb before the thing ("Please explain the rule to me"
+  // is "S'il te plaît explique-moi la règle", "Please send it to me"
+  // "S'il te plaît envoie-le-moi").
+  MATCH(KWRD("please") | WORD("Please") + WORD(PLEASEGIVE) + TYPE(RD,RI,AP) + TYPE(SS) + WORD("to") + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - moi $3 $4" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD(PLEASEGIVE) + WORD("it") + WORD("to") + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - le-moi" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
   }
   // "leave" and a pronoun before "alone" ask for peace: "tranquille"
   // ("Please leave me alone" is "S'il te plaît laisse-moi tranquille").
