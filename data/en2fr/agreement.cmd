@@ -88,3 +88,17 @@ KEYWORD("another,Another") {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
 }
+// A direct object pronoun that French puts before "avoir" makes the
+// participle agree with it ("I have seen them" is "Je les ai vus", "I saw
+// her" "Je ne l'ai pas vue").
+DEFINE(OBJECTPAST, "PT,JT,UC")
+KEYWORD("them") {
+  MATCH(WORD("have,has,had") + TYPE(OBJECTPAST) + KWRD("them")) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+}
+KEYWORD("her") {
+  MATCH(WORD("have,has,had") + TYPE(OBJECTPAST) + KWRD("her")) {
+    ACTION { #2 { GENDER = FEMALE } }
+  }
+}

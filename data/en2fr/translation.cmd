@@ -5,7 +5,7 @@
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age, and "same", stay before their noun in French ("a beautiful house" is "une belle maison", "the next train" "le prochain train").
-DEFINE(PRENOMINAL, "next,last,best,worst,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same,real")
+DEFINE(PRENOMINAL, "next,last,best,worst,wrong,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same,real")
 // The everyday comparatives in -er, which the reduction reads back to their
 // adjective, are "plus" and the adjective ("She is taller than me" is "Elle
 // est plus grande que moi"); before a noun they take its place as the
@@ -321,6 +321,15 @@ KEYWORD("$AI$") {
       #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
     }
   }
+  // A plural after the offer is named in part as well ("Would you like
+  // some cookies?" is "Tu voudrais des biscuits ?"): the article that the
+  // offer puts before its noun becomes "des".
+  MATCH(WORD("would you like,Would you like") + KWRD("$AI$") | WORD("some") + TYPE(SS) | SUFFIX("s")) {
+    ACTION {
+      #2 { DELETE = TRUE }
+      #3 { INSERT = "the;of" GENDER = 3 NUMBER = 3 }
+    }
+  }
   MATCH(TYPE(VT,JT,PT,HT) + WORD("me,him,her,us,them") + KWRD("$AI$") | WORD("some") + TYPE(SS) | WORD(MASSNOUN)) {
     ACTION {
       #3 { DELETE = TRUE }
@@ -345,6 +354,7 @@ KEYWORD("$AI$") {
 // ("aide-les") ("Please eat some cake" is "S'il te plaît mange un peu de
 // gâteau").
 DEFINE(PLEASEVERB, "VT,VI,VR,YF,XG,ZI,BE")
+DEFINE(PLEASEGIVE, "give,send,show,tell,explain,bring,lend,pass,hand,read,return,teach,write,sell")
 DEFINE(INDIRECTVERB, "tell,give,show,send,write,ask,answer,lend,say,speak,talk")
 KEYWORD("please") {
   // "Please do not" before a verb is the negated imperative of the familiar
@@ -410,6 +420,25 @@ KEYWORD("please") {
   }
   MATCH(KWRD("please") | WORD("Please") + WORD("do,don't,does,did")) {
     ACTION { #1 { GRAMTYPE = DD } }
+  }
+  // A thing given, told or shown "to me" after "Please" and the imperative:
+  // "moi" joins the verb before the thing ("Please explain the rule to me"
+  // is "S'il te plaît explique-moi la règle", "Please send it to me"
+  // "S'il te plaît envoie-le-moi").
+  MATCH(KWRD("please") | WORD("Please") + WORD(PLEASEGIVE) + TYPE(RD,RI,AP) + TYPE(SS) + WORD("to") + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - moi $3 $4" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GENDER = 4 NUMBER = 4 }
+    }
+  }
+  MATCH(KWRD("please") | WORD("Please") + WORD(PLEASEGIVE) + WORD("it") + WORD("to") + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "s'il te plaît $2 - le-moi" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
   }
   // "leave" and a pronoun before "alone" ask for peace: "tranquille"
   // ("Please leave me alone" is "S'il te plaît laisse-moi tranquille").
@@ -538,6 +567,10 @@ KEYWORD("let") {
 // hug" is "Donne-moi un câlin", not "Donne m'un câlin"). "Let" is not one:
 // its word entries move the object pronoun of the verb after it ("Let me
 // give you a hint" is "Laisse-moi te donner une piste").
+// A verb of telling or asking opening the sentence, its person and "to"
+// before an infinitive: the infinitive follows "de" ("Tell her to wait" is
+// "Dis-lui d'attendre").
+DEFINE(TELLTOVERB, "Tell,Ask,Remind,Advise,Warn,Allow,Order")
 DEFINE(IMPERATIVEVERB, "Give,Tell,Show,Help,Call,Bring,Send,Pass,Leave,Hand,Wait,Follow,Excuse,Forgive,Teach,Ask,Take,Lend,Buy,Get,Find,Write,Remind,Trust,Believe,Kiss,Hold,Hug,Answer,Wake,Save,Protect,Meet,Watch,Promise,Pay,Read,Sing,Make,Fetch,Hear,Warn,Accompany,Phone,Visit,Understand,Forget,Prepare,Cook,Serve,Introduce,Say,Do,Put,Open,Close,Eat,Drink,Try,Keep,Wash,Use,Finish,Repeat,Explain,Sell,Throw,Catch,Stop,Fix,Check")
 // "leave" and an object pronoun before "alone" asks for peace, not
 // solitude: "alone" is "tranquille", agreeing with the pronoun ("Leave me
@@ -631,6 +664,13 @@ KEYWORD("me") {
       #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD(TELLTOVERB) + KWRD("me") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - moi de $4" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("me")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -645,6 +685,13 @@ KEYWORD("us") {
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - nous" }
       #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(TELLTOVERB) + KWRD("us") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - nous de $4" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
   MATCH(WORD(IMPERATIVEVERB) + KWRD("us")) {
@@ -675,6 +722,13 @@ KEYWORD("him") {
       #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD(TELLTOVERB) + KWRD("him") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui de $4" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(GIVINGVERB) + KWRD("him")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -691,6 +745,13 @@ KEYWORD("him") {
   }
 }
 KEYWORD("her") {
+  MATCH(WORD(TELLTOVERB) + KWRD("her") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - lui de $4" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(GIVINGVERB) + KWRD("her")) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -776,6 +837,13 @@ KEYWORD("them") {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
       #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - les-leur" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(TELLTOVERB) + KWRD("them") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - leur de $4" }
       #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
     }
   }
@@ -1338,6 +1406,20 @@ KEYWORD("be") {
       #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = 3 }
     }
   }
+  // A name before the gerund the same ("Is Tom sleeping?" is "Est-ce que
+  // Tom dort ?").
+  MATCH(KWRD("be") | WORD("Is") + TYPE(NP) + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3" }
+      #3 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("be") | WORD("Was") + TYPE(NP) + TYPE(GERUNDS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "est-ce que $2 $3" }
+      #3 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   // "Is it", "was it" opening a question before an adjective, an adverb or
   // a noun phrase ask with "c'est" in the order of a statement ("Is it
   // far?" is "C'est loin ?", "Was it a lie?" "C'était un mensonge ?"), as
@@ -1886,11 +1968,34 @@ KEYWORD("should") {
     }
   }
 }
+// "being" after a preposition is the infinitive "être" ("afraid of being
+// alone" is "peur d'être seul", "sorry for being late" "désolé d'être en
+// retard"), never the participle "étant".
+KEYWORD("being") {
+  MATCH(WORD("for") + KWRD("being")) {
+    ACTION {
+      #1 { TRANSLATION = "de" }
+      #2 { TRANSLATION = "être" MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("of,about,without,before,at,on,in,from") + KWRD("being")) {
+    ACTION { #2 { TRANSLATION = "être" MODE = INFINITIVE } }
+  }
+}
+// "one" before a singular noun, or an adjective and its noun, counts it as
+// the indefinite article does and takes its gender ("one hour" is "une
+// heure", "one good reason" "une bonne raison").
+KEYWORD("one") {
+  MATCH(KWRD("one") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = RI } }
+  }
+}
 // "Do not" opening a sentence before a verb is the negated imperative of
 // the familiar person ("Don't run" is "Ne cours pas", "Don't open the
 // door" "N'ouvre pas la porte"), not the form the verb takes after a
 // subject.
 DEFINE(DONTVERB, "VT,VI,YF,XG,ZI")
+DEFINE(TOPERSONVERB, "talk,speak,lie,write,reply,listen")
 KEYWORD("do") {
   MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("anything,anyone,anybody")) {
     ACTION { #3 { NUMBER = 3 } }
@@ -1901,6 +2006,37 @@ KEYWORD("do") {
   // va pas à l'école").
   MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("to") + TYPE(VT,VI,VR,YF,XG,ZI,BE)) {
     ACTION { #3 { NUMBER = 3 } }
+  }
+  // A verb whose person spoken to follows "to" takes that person as the
+  // indirect pronoun before it ("Don't lie to me" is "Ne me mens pas",
+  // "Don't talk to them" "Ne leur parle pas").
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(TOPERSONVERB) + WORD("to") + WORD("me")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne me $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(TOPERSONVERB) + WORD("to") + WORD("us")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne nous $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(TOPERSONVERB) + WORD("to") + WORD("him,her")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne lui $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(KWRD("do") | WORD("Do") + WORD("not") + WORD(TOPERSONVERB) + WORD("to") + WORD("them")) {
+    ACTION { #3 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne leur $3 pas" }
+      #3 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
   }
   MATCH(KWRD("do") | WORD("Do") + WORD("not") + TYPE(DONTVERB) + WORD("to") + WORD("me,him,her,us,them,you,it")) {
     ACTION { #3 { NUMBER = 3 } }

@@ -1980,6 +1980,32 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Parfois les enfants pleurent."},
     // French "voudrais" in an offer reads into English as "want", not "like".
     {"Fr2En", "Tu voudrais du lait?"},
+    {"Fr2En", "Tu voudrais des pommes?"},
+    // French "mentir" reads into English without the "to" of the one lied to.
+    {"Fr2En", "Ne nous mens pas."},
+    // The French compound past reads into English as the simple past ("We saw them").
+    {"Fr2En", "Nous les avons vus."},
+    // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
+    {"Fr2En", "Je veux quelque chose d'autre."},
+    // French "mauvais" reads into English as "bad", not "wrong", and the compound
+    // past as the perfect.
+    {"Fr2En", "Elle a pris le mauvais train."},
+    // French "aimer" of a person reads into English as "love", an adverb after
+    // the verb stays after it.
+    {"Fr2En", "Nous les aimons vraiment."},
+    // French "de" and an infinitive after an adjective reads into English as "to"
+    // and the infinitive, not "of" and the gerund.
+    {"Fr2En", "Je suis fatigué d'être seul."},
+    // French "arrêter de" reads into English as "quit", the compound past as the perfect.
+    {"Fr2En", "Il a arrêté de fumer."},
+    // French "ne pas aller" of a thing reads into English word for word ("didn't go"),
+    // not as "be wrong".
+    {"Fr2En", "Quelque chose n'allait pas."},
+    // A French question of the simple present reads into English with "does",
+    // not the progressive.
+    {"Fr2En", "Est-ce que Tom lit un livre?"},
+    // French "une" before a noun reads into English as the article "a", not "one".
+    {"Fr2En", "Donne-moi une bonne raison."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
