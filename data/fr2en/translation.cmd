@@ -2409,6 +2409,63 @@ KEYWORD("plus") {
     ACTION { #4 { DELETE = TRUE } #8 { INSERT = "anymore" } }
   }
 }
+// "ne ... pas encore" says "not ... yet", "yet" at the end of the clause,
+// after the verb's complements ("Je n'ai pas encore lu ta lettre" is "I
+// haven't read your letter yet", "Je ne sais pas encore" "I don't know yet",
+// "Ce n'est pas encore prêt" "It isn't ready yet").
+DEFINE(NOTYETAUX, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,suis,es,est,sommes,êtes,sont,étais,était,étions,étiez,étaient")
+DEFINE(NOTYETNEXT, "PT,PI,VT,VI,AA")
+DEFINE(NOTYETPRONOUN, "me,m',te,t',se,s',nous,vous,le,la,l',les,lui,leur,y,en")
+KEYWORD("pas encore") {
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #6 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #7 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #8 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #6 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #7 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #8 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #9 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas encore") + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #4 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #5 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #6 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #7 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas encore") + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #5 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #6 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #7 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #8 { INSERT = "yet" } }
+  }
+}
 // A French subjunctive after "que" is the English indicative ("Il semble
 // qu'il pleuve" is "It seems that it rains").
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")

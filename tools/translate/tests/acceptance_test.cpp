@@ -1545,9 +1545,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
     {"En2Fr", "She's reading a book."},
-    // English "have not yet" reads into French without "ne" ("J'ai pas
-    // encore mangé").
-    {"En2Fr", "I haven't yet eaten."},
     // English "go back" reads into French as "revenir" ("Je reviens à la
     // maison"), not "rentrer".
     {"En2Fr", "I go back home."},
