@@ -1819,18 +1819,34 @@ KEYWORD("-") {
 // "avoir" with a state of the body or mind that English says with "be"
 // ("avoir peur", "avoir faim") takes the contracted "be" after a subject
 // pronoun, as "être" does ("Il a peur" is "He's afraid").
+// Asked without inversion it keeps the full verb, which English puts
+// first ("Tu as faim ?" is "Are you hungry?"). The compound past asked
+// without inversion asks with "did" and the plain verb, the irregular
+// participles too ("Tu as compris ?" is "Did you understand?").
 DEFINE(BESTATE, "avoir peur,avoir faim,avoir soif,avoir raison,avoir tort,avoir sommeil,avoir froid,avoir chaud,avoir honte")
 KEYWORD("je") {
+  MATCH(KWRD("je") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "I" } }
+  }
   MATCH(KWRD("je") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "I¤" } }
   }
 }
 KEYWORD("tu") {
+  MATCH(KWRD("tu") + WORD("as") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("tu") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "you" } }
+  }
   MATCH(KWRD("tu") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "you¤" } }
   }
 }
 KEYWORD("nous") {
+  MATCH(KWRD("nous") + WORD("avons") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $3?" } #3 { MODE = INFINITIVE } }
+  }
   // "nous" closing a clause after a preposition is its object ("Il vient
   // avec nous." is "He comes with us").
   MATCH(WORD("avec,pour,sans,chez,entre,contre,derrière,devant,après,avant,vers,par,sur,sous,parmi,comme") + KWRD("nous") + TYPE(GZ,XX)) {
@@ -1842,33 +1858,60 @@ KEYWORD("nous") {
   MATCH(KWRD("nous")|WORD("nous") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to us" } }
   }
+  MATCH(KWRD("nous") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "we" } }
+  }
   MATCH(KWRD("nous") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "we¤" } }
   }
 }
 KEYWORD("vous") {
+  MATCH(KWRD("vous") + WORD("avez") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $3?" } #3 { MODE = INFINITIVE } }
+  }
   MATCH(WORD("comment,Comment") + KWRD("vous") + WORD("appelez") + WORD("-") + WORD("vous")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what is your name" } }
   }
   MATCH(KWRD("vous")|WORD("vous") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to you" } }
   }
+  MATCH(KWRD("vous") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "you" } }
+  }
   MATCH(KWRD("vous") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "you¤" } }
   }
 }
 KEYWORD("ils") {
+  MATCH(KWRD("ils") + WORD("ont") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ils") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "they" } }
+  }
   MATCH(KWRD("ils") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "they¤" } }
   }
 }
 KEYWORD("elles") {
+  MATCH(KWRD("elles") + WORD("ont") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("elles") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "they" } }
+  }
   MATCH(KWRD("elles") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "they¤" } }
   }
 }
 DEFINE(ITADJECTIVE, "difficile,facile,important,nécessaire,possible,impossible,dangereux,interdit,inutile,utile,agréable,dur,normal,essentiel,amusant,intéressant,temps,trop tard,tard,bon,mauvais,triste,évident,clair,vrai,faux,rare,fréquent,courant,préférable,dommage,ennuyeux,inutile,urgent,sage,juste,simple,compliqué")
 KEYWORD("il") {
+  MATCH(KWRD("il") + WORD("a") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("il") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "he" } }
+  }
   MATCH(KWRD("il") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "he¤" } }
   }
@@ -1880,6 +1923,12 @@ KEYWORD("il") {
   }
 }
 KEYWORD("elle") {
+  MATCH(KWRD("elle") + WORD("a") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("elle") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "she" } }
+  }
   MATCH(KWRD("elle") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "she¤" } }
   }

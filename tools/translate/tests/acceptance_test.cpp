@@ -1826,6 +1826,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "the others" as a subject gives its verb the third person
     // singular ("Les autres m'attendit"), not yet the plural.
     {"En2Fr", "The others waited for me."},
+    // English "is he" opening a question reads into French by inversion
+    // ("A-t-il faim?"), not in the order of a statement.
+    {"En2Fr", "Is he hungry?"},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
