@@ -1863,8 +1863,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "ne ... qu'un" reads into English as "only ... a", not "only
     // one".
     {"Fr2En", "Je n'ai qu'un frère."},
-    // French "trop de" reads into English as "too many" before a mass noun.
-    {"Fr2En", "J'ai trop de travail."},
     // French "faire mieux de" reads into English word for word ("You'd do
     // better to study").
     {"Fr2En", "Tu ferais mieux d'étudier."},
