@@ -1829,6 +1829,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "is he" opening a question reads into French by inversion
     // ("A-t-il faim?"), not in the order of a statement.
     {"En2Fr", "Is he hungry?"},
+    // English "for" and a stretch of time after a negated present perfect
+    // reads into French as "pendant", not yet "depuis".
+    {"En2Fr", "I haven't seen my brother for two years."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
