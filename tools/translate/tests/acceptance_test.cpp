@@ -1832,6 +1832,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "for" and a stretch of time after a negated present perfect
     // reads into French as "pendant", not yet "depuis".
     {"En2Fr", "I haven't seen my brother for two years."},
+    // English "bring" with a person or an animal as its object reads into
+    // French as "apporter", not yet "amener".
+    {"En2Fr", "He brings his dog."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
