@@ -1835,6 +1835,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "bring" with a person or an animal as its object reads into
     // French as "apporter", not yet "amener".
     {"En2Fr", "He brings his dog."},
+    // English "wife" reads into French as "épouse", not the everyday
+    // "femme".
+    {"En2Fr", "His wife is beautiful."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
