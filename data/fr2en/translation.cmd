@@ -2515,6 +2515,90 @@ KEYWORD("pas encore") {
     ACTION { #4 { DELETE = TRUE } #8 { INSERT = "yet" } }
   }
 }
+// "ne ... pas du tout" says "not ... at all", "at all" at the end of the
+// clause, after the verb's complements ("Il ne parle pas du tout anglais"
+// is "He doesn't speak English at all", "Je n'ai pas du tout dormi" "I
+// haven't slept at all", "Je ne peux pas du tout nager" "I can't swim at
+// all").
+KEYWORD("pas de le tout") {
+  // "savoir" before an infinitive is "know how to" ("Je ne sais pas du tout
+  // nager" is "I don't know how to swim at all").
+  MATCH(WORD("ne,n'") + WORD("sais,sait,savons,savez,savent") + KWRD("pas de le tout") + TYPE(VT,VI,VR) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #4 { INSERT = "how to" } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #8 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #8 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #9 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #4 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #8 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #4 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #8 { INSERT = "at all" } }
+  }
+}
 // A French subjunctive after "que" is the English indicative ("Il semble
 // qu'il pleuve" is "It seems that it rains").
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")

@@ -1817,9 +1817,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "the more ..., the more ..." reads into French with the
     // article ("Le plus je lis"), not yet the bare "Plus ..., plus ...".
     {"En2Fr", "The more I read, the more I learn."},
-    // English "not at all" reads into French with a second "pas" ("n'est
-    // pas pas du tout").
-    {"En2Fr", "He isn't at all tired."},
     // English "have trouble" and a gerund reads into French word by word
     // ("J'ai problème dormir"), not yet as "avoir du mal à".
     {"En2Fr", "I have trouble sleeping."},
