@@ -1497,6 +1497,46 @@ KEYWORD(ETREPAST) {
   }
 }
 KEYWORD(ETREPRESENT) {
+  // A reflexive verb in the compound past asked by inversion asks with
+  // "did" and the plain verb, the reflexive pronoun left out ("Quand
+  // vous êtes-vous mariés ?" is "When did you get married?", "T'es-tu levé ?"
+  // "Did you get up?"); "il" keeps the impersonal "Que s'est-il passé ?".
+  MATCH(WORD("te,t'") + KWRD("es") + WORD("-") + WORD("tu") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you get married" } }
+  }
+  MATCH(WORD("te,t'") + KWRD("es") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("vous") + KWRD("êtes") + WORD("-") + WORD("vous") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you get married" } }
+  }
+  MATCH(WORD("vous") + KWRD("êtes") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("nous") + KWRD("sommes") + WORD("-") + WORD("nous") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we get married" } }
+  }
+  MATCH(WORD("nous") + KWRD("sommes") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("se,s'") + KWRD("est") + WORD("-") + WORD("elle") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she get married" } }
+  }
+  MATCH(WORD("se,s'") + KWRD("est") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("se,s'") + KWRD("sont") + WORD("-") + WORD("ils,elles") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they get married" } }
+  }
+  MATCH(WORD("se,s'") + KWRD("sont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("me,m'") + KWRD("suis") + WORD("-") + WORD("je") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did I get married" } }
+  }
+  MATCH(WORD("me,m'") + KWRD("suis") + WORD("-") + WORD("je") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did I $5" } #5 { MODE = INFINITIVE } }
+  }
   // "est-ce" asks "is it" ("Qui est-ce ?" is "Who is it?").
   MATCH(KWRD("est") + WORD("-") + WORD("ce")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "is it" } }
