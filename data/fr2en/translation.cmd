@@ -2639,6 +2639,13 @@ KEYWORD("pas de le tout") {
     ACTION { #4 { DELETE = TRUE } #8 { INSERT = "at all" } }
   }
 }
+// "un moment" before an adjective is the noun it qualifies, the adjective
+// first ("C'est un moment important" is "It's an important moment").
+KEYWORD("un moment") {
+  MATCH(KWRD("un moment") + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "a $2 moment" } }
+  }
+}
 // A French subjunctive after "que" is the English indicative ("Il semble
 // qu'il pleuve" is "It seems that it rains").
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
