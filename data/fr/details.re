@@ -806,3 +806,7 @@ de
 ?1?2 de ?3 ?4?5
 ([^ ]) , 
 ?1, 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+) encore([.,;:!?]|$)
+?1?2?3 pas encore ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )([a-zà-ÿ]+) pas ([a-zà-ÿ]+) pas du tout([.,;:!?]|$)
+?1?2?3 pas du tout ?4?5

@@ -1497,6 +1497,46 @@ KEYWORD(ETREPAST) {
   }
 }
 KEYWORD(ETREPRESENT) {
+  // A reflexive verb in the compound past asked by inversion asks with
+  // "did" and the plain verb, the reflexive pronoun left out ("Quand
+  // vous êtes-vous mariés ?" is "When did you get married?", "T'es-tu levé ?"
+  // "Did you get up?"); "il" keeps the impersonal "Que s'est-il passé ?".
+  MATCH(WORD("te,t'") + KWRD("es") + WORD("-") + WORD("tu") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you get married" } }
+  }
+  MATCH(WORD("te,t'") + KWRD("es") + WORD("-") + WORD("tu") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("vous") + KWRD("êtes") + WORD("-") + WORD("vous") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you get married" } }
+  }
+  MATCH(WORD("vous") + KWRD("êtes") + WORD("-") + WORD("vous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("nous") + KWRD("sommes") + WORD("-") + WORD("nous") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we get married" } }
+  }
+  MATCH(WORD("nous") + KWRD("sommes") + WORD("-") + WORD("nous") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("se,s'") + KWRD("est") + WORD("-") + WORD("elle") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she get married" } }
+  }
+  MATCH(WORD("se,s'") + KWRD("est") + WORD("-") + WORD("elle") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("se,s'") + KWRD("sont") + WORD("-") + WORD("ils,elles") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they get married" } }
+  }
+  MATCH(WORD("se,s'") + KWRD("sont") + WORD("-") + WORD("ils,elles") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $5" } #5 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("me,m'") + KWRD("suis") + WORD("-") + WORD("je") + WORD("marié,mariée,mariés,mariées")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did I get married" } }
+  }
+  MATCH(WORD("me,m'") + KWRD("suis") + WORD("-") + WORD("je") + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did I $5" } #5 { MODE = INFINITIVE } }
+  }
   // "est-ce" asks "is it" ("Qui est-ce ?" is "Who is it?").
   MATCH(KWRD("est") + WORD("-") + WORD("ce")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "is it" } }
@@ -1819,18 +1859,34 @@ KEYWORD("-") {
 // "avoir" with a state of the body or mind that English says with "be"
 // ("avoir peur", "avoir faim") takes the contracted "be" after a subject
 // pronoun, as "être" does ("Il a peur" is "He's afraid").
+// Asked without inversion it keeps the full verb, which English puts
+// first ("Tu as faim ?" is "Are you hungry?"). The compound past asked
+// without inversion asks with "did" and the plain verb, the irregular
+// participles too ("Tu as compris ?" is "Did you understand?").
 DEFINE(BESTATE, "avoir peur,avoir faim,avoir soif,avoir raison,avoir tort,avoir sommeil,avoir froid,avoir chaud,avoir honte")
 KEYWORD("je") {
+  MATCH(KWRD("je") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "I" } }
+  }
   MATCH(KWRD("je") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "I¤" } }
   }
 }
 KEYWORD("tu") {
+  MATCH(KWRD("tu") + WORD("as") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("tu") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "you" } }
+  }
   MATCH(KWRD("tu") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "you¤" } }
   }
 }
 KEYWORD("nous") {
+  MATCH(KWRD("nous") + WORD("avons") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we $3?" } #3 { MODE = INFINITIVE } }
+  }
   // "nous" closing a clause after a preposition is its object ("Il vient
   // avec nous." is "He comes with us").
   MATCH(WORD("avec,pour,sans,chez,entre,contre,derrière,devant,après,avant,vers,par,sur,sous,parmi,comme") + KWRD("nous") + TYPE(GZ,XX)) {
@@ -1842,33 +1898,60 @@ KEYWORD("nous") {
   MATCH(KWRD("nous")|WORD("nous") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to us" } }
   }
+  MATCH(KWRD("nous") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "we" } }
+  }
   MATCH(KWRD("nous") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "we¤" } }
   }
 }
 KEYWORD("vous") {
+  MATCH(KWRD("vous") + WORD("avez") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you $3?" } #3 { MODE = INFINITIVE } }
+  }
   MATCH(WORD("comment,Comment") + KWRD("vous") + WORD("appelez") + WORD("-") + WORD("vous")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what is your name" } }
   }
   MATCH(KWRD("vous")|WORD("vous") + WORD("est,sont") + WORD(HAPPENED)) {
     PHRASE { #0 { GRAMTYPE = VI TRANSLATION = "happened to you" } }
   }
+  MATCH(KWRD("vous") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "you" } }
+  }
   MATCH(KWRD("vous") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "you¤" } }
   }
 }
 KEYWORD("ils") {
+  MATCH(KWRD("ils") + WORD("ont") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ils") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "they" } }
+  }
   MATCH(KWRD("ils") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "they¤" } }
   }
 }
 KEYWORD("elles") {
+  MATCH(KWRD("elles") + WORD("ont") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did they $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("elles") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "they" } }
+  }
   MATCH(KWRD("elles") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "they¤" } }
   }
 }
 DEFINE(ITADJECTIVE, "difficile,facile,important,nécessaire,possible,impossible,dangereux,interdit,inutile,utile,agréable,dur,normal,essentiel,amusant,intéressant,temps,trop tard,tard,bon,mauvais,triste,évident,clair,vrai,faux,rare,fréquent,courant,préférable,dommage,ennuyeux,inutile,urgent,sage,juste,simple,compliqué")
 KEYWORD("il") {
+  MATCH(KWRD("il") + WORD("a") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("il") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "he" } }
+  }
   MATCH(KWRD("il") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "he¤" } }
   }
@@ -1880,6 +1963,12 @@ KEYWORD("il") {
   }
 }
 KEYWORD("elle") {
+  MATCH(KWRD("elle") + WORD("a") + WORD(ASKPARTICIPLE) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did she $3?" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("elle") + WORD(BESTATE) + WORD("?")) {
+    ACTION { #1 { TRANSLATION = "she" } }
+  }
   MATCH(KWRD("elle") + WORD(BESTATE)) {
     ACTION { #1 { TRANSLATION = "she¤" } }
   }
@@ -2407,6 +2496,154 @@ KEYWORD("plus") {
   }
   MATCH(WORD("ne") + WORD(NOLONGERPRONOUN) + TYPE(NOLONGERVERB) + KWRD("plus") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
     ACTION { #4 { DELETE = TRUE } #8 { INSERT = "anymore" } }
+  }
+}
+// "ne ... pas encore" says "not ... yet", "yet" at the end of the clause,
+// after the verb's complements ("Je n'ai pas encore lu ta lettre" is "I
+// haven't read your letter yet", "Je ne sais pas encore" "I don't know yet",
+// "Ce n'est pas encore prêt" "It isn't ready yet").
+DEFINE(NOTYETAUX, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,suis,es,est,sommes,êtes,sont,étais,était,étions,étiez,étaient")
+DEFINE(NOTYETNEXT, "PT,PI,VT,VI,AA")
+DEFINE(NOTYETPRONOUN, "me,m',te,t',se,s',nous,vous,le,la,l',les,lui,leur,y,en")
+KEYWORD("pas encore") {
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #6 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #7 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #8 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #6 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #7 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #8 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas encore") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #9 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas encore") + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #4 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #5 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #6 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #7 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas encore") + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #5 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #6 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #7 { INSERT = "yet" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas encore") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #8 { INSERT = "yet" } }
+  }
+}
+// "ne ... pas du tout" says "not ... at all", "at all" at the end of the
+// clause, after the verb's complements ("Il ne parle pas du tout anglais"
+// is "He doesn't speak English at all", "Je n'ai pas du tout dormi" "I
+// haven't slept at all", "Je ne peux pas du tout nager" "I can't swim at
+// all").
+KEYWORD("pas de le tout") {
+  // "savoir" before an infinitive is "know how to" ("Je ne sais pas du tout
+  // nager" is "I don't know how to swim at all").
+  MATCH(WORD("ne,n'") + WORD("sais,sait,savons,savez,savent") + KWRD("pas de le tout") + TYPE(VT,VI,VR) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #4 { INSERT = "how to" } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #8 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #8 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOTYETAUX) + KWRD("pas de le tout") + TYPE(NOTYETNEXT) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #9 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #4 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { TRANSLATION = "n't" } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + WORD(NOLONGERMODAL) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { TRANSLATION = "n't" } #8 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #4 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #3 { DELETE = TRUE } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #5 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #6 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #7 { INSERT = "at all" } }
+  }
+  MATCH(WORD("ne,n'") + WORD(NOTYETPRONOUN) + TYPE(NOLONGERVERB) + KWRD("pas de le tout") + TYPE(INCLAUSE) + TYPE(INCLAUSE) + TYPE(INCLAUSE) + WORD(CLAUSEEND)) {
+    ACTION { #4 { DELETE = TRUE } #8 { INSERT = "at all" } }
+  }
+}
+// "un moment" before an adjective is the noun it qualifies, the adjective
+// first ("C'est un moment important" is "It's an important moment").
+KEYWORD("un moment") {
+  MATCH(KWRD("un moment") + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "a $2 moment" } }
   }
 }
 // A French subjunctive after "que" is the English indicative ("Il semble

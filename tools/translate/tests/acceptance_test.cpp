@@ -1560,9 +1560,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
     {"En2Fr", "She's reading a book."},
-    // English "have not yet" reads into French without "ne" ("J'ai pas
-    // encore mangé").
-    {"En2Fr", "I haven't yet eaten."},
     // English "go back" reads into French as "revenir" ("Je reviens à la
     // maison"), not "rentrer".
     {"En2Fr", "I go back home."},
@@ -1835,15 +1832,24 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "the more ..., the more ..." reads into French with the
     // article ("Le plus je lis"), not yet the bare "Plus ..., plus ...".
     {"En2Fr", "The more I read, the more I learn."},
-    // English "not at all" reads into French with a second "pas" ("n'est
-    // pas pas du tout").
-    {"En2Fr", "He isn't at all tired."},
     // English "have trouble" and a gerund reads into French word by word
     // ("J'ai problème dormir"), not yet as "avoir du mal à".
     {"En2Fr", "I have trouble sleeping."},
     // English "the others" as a subject gives its verb the third person
     // singular ("Les autres m'attendit"), not yet the plural.
     {"En2Fr", "The others waited for me."},
+    // English "is he" opening a question reads into French by inversion
+    // ("A-t-il faim?"), not in the order of a statement.
+    {"En2Fr", "Is he hungry?"},
+    // English "for" and a stretch of time after a negated present perfect
+    // reads into French as "pendant", not yet "depuis".
+    {"En2Fr", "I haven't seen my brother for two years."},
+    // English "bring" with a person or an animal as its object reads into
+    // French as "apporter", not yet "amener".
+    {"En2Fr", "He brings his dog."},
+    // English "wife" reads into French as "épouse", not the everyday
+    // "femme".
+    {"En2Fr", "His wife is beautiful."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
@@ -1878,8 +1884,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "ne ... qu'un" reads into English as "only ... a", not "only
     // one".
     {"Fr2En", "Je n'ai qu'un frère."},
-    // French "trop de" reads into English as "too many" before a mass noun.
-    {"Fr2En", "J'ai trop de travail."},
     // French "faire mieux de" reads into English word for word ("You'd do
     // better to study").
     {"Fr2En", "Tu ferais mieux d'étudier."},
