@@ -1963,6 +1963,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // A reflexive compound past of a transitive verb reads into English
+    // without its reflexive object ("they have defended").
+    {"It2En", "Loro si sono difesi."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
