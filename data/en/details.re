@@ -1150,3 +1150,7 @@ Didn't
 ?1How long have you ?2?3
 µ
 
+(^|[^a-zA-Z])is happened([^a-zA-Z]|$)
+?1happened?2
+([a-zA-Z])['’]s happened([^a-zA-Z]|$)
+?1 happened?2

@@ -1826,6 +1826,35 @@ KEYWORD("ask","tell","give","show","send","write") {
     ACTION { #2 { INSERT = "to" } }
   }
 }
+// "trust" is the reflexive "fidarsi", whose object follows "di", a pronoun
+// in its stressed form ("I trust you" is "Mi fido di te", "Tom trusts
+// Mary" "Tom si fida di Mary").
+KEYWORD("trust") {
+  MATCH(KWRD("trust") + WORD("me")) {
+    ACTION { #2 { GRAMTYPE = NP TRANSLATION = "di me" } }
+  }
+  MATCH(KWRD("trust") + WORD("you")) {
+    ACTION { #2 { GRAMTYPE = NP TRANSLATION = "di te" } }
+  }
+  MATCH(KWRD("trust") + WORD("him")) {
+    ACTION { #2 { GRAMTYPE = NP TRANSLATION = "di lui" } }
+  }
+  MATCH(KWRD("trust") + WORD("her")) {
+    ACTION { #2 { GRAMTYPE = NP TRANSLATION = "di lei" } }
+  }
+  MATCH(KWRD("trust") + WORD("us")) {
+    ACTION { #2 { GRAMTYPE = NP TRANSLATION = "di noi" } }
+  }
+  MATCH(KWRD("trust") + WORD("them")) {
+    ACTION { #2 { GRAMTYPE = NP TRANSLATION = "di loro" } }
+  }
+  MATCH(KWRD("trust") + TYPE(NP)) {
+    ACTION { #2 { INSERT = "of" } }
+  }
+  MATCH(KWRD("trust") + TYPE(RD,AP) + TYPE(SS)) {
+    ACTION { #2 { INSERT = "of" } }
+  }
+}
 // A clause after a verb of thinking, believing or hoping takes the
 // subjunctive in Italian ("I think he is right" is "Penso che abbia
 // ragione").

@@ -1,3 +1,17 @@
+^H(o|ai|a|anno) mai (l'|lo |la )(ho|hai|ha|hanno|abbiamo|avete) ([^?]*\?)$
+L'h?1 mai ?4
+^A(bbiamo|vete) mai (l'|lo |la )(ho|hai|ha|hanno|abbiamo|avete) ([^?]*\?)$
+L'a?1 mai ?4
+^H(o|ai|a|anno) mai (li )(ho|hai|ha|hanno|abbiamo|avete) ([^?]*\?)$
+Li h?1 mai ?4
+^A(bbiamo|vete) mai (li )(ho|hai|ha|hanno|abbiamo|avete) ([^?]*\?)$
+Li a?1 mai ?4
+^H(o|ai|a|anno) mai (le )(ho|hai|ha|hanno|abbiamo|avete) ([^?]*\?)$
+Le h?1 mai ?4
+^A(bbiamo|vete) mai (le )(ho|hai|ha|hanno|abbiamo|avete) ([^?]*\?)$
+Le a?1 mai ?4
+^(Ho|Hai|Ha|Hanno|Abbiamo|Avete) mai (ho|hai|ha|hanno|abbiamo|avete) ([^?]*\?)$
+?1 mai ?3
 ^L'(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$
 Non l'?1 mai ?2
 ^Lo (ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano) mai ([^?]*)$

@@ -92,7 +92,13 @@ KEYWORD(CONDAUX) {
 // After a verb of saying or believing, "di non aver" and a participle
 // reports the speaker's own past: the subject comes back before "didn't"
 // ("Dice di non aver mangiato" is "He says he didn't eat").
+// "fidarsi di" is "trust", its object right after it ("Mi fido di te" is
+// "I trust you").
+DEFINE(FIDARSI, "fido,fidi,fida,fidiamo,fidate,fidano,fidavo,fidavi,fidava,fidavamo,fidavate,fidavano,fidato,fidata,fidati,fidare,fidarmi,fidarti,fidarsi,fidarci,fidarvi,fiderò,fiderai,fiderà,fideremo,fiderete,fideranno,fiderei,fideresti,fiderebbe,fidai,fidò,fidarono,fidandosi")
 KEYWORD("di") {
+  MATCH(WORD(FIDARSI) + KWRD("di")) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
   // "di" after a comparative is "than" ("più alto di me" is "taller than
   // me", "meglio di Tom" "better than Tom", "più di dieci ore" "more than
   // ten hours"); after a superlative, the article before "più", it stays

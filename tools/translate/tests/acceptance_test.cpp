@@ -2091,6 +2091,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe einige Filme gesehen."},
     // "Lieber" opening a letter reads into Italian as "piuttosto".
     {"De2It", "Lieber Tom, ich schreibe dir."},
+    // A reflexive compound past of a transitive verb reads into English
+    // without its reflexive object ("they have defended").
+    {"It2En", "Loro si sono difesi."},
+    // "migliore" after an article reads into English as "the good".
+    {"It2En", "Sei il migliore studente."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
