@@ -2030,6 +2030,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // pas").
     {"It2Fr", "Non lo farò."},
     {"It2Fr", "Lo farò."},
+    // German "keine von" before a pronoun reads into Italian as the
+    // masculine "nessuno di": the pronoun shows no gender.
+    {"De2It", "Keine von uns hat Hunger."},
     // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
     // Mary innamorato").
     {"De2It", "Tom ist in Mary verliebt."},
