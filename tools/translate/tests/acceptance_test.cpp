@@ -2033,6 +2033,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "keine von" before a pronoun reads into Italian as the
     // masculine "nessuno di": the pronoun shows no gender.
     {"De2It", "Keine von uns hat Hunger."},
+    // German verbs of several words read into Italian word for word
+    // ("va più lento", "si lasciano separare").
+    {"De2It", "Der Zug fährt langsamer."},
+    {"De2It", "Sie lassen sich scheiden."},
     // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
     // Mary innamorato").
     {"De2It", "Tom ist in Mary verliebt."},

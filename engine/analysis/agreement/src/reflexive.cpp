@@ -151,7 +151,16 @@ void CReflexiveVerbInSentence::ReflexiveWord(CWord& word) {
       if (t.find(' ') == std::string::npos) t += joined ? "-" + stressed : " " + pronoun;
     } else if (word.Mood != VF_MOOD_GERUND && word.Mood != VF_MOOD_PARTICIPLE && verb &&
                !participle) {
-      t = language == kGerman ? t + " " + pronoun : pronoun + " " + t;
+      // German puts it right after the finite verb, which opens a meaning of
+      // several words ("lässt sich scheiden", "macht sich schmutzig").
+      const size_t blank = t.find(' ');
+      if (language != kGerman) {
+        t = pronoun + " " + t;
+      } else if (blank == std::string::npos) {
+        t += " " + pronoun;
+      } else {
+        t.insert(blank, " " + pronoun);
+      }
     }
     // The French third person's "(se)" is itself a place to fill.
     FillPlaces(t, word, language);

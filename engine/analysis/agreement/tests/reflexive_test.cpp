@@ -76,5 +76,15 @@ TEST_P(ReflexiveWordTest, PlacesThePronoun) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReflexiveWordTest, ::testing::ValuesIn(kReflexiveCases));
 
+// A German meaning of several words opens with its finite verb, which the
+// pronoun follows ("lässt sich scheiden", "macht mich schmutzig").
+TEST(ReflexiveWord, GermanPronounFollowsTheVerbOfSeveralWords) {
+  BoundPair pair("It", "De");
+  auto word = MakeWord({"macht schmutzig", "VT", 0, 0, 0, 1});
+  word->Reflexive = true;
+  CReflexiveVerbInSentence(pair.user.get(), nullptr).ReflexiveWord(*word);
+  EXPECT_EQ(word->Translation, "macht mich schmutzig");
+}
+
 }  // namespace
 }  // namespace qob::testing
