@@ -1,3 +1,27 @@
+// "is there" and "are there" after their subject say where it is, not that
+// something exists: "The toilet is there" is "Les toilettes sont là".
+KEYWORD("is there") {
+  MATCH(TYPE(SS,NP) + KWRD("is there")) {
+    ACTION { #2 { TRANSLATION = "est là" } }
+  }
+  MATCH(WORD("he","she","it","He","She","It") + KWRD("is there")) {
+    ACTION { #2 { TRANSLATION = "est là" } }
+  }
+}
+KEYWORD("are there") {
+  MATCH(TYPE(SS,NP) + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "sont là" } }
+  }
+  MATCH(WORD("they","They") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "sont là" } }
+  }
+  MATCH(WORD("you","You") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "es là" } }
+  }
+  MATCH(WORD("we","We") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "sommes là" } }
+  }
+}
 // Word order: English puts an adjective before its noun, French after it.
 // The two words become one phrase, the noun first; the adjective takes the
 // gender and number of the French noun (known once the phrase is

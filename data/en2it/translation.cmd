@@ -1,3 +1,27 @@
+// "is there" and "are there" after their subject say where it is, not that
+// something exists: "The toilet is there" is "Il bagno è lì".
+KEYWORD("is there") {
+  MATCH(TYPE(SS,NP) + KWRD("is there")) {
+    ACTION { #2 { TRANSLATION = "è lì" } }
+  }
+  MATCH(WORD("he","she","it","He","She","It") + KWRD("is there")) {
+    ACTION { #2 { TRANSLATION = "è lì" } }
+  }
+}
+KEYWORD("are there") {
+  MATCH(TYPE(SS,NP) + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "sono lì" } }
+  }
+  MATCH(WORD("they","They") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "sono lì" } }
+  }
+  MATCH(WORD("you","You") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "sei lì" } }
+  }
+  MATCH(WORD("we","We") + KWRD("are there")) {
+    ACTION { #2 { TRANSLATION = "siamo lì" } }
+  }
+}
 // Word order: English puts an adjective before its noun, Italian after it.
 // The two words become one phrase, the noun first; the adjective takes the
 // gender and number of the Italian noun (known once the phrase is

@@ -2037,6 +2037,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // ("va più lento", "si lasciano separare").
     {"De2It", "Der Zug fährt langsamer."},
     {"De2It", "Sie lassen sich scheiden."},
+    // A French generic plural subject reads into English without its article.
+    {"Fr2En", "Les livres sont là."},
     // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
     // Mary innamorato").
     {"De2It", "Tom ist in Mary verliebt."},
