@@ -107,7 +107,7 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
           match = key;
           end = q;
         }
-        candidate.swap(key);
+        candidate = std::move(key);
         answered = true;
         break;
       }
