@@ -2092,3 +2092,7 @@ Es scheint, dass
 ?1in sie verliebt
 (^| )von ([A-ZÄÖÜ][a-zäöüß]+) verliebt
 ?1in ?2 verliebt
+^Hängt ab([.!?]|$)
+Es kommt darauf an?1
+^(Er h|Es h|H)ängt (nicht |ganz |nur )?(von|vom) 
+Das hängt ?2?3 
