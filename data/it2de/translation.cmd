@@ -2487,6 +2487,28 @@ KEYWORD("mi","ti") {
 // phrase, the verb first, which takes the verb's person (and so its
 // subject pronoun).
 KEYWORD("$OD$") {
+  // "dovere" before a thing owed is "schulden", the pronoun its dative ("ti
+  // devo un favore" is "ich schulde dir einen Gefallen").
+  MATCH(KWRD("PRONOUN") + WORD("dovere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3 $4" }
+      #2 { TRANSLATION = "schulden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("dovere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3 $4" }
+      #2 { TRANSLATION = "schulden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("dovere") + TYPE(NU) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3 $4" }
+      #2 { TRANSLATION = "schulden" }
+    }
+  }
   // Before a modal or the auxiliary of a compound tense the pronoun goes
   // after the German verb, and the infinitive or the participle still
   // closes the clause, after the object and an adverb ("mi puoi dare il
@@ -3714,6 +3736,11 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
 }
 KEYWORD("dovere") {
+  // Before a thing owed it is "schulden", not the modal ("devo un favore"
+  // is "ich schulde einen Gefallen").
+  MATCH(KWRD("dovere") + TYPE(RD,RI,AP,NU)) {
+    ACTION { #1 { TRANSLATION = "schulden" } }
+  }
   MATCH(KWRD("CONDITIONAL") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero")) {
     ACTION { #1 { TRANSLATION = "sollen" } }
   }
