@@ -1958,6 +1958,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Vorresti ancora un po' di zuppa?"},
     // "provare a non" reads into English as "try to not".
     {"It2En", "Prova a non ridere."},
+    // German reads back in its own order, the subject first ("Il treno è
+    // arrivato"), as right as the row.
+    {"De2It", "Der Zug ist angekommen."},
     // The separable "abhängen von" does not yet read back as "dipendere da"
     // ("Questo ti dipendere da").
     {"De2It", "Das hängt von dir ab."},
