@@ -53,6 +53,20 @@ KEYWORD("$SS$") {
       #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
     }
   }
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $1 $2$6" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $1 $2$5" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(GZ)) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $1 $2$5" }
