@@ -2092,3 +2092,29 @@ Es scheint, dass
 ?1in sie verliebt
 (^| )von ([A-ZÄÖÜ][a-zäöüß]+) verliebt
 ?1in ?2 verliebt
+^Hängt ab([.!?]|$)
+Es kommt darauf an?1
+^(Er h|Es h|H)ängt (nicht |ganz |nur )?(von|vom) 
+Das hängt ?2?3 
+(^| )zur ([^,.!?;:]+) interessiert
+?1an der ?2 interessiert
+(^| )zum ([^,.!?;:]+) interessiert
+?1am ?2 interessiert
+(^| )(in|zu) ([A-ZÄÖÜ][a-zäöüß]+) interessiert
+?1an ?3 interessiert
+(^| )(wütend|sauer|böse) mit mir([^a-zäöüß]|$)
+?1?2 auf mich?3
+(^| )(wütend|sauer|böse) mit dir([^a-zäöüß]|$)
+?1?2 auf dich?3
+(^| )(wütend|sauer|böse) mit ihm([^a-zäöüß]|$)
+?1?2 auf ihn?3
+(^| )(wütend|sauer|böse) mit ihr([^a-zäöüß]|$)
+?1?2 auf sie?3
+(^| )(wütend|sauer|böse) mit uns([^a-zäöüß]|$)
+?1?2 auf uns?3
+(^| )(wütend|sauer|böse) mit euch([^a-zäöüß]|$)
+?1?2 auf euch?3
+(^| )(wütend|sauer|böse) mit ihnen([^a-zäöüß]|$)
+?1?2 auf sie?3
+(^| )(wütend|sauer|böse) mit ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
+?1?2 auf ?3?4

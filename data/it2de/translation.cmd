@@ -11,6 +11,69 @@ INCLUDE(nouns.cmd)
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // A noun after the participle of a verb with "essere" that closes the
+  // sentence is its subject: German puts it first, or after the verb in a
+  // question and after an opening adverb ("è arrivato il treno" is "der
+  // Zug ist angekommen", "quando è partito il treno?" "wann ist der Zug
+  // abgefahren?").
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $3 $4 $2$5" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("poi","allora","finalmente","ieri","oggi") + WORD("è","sono","era","erano") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3$6" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("quando") + WORD("è","sono","era","erano") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3$6" }
+      #1 { TRANSLATION = "wann" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("perché") + WORD("è","sono","era","erano") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3$6" }
+      #1 { TRANSLATION = "warum" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("dove","come") + WORD("è","sono","era","erano") + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + WORD("?")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 $2 $4 $5 $3$6" }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$4 $5 $1 $2$6" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $1 $2$5" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("è","sono","era","erano") | FUPR(X) + TYPE(PT,PI) + TYPE(RD) + KWRD("$SS$") + TYPE(GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$3 $4 $1 $2$5" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
   // "cosa" asks for the object, so the noun after its verb that closes
   // the question is the subject ("cosa dice il medico?" is "was sagt der
   // Arzt?", "cosa fa tuo padre?" "was macht dein Vater?").
@@ -2512,6 +2575,28 @@ KEYWORD("mi","ti") {
 // phrase, the verb first, which takes the verb's person (and so its
 // subject pronoun).
 KEYWORD("$OD$") {
+  // "dovere" before a thing owed is "schulden", the pronoun its dative ("ti
+  // devo un favore" is "ich schulde dir einen Gefallen").
+  MATCH(KWRD("PRONOUN") + WORD("dovere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3 $4" }
+      #2 { TRANSLATION = "schulden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("dovere") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3 $4" }
+      #2 { TRANSLATION = "schulden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("PRONOUN") + WORD("dovere") + TYPE(NU) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 $3 $4" }
+      #2 { TRANSLATION = "schulden" }
+    }
+  }
   // Before a modal or the auxiliary of a compound tense the pronoun goes
   // after the German verb, and the infinitive or the participle still
   // closes the clause, after the object and an adverb ("mi puoi dare il
@@ -3739,6 +3824,11 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
 }
 KEYWORD("dovere") {
+  // Before a thing owed it is "schulden", not the modal ("devo un favore"
+  // is "ich schulde einen Gefallen").
+  MATCH(KWRD("dovere") + TYPE(RD,RI,AP,NU)) {
+    ACTION { #1 { TRANSLATION = "schulden" } }
+  }
   MATCH(KWRD("CONDITIONAL") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero")) {
     ACTION { #1 { TRANSLATION = "sollen" } }
   }

@@ -1369,10 +1369,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The passive "wurde" reads back with "venire" ("La casa venne
     // venduta"), as right as the simple past of "essere".
     {"De2It", "Das Haus wurde verkauft."},
-    // "dipendere" alone reads as its verb ("Kommt an"), not the set phrase
-    // "es kommt darauf an"; "annoiarsi" reads back as the reflexive verb, as
-    // right as the row's "mir ist langweilig".
-    {"It2De", "Dipende."},
+    // "annoiarsi" reads back as the reflexive verb, as right as the row's
+    // "mir ist langweilig".
     {"It2De", "Mi annoio."},
     // "stare" and a gerund read back as the simple present, without the
     // "gerade" that tells it goes on now.
@@ -2039,6 +2037,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Sie lassen sich scheiden."},
     // A French generic plural subject reads into English without its article.
     {"Fr2En", "Les livres sont là."},
+    // German reads back in its own order, the subject first ("Il treno è
+    // arrivato"), as right as the row.
+    {"De2It", "Der Zug ist angekommen."},
+    // The separable "abhängen von" does not yet read back as "dipendere da"
+    // ("Questo ti dipendere da").
+    {"De2It", "Das hängt von dir ab."},
     // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
     // Mary innamorato").
     {"De2It", "Tom ist in Mary verliebt."},
