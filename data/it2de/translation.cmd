@@ -4942,11 +4942,15 @@ KEYWORD("altro") {
     ACTION { #2 { TRANSLATION = "andere" } }
   }
 }
-// "dei", "degli", "delle" after any other verb that takes an object are
-// the partitive plural too ("ho incontrato degli amici" is "ich habe
-// Freunde getroffen"), read after the verbs that give "di" a meaning.
+// "di" and the article after any other verb that takes an object are the
+// partitive too ("ho incontrato degli amici" is "ich habe Freunde
+// getroffen", "vuoi del caffè?" "willst du Kaffee?"), read after the verbs
+// that give "di" a meaning.
 KEYWORD("di") {
-  MATCH(TYPE(VT,PT,HA,HT) + KWRD("di") + WORD("i","gli","le") + TYPE(SS)) {
+  MATCH(WORD("vorrei","vorresti","vorrebbe","vorremmo","vorreste","vorrebbero") + KWRD("di") + WORD("i","gli","le","il","lo","la","l'") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(VT,PT,HA,HT) + KWRD("di") + WORD("i","gli","le","il","lo","la","l'") + TYPE(SS)) {
     ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
   }
 }

@@ -1983,6 +1983,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe einige Filme gesehen."},
     // "Lieber" opening a letter reads into Italian as "piuttosto".
     {"De2It", "Lieber Tom, ich schreibe dir."},
+    // A bare mass noun reads into Italian without the partitive "del".
+    {"De2It", "Ich möchte Brot."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
