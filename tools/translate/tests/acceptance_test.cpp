@@ -1985,6 +1985,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Lieber Tom, ich schreibe dir."},
     // A bare mass noun reads into Italian without the partitive "del".
     {"De2It", "Ich möchte Brot."},
+    // "wirklich" reads into Italian as "davvero".
+    {"De2It", "Es ist wirklich für dich."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
