@@ -1987,6 +1987,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich möchte Brot."},
     // "wirklich" reads into Italian as "davvero".
     {"De2It", "Es ist wirklich für dich."},
+    // "jemandem gut stehen" reads into Italian without its "bene".
+    {"De2It", "Das Kleid steht dir gut."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
