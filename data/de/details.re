@@ -2066,3 +2066,5 @@ Es scheint, dass
 ?1 ?2, ?3 
 ^(Weißt du|Wisst ihr|Wissen Sie|Ich weiß nicht|Ich frage mich) (wo|wie|was|wann|warum|wohin|woher|ob|wer) 
 ?1, ?2 
+(^|[^A-Za-zäöüß])([Ee]twas|[Nn]ichts) es ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
+?1?2 ?3es?4

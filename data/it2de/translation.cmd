@@ -1935,6 +1935,18 @@ KEYWORD("cosa","che cosa") {
 // for the German noun, accusative before a verb of the first or second
 // person, dative after a preposition ("che libro leggi?" is "welches Buch
 // liest du?", "in che città vivi?" "in welcher Stadt lebst du?").
+// "che" before an adjective and its noun closing an exclamation is "was
+// für ein" ("che bella giornata!" is "was für ein schöner Tag!").
+KEYWORD("che") {
+  MATCH(KWRD("che") + TYPE(AA) + TYPE(SS) + WORD("!")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "was für $1 $2 $3" }
+      #1 { GRAMTYPE = RI TRANSLATION = "ein" GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+}
 KEYWORD("che") {
   MATCH(WORD("in","con","su","da","di") | FUPR(X) + KWRD("che") + TYPE(SS)) {
     ACTION { #2 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }
@@ -4959,5 +4971,13 @@ KEYWORD("di") {
 KEYWORD("qualche","alcuni","alcune") {
   MATCH(KWRD("SOME") + TYPE(SS)) {
     ACTION { #2 { NUMBER = PLURAL } }
+  }
+}
+// "qualcosa di", "niente di" before an adjective are "etwas", "nichts" and
+// the adjective as a noun ("niente di nuovo" is "nichts Neues"); the "es"
+// that stands for "di" joins the adjective in de/details.re.
+KEYWORD("di") {
+  MATCH(WORD("qualcosa","niente","nulla") + KWRD("di") + TYPE(AA)) {
+    ACTION { #2 { TRANSLATION = "es" } #3 { GRAMTYPE = SS } }
   }
 }

@@ -1989,6 +1989,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Es ist wirklich für dich."},
     // "jemandem gut stehen" reads into Italian without its "bene".
     {"De2It", "Das Kleid steht dir gut."},
+    // "was für ein" reads into Italian with the adjective after the noun.
+    {"De2It", "Was für eine gute Idee!"},
+    // "etwas" and an adjective as a noun read into Italian without "di".
+    {"De2It", "Etwas Seltsames ist passiert."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
