@@ -1993,6 +1993,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Was für eine gute Idee!"},
     // "etwas" and an adjective as a noun read into Italian without "di".
     {"De2It", "Etwas Seltsames ist passiert."},
+    // "groß" of a person reads into Italian as "grande", not "alto".
+    {"De2It", "Das ist der größte Junge der Klasse."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
