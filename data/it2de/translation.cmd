@@ -4981,3 +4981,167 @@ KEYWORD("di") {
     ACTION { #2 { TRANSLATION = "es" } #3 { GRAMTYPE = SS } }
   }
 }
+// A possessive after an article with no noun after it stands for the
+// thing owned: German says the possessive pronoun of the Italian gender
+// ("questo libro è il mio" is "dieses Buch ist meiner", "la mia è rossa"
+// "meine ist rot").
+KEYWORD("mio") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meiner" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meiner" } }
+  }
+}
+KEYWORD("mia") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+}
+KEYWORD("miei") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+}
+KEYWORD("mie") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+}
+KEYWORD("tuo") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deiner" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deiner" } }
+  }
+}
+KEYWORD("tua") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+}
+KEYWORD("tuoi") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+}
+KEYWORD("tue") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+}
+KEYWORD("suo") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seiner" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seiner" } }
+  }
+}
+KEYWORD("sua") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+}
+KEYWORD("suoi") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+}
+KEYWORD("sue") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+}
+KEYWORD("nostro") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unserer" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unserer" } }
+  }
+}
+KEYWORD("nostra") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+}
+KEYWORD("nostri") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+}
+KEYWORD("nostre") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+}
+KEYWORD("vostro") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eurer" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eurer" } }
+  }
+}
+KEYWORD("vostra") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+}
+KEYWORD("vostri") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+}
+KEYWORD("vostre") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+}

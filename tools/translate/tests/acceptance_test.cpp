@@ -1995,6 +1995,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Etwas Seltsames ist passiert."},
     // "groß" of a person reads into Italian as "grande", not "alto".
     {"De2It", "Das ist der größte Junge der Klasse."},
+    // A possessive pronoun standing alone reads into Italian without its article.
+    {"De2It", "Die rote Tasche ist meine."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
