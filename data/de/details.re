@@ -2118,3 +2118,5 @@ Das hängt ?2?3
 ?1?2 auf sie?3
 (^| )(wütend|sauer|böse) mit ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
 ?1?2 auf ?3?4
+(^|[^A-Za-zäöüß])([Ee]twas|[Nn]ichts) es ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
+?1?2 ?3es?4

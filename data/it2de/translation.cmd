@@ -1998,6 +1998,18 @@ KEYWORD("cosa","che cosa") {
 // for the German noun, accusative before a verb of the first or second
 // person, dative after a preposition ("che libro leggi?" is "welches Buch
 // liest du?", "in che città vivi?" "in welcher Stadt lebst du?").
+// "che" before an adjective and its noun closing an exclamation is "was
+// für ein" ("che bella giornata!" is "was für ein schöner Tag!").
+KEYWORD("che") {
+  MATCH(KWRD("che") + TYPE(AA) + TYPE(SS) + WORD("!")) {
+    ACTION { #4 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "was für $1 $2 $3" }
+      #1 { GRAMTYPE = RI TRANSLATION = "ein" GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+}
 KEYWORD("che") {
   MATCH(WORD("in","con","su","da","di") | FUPR(X) + KWRD("che") + TYPE(SS)) {
     ACTION { #2 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }
@@ -5077,11 +5089,15 @@ KEYWORD("altro") {
     ACTION { #2 { TRANSLATION = "andere" } }
   }
 }
-// "dei", "degli", "delle" after any other verb that takes an object are
-// the partitive plural too ("ho incontrato degli amici" is "ich habe
-// Freunde getroffen"), read after the verbs that give "di" a meaning.
+// "di" and the article after any other verb that takes an object are the
+// partitive too ("ho incontrato degli amici" is "ich habe Freunde
+// getroffen", "vuoi del caffè?" "willst du Kaffee?"), read after the verbs
+// that give "di" a meaning.
 KEYWORD("di") {
-  MATCH(TYPE(VT,PT,HA,HT) + KWRD("di") + WORD("i","gli","le") + TYPE(SS)) {
+  MATCH(WORD("vorrei","vorresti","vorrebbe","vorremmo","vorreste","vorrebbero") + KWRD("di") + WORD("i","gli","le","il","lo","la","l'") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(VT,PT,HA,HT) + KWRD("di") + WORD("i","gli","le","il","lo","la","l'") + TYPE(SS)) {
     ACTION { #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
   }
 }
@@ -5090,5 +5106,177 @@ KEYWORD("di") {
 KEYWORD("qualche","alcuni","alcune") {
   MATCH(KWRD("SOME") + TYPE(SS)) {
     ACTION { #2 { NUMBER = PLURAL } }
+  }
+}
+// "qualcosa di", "niente di" before an adjective are "etwas", "nichts" and
+// the adjective as a noun ("niente di nuovo" is "nichts Neues"); the "es"
+// that stands for "di" joins the adjective in de/details.re.
+KEYWORD("di") {
+  MATCH(WORD("qualcosa","niente","nulla") + KWRD("di") + TYPE(AA)) {
+    ACTION { #2 { TRANSLATION = "es" } #3 { GRAMTYPE = SS } }
+  }
+}
+// A possessive after an article with no noun after it stands for the
+// thing owned: German says the possessive pronoun of the Italian gender
+// ("questo libro è il mio" is "dieses Buch ist meiner", "la mia è rossa"
+// "meine ist rot").
+KEYWORD("mio") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meiner" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meiner" } }
+  }
+}
+KEYWORD("mia") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+}
+KEYWORD("miei") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+}
+KEYWORD("mie") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "meine" } }
+  }
+}
+KEYWORD("tuo") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deiner" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deiner" } }
+  }
+}
+KEYWORD("tua") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+}
+KEYWORD("tuoi") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+}
+KEYWORD("tue") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "deine" } }
+  }
+}
+KEYWORD("suo") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seiner" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seiner" } }
+  }
+}
+KEYWORD("sua") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+}
+KEYWORD("suoi") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+}
+KEYWORD("sue") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "seine" } }
+  }
+}
+KEYWORD("nostro") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unserer" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unserer" } }
+  }
+}
+KEYWORD("nostra") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+}
+KEYWORD("nostri") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+}
+KEYWORD("nostre") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "unsere" } }
+  }
+}
+KEYWORD("vostro") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eurer" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eurer" } }
+  }
+}
+KEYWORD("vostra") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+}
+KEYWORD("vostri") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+}
+KEYWORD("vostre") {
+  MATCH(TYPE(RD) + KWRD("OWNED") + WORD(".","!","?",",",";",":","e","ed","che","non","mi","ti","ci","vi","si","lo","la","li","le","gli","ne")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
+  }
+  MATCH(TYPE(RD) + KWRD("OWNED") + TYPE(VT,VI,VR,BE,HA,HT,HI,PT,PI,DD)) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = OO TRANSLATION = "eure" } }
   }
 }

@@ -2109,6 +2109,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Loro si sono difesi."},
     // "migliore" after an article reads into English as "the good".
     {"It2En", "Sei il migliore studente."},
+    // A bare mass noun reads into Italian without the partitive "del".
+    {"De2It", "Ich möchte Brot."},
+    // "wirklich" reads into Italian as "davvero".
+    {"De2It", "Es ist wirklich für dich."},
+    // "jemandem gut stehen" reads into Italian without its "bene".
+    {"De2It", "Das Kleid steht dir gut."},
+    // "was für ein" reads into Italian with the adjective after the noun.
+    {"De2It", "Was für eine gute Idee!"},
+    // "etwas" and an adjective as a noun read into Italian without "di".
+    {"De2It", "Etwas Seltsames ist passiert."},
+    // "groß" of a person reads into Italian as "grande", not "alto".
+    {"De2It", "Das ist der größte Junge der Klasse."},
+    // A possessive pronoun standing alone reads into Italian without its article.
+    {"De2It", "Die rote Tasche ist meine."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
