@@ -950,23 +950,34 @@ def fronted_subject_rules(keyword, filed):
     _, final_item, kind = AUXILIARIES[keyword]
     finite_item = FRONT_FINITE.get(keyword, MODALS_FINITE)
     if kind == "participle":
-        # (a participle that is also a present, "besucht", closing the clause)
-        final_item = participle_after_pronoun(final_item, True)
+        # (a participle that is also a present, "besucht", or an adjective,
+        # "ge\xf6ffnet", closing the clause)
+        final_item = participle_after_pronoun(final_item, True).replace(")", ",UB,UW)")
     out = []
     for block, opener, opener_order, opener_agree in FRONT_OPENERS:
         if block != filed:
             continue
+        # A short adverb right after the subject first, as after a pronoun
+        # subject ("Gestern ist mein Vater nicht gekommen" is "Ieri mio
+        # padre non \xe8 venuto"); a modal and "werden" take "nicht" only.
+        adverbs = [a for a in LIGHT_ADVERBS
+                   if kind == "participle" or not a[2] or a[0] == NOT_ANY_MORE]
+        variants = ([(a, s) for a in adverbs for s in shapes(2, with_empty=True)]
+                    + [(None, s) for s in shapes(3, with_empty=True)])
         for subject in FRONT_SUBJECTS:
-            for shape in shapes(3, with_empty=True):
+            for adverb_entry, shape in variants:
                 rule = Rule()
                 ids = [rule.add(item) for item in opener]
                 finite = rule.add(finite_item)
                 sids = [rule.add(item) for item in subject]
+                adverb = rule.add(adverb_entry[0]) if adverb_entry else None
                 order, agree = rule.add_units(shape, UNITS_MAIN)
                 final = rule.add("TYPE(PT,PI,VT,VI)" if keyword == "sein" else final_item)
                 noun = sids[-1]
-                words = (["$%d" % ids[i] for i in opener_order] + ["$%d" % i for i in sids]
-                         + ["$%d" % finite, "$%d" % final] + ["$%d" % i for i in order])
+                lead, said = (adverb_entry[1].split(), adverb_entry[2]) if adverb_entry else ([], False)
+                words = (["$%d" % ids[i] for i in opener_order] + ["$%d" % i for i in sids] + lead
+                         + ["$%d" % finite] + (["$%d" % adverb] if said else [])
+                         + ["$%d" % final] + ["$%d" % i for i in order])
                 features = ["#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun)]
                 if kind == "future":
                     # Only the infinitive is said, in the future.
@@ -983,6 +994,8 @@ def fronted_subject_rules(keyword, filed):
                         features.append("#%d { GRAMTYPE = PT MODE = PARTICIPLE }" % final)
                 else:
                     features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                if isinstance(said, str):
+                    features.append('#%d { TRANSLATION = "%s" }' % (adverb, said))
                 pairs = [(ids[a], ids[b]) for a, b in opener_agree] + agree
                 if len(subject) == 2:
                     pairs.append((sids[0], sids[1]))
