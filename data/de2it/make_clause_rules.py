@@ -1004,6 +1004,52 @@ def fronted_subject_rules(keyword, filed):
     return out
 
 
+# A determiner and its noun opening a statement before "haben" or a modal
+# and a subject pronoun that only the nominative spells: the noun is the
+# object, said after the participle or infinitive ("Das Buch habe ich
+# gestern gelesen" is "Ho letto il libro ieri", "Diesen Film kann ich
+# nicht sehen" "Non posso vedere questo film"). "sie" and "ihr", which may
+# be objects themselves, are left to the other rules.
+OBJECT_FIRST_SUBJECTS = [
+    ('WORD("ich")', "PERSON = FIRST NUMBER = SINGULAR", False),
+    ('WORD("wir")', "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", False),
+    ('WORD("du")', "", False),
+    ('WORD("er")', "", True),
+]
+
+
+def object_first_rules(keyword):
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    if kind == "participle":
+        final_item = participle_after_pronoun(final_item, True).replace(")", ",UB,UW)")
+    adverbs = [a for a in LIGHT_ADVERBS if kind == "participle" or not a[2] or a[0] == NOT_ANY_MORE]
+    variants = ([(a, s) for a in adverbs for s in shapes(1, with_empty=True)]
+                + [(None, s) for s in shapes(2, with_empty=True)])
+    out = []
+    for subject_item, person, kept in OBJECT_FIRST_SUBJECTS:
+        for adverb_entry, shape in variants:
+            rule = Rule()
+            determiner = rule.add("TYPE(RD,AP,AI) | FUPR(S)")
+            noun = rule.add("TYPE(SS)")
+            finite = rule.add(finite_item)
+            subject = rule.add(subject_item)
+            adverb = rule.add(adverb_entry[0]) if adverb_entry else None
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            final = rule.add(final_item)
+            lead, said = (adverb_entry[1].split(), adverb_entry[2]) if adverb_entry else ([], False)
+            words = ((["$%d" % subject] if kept else []) + lead + ["$%d" % finite]
+                     + (["$%d" % adverb] if said else []) + ["$%d" % final, "$%d" % determiner, "$%d" % noun]
+                     + ["$%d" % i for i in order])
+            features = ["#%d { %s }" % (finite, person)] if person else []
+            if kind == "participle":
+                features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+            if isinstance(said, str):
+                features.append('#%d { TRANSLATION = "%s" }' % (adverb, said))
+            features += agreement([(determiner, noun)] + agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % " ".join(words), features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
@@ -1021,6 +1067,10 @@ def build_adverbs():
             # A noun subject first: the rules above would take its verb and
             # participle without the noun, whose gender the participle needs.
             rules = gehen_purpose_rules() + noun_subject_rules() + rules
+        else:
+            # An opening object first: the rules above would start at the
+            # verb and leave the object before it.
+            rules = object_first_rules(keyword) + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
     for block in ("$DD$", "$PP$"):

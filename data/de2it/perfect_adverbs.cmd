@@ -12,6 +12,174 @@
 // "nicht" right after the auxiliary or a modal is "non" before it: "Ich
 // habe nicht mit ihm gesprochen" is "Non ho parlato con lui".
 KEYWORD("haben") {
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $6 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $7 $1 $2 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $6 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $7 $1 $2 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $6 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $7 $1 $2 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $1 $2 $5" } #3 { PERSON = FIRST NUMBER = SINGULAR } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $6 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $7 $1 $2 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $6 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $7 $1 $2 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $6 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $7 $1 $2 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $1 $2 $5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $1 $2" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $1 $2 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("du") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $5 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("schon","bereits","immer","noch","oft","auch","wirklich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $5 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("gerade","eben") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $5 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("gerade","eben") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $5 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "appena" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("nie","niemals") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $5 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("nie","niemals") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $5 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("nicht mehr") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $5 $6 $1 $2" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $5 $7 $1 $2 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $5 $1 $2" } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $7 $1 $2 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $6 $1 $2 $5" } #6 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("haben") + WORD("er") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,PT,PI,JT,JI,UB,UW)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $7 $1 $2 $5 $6" } #7 { GRAMTYPE = VT MODE = PARTICIPLE } #1 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("haben") + WORD("ich") + TYPE(OD) + TYPE(VT,VI,VR) + WORD("gehört","gesehen","hören","sehen")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } #5 { GRAMTYPE = VT MODE = PARTICIPLE } #4 { MODE = INFINITIVE } }
   }
@@ -8881,6 +9049,102 @@ KEYWORD("sein") {
   }
 }
 KEYWORD("können","müssen","wollen","sollen","dürfen") {
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $6 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("ich") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $7 $1 $2 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("ich") + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("ich") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("ich") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $1 $2" } #3 { PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $1 $2 $5" } #3 { PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #3 { PERSON = FIRST NUMBER = SINGULAR } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("wir") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $6 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("wir") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $7 $1 $2 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("wir") + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("wir") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("wir") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $1 $2" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("wir") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $1 $2 $5" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("du") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $6 $1 $2" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("du") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $7 $1 $2 $6" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("du") + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $6 $1 $2" } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("du") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $5 $7 $1 $2 $6" } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("du") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $5 $1 $2" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("du") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("du") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $6 $1 $2 $5" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("du") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$3 $7 $1 $2 $5 $6" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + WORD("nicht") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $6 $1 $2" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + WORD("nicht") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $7 $1 $2 $6" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + WORD("nicht mehr") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $5 $6 $1 $2" } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + WORD("nicht mehr") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 non $3 $5 $7 $1 $2 $6" } #5 { TRANSLATION = "più" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $5 $1 $2" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $7 $1 $2 $5 $6" } #1 { GENDER = 2 NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $6 $1 $2 $5" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(RD,AP,AI) | FUPR(S) + TYPE(SS) + KWRD("können") + WORD("er") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$4 $3 $7 $1 $2 $5 $6" } #1 { GENDER = 2 NUMBER = 2 } }
+  }
   MATCH(KWRD("können") + WORD("ich") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $1 $5 $4" } #1 { PERSON = FIRST NUMBER = SINGULAR } }
   }
