@@ -1050,6 +1050,64 @@ def object_first_rules(keyword):
     return out
 
 
+def noun_subject_verb_rules(keyword):
+    """A noun subject before "haben" or a modal: the finite verb is the
+    third person of the noun's number, also where its form is the
+    infinitive's ("Meine Eltern haben ein Auto gekauft" is "I miei
+    genitori hanno comprato una macchina", "Die Kinder m\xfcssen zu Hause
+    bleiben" "I bambini devono restare a casa"); a short adverb right after
+    the verb is said as after a pronoun subject."""
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    if kind == "participle":
+        final_item = participle_after_pronoun(final_item, True).replace(")", ",UB,UW)")
+    adverbs = [a for a in LIGHT_ADVERBS if kind == "participle" or not a[2] or a[0] == NOT_ANY_MORE]
+    # "nicht" among the places or before the participle is "non" before
+    # the verb ("Das Museum hat sonntags nicht ge\xf6ffnet" is "Il museo
+    # non ha aperto la domenica"); these come before the shapes without it.
+    variants = ([(a, s) for a in adverbs for s in shapes(2, with_empty=True)]
+                + [(("inside", at), s) for s in shapes(2) for at in range(1, len(s) + 1)]
+                + [(None, s) for s in shapes(3, with_empty=True)])
+    out = []
+    # (a bare noun keeps the article the generic rules give it; "nicht"
+    # among the words between is the other rules')
+    units = dict(UNITS_MAIN, F=(["TYPE(DD,SS,NP,NN,NU,PP,AA)"], [0], {}))
+    for subject in NOUN_SUBJECTS[:1]:
+        for pronoun in (True, False):
+            for adverb_entry, shape in variants:
+                if pronoun and (adverb_entry or len(shape) > 1):
+                    continue
+                rule = Rule()
+                sids = [rule.add(item) for item in subject]
+                noun = sids[-1]
+                finite = rule.add(finite_item)
+                object_pronoun = rule.add("TYPE(OD)") if pronoun else None
+                if adverb_entry and adverb_entry[0] == "inside":
+                    at = adverb_entry[1]
+                    order, agree = rule.add_units(shape[:at], units)
+                    rule.add('WORD("nicht")')
+                    more_order, more_agree = rule.add_units(shape[at:], units)
+                    order, agree = order + more_order, agree + more_agree
+                    adverb_entry, adverb = ("", "non ", False), None
+                else:
+                    adverb = rule.add(adverb_entry[0]) if adverb_entry else None
+                    order, agree = rule.add_units(shape, units)
+                final = rule.add(final_item)
+                lead, said = (adverb_entry[1].split(), adverb_entry[2]) if adverb_entry else ([], False)
+                words = (["$%d" % i for i in sids] + lead
+                         + (["$%d" % object_pronoun] if pronoun else []) + ["$%d" % finite]
+                         + (["$%d" % adverb] if said else []) + ["$%d" % final]
+                         + ["$%d" % i for i in order])
+                features = ["#%d { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun)]
+                if kind == "participle":
+                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                if isinstance(said, str):
+                    features.append('#%d { TRANSLATION = "%s" }' % (adverb, said))
+                pairs = ([(sids[0], noun)] if len(subject) == 2 else []) + agree
+                features += agreement(pairs)
+                out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % " ".join(words), features))
+    return out
+
+
 def build_adverbs():
     text = HEADER + ADVERB_COMMENT
     count = 0
@@ -1070,7 +1128,7 @@ def build_adverbs():
         else:
             # An opening object first: the rules above would start at the
             # verb and leave the object before it.
-            rules = object_first_rules(keyword) + rules
+            rules = object_first_rules(keyword) + noun_subject_verb_rules(keyword) + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
     for block in ("$DD$", "$PP$"):
