@@ -294,6 +294,17 @@ KEYWORD("$SS$") {
       #5 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // So after a possessive and its noun, one phrase by now, which names
+  // the person ("Meine Eltern haben das Auto gekauft" is "I miei genitori
+  // hanno comprato la macchina").
+  MATCH(TYPE(SS) + WORD("haben") + TYPE(RD,RI) + KWRD("$SS$") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" }
+      #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("haben","sein") + TYPE(RD,RI) + KWRD("$SS$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
