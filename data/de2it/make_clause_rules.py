@@ -328,7 +328,10 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
         # "Tom verr\xe0"), which no other rule takes.
         # So is an object pronoun alone before it ("W\xfcrdest du mir
         # helfen?" is "Mi aiuteresti?").
-        main_shapes = main_shapes + [(False, None, ()), (True, None, ())]
+        # "nicht" right before it too ("Ich w\xfcrde es nicht kaufen" is "Non
+        # lo comprerei"), first, as the shapes without "nicht" would take it.
+        main_shapes = ([(False, "opens", ()), (True, "opens", ())] + main_shapes
+                       + [(False, None, ()), (True, None, ())])
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
             si = impersonal(after, kind)
