@@ -330,7 +330,10 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
         # helfen?" is "Mi aiuteresti?").
         # "nicht" right before it too ("Ich w\xfcrde es nicht kaufen" is "Non
         # lo comprerei"), first, as the shapes without "nicht" would take it.
-        main_shapes = ([(False, "opens", ()), (True, "opens", ())] + main_shapes
+        # "nie" there is "non ... mai" around the verb ("Ich werde dich nie
+        # vergessen" is "Non ti dimenticher\xf2 mai").
+        main_shapes = ([(False, "opens", ()), (True, "opens", ()), (False, "never", ()), (True, "never", ())]
+                       + main_shapes
                        + [(False, None, ()), (True, None, ())])
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
@@ -340,6 +343,7 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
+            never = rule.add('WORD("nie","niemals")') if nicht == "never" else None
             if isinstance(nicht, tuple):
                 at = nicht[1]
                 order, agree = rule.add_units(shape[:at], UNITS_MAIN)
@@ -361,6 +365,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
                     # The infinitive's mood is the conditional, whatever
                     # the subject's entry would make of it.
                     person = person.replace("MODE = INFINITIVE ? INDICATIVE ", "")
+                if never:
+                    gap = ("$%d " % never + gap).strip()
+                    features.append('#%d { TRANSLATION = "mai" }' % never)
                 zero = 'GRAMTYPE = VT CASE = 1 TRANSLATION = "%s$%d %s"' % (lead, final, gap)
                 mood = "MODE = INDICATIVE TIME = FUTURE" if kind == "future" else "MODE = POTENCIAL TIME = PRESENT"
                 features.append("#%d { %s %s }" % (final, mood, person))
