@@ -328,7 +328,13 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
         # "Tom verr\xe0"), which no other rule takes.
         # So is an object pronoun alone before it ("W\xfcrdest du mir
         # helfen?" is "Mi aiuteresti?").
-        main_shapes = main_shapes + [(False, None, ()), (True, None, ())]
+        # "nicht" right before it too ("Ich w\xfcrde es nicht kaufen" is "Non
+        # lo comprerei"), first, as the shapes without "nicht" would take it.
+        # "nie" there is "non ... mai" around the verb ("Ich werde dich nie
+        # vergessen" is "Non ti dimenticher\xf2 mai").
+        main_shapes = ([(False, "opens", ()), (True, "opens", ()), (False, "never", ()), (True, "never", ())]
+                       + main_shapes
+                       + [(False, None, ()), (True, None, ())])
     for pronoun, nicht, shape in main_shapes:
         for before, after, finite_features, zero_features in subjects:
             si = impersonal(after, kind)
@@ -337,6 +343,7 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
             rule, finite, object_pronoun = clause_opening(before, finite_item, after, pronoun)
             if nicht == "opens":
                 rule.add('WORD("nicht")')
+            never = rule.add('WORD("nie","niemals")') if nicht == "never" else None
             if isinstance(nicht, tuple):
                 at = nicht[1]
                 order, agree = rule.add_units(shape[:at], UNITS_MAIN)
@@ -358,6 +365,9 @@ def main_clause_rules(keyword, main_shapes=MAIN_SHAPES, subjects=None):
                     # The infinitive's mood is the conditional, whatever
                     # the subject's entry would make of it.
                     person = person.replace("MODE = INFINITIVE ? INDICATIVE ", "")
+                if never:
+                    gap = ("$%d " % never + gap).strip()
+                    features.append('#%d { TRANSLATION = "mai" }' % never)
                 zero = 'GRAMTYPE = VT CASE = 1 TRANSLATION = "%s$%d %s"' % (lead, final, gap)
                 mood = "MODE = INDICATIVE TIME = FUTURE" if kind == "future" else "MODE = POTENCIAL TIME = PRESENT"
                 features.append("#%d { %s %s }" % (final, mood, person))
@@ -950,23 +960,34 @@ def fronted_subject_rules(keyword, filed):
     _, final_item, kind = AUXILIARIES[keyword]
     finite_item = FRONT_FINITE.get(keyword, MODALS_FINITE)
     if kind == "participle":
-        # (a participle that is also a present, "besucht", closing the clause)
-        final_item = participle_after_pronoun(final_item, True)
+        # (a participle that is also a present, "besucht", or an adjective,
+        # "ge\xf6ffnet", closing the clause)
+        final_item = participle_after_pronoun(final_item, True).replace(")", ",UB,UW)")
     out = []
     for block, opener, opener_order, opener_agree in FRONT_OPENERS:
         if block != filed:
             continue
+        # A short adverb right after the subject first, as after a pronoun
+        # subject ("Gestern ist mein Vater nicht gekommen" is "Ieri mio
+        # padre non \xe8 venuto"); a modal and "werden" take "nicht" only.
+        adverbs = [a for a in LIGHT_ADVERBS
+                   if kind == "participle" or not a[2] or a[0] == NOT_ANY_MORE]
+        variants = ([(a, s) for a in adverbs for s in shapes(2, with_empty=True)]
+                    + [(None, s) for s in shapes(3, with_empty=True)])
         for subject in FRONT_SUBJECTS:
-            for shape in shapes(3, with_empty=True):
+            for adverb_entry, shape in variants:
                 rule = Rule()
                 ids = [rule.add(item) for item in opener]
                 finite = rule.add(finite_item)
                 sids = [rule.add(item) for item in subject]
+                adverb = rule.add(adverb_entry[0]) if adverb_entry else None
                 order, agree = rule.add_units(shape, UNITS_MAIN)
                 final = rule.add("TYPE(PT,PI,VT,VI)" if keyword == "sein" else final_item)
                 noun = sids[-1]
-                words = (["$%d" % ids[i] for i in opener_order] + ["$%d" % i for i in sids]
-                         + ["$%d" % finite, "$%d" % final] + ["$%d" % i for i in order])
+                lead, said = (adverb_entry[1].split(), adverb_entry[2]) if adverb_entry else ([], False)
+                words = (["$%d" % ids[i] for i in opener_order] + ["$%d" % i for i in sids] + lead
+                         + ["$%d" % finite] + (["$%d" % adverb] if said else [])
+                         + ["$%d" % final] + ["$%d" % i for i in order])
                 features = ["#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun)]
                 if kind == "future":
                     # Only the infinitive is said, in the future.
@@ -983,9 +1004,115 @@ def fronted_subject_rules(keyword, filed):
                         features.append("#%d { GRAMTYPE = PT MODE = PARTICIPLE }" % final)
                 else:
                     features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                if isinstance(said, str):
+                    features.append('#%d { TRANSLATION = "%s" }' % (adverb, said))
                 pairs = [(ids[a], ids[b]) for a, b in opener_agree] + agree
                 if len(subject) == 2:
                     pairs.append((sids[0], sids[1]))
+                features += agreement(pairs)
+                out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % " ".join(words), features))
+    return out
+
+
+# A determiner and its noun opening a statement before "haben" or a modal
+# and a subject pronoun that only the nominative spells: the noun is the
+# object, said after the participle or infinitive ("Das Buch habe ich
+# gestern gelesen" is "Ho letto il libro ieri", "Diesen Film kann ich
+# nicht sehen" "Non posso vedere questo film"). "sie" and "ihr", which may
+# be objects themselves, are left to the other rules.
+OBJECT_FIRST_SUBJECTS = [
+    ('WORD("ich")', "PERSON = FIRST NUMBER = SINGULAR", False),
+    ('WORD("wir")', "MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = PLURAL", False),
+    ('WORD("du")', "", False),
+    ('WORD("er")', "", True),
+]
+
+
+def object_first_rules(keyword):
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    if kind == "participle":
+        final_item = participle_after_pronoun(final_item, True).replace(")", ",UB,UW)")
+    adverbs = [a for a in LIGHT_ADVERBS if kind == "participle" or not a[2] or a[0] == NOT_ANY_MORE]
+    variants = ([(a, s) for a in adverbs for s in shapes(1, with_empty=True)]
+                + [(None, s) for s in shapes(2, with_empty=True)])
+    out = []
+    for subject_item, person, kept in OBJECT_FIRST_SUBJECTS:
+        for adverb_entry, shape in variants:
+            rule = Rule()
+            determiner = rule.add("TYPE(RD,AP,AI) | FUPR(S)")
+            noun = rule.add("TYPE(SS)")
+            finite = rule.add(finite_item)
+            subject = rule.add(subject_item)
+            adverb = rule.add(adverb_entry[0]) if adverb_entry else None
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            final = rule.add(final_item)
+            lead, said = (adverb_entry[1].split(), adverb_entry[2]) if adverb_entry else ([], False)
+            words = ((["$%d" % subject] if kept else []) + lead + ["$%d" % finite]
+                     + (["$%d" % adverb] if said else []) + ["$%d" % final, "$%d" % determiner, "$%d" % noun]
+                     + ["$%d" % i for i in order])
+            features = ["#%d { %s }" % (finite, person)] if person else []
+            if kind == "participle":
+                features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+            if isinstance(said, str):
+                features.append('#%d { TRANSLATION = "%s" }' % (adverb, said))
+            features += agreement([(determiner, noun)] + agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % " ".join(words), features))
+    return out
+
+
+def noun_subject_verb_rules(keyword):
+    """A noun subject before "haben" or a modal: the finite verb is the
+    third person of the noun's number, also where its form is the
+    infinitive's ("Meine Eltern haben ein Auto gekauft" is "I miei
+    genitori hanno comprato una macchina", "Die Kinder m\xfcssen zu Hause
+    bleiben" "I bambini devono restare a casa"); a short adverb right after
+    the verb is said as after a pronoun subject."""
+    finite_item, final_item, kind = AUXILIARIES[keyword]
+    if kind == "participle":
+        final_item = participle_after_pronoun(final_item, True).replace(")", ",UB,UW)")
+    adverbs = [a for a in LIGHT_ADVERBS if kind == "participle" or not a[2] or a[0] == NOT_ANY_MORE]
+    # "nicht" among the places or before the participle is "non" before
+    # the verb ("Das Museum hat sonntags nicht ge\xf6ffnet" is "Il museo
+    # non ha aperto la domenica"); these come before the shapes without it.
+    variants = ([(a, s) for a in adverbs for s in shapes(2, with_empty=True)]
+                + [(("inside", at), s) for s in shapes(2) for at in range(1, len(s) + 1)]
+                + [(None, s) for s in shapes(3, with_empty=True)])
+    out = []
+    # (a bare noun keeps the article the generic rules give it; "nicht"
+    # among the words between is the other rules')
+    units = dict(UNITS_MAIN, F=(["TYPE(DD,SS,NP,NN,NU,PP,AA)"], [0], {}))
+    for subject in NOUN_SUBJECTS[:1]:
+        for pronoun in (True, False):
+            for adverb_entry, shape in variants:
+                if pronoun and (adverb_entry or len(shape) > 1):
+                    continue
+                rule = Rule()
+                sids = [rule.add(item) for item in subject]
+                noun = sids[-1]
+                finite = rule.add(finite_item)
+                object_pronoun = rule.add("TYPE(OD)") if pronoun else None
+                if adverb_entry and adverb_entry[0] == "inside":
+                    at = adverb_entry[1]
+                    order, agree = rule.add_units(shape[:at], units)
+                    rule.add('WORD("nicht")')
+                    more_order, more_agree = rule.add_units(shape[at:], units)
+                    order, agree = order + more_order, agree + more_agree
+                    adverb_entry, adverb = ("", "non ", False), None
+                else:
+                    adverb = rule.add(adverb_entry[0]) if adverb_entry else None
+                    order, agree = rule.add_units(shape, units)
+                final = rule.add(final_item)
+                lead, said = (adverb_entry[1].split(), adverb_entry[2]) if adverb_entry else ([], False)
+                words = (["$%d" % i for i in sids] + lead
+                         + (["$%d" % object_pronoun] if pronoun else []) + ["$%d" % finite]
+                         + (["$%d" % adverb] if said else []) + ["$%d" % final]
+                         + ["$%d" % i for i in order])
+                features = ["#%d { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun)]
+                if kind == "participle":
+                    features.append("#%d { GRAMTYPE = VT MODE = PARTICIPLE }" % final)
+                if isinstance(said, str):
+                    features.append('#%d { TRANSLATION = "%s" }' % (adverb, said))
+                pairs = ([(sids[0], noun)] if len(subject) == 2 else []) + agree
                 features += agreement(pairs)
                 out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s"' % " ".join(words), features))
     return out
@@ -1008,6 +1135,10 @@ def build_adverbs():
             # A noun subject first: the rules above would take its verb and
             # participle without the noun, whose gender the participle needs.
             rules = gehen_purpose_rules() + noun_subject_rules() + rules
+        else:
+            # An opening object first: the rules above would start at the
+            # verb and leave the object before it.
+            rules = object_first_rules(keyword) + noun_subject_verb_rules(keyword) + rules
         count += len(rules)
         text += keyword_block(keyword, rules)
     for block in ("$DD$", "$PP$"):

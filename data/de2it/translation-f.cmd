@@ -732,3 +732,25 @@ KEYWORD("genauso,ebenso") {
     ACTION { #1 { DELETE = TRUE } #3 { TRANSLATION = "quanto" } }
   }
 }
+// "um" after "sich kümmern", or before "gekümmert", is "di" of "occuparsi
+// di": "Ich kümmere mich um die Kinder" is "Mi occupo dei bambini".
+KEYWORD("um") {
+  MATCH(WORD("kümmere","kümmerst","kümmert","kümmern","kümmerte","kümmerten") + WORD("mich","dich","sich","uns","euch") + KWRD("um")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("kümmere","kümmerst","kümmert","kümmern","kümmerte","kümmerten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + KWRD("um")) {
+    ACTION { #4 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("kümmere","kümmerst","kümmert","kümmern","kümmerte","kümmerten") + WORD("mich","dich","sich","uns","euch") + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("um")) {
+    ACTION { #5 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("um") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gekümmert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("um") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("gekümmert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("um") + TYPE(SS,NP,OD,OO) + WORD("gekümmert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+}

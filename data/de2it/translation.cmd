@@ -319,6 +319,17 @@ KEYWORD("$SS$") {
       #5 { GRAMTYPE = VT MODE = PARTICIPLE }
     }
   }
+  // So after a possessive and its noun, one phrase by now, which names
+  // the person ("Meine Eltern haben das Auto gekauft" is "I miei genitori
+  // hanno comprato la macchina").
+  MATCH(TYPE(SS) + WORD("haben") + TYPE(RD,RI) + KWRD("$SS$") + TYPE(VT,VI,VR,PT,PI)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" }
+      #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 }
+      #3 { GENDER = 4 NUMBER = 4 }
+      #5 { GRAMTYPE = VT MODE = PARTICIPLE }
+    }
+  }
   MATCH(WORD("haben","sein") + TYPE(RD,RI) + KWRD("$SS$") + TYPE(VT,VI,VR,PT,PI)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $3" }
@@ -2837,6 +2848,11 @@ KEYWORD("wollen") {
 // is "La porta viene aperta", "Die Türen werden geöffnet" "Le porte
 // vengono aperte".
 KEYWORD("werden") {
+  // "nie" before the infinitive is "non ... mai" around the future ("Er
+  // wird nie kommen" is "Lui non verrà mai").
+  MATCH(KWRD("werden") | PREFFIX("wer","wir") + WORD("nie","niemals") + TYPE(VT,VI,VR)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $3 $2" } #2 { TRANSLATION = "mai" } #3 { MODE = INDICATIVE TIME = FUTURE PERSON = 1 NUMBER = 1 } }
+  }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("werden") | PREFFIX("wer","wir") + TYPE(PT)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #1 { GENDER = 2 NUMBER = 2 } #3 { TRANSLATION = "venire" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } }
   }

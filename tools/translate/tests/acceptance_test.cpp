@@ -431,6 +431,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "chiedere" and a thing read back without "nach" ("Sie hat die Straße
     // gefragt").
     {"It2De", "Lei ha chiesto la strada."},
+    // German reads an Italian object back in its place after the verb.
+    {"It2De", "Ho già visto questo film."},
+    // "ti" before "dimenticare" reads back as the dative ("dir").
+    {"It2De", "Non ti dimenticherò mai."},
+    // "occuparsi di" reads back without its "sich" and with "von".
+    {"It2De", "Mi occupo dei bambini."},
     {"De2It", "Ich weiß, dass es schwer sein wird."},
     {"De2It", "Ich muss morgen am Bahnhof sein."},
     // A question read back keeps the order of a statement.
