@@ -515,6 +515,15 @@ KEYWORD("entfernt") {
     PHRASE { #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "lontano" } }
   }
 }
+// "die anderen" with no noun after it are the others, plural ("Wo sind
+// die anderen?" is "Dove sono gli altri?"); "andere" and "anderen" before
+// a noun take its gender and number, and after "einen", "dem", "das" they
+// are singular ("einen anderen Namen" is "un altro nome").
+KEYWORD("anderen") {
+  MATCH(WORD("die","den","Die","Den") + KWRD("anderen") | WORD("anderen") + WORD(".","!","?",",",";","und","sind","waren","haben","hatten","kommen","gehen","sagen","wissen","denken","müssen","können","wollen","sollen","werden")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+}
 // "beste" standing for a person or thing after its article, with no noun
 // after it, is "migliore" with the article's number: "Sie ist die Beste" is
 // "Lei è la migliore", "Wir sind die Besten" "Siamo i migliori".

@@ -754,3 +754,18 @@ KEYWORD("um") {
     ACTION { #1 { TRANSLATION = "di" } }
   }
 }
+// A preposition before an adjective and its noun with no determiner is
+// one phrase before the clause rules run, the adjective after its noun and
+// agreeing with it, so that a participle closing the clause moves past it
+// as past any phrase of a preposition ("Er hat mit offenen Armen gewartet"
+// is "Lui ha aspettato con braccia aperte").
+KEYWORD("$AA$") {
+  MATCH(TYPE(PP) + KWRD("$AA$") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = PP GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 2 }
+    }
+  }
+}

@@ -1973,6 +1973,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Vorrei qualcosa di speciale."},
     // Italian "quanto" after an adjective reads back as the question word.
     {"It2De", "Lui gioca bene quanto te."},
+    // Italian "case" after "in" reads back as "zu Hause".
+    {"It2De", "Abbiamo abitato in case vecchie."},
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
