@@ -1977,6 +1977,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Est-ce que Tom lit un livre?"},
     // French "une" before a noun reads into English as the article "a", not "one".
     {"Fr2En", "Donne-moi une bonne raison."},
+    // French "absent" reads into English as "absent", not "away".
+    {"Fr2En", "Il était absent."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
