@@ -5,7 +5,7 @@
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age, and "same", stay before their noun in French ("a beautiful house" is "une belle maison", "the next train" "le prochain train").
-DEFINE(PRENOMINAL, "next,last,best,worst,wrong,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same,real")
+DEFINE(PRENOMINAL, "next,last,best,worst,wrong,right,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same,real")
 // The everyday comparatives in -er, which the reduction reads back to their
 // adjective, are "plus" and the adjective ("She is taller than me" is "Elle
 // est plus grande que moi"); before a noun they take its place as the

@@ -1979,6 +1979,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Donne-moi une bonne raison."},
     // French "absent" reads into English as "absent", not "away".
     {"Fr2En", "Il était absent."},
+    // French "bon" before a noun reads into English as "good", not "right".
+    {"Fr2En", "C'est la bonne réponse."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
