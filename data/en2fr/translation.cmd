@@ -1990,6 +1990,30 @@ KEYWORD("one") {
     ACTION { #1 { GRAMTYPE = RI } }
   }
 }
+// Caring for one's own body is reflexive in French, the body part taking
+// the definite article ("Wash your hands" is "Lave-toi les mains", "Brush
+// your teeth" "Brosse-toi les dents", "Wash your face" "Lave-toi le
+// visage").
+DEFINE(CAREVERB, "Wash,Brush,Dry,Comb,Wipe,Scratch")
+KEYWORD("your") {
+  MATCH(WORD(CAREVERB) + KWRD("your") + WORD("hands,teeth,feet,hair,eyes,ears,nails,arms,legs")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - toi les $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(CAREVERB) + KWRD("your") + WORD("face,nose,neck")) {
+    ACTION {
+      #1 { GRAMTYPE = VT }
+      #3 { GRAMTYPE = SS }
+    }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - toi le $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
 // "Do not" opening a sentence before a verb is the negated imperative of
 // the familiar person ("Don't run" is "Ne cours pas", "Don't open the
 // door" "N'ouvre pas la porte"), not the form the verb takes after a
