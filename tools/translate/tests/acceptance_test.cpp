@@ -1981,6 +1981,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Il était absent."},
     // French "bon" before a noun reads into English as "good", not "right".
     {"Fr2En", "C'est la bonne réponse."},
+    // The French compound past in a question reads into English as the perfect.
+    {"Fr2En", "Tu l'as vraiment vu?"},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
