@@ -1983,6 +1983,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "C'est la bonne réponse."},
     // The French compound past in a question reads into English as the perfect.
     {"Fr2En", "Tu l'as vraiment vu?"},
+    // French "aussi" before an adjective reads into English as "also", not "this"
+    // or "so".
+    {"Fr2En", "Je n'ai jamais été aussi heureux."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
