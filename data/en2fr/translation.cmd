@@ -2014,6 +2014,18 @@ KEYWORD("your") {
     }
   }
 }
+// "while" or "by" before a gerund is "en" and the French gerund ("He sang
+// while working" is "Il a chanté en travaillant", "You learn by doing" "Tu
+// apprends en faisant").
+KEYWORD("while,by") {
+  MATCH(KWRD("while,by") + TYPE(GERUNDS)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "en $2" }
+      #2 { MODE = GERUND TIME = PRESENT }
+    }
+  }
+}
 // "Do not" opening a sentence before a verb is the negated imperative of
 // the familiar person ("Don't run" is "Ne cours pas", "Don't open the
 // door" "N'ouvre pas la porte"), not the form the verb takes after a

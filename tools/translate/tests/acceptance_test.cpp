@@ -1986,6 +1986,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aussi" before an adjective reads into English as "also", not "this"
     // or "so".
     {"Fr2En", "Je n'ai jamais été aussi heureux."},
+    // French "en" and the gerund reads into English as the bare gerund, without
+    // "by" or "while".
+    {"Fr2En", "Tu apprends en faisant."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
