@@ -2014,6 +2014,17 @@ KEYWORD("your") {
     }
   }
 }
+// "after" before a gerund is "après avoir" and the participle ("After
+// eating, we went out" is "Après avoir mangé, nous sommes sortis").
+KEYWORD("after,After") {
+  MATCH(KWRD("after,After") + TYPE(GERUNDS)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 avoir $2" }
+      #2 { MODE = PARTICIPLE }
+    }
+  }
+}
 // "while" or "by" before a gerund is "en" and the French gerund ("He sang
 // while working" is "Il a chanté en travaillant", "You learn by doing" "Tu
 // apprends en faisant").

@@ -1989,6 +1989,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "en" and the gerund reads into English as the bare gerund, without
     // "by" or "while".
     {"Fr2En", "Tu apprends en faisant."},
+    // French "après avoir" and a participle reads into English word for word
+    // ("after have read").
+    {"Fr2En", "Après avoir lu le livre, j'ai dormi."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
