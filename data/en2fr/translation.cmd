@@ -2014,6 +2014,18 @@ KEYWORD("your") {
     }
   }
 }
+// "Stop" or "Finish" opening a sentence before a gerund is the imperative
+// ("Stop talking" is "Arrête de parler").
+KEYWORD("stop,finish") {
+  MATCH(KWRD("stop,finish") | WORD("Stop,Finish") + TYPE(GERUNDS)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 // "after" before a gerund is "après avoir" and the participle ("After
 // eating, we went out" is "Après avoir mangé, nous sommes sortis").
 KEYWORD("after,After") {

@@ -1992,6 +1992,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "après avoir" and a participle reads into English word for word
     // ("after have read").
     {"Fr2En", "Après avoir lu le livre, j'ai dormi."},
+    // French "arrêter de" and an infinitive reads into English with the bare verb,
+    // not the gerund.
+    {"Fr2En", "Arrête de pleurer!"},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
