@@ -1995,6 +1995,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "arrêter de" and an infinitive reads into English with the bare verb,
     // not the gerund.
     {"Fr2En", "Arrête de pleurer!"},
+    // French "aller bien" reads into English as "be fine", not "be all right".
+    {"Fr2En", "Tout va bien."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
