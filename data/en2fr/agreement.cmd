@@ -7,7 +7,14 @@
 // to the subject as "be" does ("The soup gets cold" is "La soupe devient
 // froide").
 DEFINE(LINKINGVERBS, "get,gets,got,getting,become,becomes,became,becoming,seem,seems,seemed,look,looks,looked,feel,feels,felt")
+DEFINE(WOMANNOUN, "nurse,student,lawyer,cook,singer,waiter,cousin,dancer,baker,pharmacist,employee,colleague,programmer,musician,writer,designer")
 KEYWORD("$SS$") {
+  // A woman's profession after "she is a" takes the feminine
+  // ("She is a nurse" is "Elle est infirmière"); the article that the
+  // profession loses keeps its place here.
+  MATCH(WORD("she,She") + TYPE(BE) + WORD("a,an") + KWRD("$SS$") | WORD(WOMANNOUN)) {
+    ACTION { #4 { GENDER = FEMALE } }
+  }
   MATCH(KWRD("$SS$") + WORD(LINKINGVERBS) + TYPE(AA)) {
     ACTION { #3 { GENDER = 1 NUMBER = 1 } }
   }

@@ -29,7 +29,7 @@ KEYWORD("are there") {
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age, and "same", stay before their noun in French ("a beautiful house" is "une belle maison", "the next train" "le prochain train").
-DEFINE(PRENOMINAL, "next,last,best,worst,wrong,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same,real")
+DEFINE(PRENOMINAL, "next,last,best,worst,wrong,right,second,third,fourth,fifth,good,bad,great,beautiful,pretty,nice,big,small,little,new,old,young,long,short,same,real")
 // The everyday comparatives in -er, which the reduction reads back to their
 // adjective, are "plus" and the adjective ("She is taller than me" is "Elle
 // est plus grande que moi"); before a noun they take its place as the
@@ -2012,6 +2012,65 @@ KEYWORD("being") {
 KEYWORD("one") {
   MATCH(KWRD("one") + TYPE(SS)) {
     ACTION { #1 { GRAMTYPE = RI } }
+  }
+}
+// Caring for one's own body is reflexive in French, the body part taking
+// the definite article ("Wash your hands" is "Lave-toi les mains", "Brush
+// your teeth" "Brosse-toi les dents", "Wash your face" "Lave-toi le
+// visage").
+DEFINE(CAREVERB, "Wash,Brush,Dry,Comb,Wipe,Scratch")
+KEYWORD("your") {
+  MATCH(WORD(CAREVERB) + KWRD("your") + WORD("hands,teeth,feet,hair,eyes,ears,nails,arms,legs")) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - toi les $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD(CAREVERB) + KWRD("your") + WORD("face,nose,neck")) {
+    ACTION {
+      #1 { GRAMTYPE = VT }
+      #3 { GRAMTYPE = SS }
+    }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 - toi le $3" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
+}
+// "Stop" or "Finish" opening a sentence before a gerund is the imperative
+// ("Stop talking" is "Arrête de parler").
+KEYWORD("stop,finish") {
+  MATCH(KWRD("stop,finish") | WORD("Stop,Finish") + TYPE(GERUNDS)) {
+    ACTION { #1 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2" }
+      #1 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
+// "after" before a gerund is "après avoir" and the participle ("After
+// eating, we went out" is "Après avoir mangé, nous sommes sortis").
+KEYWORD("after,After") {
+  MATCH(KWRD("after,After") + TYPE(GERUNDS)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$1 avoir $2" }
+      #2 { MODE = PARTICIPLE }
+    }
+  }
+}
+// "while" or "by" before a gerund is "en" and the French gerund ("He sang
+// while working" is "Il a chanté en travaillant", "You learn by doing" "Tu
+// apprends en faisant").
+KEYWORD("while,by") {
+  MATCH(KWRD("while,by") + TYPE(GERUNDS)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "en $2" }
+      #2 { MODE = GERUND TIME = PRESENT }
+    }
   }
 }
 // "Do not" opening a sentence before a verb is the negated imperative of

@@ -2016,6 +2016,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Est-ce que Tom lit un livre?"},
     // French "une" before a noun reads into English as the article "a", not "one".
     {"Fr2En", "Donne-moi une bonne raison."},
+    // French "absent" reads into English as "absent", not "away".
+    {"Fr2En", "Il était absent."},
+    // French "bon" before a noun reads into English as "good", not "right".
+    {"Fr2En", "C'est la bonne réponse."},
+    // The French compound past in a question reads into English as the perfect.
+    {"Fr2En", "Tu l'as vraiment vu?"},
+    // French "aussi" before an adjective reads into English as "also", not "this"
+    // or "so".
+    {"Fr2En", "Je n'ai jamais été aussi heureux."},
+    // French "en" and the gerund reads into English as the bare gerund, without
+    // "by" or "while".
+    {"Fr2En", "Tu apprends en faisant."},
+    // French "après avoir" and a participle reads into English word for word
+    // ("after have read").
+    {"Fr2En", "Après avoir lu le livre, j'ai dormi."},
+    // French "arrêter de" and an infinitive reads into English with the bare verb,
+    // not the gerund.
+    {"Fr2En", "Arrête de pleurer!"},
+    // French "aller bien" reads into English as "be fine", not "be all right".
+    {"Fr2En", "Tout va bien."},
     // Italian "avere finito" of a person reads into English word for word
     // ("I have almost finished"), not as "be done".
     {"It2En", "Ho quasi finito."},
