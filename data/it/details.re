@@ -596,9 +596,9 @@ Lo svedese ?1
 ?1in ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])(A|Ad) (Grecia|Germania|Italia|Spagna|Francia|Portogallo|Inghilterra|Austria|Svizzera|Europa|America|Africa|Asia|Australia|Russia|Cina|Giappone|India|Polonia|Olanda|Belgio|Svezia|Norvegia|Danimarca|Irlanda|Scozia|Canada|Messico|Brasile|Argentina|Ungheria|Croazia|Romania|Bulgaria|Finlandia|Egitto|Marocco|Sicilia|Sardegna|Toscana|Baviera)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1In ?3?4
-(^|[^a-zA-Zà-ÿÀ-ß])in (Roma|Vienna|Napoli|Venezia|Firenze|Milano|Torino|Genova|Lisbona|Londra|Parigi|Lione|Siviglia|Monaco di Baviera|Colonia|Berlino|Madrid|Barcellona|Bruxelles|Praga|Varsavia|Mosca|Atene|Bologna|Verona|Palermo)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])in (Roma|Vienna|Napoli|Venezia|Firenze|Milano|Torino|Genova|Lisbona|Londra|Parigi|Lione|Siviglia|Monaco di Baviera|Colonia|Berlino|Madrid|Barcellona|Bruxelles|Praga|Varsavia|Mosca|Atene|Bologna|Verona|Palermo|Boston|Chicago|New York|Los Angeles|San Francisco|Tokyo|Osaka|Kyoto|Sydney|Toronto|Montreal|Amsterdam|Dublino|Edimburgo|Stoccolma|Oslo|Helsinki|Copenaghen|Budapest|Istanbul|Pechino|Shanghai|Seul|Bangkok|Singapore|Tel Aviv|Gerusalemme|Hollywood|Miami|Seattle|Ginevra|Zurigo|Francoforte|Amburgo|Vancouver|Melbourne)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1a ?2?3
-(^|[^a-zA-Zà-ÿÀ-ß])In (Roma|Vienna|Napoli|Venezia|Firenze|Milano|Torino|Genova|Lisbona|Londra|Parigi|Lione|Siviglia|Monaco di Baviera|Colonia|Berlino|Madrid|Barcellona|Bruxelles|Praga|Varsavia|Mosca|Atene|Bologna|Verona|Palermo)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])In (Roma|Vienna|Napoli|Venezia|Firenze|Milano|Torino|Genova|Lisbona|Londra|Parigi|Lione|Siviglia|Monaco di Baviera|Colonia|Berlino|Madrid|Barcellona|Bruxelles|Praga|Varsavia|Mosca|Atene|Bologna|Verona|Palermo|Boston|Chicago|New York|Los Angeles|San Francisco|Tokyo|Osaka|Kyoto|Sydney|Toronto|Montreal|Amsterdam|Dublino|Edimburgo|Stoccolma|Oslo|Helsinki|Copenaghen|Budapest|Istanbul|Pechino|Shanghai|Seul|Bangkok|Singapore|Tel Aviv|Gerusalemme|Hollywood|Miami|Seattle|Ginevra|Zurigo|Francoforte|Amburgo|Vancouver|Melbourne)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1A ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])di (Portogallo|Belgio|Giappone|Canada|Messico|Brasile|Marocco|Egitto)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1del ?2?3
