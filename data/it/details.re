@@ -804,3 +804,5 @@ Lo svedese ?1
 ?1?2 bei ?3
 (^|[^a-zA-Zà-ÿÀ-ß])(gli|Gli|degli|Degli|quegli|Quegli|questi|Questi) belli ([aeiouàèéìòù])
 ?1?2 begli ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(sto|stai|sta|stiamo|state|stanno|stavo|stavi|stava|stavamo|stavate|stavano) (io|tu|lui|lei|noi|voi|loro) ([a-zà-ÿ]+ndo)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?4?5
