@@ -1151,9 +1151,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there" after "be" reads into Italian as "lì" after the
     // verb ("Non ero lì ieri"), as right as the "ci" of the row.
     {"En2It", "I wasn't there yesterday."},
-    // English "can" of a skill reads into Italian as "potere" ("non può
-    // guidare"), as right as the "sapere" of the row.
-    {"En2It", "My brother can't drive."},
     // English "them" names no gender: it reads into Italian as "li" with
     // its participle in the masculine ("Li abbiamo invitati"), as right as
     // the feminine of the row.
