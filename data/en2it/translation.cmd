@@ -1826,6 +1826,31 @@ KEYWORD("ask","tell","give","show","send","write") {
     ACTION { #2 { INSERT = "to" } }
   }
 }
+// "answer" and "attend" take their object after "a" in Italian ("Answer
+// the phone" is "Rispondi al telefono", "They attend every meeting"
+// "Loro assistono a ogni riunione"); so does "believe" of a person named.
+KEYWORD("answer","attend") {
+  MATCH(KWRD("answer") + TYPE(RD,AI) + TYPE(SS)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+  MATCH(KWRD("answer") + TYPE(NP)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
+KEYWORD("believe") {
+  MATCH(KWRD("believe") + TYPE(NP) + WORD(",")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+  MATCH(KWRD("believe") + TYPE(NP) + WORD(".")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+  MATCH(KWRD("believe") + TYPE(NP) + WORD("?")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+  MATCH(KWRD("believe") + TYPE(NP) + WORD("!")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
 // "trust" is the reflexive "fidarsi", whose object follows "di", a pronoun
 // in its stressed form ("I trust you" is "Mi fido di te", "Tom trusts
 // Mary" "Tom si fida di Mary").

@@ -235,8 +235,14 @@ KEYWORD("dobbiamo") {
 // a calcio" is "They play football").
 DEFINE(GIOCARE, "gioco,giochi,gioca,giochiamo,giocate,giocano,giocavo,giocavi,giocava,giocavamo,giocavate,giocavano,giocato,giocare,giocherò,giocherai,giocherà,giocheremo,giocherete,giocheranno,giocherei,giocheresti,giocherebbe,giocheremmo,giocherebbero,giocai,giocò,giocarono,giocando,Gioco,Giochi,Gioca,Giochiamo,Giocate,Giocano,Giocavo,Giocavi,Giocava,Giocavamo,Giocavate,Giocavano,Giocato,Giocare,Giocherò,Giocherai,Giocherà,Giocheremo,Giocherete,Giocheranno,Giocherei,Giocheresti,Giocherebbe,Giocheremmo,Giocherebbero,Giocai,Giocò,Giocarono,Giocando")
 DEFINE(GIOCHI, "calcio,tennis,pallacanestra,basket,pallavolo,scacchi,carte,golf,baseball,rugby,hockey,poker,biliardo,bowling,dama")
+// "rispondere a" is "answer" with its object ("Rispondi alla domanda" is
+// "Answer the question").
+DEFINE(RISPONDERE, "rispondo,rispondi,risponde,rispondiamo,rispondete,rispondono,rispondevo,rispondeva,rispondevano,risposto,rispondere,risponderò,risponderai,risponderà,risposi,rispose,risposero,Rispondi,Rispondete,Risponda")
 KEYWORD("a") {
   MATCH(WORD(GIOCARE) + KWRD("a") + WORD(GIOCHI)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD(RISPONDERE) + KWRD("a")) {
     ACTION { #2 { DELETE = TRUE } }
   }
 }
