@@ -806,3 +806,5 @@ Lo svedese ?1
 ?1?2 begli ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(sto|stai|sta|stiamo|state|stanno|stavo|stavi|stava|stavamo|stavate|stavano) (io|tu|lui|lei|noi|voi|loro) ([a-zà-ÿ]+ndo)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])a (chiesa|prigione|galera|ufficio|banca|biblioteca|piscina|palestra|montagna|campagna|ospedale|farmacia|cucina|giardino|tasca)([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
+?1in ?2?3
