@@ -1965,6 +1965,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Loro si sono difesi."},
     // "migliore" after an article reads into English as "the good".
     {"It2En", "Sei il migliore studente."},
+    // "piuttosto" reads into English as "rather", as right as "pretty".
+    {"It2En", "Sono piuttosto sicuro."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
