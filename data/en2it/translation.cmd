@@ -5,7 +5,7 @@
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno", "the other day" "l'altro giorno").
-DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,lovely,nice,big,small,little,new,old,young,long,short")
+DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,lovely,nice,big,small,little,new,old,young,long,short,pretty")
 // An adjective that is also a participle ("lost", "closed") right after
 // "have" is the participle of the compound past, never an adjective of
 // the noun after it ("I have lost my keys" is "Ho perso le mie chiavi").

@@ -808,3 +808,7 @@ Lo svedese ?1
 ?1?2 ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])a (chiesa|prigione|galera|ufficio|banca|biblioteca|piscina|palestra|montagna|campagna|ospedale|farmacia|cucina|giardino|tasca)([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
 ?1in ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|Ho|Hai|Ha|Abbiamo|Avete|Hanno) belli ([aeiouàèéìòù]|s[bcdfglmnpqrtv]|z|gn|ps)
+?1?2 begli ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|Ho|Hai|Ha|Abbiamo|Avete|Hanno) belli ([a-z])
+?1?2 bei ?3
