@@ -812,3 +812,5 @@ Lo svedese ?1
 ?1?2 begli ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|Ho|Hai|Ha|Abbiamo|Avete|Hanno) belli ([a-z])
 ?1?2 bei ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(il|lo|la|i|gli|le|l') ?(questo|questa|questi|queste|quello|quella|quelli|quei|quegli|quelle|quel|quell'|quest')
+?1?3
