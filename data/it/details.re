@@ -814,3 +814,11 @@ Lo svedese ?1
 ?1?2 bei ?3
 (^|[^a-zA-ZР-жи-іј-џ'])(il|lo|la|i|gli|le|l') ?(questo|questa|questi|queste|quello|quella|quelli|quei|quegli|quelle|quel|quell'|quest')
 ?1?3
+(^|[^a-zA-ZР-жи-іј-џ'])(capelli|soldi|occhiali|pantaloni|forbici) (non )?ш([^a-zA-ZР-жи-іј-џ']|$)
+?1?2 ?3sono?4
+(^|[^a-zA-ZР-жи-іј-џ'])(capelli|soldi|occhiali|pantaloni|forbici) (non )?era([^a-zA-ZР-жи-іј-џ']|$)
+?1?2 ?3erano?4
+(^|[^a-zA-ZР-жи-іј-џ'])(capelli|soldi|occhiali|pantaloni|forbici) (non )?sarр([^a-zA-ZР-жи-іј-џ']|$)
+?1?2 ?3saranno?4
+(^|[^a-zA-ZР-жи-іј-џ'])(capelli|soldi|occhiali|pantaloni|forbici) (non )?sembra([^a-zA-ZР-жи-іј-џ']|$)
+?1?2 ?3sembrano?4
