@@ -1967,6 +1967,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2En", "Sei il migliore studente."},
     // "piuttosto" reads into English as "rather", as right as "pretty".
     {"It2En", "Sono piuttosto sicuro."},
+    // "non ... più" reads into English as "not anymore" before the
+    // predicate.
+    {"It2En", "Lui non è più qui."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
