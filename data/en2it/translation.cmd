@@ -29,7 +29,7 @@ KEYWORD("are there") {
 // the article before it and a predicate adjective after it agree with it.
 // The adjectives of order and rank and the everyday ones of quality, size
 // and age stay before their noun in Italian ("a beautiful house" is "una bella casa", "the next train" "il prossimo treno", "the other day" "l'altro giorno").
-DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,lovely,nice,big,small,little,new,old,young,long,short")
+DEFINE(PRENOMINAL, "next,last,best,worst,first,other,same,second,third,fourth,fifth,good,bad,great,beautiful,lovely,nice,big,small,little,new,old,young,long,short,pretty")
 // An adjective that is also a participle ("lost", "closed") right after
 // "have" is the participle of the compound past, never an adjective of
 // the noun after it ("I have lost my keys" is "Ho perso le mie chiavi").
@@ -1847,6 +1847,31 @@ KEYWORD("ask","tell","give","show","send","write") {
     ACTION { #3 { TRANSLATION = "di" } #4 { MODE = INFINITIVE } }
   }
   MATCH(KWRD("ask") + TYPE(NP)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
+// "answer" and "attend" take their object after "a" in Italian ("Answer
+// the phone" is "Rispondi al telefono", "They attend every meeting"
+// "Loro assistono a ogni riunione"); so does "believe" of a person named.
+KEYWORD("answer","attend") {
+  MATCH(KWRD("answer") + TYPE(RD,AI) + TYPE(SS)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+  MATCH(KWRD("answer") + TYPE(NP)) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+}
+KEYWORD("believe") {
+  MATCH(KWRD("believe") + TYPE(NP) + WORD(",")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+  MATCH(KWRD("believe") + TYPE(NP) + WORD(".")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+  MATCH(KWRD("believe") + TYPE(NP) + WORD("?")) {
+    ACTION { #2 { INSERT = "to" } }
+  }
+  MATCH(KWRD("believe") + TYPE(NP) + WORD("!")) {
     ACTION { #2 { INSERT = "to" } }
   }
 }

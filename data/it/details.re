@@ -596,9 +596,9 @@ Lo svedese ?1
 ?1in ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])(A|Ad) (Grecia|Germania|Italia|Spagna|Francia|Portogallo|Inghilterra|Austria|Svizzera|Europa|America|Africa|Asia|Australia|Russia|Cina|Giappone|India|Polonia|Olanda|Belgio|Svezia|Norvegia|Danimarca|Irlanda|Scozia|Canada|Messico|Brasile|Argentina|Ungheria|Croazia|Romania|Bulgaria|Finlandia|Egitto|Marocco|Sicilia|Sardegna|Toscana|Baviera)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1In ?3?4
-(^|[^a-zA-Zà-ÿÀ-ß])in (Roma|Vienna|Napoli|Venezia|Firenze|Milano|Torino|Genova|Lisbona|Londra|Parigi|Lione|Siviglia|Monaco di Baviera|Colonia|Berlino|Madrid|Barcellona|Bruxelles|Praga|Varsavia|Mosca|Atene|Bologna|Verona|Palermo)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])in (Roma|Vienna|Napoli|Venezia|Firenze|Milano|Torino|Genova|Lisbona|Londra|Parigi|Lione|Siviglia|Monaco di Baviera|Colonia|Berlino|Madrid|Barcellona|Bruxelles|Praga|Varsavia|Mosca|Atene|Bologna|Verona|Palermo|Boston|Chicago|New York|Los Angeles|San Francisco|Tokyo|Osaka|Kyoto|Sydney|Toronto|Montreal|Amsterdam|Dublino|Edimburgo|Stoccolma|Oslo|Helsinki|Copenaghen|Budapest|Istanbul|Pechino|Shanghai|Seul|Bangkok|Singapore|Tel Aviv|Gerusalemme|Hollywood|Miami|Seattle|Ginevra|Zurigo|Francoforte|Amburgo|Vancouver|Melbourne)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1a ?2?3
-(^|[^a-zA-Zà-ÿÀ-ß])In (Roma|Vienna|Napoli|Venezia|Firenze|Milano|Torino|Genova|Lisbona|Londra|Parigi|Lione|Siviglia|Monaco di Baviera|Colonia|Berlino|Madrid|Barcellona|Bruxelles|Praga|Varsavia|Mosca|Atene|Bologna|Verona|Palermo)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])In (Roma|Vienna|Napoli|Venezia|Firenze|Milano|Torino|Genova|Lisbona|Londra|Parigi|Lione|Siviglia|Monaco di Baviera|Colonia|Berlino|Madrid|Barcellona|Bruxelles|Praga|Varsavia|Mosca|Atene|Bologna|Verona|Palermo|Boston|Chicago|New York|Los Angeles|San Francisco|Tokyo|Osaka|Kyoto|Sydney|Toronto|Montreal|Amsterdam|Dublino|Edimburgo|Stoccolma|Oslo|Helsinki|Copenaghen|Budapest|Istanbul|Pechino|Shanghai|Seul|Bangkok|Singapore|Tel Aviv|Gerusalemme|Hollywood|Miami|Seattle|Ginevra|Zurigo|Francoforte|Amburgo|Vancouver|Melbourne)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1A ?2?3
 (^|[^a-zA-Zà-ÿÀ-ß])di (Portogallo|Belgio|Giappone|Canada|Messico|Brasile|Marocco|Egitto)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1del ?2?3
@@ -804,3 +804,57 @@ Lo svedese ?1
 ?1?2 bei ?3
 (^|[^a-zA-Zà-ÿÀ-ß])(gli|Gli|degli|Degli|quegli|Quegli|questi|Questi) belli ([aeiouàèéìòù])
 ?1?2 begli ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(sto|stai|sta|stiamo|state|stanno|stavo|stavi|stava|stavamo|stavate|stavano) (io|tu|lui|lei|noi|voi|loro) ([a-zà-ÿ]+ndo)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])a (chiesa|prigione|galera|ufficio|banca|biblioteca|piscina|palestra|montagna|campagna|ospedale|farmacia|cucina|giardino|tasca)([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
+?1in ?2?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|Ho|Hai|Ha|Abbiamo|Avete|Hanno) belli ([aeiouàèéìòù]|s[bcdfglmnpqrtv]|z|gn|ps)
+?1?2 begli ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|Ho|Hai|Ha|Abbiamo|Avete|Hanno) belli ([a-z])
+?1?2 bei ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(il|lo|la|i|gli|le|l') ?(questo|questa|questi|queste|quello|quella|quelli|quei|quegli|quelle|quel|quell'|quest')
+?1?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(capelli|soldi|occhiali|pantaloni|forbici) (non )?è([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
+?1?2 ?3sono?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(capelli|soldi|occhiali|pantaloni|forbici) (non )?era([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
+?1?2 ?3erano?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(capelli|soldi|occhiali|pantaloni|forbici) (non )?sarà([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
+?1?2 ?3saranno?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(capelli|soldi|occhiali|pantaloni|forbici) (non )?sembra([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
+?1?2 ?3sembrano?4
+^Sono non più 
+Non sono più 
+^Sei non più 
+Non sei più 
+^È non più 
+Non è più 
+^Siamo non più 
+Non siamo più 
+^Siete non più 
+Non siete più 
+^Ero non più 
+Non ero più 
+^Eri non più 
+Non eri più 
+^Era non più 
+Non era più 
+^Eravamo non più 
+Non eravamo più 
+^Eravate non più 
+Non eravate più 
+^Erano non più 
+Non erano più 
+^Sarò non più 
+Non sarò più 
+^Sarai non più 
+Non sarai più 
+^Sarà non più 
+Non sarà più 
+^Saremo non più 
+Non saremo più 
+^Sarete non più 
+Non sarete più 
+^Saranno non più 
+Non saranno più 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(sono|sei|è|siamo|siete|ero|eri|era|eravamo|eravate|erano|sarò|sarai|sarà|saremo|sarete|saranno) non più 
+?1non ?2 più 

@@ -235,8 +235,25 @@ KEYWORD("dobbiamo") {
 // a calcio" is "They play football").
 DEFINE(GIOCARE, "gioco,giochi,gioca,giochiamo,giocate,giocano,giocavo,giocavi,giocava,giocavamo,giocavate,giocavano,giocato,giocare,giocherò,giocherai,giocherà,giocheremo,giocherete,giocheranno,giocherei,giocheresti,giocherebbe,giocheremmo,giocherebbero,giocai,giocò,giocarono,giocando,Gioco,Giochi,Gioca,Giochiamo,Giocate,Giocano,Giocavo,Giocavi,Giocava,Giocavamo,Giocavate,Giocavano,Giocato,Giocare,Giocherò,Giocherai,Giocherà,Giocheremo,Giocherete,Giocheranno,Giocherei,Giocheresti,Giocherebbe,Giocheremmo,Giocherebbero,Giocai,Giocò,Giocarono,Giocando")
 DEFINE(GIOCHI, "calcio,tennis,pallacanestra,basket,pallavolo,scacchi,carte,golf,baseball,rugby,hockey,poker,biliardo,bowling,dama")
+// "andare in" is "go to" ("Sono andati in chiesa" is "They went to
+// church"), and "by" before a means of transport ("in macchina").
+DEFINE(ANDARE, "vado,vai,va,andiamo,andate,vanno,andavo,andavi,andava,andavamo,andavate,andavano,andato,andata,andati,andare,andrò,andrai,andrà,andremo,andrete,andranno,andrei,andresti,andrebbe,andremmo,andrebbero,andai,andasti,andò,andammo,andaste,andarono,Vado,Vai,Va,Andiamo,Andate,Vanno")
+KEYWORD("in") {
+  MATCH(WORD(ANDARE) + KWRD("in") + WORD("macchina,treno,aereo,autobus,bicicletta,bici,taxi,metropolitana,nave,barca,moto")) {
+    ACTION { #2 { TRANSLATION = "by" } }
+  }
+  MATCH(WORD(ANDARE) + KWRD("in")) {
+    ACTION { #2 { TRANSLATION = "to" } }
+  }
+}
+// "rispondere a" is "answer" with its object ("Rispondi alla domanda" is
+// "Answer the question").
+DEFINE(RISPONDERE, "rispondo,rispondi,risponde,rispondiamo,rispondete,rispondono,rispondevo,rispondeva,rispondevano,risposto,rispondere,risponderò,risponderai,risponderà,risposi,rispose,risposero,Rispondi,Rispondete,Risponda")
 KEYWORD("a") {
   MATCH(WORD(GIOCARE) + KWRD("a") + WORD(GIOCHI)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD(RISPONDERE) + KWRD("a")) {
     ACTION { #2 { DELETE = TRUE } }
   }
 }

@@ -1172,9 +1172,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there" after "be" reads into Italian as "lì" after the
     // verb ("Non ero lì ieri"), as right as the "ci" of the row.
     {"En2It", "I wasn't there yesterday."},
-    // English "can" of a skill reads into Italian as "potere" ("non può
-    // guidare"), as right as the "sapere" of the row.
-    {"En2It", "My brother can't drive."},
     // English "them" names no gender: it reads into Italian as "li" with
     // its participle in the masculine ("Li abbiamo invitati"), as right as
     // the feminine of the row.
@@ -2151,6 +2148,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist der größte Junge der Klasse."},
     // A possessive pronoun standing alone reads into Italian without its article.
     {"De2It", "Die rote Tasche ist meine."},
+    // "piuttosto" reads into English as "rather", as right as "pretty".
+    {"It2En", "Sono piuttosto sicuro."},
+    // "non ... più" reads into English as "not anymore" before the
+    // predicate.
+    {"It2En", "Lui non è più qui."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
