@@ -10154,6 +10154,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "ducken" }
     }
   }
+  MATCH(KWRD("mi") + WORD("abbracciare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "umarmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("abbracciare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "umarmen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("abituare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
@@ -10242,6 +10255,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "langweilen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("appoggiare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "anlehnen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("appoggiare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "anlehnen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("aprire") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
@@ -10266,6 +10292,19 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
       #2 { TRANSLATION = "ärgern" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("asciugare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "abtrocknen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("asciugare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "abtrocknen" }
     }
   }
   MATCH(KWRD("mi") + WORD("aspettare") | SUFFIX("o","ai","ei","ii")) {
@@ -10293,6 +10332,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "nähern" }
     }
   }
+  MATCH(KWRD("mi") + WORD("baciare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "küssen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("baciare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "küssen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("basare") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -10309,6 +10361,19 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("buttare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "stürzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("buttare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "stürzen" }
     }
   }
   MATCH(KWRD("mi") + WORD("calmare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
@@ -10381,6 +10446,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "verheilen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("coinvolgere") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "engagieren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("coinvolgere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "engagieren" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("concedere") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -10443,6 +10521,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "entscheiden" }
     }
   }
+  MATCH(KWRD("mi") + WORD("dedicare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "widmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("dedicare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "widmen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("difendere") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -10479,6 +10570,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("disturbare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("disturbare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("divertire") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
@@ -10490,6 +10594,19 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
       #2 { TRANSLATION = "amüsieren" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("entusiasmare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "begeistern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("entusiasmare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "begeistern" }
     }
   }
   MATCH(KWRD("mi") + WORD("esercitare") | SUFFIX("o","ai","ei","ii")) {
@@ -10566,16 +10683,68 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("immaginare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "vorstellen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("immaginare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "vorstellen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("immatricolare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "einschreiben" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("immatricolare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("immergere") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "tauchen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("impegnare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "einsetzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("impegnare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("impoverire") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("incaricare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "kümmern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("incaricare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "kümmern" }
     }
   }
   MATCH(KWRD("mi") + WORD("incontrare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
@@ -10674,6 +10843,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "waschen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("liberare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "befreien" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("liberare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "befreien" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("mescolare") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -10709,6 +10891,19 @@ KEYWORD("mi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("offrire") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "anbieten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("offrire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "anbieten" }
     }
   }
   MATCH(KWRD("mi") + WORD("orientare") | SUFFIX("o","ai","ei","ii")) {
@@ -10876,6 +11071,32 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "beziehen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("rifiutare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "weigern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("rifiutare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("riguardare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "schonen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("riguardare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "schonen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("rilassare") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -10976,6 +11197,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("scaldare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "aufwärmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("scaldare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("scatenare") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -11052,6 +11286,45 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "fühlen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("separare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "trennen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("separare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "bedienen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("servire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sforzare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sforzare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("sistemare") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -11064,10 +11337,36 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "verstauchen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("smarrire") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "verirren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("smarrire") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "verirren" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("sollevare") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("spaventare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "erschrecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("spaventare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "erschrecken" }
     }
   }
   MATCH(KWRD("mi") + WORD("spegnere") | SUFFIX("o","ai","ei","ii")) {
@@ -11106,6 +11405,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "abgehen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("stirare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "strecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("stirare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "strecken" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("stupire") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -11118,16 +11430,81 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("sviluppare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "entwickeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sviluppare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "entwickeln" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("tagliare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "schneiden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("tagliare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "schneiden" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("tenere") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "festhalten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("tenere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("togliere") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ausziehen" }
     }
   }
+  MATCH(KWRD("mi") + WORD("tranquillizzare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "beruhigen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("tranquillizzare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "beruhigen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("trasferire") | SUFFIX("o","ai","ei","ii")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("trasformare") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "verwandeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("trasformare") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "verwandeln" }
     }
   }
   MATCH(KWRD("mi") + WORD("trattare") | SUFFIX("o","ai","ei","ii")) {
@@ -11155,6 +11532,19 @@ KEYWORD("mi") {
       #2 { TRANSLATION = "schminken" }
     }
   }
+  MATCH(KWRD("mi") + WORD("vedere") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
+      #2 { TRANSLATION = "sehen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("vedere") | SUFFIX("o","ai","ei","ii")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich" }
+      #2 { TRANSLATION = "sehen" }
+    }
+  }
   MATCH(KWRD("mi") + WORD("vestire") | SUFFIX("o","ai","ei","ii") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mir $3 $4" }
@@ -11174,6 +11564,19 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("abbracciare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "umarmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("abbracciare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "umarmen" }
     }
   }
   MATCH(KWRD("ti") + WORD("abituare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
@@ -11264,6 +11667,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "langweilen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("appoggiare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "anlehnen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("appoggiare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "anlehnen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("aprire") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
@@ -11288,6 +11704,19 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
       #2 { TRANSLATION = "ärgern" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("asciugare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "abtrocknen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("asciugare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "abtrocknen" }
     }
   }
   MATCH(KWRD("ti") + WORD("aspettare") | SUFFIX("i")) {
@@ -11315,6 +11744,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "nähern" }
     }
   }
+  MATCH(KWRD("ti") + WORD("baciare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "küssen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("baciare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "küssen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("basare") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -11331,6 +11773,19 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("buttare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "stürzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("buttare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "stürzen" }
     }
   }
   MATCH(KWRD("ti") + WORD("calmare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
@@ -11403,6 +11858,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "verheilen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("coinvolgere") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "engagieren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("coinvolgere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "engagieren" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("concedere") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -11465,6 +11933,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "entscheiden" }
     }
   }
+  MATCH(KWRD("ti") + WORD("dedicare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "widmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("dedicare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "widmen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("difendere") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -11501,6 +11982,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("disturbare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("disturbare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("divertire") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
@@ -11512,6 +12006,19 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
       #2 { TRANSLATION = "amüsieren" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("entusiasmare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "begeistern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("entusiasmare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "begeistern" }
     }
   }
   MATCH(KWRD("ti") + WORD("esercitare") | SUFFIX("i")) {
@@ -11588,16 +12095,68 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("immaginare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "vorstellen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("immaginare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "vorstellen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("immatricolare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "einschreiben" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("immatricolare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("immergere") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "tauchen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("impegnare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "einsetzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("impegnare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("impoverire") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("incaricare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "kümmern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("incaricare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "kümmern" }
     }
   }
   MATCH(KWRD("ti") + WORD("incontrare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
@@ -11696,6 +12255,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "waschen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("liberare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "befreien" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("liberare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "befreien" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("mescolare") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -11731,6 +12303,19 @@ KEYWORD("ti") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("offrire") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "anbieten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("offrire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "anbieten" }
     }
   }
   MATCH(KWRD("ti") + WORD("orientare") | SUFFIX("i")) {
@@ -11898,6 +12483,32 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "beziehen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("rifiutare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "weigern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("rifiutare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("riguardare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "schonen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("riguardare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "schonen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("rilassare") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -11998,6 +12609,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("scaldare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "aufwärmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("scaldare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("scatenare") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -12074,6 +12698,45 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "fühlen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("separare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "trennen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("separare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "bedienen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("servire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sforzare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sforzare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("sistemare") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -12086,10 +12749,36 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "verstauchen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("smarrire") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "verirren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("smarrire") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "verirren" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("sollevare") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("spaventare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "erschrecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("spaventare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "erschrecken" }
     }
   }
   MATCH(KWRD("ti") + WORD("spegnere") | SUFFIX("i")) {
@@ -12128,6 +12817,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "abgehen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("stirare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "strecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("stirare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "strecken" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("stupire") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -12140,16 +12842,81 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("sviluppare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "entwickeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sviluppare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "entwickeln" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("tagliare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "schneiden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("tagliare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "schneiden" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("tenere") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "festhalten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("tenere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("togliere") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ausziehen" }
     }
   }
+  MATCH(KWRD("ti") + WORD("tranquillizzare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "beruhigen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("tranquillizzare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "beruhigen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("trasferire") | SUFFIX("i")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("trasformare") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "verwandeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("trasformare") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "verwandeln" }
     }
   }
   MATCH(KWRD("ti") + WORD("trattare") | SUFFIX("i")) {
@@ -12177,6 +12944,19 @@ KEYWORD("ti") {
       #2 { TRANSLATION = "schminken" }
     }
   }
+  MATCH(KWRD("ti") + WORD("vedere") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
+      #2 { TRANSLATION = "sehen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("vedere") | SUFFIX("i")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich" }
+      #2 { TRANSLATION = "sehen" }
+    }
+  }
   MATCH(KWRD("ti") + WORD("vestire") | SUFFIX("i") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dir $3 $4" }
@@ -12196,6 +12976,19 @@ KEYWORD("si") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("abbracciare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "umarmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("abbracciare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "umarmen" }
     }
   }
   MATCH(KWRD("si") + WORD("abituare") + TYPE(RD) + TYPE(SS)) {
@@ -12286,6 +13079,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "langweilen" }
     }
   }
+  MATCH(KWRD("si") + WORD("appoggiare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "anlehnen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("appoggiare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "anlehnen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("aprire") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
@@ -12310,6 +13116,19 @@ KEYWORD("si") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
       #2 { TRANSLATION = "ärgern" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "abtrocknen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "abtrocknen" }
     }
   }
   MATCH(KWRD("si") + WORD("aspettare")) {
@@ -12337,6 +13156,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "nähern" }
     }
   }
+  MATCH(KWRD("si") + WORD("baciare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "küssen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("baciare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "küssen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("basare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -12353,6 +13185,19 @@ KEYWORD("si") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "stürzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "stürzen" }
     }
   }
   MATCH(KWRD("si") + WORD("calmare") + TYPE(RD) + TYPE(SS)) {
@@ -12425,6 +13270,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "verheilen" }
     }
   }
+  MATCH(KWRD("si") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "engagieren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "engagieren" }
+    }
+  }
   MATCH(KWRD("si") + WORD("concedere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -12487,6 +13345,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "entscheiden" }
     }
   }
+  MATCH(KWRD("si") + WORD("dedicare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "widmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("dedicare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "widmen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("difendere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -12523,6 +13394,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(KWRD("si") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("divertire") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
@@ -12534,6 +13418,19 @@ KEYWORD("si") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
       #2 { TRANSLATION = "amüsieren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("entusiasmare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "begeistern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("entusiasmare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "begeistern" }
     }
   }
   MATCH(KWRD("si") + WORD("esercitare")) {
@@ -12610,16 +13507,68 @@ KEYWORD("si") {
       #2 { TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(KWRD("si") + WORD("immaginare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "vorstellen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("immaginare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "vorstellen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "einschreiben" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(KWRD("si") + WORD("immergere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "tauchen" }
     }
   }
+  MATCH(KWRD("si") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "einsetzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("impoverire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "kümmern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "kümmern" }
     }
   }
   MATCH(KWRD("si") + WORD("incontrare") + TYPE(RD) + TYPE(SS)) {
@@ -12718,6 +13667,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "waschen" }
     }
   }
+  MATCH(KWRD("si") + WORD("liberare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "befreien" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("liberare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "befreien" }
+    }
+  }
   MATCH(KWRD("si") + WORD("mescolare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -12753,6 +13715,19 @@ KEYWORD("si") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("offrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "anbieten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("offrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "anbieten" }
     }
   }
   MATCH(KWRD("si") + WORD("orientare")) {
@@ -12920,6 +13895,32 @@ KEYWORD("si") {
       #2 { TRANSLATION = "beziehen" }
     }
   }
+  MATCH(KWRD("si") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "weigern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "schonen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "schonen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("rilassare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -13020,6 +14021,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(KWRD("si") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "aufwärmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("scatenare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -13096,6 +14110,45 @@ KEYWORD("si") {
       #2 { TRANSLATION = "fühlen" }
     }
   }
+  MATCH(KWRD("si") + WORD("separare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "trennen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("separare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "bedienen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("sistemare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -13108,10 +14161,36 @@ KEYWORD("si") {
       #2 { TRANSLATION = "verstauchen" }
     }
   }
+  MATCH(KWRD("si") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "verirren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "verirren" }
+    }
+  }
   MATCH(KWRD("si") + WORD("sollevare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("spaventare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "erschrecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("spaventare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "erschrecken" }
     }
   }
   MATCH(KWRD("si") + WORD("spegnere")) {
@@ -13150,6 +14229,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "abgehen" }
     }
   }
+  MATCH(KWRD("si") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "strecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "strecken" }
+    }
+  }
   MATCH(KWRD("si") + WORD("stupire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -13162,16 +14254,81 @@ KEYWORD("si") {
       #2 { TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(KWRD("si") + WORD("sviluppare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "entwickeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sviluppare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "entwickeln" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("tagliare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "schneiden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("tagliare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "schneiden" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "festhalten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(KWRD("si") + WORD("togliere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ausziehen" }
     }
   }
+  MATCH(KWRD("si") + WORD("tranquillizzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "beruhigen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("tranquillizzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "beruhigen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("trasferire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "verwandeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "verwandeln" }
     }
   }
   MATCH(KWRD("si") + WORD("trattare")) {
@@ -13199,6 +14356,19 @@ KEYWORD("si") {
       #2 { TRANSLATION = "schminken" }
     }
   }
+  MATCH(KWRD("si") + WORD("vedere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
+      #2 { TRANSLATION = "sehen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("vedere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich" }
+      #2 { TRANSLATION = "sehen" }
+    }
+  }
   MATCH(KWRD("si") + WORD("vestire") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $3 $4" }
@@ -13218,6 +14388,19 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("abbracciare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "umarmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("abbracciare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "umarmen" }
     }
   }
   MATCH(KWRD("ci") + WORD("abituare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
@@ -13308,6 +14491,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "langweilen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("appoggiare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "anlehnen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("appoggiare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "anlehnen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("aprire") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
@@ -13332,6 +14528,19 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
       #2 { TRANSLATION = "ärgern" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("asciugare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "abtrocknen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("asciugare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "abtrocknen" }
     }
   }
   MATCH(KWRD("ci") + WORD("aspettare") | SUFFIX("mo")) {
@@ -13359,6 +14568,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "nähern" }
     }
   }
+  MATCH(KWRD("ci") + WORD("baciare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "küssen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("baciare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "küssen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("basare") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -13375,6 +14597,19 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("buttare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "stürzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("buttare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "stürzen" }
     }
   }
   MATCH(KWRD("ci") + WORD("calmare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
@@ -13447,6 +14682,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "verheilen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("coinvolgere") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "engagieren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("coinvolgere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "engagieren" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("concedere") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -13509,6 +14757,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "entscheiden" }
     }
   }
+  MATCH(KWRD("ci") + WORD("dedicare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "widmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("dedicare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "widmen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("difendere") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -13545,6 +14806,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("disturbare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("disturbare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("divertire") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
@@ -13556,6 +14830,19 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
       #2 { TRANSLATION = "amüsieren" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("entusiasmare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "begeistern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("entusiasmare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "begeistern" }
     }
   }
   MATCH(KWRD("ci") + WORD("esercitare") | SUFFIX("mo")) {
@@ -13632,16 +14919,68 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("immaginare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "vorstellen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("immaginare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "vorstellen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("immatricolare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "einschreiben" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("immatricolare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("immergere") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "tauchen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("impegnare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "einsetzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("impegnare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("impoverire") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("incaricare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "kümmern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("incaricare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "kümmern" }
     }
   }
   MATCH(KWRD("ci") + WORD("incontrare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
@@ -13740,6 +15079,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "waschen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("liberare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "befreien" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("liberare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "befreien" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("mescolare") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -13775,6 +15127,19 @@ KEYWORD("ci") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("offrire") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "anbieten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("offrire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "anbieten" }
     }
   }
   MATCH(KWRD("ci") + WORD("orientare") | SUFFIX("mo")) {
@@ -13942,6 +15307,32 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "beziehen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("rifiutare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "weigern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("rifiutare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("riguardare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "schonen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("riguardare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "schonen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("rilassare") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -14042,6 +15433,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("scaldare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "aufwärmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("scaldare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("scatenare") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -14118,6 +15522,45 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "fühlen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("separare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "trennen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("separare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "bedienen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("servire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sforzare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sforzare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("sistemare") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -14130,10 +15573,36 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "verstauchen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("smarrire") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "verirren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("smarrire") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "verirren" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("sollevare") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("spaventare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "erschrecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("spaventare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "erschrecken" }
     }
   }
   MATCH(KWRD("ci") + WORD("spegnere") | SUFFIX("mo")) {
@@ -14172,6 +15641,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "abgehen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("stirare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "strecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("stirare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "strecken" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("stupire") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -14184,16 +15666,81 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("sviluppare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "entwickeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("sviluppare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "entwickeln" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("tagliare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "schneiden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("tagliare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "schneiden" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("tenere") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "festhalten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("tenere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("togliere") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ausziehen" }
     }
   }
+  MATCH(KWRD("ci") + WORD("tranquillizzare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "beruhigen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("tranquillizzare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "beruhigen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("trasferire") | SUFFIX("mo")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("trasformare") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "verwandeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("trasformare") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "verwandeln" }
     }
   }
   MATCH(KWRD("ci") + WORD("trattare") | SUFFIX("mo")) {
@@ -14221,6 +15768,19 @@ KEYWORD("ci") {
       #2 { TRANSLATION = "schminken" }
     }
   }
+  MATCH(KWRD("ci") + WORD("vedere") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
+      #2 { TRANSLATION = "sehen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("vedere") | SUFFIX("mo")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns" }
+      #2 { TRANSLATION = "sehen" }
+    }
+  }
   MATCH(KWRD("ci") + WORD("vestire") | SUFFIX("mo") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3 $4" }
@@ -14240,6 +15800,19 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ducken" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("abbracciare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "umarmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("abbracciare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "umarmen" }
     }
   }
   MATCH(KWRD("vi") + WORD("abituare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
@@ -14330,6 +15903,19 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "langweilen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("appoggiare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "anlehnen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("appoggiare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "anlehnen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("aprire") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
@@ -14354,6 +15940,19 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
       #2 { TRANSLATION = "ärgern" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("asciugare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "abtrocknen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("asciugare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "abtrocknen" }
     }
   }
   MATCH(KWRD("vi") + WORD("aspettare") | SUFFIX("te")) {
@@ -14381,6 +15980,19 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "nähern" }
     }
   }
+  MATCH(KWRD("vi") + WORD("baciare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "küssen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("baciare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "küssen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("basare") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -14397,6 +16009,19 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("buttare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "stürzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("buttare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "stürzen" }
     }
   }
   MATCH(KWRD("vi") + WORD("calmare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
@@ -14469,6 +16094,19 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "verheilen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("coinvolgere") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "engagieren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("coinvolgere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "engagieren" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("concedere") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -14531,6 +16169,19 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "entscheiden" }
     }
   }
+  MATCH(KWRD("vi") + WORD("dedicare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "widmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("dedicare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "widmen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("difendere") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -14567,6 +16218,19 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("disturbare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("disturbare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("divertire") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
@@ -14578,6 +16242,19 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
       #2 { TRANSLATION = "amüsieren" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("entusiasmare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "begeistern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("entusiasmare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "begeistern" }
     }
   }
   MATCH(KWRD("vi") + WORD("esercitare") | SUFFIX("te")) {
@@ -14654,16 +16331,68 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("immaginare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "vorstellen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("immaginare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "vorstellen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("immatricolare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "einschreiben" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("immatricolare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("immergere") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "tauchen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("impegnare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "einsetzen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("impegnare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("impoverire") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("incaricare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "kümmern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("incaricare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "kümmern" }
     }
   }
   MATCH(KWRD("vi") + WORD("incontrare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
@@ -14762,6 +16491,19 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "waschen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("liberare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "befreien" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("liberare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "befreien" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("mescolare") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -14797,6 +16539,19 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("offrire") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "anbieten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("offrire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "anbieten" }
     }
   }
   MATCH(KWRD("vi") + WORD("orientare") | SUFFIX("te")) {
@@ -14964,6 +16719,32 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "beziehen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("rifiutare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "weigern" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("rifiutare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("riguardare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "schonen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("riguardare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "schonen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("rilassare") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -15064,6 +16845,19 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("scaldare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "aufwärmen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("scaldare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("scatenare") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -15140,6 +16934,45 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "fühlen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("separare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "trennen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("separare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "trennen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "bedienen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("servire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sforzare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "bemühen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sforzare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("sistemare") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -15152,10 +16985,36 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "verstauchen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("smarrire") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "verirren" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("smarrire") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "verirren" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("sollevare") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "aufstehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("spaventare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "erschrecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("spaventare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "erschrecken" }
     }
   }
   MATCH(KWRD("vi") + WORD("spegnere") | SUFFIX("te")) {
@@ -15194,6 +17053,19 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "abgehen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("stirare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "strecken" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("stirare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "strecken" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("stupire") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
@@ -15206,16 +17078,81 @@ KEYWORD("vi") {
       #2 { TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("sviluppare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "entwickeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("sviluppare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "entwickeln" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("tagliare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "schneiden" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("tagliare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "schneiden" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("tenere") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "festhalten" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("tenere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("togliere") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ausziehen" }
     }
   }
+  MATCH(KWRD("vi") + WORD("tranquillizzare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "beruhigen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("tranquillizzare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "beruhigen" }
+    }
+  }
   MATCH(KWRD("vi") + WORD("trasferire") | SUFFIX("te")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2" }
       #2 { TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("trasformare") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "verwandeln" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("trasformare") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "verwandeln" }
     }
   }
   MATCH(KWRD("vi") + WORD("trattare") | SUFFIX("te")) {
@@ -15241,6 +17178,19 @@ KEYWORD("vi") {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
       #2 { TRANSLATION = "schminken" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("vedere") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3 $4" }
+      #2 { TRANSLATION = "sehen" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("vedere") | SUFFIX("te")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch" }
+      #2 { TRANSLATION = "sehen" }
     }
   }
   MATCH(KWRD("vi") + WORD("vestire") | SUFFIX("te") + TYPE(RD) + TYPE(SS)) {
@@ -15356,6 +17306,36 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufstehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("aspettare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -15424,6 +17404,36 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("cambiare")) {
@@ -15496,6 +17506,36 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "sein" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("concedere")) {
@@ -15666,6 +17706,36 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("esercitare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -15808,6 +17878,36 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("immergere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -15822,6 +17922,36 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "tauchen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("impoverire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -15834,6 +17964,36 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("informare")) {
@@ -16166,6 +18326,66 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "beziehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("rilassare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -16338,6 +18558,36 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("scatenare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -16454,6 +18704,66 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("sistemare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -16480,6 +18790,36 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verstauchen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("sollevare")) {
@@ -16580,6 +18920,36 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abgehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("stupire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -16608,6 +18978,36 @@ KEYWORD("mi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("togliere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -16634,6 +19034,36 @@ KEYWORD("mi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 mich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("sono","ero","sarò") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
     }
   }
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("trattare")) {
@@ -16764,6 +19194,36 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufstehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("aspettare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -16832,6 +19292,36 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("cambiare")) {
@@ -16904,6 +19394,36 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "sein" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("concedere")) {
@@ -17074,6 +19594,36 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("esercitare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -17216,6 +19766,36 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("immergere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -17230,6 +19810,36 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "tauchen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("impoverire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -17242,6 +19852,36 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("informare")) {
@@ -17574,6 +20214,66 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "beziehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("rilassare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -17746,6 +20446,36 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("scatenare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -17862,6 +20592,66 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("sistemare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -17888,6 +20678,36 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verstauchen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("sollevare")) {
@@ -17988,6 +20808,36 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abgehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("stupire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -18016,6 +20866,36 @@ KEYWORD("ti") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("togliere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -18042,6 +20922,36 @@ KEYWORD("ti") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dir $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 dich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dir $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("sei","eri","sarai") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
     }
   }
   MATCH(WORD("non") + KWRD("ti") + WORD("sei","eri","sarai") + WORD("trattare")) {
@@ -18172,6 +21082,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufstehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("aspettare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -18240,6 +21180,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("cambiare")) {
@@ -18312,6 +21282,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "sein" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("concedere")) {
@@ -18482,6 +21482,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("esercitare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -18624,6 +21654,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("immergere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -18638,6 +21698,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "tauchen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("impoverire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -18650,6 +21740,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("informare")) {
@@ -18982,6 +22102,66 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "beziehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("rilassare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -19154,6 +22334,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("scatenare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -19270,6 +22480,66 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("sistemare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -19296,6 +22566,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verstauchen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("sollevare")) {
@@ -19396,6 +22696,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abgehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("stupire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -19424,6 +22754,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("togliere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -19450,6 +22810,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("è","era","sarà") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = SINGULAR }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("è","era","sarà") + WORD("trattare")) {
@@ -19580,6 +22970,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufstehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("aspettare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -19648,6 +23068,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("cambiare")) {
@@ -19720,6 +23170,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "sein" PERSON = THIRD NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("concedere")) {
@@ -19890,6 +23370,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("esercitare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -20032,6 +23542,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("immergere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -20046,6 +23586,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "tauchen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("impoverire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -20058,6 +23628,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("informare")) {
@@ -20390,6 +23990,66 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "beziehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("rilassare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -20562,6 +24222,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("scatenare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -20678,6 +24368,66 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("sistemare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -20704,6 +24454,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verstauchen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("sollevare")) {
@@ -20804,6 +24584,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abgehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("stupire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -20832,6 +24642,36 @@ KEYWORD("si") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("togliere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -20858,6 +24698,36 @@ KEYWORD("si") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 sich nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("si") + WORD("sono","erano","saranno") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = THIRD NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 sich $3" }
+      #2 { TRANSLATION = "haben" PERSON = THIRD NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
     }
   }
   MATCH(WORD("non") + KWRD("si") + WORD("sono","erano","saranno") + WORD("trattare")) {
@@ -20988,6 +24858,36 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufstehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("aspettare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -21056,6 +24956,36 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("cambiare")) {
@@ -21128,6 +25058,36 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "sein" PERSON = FIRST NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("concedere")) {
@@ -21298,6 +25258,36 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("esercitare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -21440,6 +25430,36 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("immergere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -21454,6 +25474,36 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "tauchen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("impoverire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -21466,6 +25516,36 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("informare")) {
@@ -21798,6 +25878,66 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "beziehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("rilassare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -21970,6 +26110,36 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("scatenare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -22086,6 +26256,66 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sistemare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -22112,6 +26342,36 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verstauchen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("sollevare")) {
@@ -22212,6 +26472,36 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abgehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("stupire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -22240,6 +26530,36 @@ KEYWORD("ci") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("togliere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -22266,6 +26586,36 @@ KEYWORD("ci") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 uns nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = FIRST NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "haben" PERSON = FIRST NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
     }
   }
   MATCH(WORD("non") + KWRD("ci") + WORD("siamo","eravamo","saremo") + WORD("trattare")) {
@@ -22396,6 +26746,36 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufstehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("asciugare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("asciugare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abtrocknen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("aspettare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -22464,6 +26844,36 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "anbrennen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("buttare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("buttare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "stürzen" }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("cambiare")) {
@@ -22536,6 +26946,36 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "sein" PERSON = SECOND NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verheilen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("coinvolgere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("coinvolgere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "engagieren" }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("concedere")) {
@@ -22706,6 +27146,36 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "hervorstechen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("disturbare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("disturbare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("esercitare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -22848,6 +27318,36 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsteigen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("immatricolare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("immatricolare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einschreiben" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("immergere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -22862,6 +27362,36 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "tauchen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("impegnare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("impegnare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "einsetzen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("impoverire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -22874,6 +27404,36 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verarmen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("incaricare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("incaricare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "kümmern" }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("informare")) {
@@ -23206,6 +27766,66 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "beziehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("rifiutare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("rifiutare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "weigern" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("riguardare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("riguardare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "schonen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("rilassare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -23378,6 +27998,36 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "losstürzen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("scaldare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("scaldare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwärmen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("scatenare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -23494,6 +28144,66 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "fühlen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("servire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("servire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bedienen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sforzare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sforzare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "bemühen" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sistemare")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -23520,6 +28230,36 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verstauchen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("smarrire") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("smarrire")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verirren" }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("sollevare")) {
@@ -23620,6 +28360,36 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "abgehen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("stirare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("stirare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "strecken" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("stupire")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -23648,6 +28418,36 @@ KEYWORD("vi") {
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "aufwachen" }
     }
   }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("tenere") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("tenere")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "festhalten" }
+    }
+  }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("togliere")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 nicht $4" }
@@ -23674,6 +28474,36 @@ KEYWORD("vi") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 $3" }
       #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
       #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "ziehen" }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch $5 $6 nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$3 euch nicht $4" }
+      #3 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #4 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("trasformare") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("siete","eravate","sarete") + WORD("trasformare")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = SECOND NUMBER = PLURAL CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "haben" PERSON = SECOND NUMBER = PLURAL }
+      #3 { GRAMTYPE = VT MODE = PARTICIPLE TRANSLATION = "verwandeln" }
     }
   }
   MATCH(WORD("non") + KWRD("vi") + WORD("siete","eravate","sarete") + WORD("trattare")) {

@@ -426,8 +426,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "A mia madre piace cucinare."},
     // "aspettare" and its object read back without "auf".
     {"It2De", "Hai aspettato a lungo l'autobus?"},
-    // "dipendere da" reads back as "ankommen" ("Kommt von dir an").
-    {"It2De", "Dipende da te."},
     // "chiedere" and a thing read back without "nach" ("Sie hat die Straße
     // gefragt").
     {"It2De", "Lei ha chiesto la strada."},
@@ -1966,8 +1964,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui è il migliore del mondo."},
     // Italian "è buona" of food reads back as "ist gut", not "schmeckt".
     {"It2De", "La zuppa è molto buona."},
-    // Italian "qualcosa di" and an adjective reads back word by word.
-    {"It2De", "Vorrei qualcosa di speciale."},
     // Italian "quanto" after an adjective reads back as the question word.
     {"It2De", "Lui gioca bene quanto te."},
     // Italian "case" after "in" reads back as "zu Hause".
@@ -2065,9 +2061,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German reads back in its own order, the subject first ("Il treno è
     // arrivato"), as right as the row.
     {"De2It", "Der Zug ist angekommen."},
-    // The separable "abhängen von" does not yet read back as "dipendere da"
-    // ("Questo ti dipendere da").
-    {"De2It", "Das hängt von dir ab."},
     // "verliebt in" does not yet read back as "innamorato di" ("Tom è a
     // Mary innamorato").
     {"De2It", "Tom ist in Mary verliebt."},
@@ -2142,8 +2135,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Kleid steht dir gut."},
     // "was für ein" reads into Italian with the adjective after the noun.
     {"De2It", "Was für eine gute Idee!"},
-    // "etwas" and an adjective as a noun read into Italian without "di".
-    {"De2It", "Etwas Seltsames ist passiert."},
     // "groß" of a person reads into Italian as "grande", not "alto".
     {"De2It", "Das ist der größte Junge der Klasse."},
     // A possessive pronoun standing alone reads into Italian without its article.
