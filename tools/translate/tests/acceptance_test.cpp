@@ -1835,6 +1835,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "wife" reads into French as "épouse", not the everyday
     // "femme".
     {"En2Fr", "His wife is beautiful."},
+    // English "think that" reads into French as "penser que", the everyday
+    // "croire que" being its equal.
+    {"En2Fr", "I think you are right."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
