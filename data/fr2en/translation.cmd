@@ -2646,6 +2646,37 @@ KEYWORD("un moment") {
     PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "a $2 moment" } }
   }
 }
+// "d'où" and "venir" asked by inversion ask where someone is from ("D'où
+// venez-vous ?" is "Where are you from?"); so does "venir de" and a place
+// ("Viens-tu de France ?" is "Are you from France?").
+KEYWORD("de où") {
+  MATCH(KWRD("de où") + WORD("venez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are you from" } }
+  }
+  MATCH(KWRD("de où") + WORD("viens") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are you from" } }
+  }
+  MATCH(KWRD("de où") + WORD("vient") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where is he from" } }
+  }
+  MATCH(KWRD("de où") + WORD("vient") + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where is she from" } }
+  }
+  MATCH(KWRD("de où") + WORD("viennent") + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are they from" } }
+  }
+  MATCH(KWRD("de où") + WORD("venons") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are we from" } }
+  }
+}
+KEYWORD("venez","viens") {
+  MATCH(KWRD("venez") + WORD("-") + WORD("vous") + WORD("de,d'") + TYPE(NP)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are you from $5" } }
+  }
+  MATCH(KWRD("viens") + WORD("-") + WORD("tu") + WORD("de,d'") + TYPE(NP)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are you from $5" } }
+  }
+}
 // A French subjunctive after "que" is the English indicative ("Il semble
 // qu'il pleuve" is "It seems that it rains").
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
