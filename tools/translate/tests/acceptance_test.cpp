@@ -1838,6 +1838,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "think that" reads into French as "penser que", the everyday
     // "croire que" being its equal.
     {"En2Fr", "I think you are right."},
+    // English "have a stomachache" reads into French word by word ("Il a un
+    // mal de ventre"), not yet as "avoir mal au ventre".
+    {"En2Fr", "He has a stomachache."},
+    // English "think so" reads into French word by word ("Je pense ainsi"),
+    // not yet as "penser que oui".
+    {"En2Fr", "I think so."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
