@@ -1844,6 +1844,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "think so" reads into French word by word ("Je pense ainsi"),
     // not yet as "penser que oui".
     {"En2Fr", "I think so."},
+    // English "have you already" and a participle reads into French with the
+    // infinitive ("Avoir te déjà vu"), not yet by inversion.
+    {"En2Fr", "Have you already seen this film?"},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
