@@ -1847,6 +1847,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "have you already" and a participle reads into French with the
     // infinitive ("Avoir te déjà vu"), not yet by inversion.
     {"En2Fr", "Have you already seen this film?"},
+    // English "there" after "go" reads into French as "là" after the verb,
+    // not yet as "y" before it.
+    {"En2Fr", "I don't want to go there."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
