@@ -1258,8 +1258,23 @@ DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,anné
 DEFINE(SINCEHAVE, "je,j',tu,nous,vous,ils,elles")
 DEFINE(SINCEHAS, "il,elle,on")
 DEFINE(SINCEVERB, "VT,VI,BE")
+// A place after the verb ("à Lyon", "dans cette entreprise") may stand
+// between it and "depuis" as well.
+DEFINE(SINCEPLACE, "à,en,dans,chez,pour")
 DEFINE(SINCEBETWEEN, "ici,là,malade,marié,mariée,mariés,en France,à Paris,seul,seule,très,beaucoup")
 KEYWORD("depuis") {
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + WORD(SINCEPLACE) + TYPE(NP) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #5 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + WORD(SINCEPLACE) + TYPE(RD,AP,AI) + TYPE(SS) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #6 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEPLACE) + TYPE(NP) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #5 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEPLACE) + TYPE(RD,AP,AI) + TYPE(SS) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #6 { TRANSLATION = "for" } }
+  }
   MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
     ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #3 { TRANSLATION = "for" } }
   }

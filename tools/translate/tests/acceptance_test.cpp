@@ -1850,6 +1850,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there" after "go" reads into French as "là" after the verb,
     // not yet as "y" before it.
     {"En2Fr", "I don't want to go there."},
+    // English present perfect with "for" a stretch of time reads into French
+    // as the compound past with "pendant", not yet the present with
+    // "depuis".
+    {"En2Fr", "We have lived in Lyon for ten years."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
