@@ -2692,6 +2692,19 @@ KEYWORD("venez","viens") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are you from $5" } }
   }
 }
+// A noun whose plural is spelt as its singular ("mois", "pays", "fois") is
+// plural after a plural determiner or a number above one ("deux mois" is
+// "two months", "ces pays" "these countries").
+DEFINE(SAMEPLURAL, "mois,pays,fois,bras,prix,corps,repas,choix,voix,noix,croix,nez,fils,bois,poids,souris,colis,avis,discours,cours,tapis,palais,autobus,bus,cas,succès,progrès,procès,virus,jus,puits,os,gaz,lys,concours,parcours,secours,mets,remords,relais,rubis,tas,débris")
+DEFINE(PLURALDET, "les,des,ces,mes,tes,ses,nos,vos,leurs,de les,quelques,plusieurs,certains,certaines,nombreux,deux,trois,quatre,cinq,six,sept,huit,neuf,dix,onze,douze,quinze,vingt,trente,quarante,cinquante,soixante,cent,mille,Les,Des,Ces,Mes,Tes,Ses,Nos,Vos,Leurs,Quelques,Plusieurs,Deux,Trois,Quatre,Cinq,Dix")
+KEYWORD(SAMEPLURAL) {
+  MATCH(WORD(PLURALDET) + KWRD(SAMEPLURAL)) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD(PLURALDET) + TYPE(AA) + KWRD(SAMEPLURAL)) {
+    ACTION { #3 { NUMBER = PLURAL } }
+  }
+}
 // A French subjunctive after "que" is the English indicative ("Il semble
 // qu'il pleuve" is "It seems that it rains").
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
