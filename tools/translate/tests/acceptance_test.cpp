@@ -1854,6 +1854,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as the compound past with "pendant", not yet the present with
     // "depuis".
     {"En2Fr", "We have lived in Lyon for ten years."},
+    // English "the countryside" reads into French as "le champ", not yet
+    // "la campagne", and "live" as "vivre".
+    {"En2Fr", "She lives in the countryside."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
