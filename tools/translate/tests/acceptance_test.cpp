@@ -1857,6 +1857,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "the countryside" reads into French as "le champ", not yet
     // "la campagne", and "live" as "vivre".
     {"En2Fr", "She lives in the countryside."},
+    // English "it was" and the weather reads into French with "être" ("Il
+    // était froid"), not yet "il faisait".
+    {"En2Fr", "It was cold yesterday."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
