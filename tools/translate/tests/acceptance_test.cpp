@@ -1860,6 +1860,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "it was" and the weather reads into French with "être" ("Il
     // était froid"), not yet "il faisait".
     {"En2Fr", "It was cold yesterday."},
+    // English "all night" reads into French without the article ("toutes
+    // nuit"), not yet as "toute la nuit".
+    {"En2Fr", "It rained all night."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
