@@ -2705,6 +2705,24 @@ KEYWORD(SAMEPLURAL) {
     ACTION { #3 { NUMBER = PLURAL } }
   }
 }
+// "Qu'est-ce que tu fais ?" and "Que fais-tu ?" asked alone ask what the
+// listener is doing now ("What are you doing?").
+KEYWORD("que est - ce que") {
+  MATCH(KWRD("que est - ce que") + WORD("tu") + WORD("fais") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous") + WORD("faites") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+}
+KEYWORD("fais","faites") {
+  MATCH(WORD("que,Que") + KWRD("fais") + WORD("-") + WORD("tu") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+  MATCH(WORD("que,Que") + KWRD("faites") + WORD("-") + WORD("vous") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+}
 // A French subjunctive after "que" is the English indicative ("Il semble
 // qu'il pleuve" is "It seems that it rains").
 DEFINE(THATVERB, "VT,VI,VR,VA,BE,HA,HT,HI")
