@@ -1258,8 +1258,23 @@ DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,anné
 DEFINE(SINCEHAVE, "je,j',tu,nous,vous,ils,elles")
 DEFINE(SINCEHAS, "il,elle,on")
 DEFINE(SINCEVERB, "VT,VI,BE")
+// A place after the verb ("à Lyon", "dans cette entreprise") may stand
+// between it and "depuis" as well.
+DEFINE(SINCEPLACE, "à,en,dans,chez,pour")
 DEFINE(SINCEBETWEEN, "ici,là,malade,marié,mariée,mariés,en France,à Paris,seul,seule,très,beaucoup")
 KEYWORD("depuis") {
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + WORD(SINCEPLACE) + TYPE(NP) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #5 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + WORD(SINCEPLACE) + TYPE(RD,AP,AI) + TYPE(SS) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #6 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEPLACE) + TYPE(NP) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #5 { TRANSLATION = "for" } }
+  }
+  MATCH(WORD(SINCEHAS) + TYPE(SINCEVERB) + WORD(SINCEPLACE) + TYPE(RD,AP,AI) + TYPE(SS) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
+    ACTION { #2 { INSERT = "has" MODE = PARTICIPLE } #6 { TRANSLATION = "for" } }
+  }
   MATCH(WORD(SINCEHAVE) + TYPE(SINCEVERB) + KWRD("depuis") + TYPE(NN,RI) + WORD(SINCESPAN)) {
     ACTION { #2 { INSERT = "have" MODE = PARTICIPLE } #3 { TRANSLATION = "for" } }
   }
@@ -2644,6 +2659,68 @@ KEYWORD("pas de le tout") {
 KEYWORD("un moment") {
   MATCH(KWRD("un moment") + TYPE(AA)) {
     PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "a $2 moment" } }
+  }
+}
+// "d'où" and "venir" asked by inversion ask where someone is from ("D'où
+// venez-vous ?" is "Where are you from?"); so does "venir de" and a place
+// ("Viens-tu de France ?" is "Are you from France?").
+KEYWORD("de où") {
+  MATCH(KWRD("de où") + WORD("venez") + WORD("-") + WORD("vous")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are you from" } }
+  }
+  MATCH(KWRD("de où") + WORD("viens") + WORD("-") + WORD("tu")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are you from" } }
+  }
+  MATCH(KWRD("de où") + WORD("vient") + WORD("-") + WORD("il")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where is he from" } }
+  }
+  MATCH(KWRD("de où") + WORD("vient") + WORD("-") + WORD("elle")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where is she from" } }
+  }
+  MATCH(KWRD("de où") + WORD("viennent") + WORD("-") + WORD("ils,elles")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are they from" } }
+  }
+  MATCH(KWRD("de où") + WORD("venons") + WORD("-") + WORD("nous")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are we from" } }
+  }
+}
+KEYWORD("venez","viens") {
+  MATCH(KWRD("venez") + WORD("-") + WORD("vous") + WORD("de,d'") + TYPE(NP)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are you from $5" } }
+  }
+  MATCH(KWRD("viens") + WORD("-") + WORD("tu") + WORD("de,d'") + TYPE(NP)) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are you from $5" } }
+  }
+}
+// A noun whose plural is spelt as its singular ("mois", "pays", "fois") is
+// plural after a plural determiner or a number above one ("deux mois" is
+// "two months", "ces pays" "these countries").
+DEFINE(SAMEPLURAL, "mois,pays,fois,bras,prix,corps,repas,choix,voix,noix,croix,nez,fils,bois,poids,souris,colis,avis,discours,cours,tapis,palais,autobus,bus,cas,succès,progrès,procès,virus,jus,puits,os,gaz,lys,concours,parcours,secours,mets,remords,relais,rubis,tas,débris")
+DEFINE(PLURALDET, "les,des,ces,mes,tes,ses,nos,vos,leurs,de les,quelques,plusieurs,certains,certaines,nombreux,deux,trois,quatre,cinq,six,sept,huit,neuf,dix,onze,douze,quinze,vingt,trente,quarante,cinquante,soixante,cent,mille,Les,Des,Ces,Mes,Tes,Ses,Nos,Vos,Leurs,Quelques,Plusieurs,Deux,Trois,Quatre,Cinq,Dix")
+KEYWORD(SAMEPLURAL) {
+  MATCH(WORD(PLURALDET) + KWRD(SAMEPLURAL)) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+  MATCH(WORD(PLURALDET) + TYPE(AA) + KWRD(SAMEPLURAL)) {
+    ACTION { #3 { NUMBER = PLURAL } }
+  }
+}
+// "Qu'est-ce que tu fais ?" and "Que fais-tu ?" asked alone ask what the
+// listener is doing now ("What are you doing?").
+KEYWORD("que est - ce que") {
+  MATCH(KWRD("que est - ce que") + WORD("tu") + WORD("fais") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous") + WORD("faites") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+}
+KEYWORD("fais","faites") {
+  MATCH(WORD("que,Que") + KWRD("fais") + WORD("-") + WORD("tu") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+  MATCH(WORD("que,Que") + KWRD("faites") + WORD("-") + WORD("vous") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
   }
 }
 // A French subjunctive after "que" is the English indicative ("Il semble

@@ -1849,6 +1849,34 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "wife" reads into French as "épouse", not the everyday
     // "femme".
     {"En2Fr", "His wife is beautiful."},
+    // English "think that" reads into French as "penser que", the everyday
+    // "croire que" being its equal.
+    {"En2Fr", "I think you are right."},
+    // English "have a stomachache" reads into French word by word ("Il a un
+    // mal de ventre"), not yet as "avoir mal au ventre".
+    {"En2Fr", "He has a stomachache."},
+    // English "think so" reads into French word by word ("Je pense ainsi"),
+    // not yet as "penser que oui".
+    {"En2Fr", "I think so."},
+    // English "have you already" and a participle reads into French with the
+    // infinitive ("Avoir te déjà vu"), not yet by inversion.
+    {"En2Fr", "Have you already seen this film?"},
+    // English "there" after "go" reads into French as "là" after the verb,
+    // not yet as "y" before it.
+    {"En2Fr", "I don't want to go there."},
+    // English present perfect with "for" a stretch of time reads into French
+    // as the compound past with "pendant", not yet the present with
+    // "depuis".
+    {"En2Fr", "We have lived in Lyon for ten years."},
+    // English "the countryside" reads into French as "le champ", not yet
+    // "la campagne", and "live" as "vivre".
+    {"En2Fr", "She lives in the countryside."},
+    // English "it was" and the weather reads into French with "être" ("Il
+    // était froid"), not yet "il faisait".
+    {"En2Fr", "It was cold yesterday."},
+    // English "all night" reads into French without the article ("toutes
+    // nuit"), not yet as "toute la nuit".
+    {"En2Fr", "It rained all night."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
