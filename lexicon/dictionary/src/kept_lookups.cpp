@@ -70,6 +70,7 @@ bool SameParts(const DictionaryAnswers& mine, const CHugeDic& dictionary) {
 thread_local ThreadAnswers t_answers;
 thread_local ThreadAnswers t_contains;
 thread_local ThreadAnswers t_starts;
+thread_local ThreadAnswers t_exact_or_partial;
 
 // What `ask(answer)` gives for `key` (setting answer.result, and
 // answer.data when it is 1), from `kept` when asked before.
@@ -129,6 +130,11 @@ bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key) {
            answer.result =
                dictionary.FindInParts(key) || dictionary.HasKeyStartingWith(key) ? 1 : 0;
          }) == 1;
+}
+
+int KeptFindExactOrPartial(CHugeDic& dictionary, const std::string& key) {
+  return Kept(t_exact_or_partial, dictionary, key, nullptr,
+              [&](Answer& answer) { answer.result = dictionary.FindExactOrPartial(key); });
 }
 
 }  // namespace qob

@@ -1,6 +1,7 @@
 // KeptLookup gives what Lookup gives, KeptContainsKey what ContainsKey
-// gives and KeptMayStartKey what FindInParts and HasKeyStartingWith give,
-// also when the dictionary changed between two look-ups of the same keys.
+// gives, KeptMayStartKey what FindInParts and HasKeyStartingWith give and
+// KeptFindExactOrPartial what FindExactOrPartial gives, also when the
+// dictionary changed between two look-ups of the same keys.
 #include "qob/dictionary/kept_lookups.h"
 
 #include <functional>
@@ -40,7 +41,7 @@ TEST_F(KeptLookupTest, AnswersEqualLookupsAfterEveryChange) {
       {"a user part attached", [&] { ASSERT_EQ(dic.AttachUserHandle(user_part, true), 1); }},
       {"the user part removed", [&] { ASSERT_EQ(dic.RemovePart(0), 1); }},
   };
-  const char* keys[] = {"TSS", "TVT", "TAA", "T", "TSSX", ""};
+  const char* keys[] = {"TSS", "TVT", "TAA", "T", "TSSX", "", "TAA B", "TA", "T X"};
   for (const Step& step : steps) {
     step.change();
     for (CHugeDic* asked : {&dic, &other}) {
@@ -58,6 +59,8 @@ TEST_F(KeptLookupTest, AnswersEqualLookupsAfterEveryChange) {
           const bool starts =
               asked->FindInParts(key, phrase_data) || asked->HasKeyStartingWith(key);
           EXPECT_EQ(KeptMayStartKey(*asked, key), starts) << step.what << ": " << key;
+          EXPECT_EQ(KeptFindExactOrPartial(*asked, key), asked->FindExactOrPartial(key))
+              << step.what << ": " << key;
         }
       }
     }

@@ -99,15 +99,15 @@ WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
         if (keyed && !last.empty() && key == last) continue;
         keyed = true;
         // A search of every part of its own: where the last search left the
-        // dictionary does not count.
-        const int answer = Dictionary->FindExactOrPartial(key);
+        // dictionary does not count (and none reads where this one leaves it).
+        const int answer = KeptFindExactOrPartial(*Dictionary, key);
         last = key;
         if (answer == 0) continue;
         if (AcceptMatch(key, answer) == 1) {
           match = key;
           end = q;
         }
-        candidate.swap(key);
+        candidate = std::move(key);
         answered = true;
         break;
       }

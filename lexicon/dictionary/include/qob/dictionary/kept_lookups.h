@@ -1,4 +1,5 @@
-// KeptLookup and KeptContainsKey: CHugeDic::Lookup and ContainsKey for
+// KeptLookup, KeptContainsKey, KeptMayStartKey and KeptFindExactOrPartial:
+// CHugeDic::Lookup, ContainsKey and the phrase search's questions for
 // dictionaries asked the same keys again and again (the type and
 // type-change entries every word of every sentence asks for, the type names
 // of the dictionary programs), answered from what the thread was told
@@ -14,8 +15,8 @@
 // Unlike Lookup, an answer kept (and the first answer of KeptContainsKey,
 // as ContainsKey's) leaves the dictionary's current part and
 // positions where they were: callers that navigate from a look-up's
-// position use Lookup. The phrase search after KeptMayStartKey does not:
-// each of its questions (FindExactOrPartial) is a search of its own.
+// position use Lookup. The phrase search does not: each of its questions is
+// a search of its own, and the same pairs of words come again and again.
 //
 // Thread safety: any thread; each reads and writes only its own answers,
 // and asks the dictionary (which it must own for the call, as for Lookup)
@@ -39,6 +40,9 @@ QOB_DICTIONARY_API int KeptContainsKey(CHugeDic& dictionary, const std::string& 
 // Whether a key of the dictionary is `key` or begins with it and a blank
 // (FindInParts, else HasKeyStartingWith): the first word of a phrase key.
 QOB_DICTIONARY_API bool KeptMayStartKey(CHugeDic& dictionary, const std::string& key);
+// What dictionary.FindExactOrPartial(key) gives: 2 some part holds the key,
+// 1 some key begins with it, 0 neither.
+QOB_DICTIONARY_API int KeptFindExactOrPartial(CHugeDic& dictionary, const std::string& key);
 
 // The most answers a thread keeps.
 inline constexpr size_t kMaxKeptLookups = 16384;
