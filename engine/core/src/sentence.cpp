@@ -53,85 +53,60 @@ static_assert(sizeof(CWordFields) == 1392, "reset every field in ResetBoundaryWo
 // cheaper than freeing it and making another.
 void ResetBoundaryWord(CWord& word) {
   static const CWordFields kDefault;
+  // Nearly every text of a boundary word is still empty: asking costs less
+  // than writing.
+  auto Clear = [](std::string& text) {
+    if (!text.empty()) text.clear();
+  };
   word.Components.clear();
   word.Readings.clear();
-  word.ProperNounText.clear();
-  word.Translation.clear();
-  word.EntryData.clear();
-  word.ReservedText1.clear();
-  word.EntryC.clear();
-  word.SecondType.clear();
-  word.ReservedText2.clear();
-  word.ReservedText3.clear();
-  word.PrefixTranslation.clear();
-  word.SuffixTranslation.clear();
-  word.Prefix.clear();
-  word.Suffix.clear();
-  word.OfText.clear();
-  word.LastPrepText.clear();
-  word.AttachedText.clear();
-  word.InsertText.clear();
-  word.AddText.clear();
-  word.Particle.clear();
-  word.Category.clear();
-  word.AddKey.clear();
-  word.AddData.clear();
-  word.ReservedText4.clear();
-  word.LeadingText.clear();
-  word.TrailingText.clear();
-  word.OrdinalEnding.clear();
-  word.OriginalTranslation.clear();
-  word.EntryI.clear();
-  word.ReservedText5.clear();
-  word.ReservedText6.clear();
-  word.SavedType.clear();
-  word.SavedTranslation.clear();
-  word.PendingText.clear();
-  word.TypeBeforeTranslation.clear();
-  word.Speciality.clear();
-  word.ReservedText7.clear();
+  Clear(word.ProperNounText);
+  Clear(word.Translation);
+  Clear(word.EntryData);
+  Clear(word.ReservedText1);
+  Clear(word.EntryC);
+  Clear(word.SecondType);
+  Clear(word.ReservedText2);
+  Clear(word.ReservedText3);
+  Clear(word.PrefixTranslation);
+  Clear(word.SuffixTranslation);
+  Clear(word.Prefix);
+  Clear(word.Suffix);
+  Clear(word.OfText);
+  Clear(word.LastPrepText);
+  Clear(word.AttachedText);
+  Clear(word.InsertText);
+  Clear(word.AddText);
+  Clear(word.Particle);
+  Clear(word.Category);
+  Clear(word.AddKey);
+  Clear(word.AddData);
+  Clear(word.ReservedText4);
+  Clear(word.LeadingText);
+  Clear(word.TrailingText);
+  Clear(word.OrdinalEnding);
+  Clear(word.OriginalTranslation);
+  Clear(word.EntryI);
+  Clear(word.ReservedText5);
+  Clear(word.ReservedText6);
+  Clear(word.SavedType);
+  Clear(word.SavedTranslation);
+  Clear(word.PendingText);
+  Clear(word.TypeBeforeTranslation);
+  Clear(word.Speciality);
+  Clear(word.ReservedText7);
   word.ParticleIsWord = kDefault.ParticleIsWord;
   word.AttachedKind = kDefault.AttachedKind;
   word.ChosenMeaning = kDefault.ChosenMeaning;
-  word.Mood = kDefault.Mood;
-  word.CaseClass = kDefault.CaseClass;
-  word.Gender = kDefault.Gender;
-  word.Number = kDefault.Number;
-  word.Person = kDefault.Person;
-  word.Tense = kDefault.Tense;
-  word.TokenClass = kDefault.TokenClass;
-  word.ReservedInt1 = kDefault.ReservedInt1;
-  word.SentenceFunction = kDefault.SentenceFunction;
-  word.Declension = kDefault.Declension;
-  word.Article = kDefault.Article;
-  word.Grade = kDefault.Grade;
-  word.InsertNumber = kDefault.InsertNumber;
-  word.AddNumber = kDefault.AddNumber;
-  word.ByRule = kDefault.ByRule;
-  word.Deleted = kDefault.Deleted;
-  word.PluralMark = kDefault.PluralMark;
-  word.RomanNumeral = kDefault.RomanNumeral;
-  word.Quoted = kDefault.Quoted;
-  word.QuoteMark = kDefault.QuoteMark;
-  word.Ordinal = kDefault.Ordinal;
-  word.TypeChanged = kDefault.TypeChanged;
-  word.Reflexive = kDefault.Reflexive;
-  word.PrepWithoutArticle = kDefault.PrepWithoutArticle;
-  word.FeminineMark = kDefault.FeminineMark;
-  word.Abbreviation = kDefault.Abbreviation;
-  word.OfNotArticle = kDefault.OfNotArticle;
-  word.FirstNotArticle = kDefault.FirstNotArticle;
-  word.Negative = kDefault.Negative;
-  word.Complex = kDefault.Complex;
-  word.NotToPhrase = kDefault.NotToPhrase;
-  word.Agreed = kDefault.Agreed;
-  word.NotFound = kDefault.NotFound;
-  word.NewPosition = kDefault.NewPosition;
-  word.ReservedShort1 = kDefault.ReservedShort1;
-  word.MoodSet = kDefault.MoodSet;
-  word.ReservedShort2 = kDefault.ReservedShort2;
-  word.ReservedShort3 = kDefault.ReservedShort3;
-  word.ReservedShort4 = kDefault.ReservedShort4;
+  // The scalar fields from Mood to ReservedShort4 stand together, with no
+  // text among them: one copy of their bytes resets them all (a field added
+  // there fails the size check above and must be looked at here).
+  {
+    const auto* from = reinterpret_cast<const unsigned char*>(&kDefault.Mood);
+    const auto* through = reinterpret_cast<const unsigned char*>(&kDefault.ReservedShort4);
+    std::memcpy(&word.Mood, from,
+                static_cast<size_t>(through - from) + sizeof(word.ReservedShort4));
+  }
   word.EntryState = kDefault.EntryState;
   word.ReservedInt2 = kDefault.ReservedInt2;
   word.Reference = kDefault.Reference;
@@ -207,9 +182,9 @@ void COracion::Serialize(platform::archive::Archive& ar) {
   ar.Transfer(ReservedShort1);
   ar.Transfer(ReservedShort2);
   ar.Transfer(ReservedShort3);
-  for (int32_t* value : {&AccidentMood, &ReservedInt1, &AccidentGender, &AccidentNumber,
-                         &AccidentPerson, &ReservedInt2, &FirstCapital, &ReservedInt3,
-                         &ReservedInt4, &ReservedInt5}) {
+  for (int32_t* value :
+       {&AccidentMood, &ReservedInt1, &AccidentGender, &AccidentNumber, &AccidentPerson,
+        &ReservedInt2, &FirstCapital, &ReservedInt3, &ReservedInt4, &ReservedInt5}) {
     ar.TransferUInt16(*value);
   }
 }

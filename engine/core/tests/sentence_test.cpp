@@ -211,6 +211,16 @@ TEST(Sentence, BoundaryWordsComeBackNew) {
          w.ChosenMeaning = 4;
        },
        [](const CWord& w) { return w.Person == 2 && w.CaseClass == 3 && w.ChosenMeaning == -1; }},
+      {"scalars from first to last",
+       [](CWord& w) {
+         w.Mood = 6;
+         w.QuoteMark = '\'';
+         w.NewPosition = 3;
+         w.ReservedShort4 = 9;
+       },
+       [](const CWord& w) {
+         return w.Mood == 0 && w.QuoteMark == '"' && w.NewPosition == 0 && w.ReservedShort4 == 0;
+       }},
       {"readings", [](CWord& w) { w.Readings.push_back(std::make_unique<CWordEsp>()); },
        [](const CWord& w) { return w.Readings.empty(); }},
       {"components", [](CWord& w) { w.Components.push_back(Word("c")); },
