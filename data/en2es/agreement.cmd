@@ -93,3 +93,14 @@ KEYWORD("$NN$") {
     ACTION { #1 { GENDER = 2 NUMBER = 2 } }
   }
 }
+// A predicate adjective after a country that opens the sentence takes the
+// country's gender ("France is beautiful" is "Francia es hermosa").
+DEFINE(COUNTRY, "France,Italy,Germany,Spain,England,Greece,Portugal,Austria,Switzerland,Russia,China,Japan,India,Korea,Canada,Brazil,Mexico,Argentina,Australia,Belgium,Holland,Poland,Sweden,Norway,Denmark,Finland,Ireland,Scotland,Hungary,Croatia,Romania,Bulgaria,Turkey,Egypt,Morocco,Europe,Asia,Africa,America,Sicily,Sardinia,Tuscany")
+KEYWORD(COUNTRY) {
+  MATCH(TYPE(XX) + KWRD(COUNTRY) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(XX) + KWRD(COUNTRY) + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 2 NUMBER = 2 } }
+  }
+}

@@ -109,3 +109,14 @@ KEYWORD("her") {
     ACTION { #2 { GENDER = FEMALE } }
   }
 }
+// A predicate adjective after a country that opens the sentence takes the country's gender
+// ("France is small" is "La France est petite").
+DEFINE(COUNTRY, "France,Italy,Germany,Spain,England,Greece,Portugal,Austria,Switzerland,Russia,China,Japan,India,Korea,Canada,Brazil,Mexico,Argentina,Australia,Belgium,Holland,Poland,Sweden,Norway,Denmark,Finland,Ireland,Scotland,Hungary,Romania,Turkey,Egypt,Morocco,Algeria,Europe,Asia,Africa,America")
+KEYWORD(COUNTRY) {
+  MATCH(TYPE(XX) + KWRD(COUNTRY) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(XX) + KWRD(COUNTRY) + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 2 NUMBER = 2 } }
+  }
+}

@@ -22,6 +22,20 @@ KEYWORD("are there") {
     ACTION { #2 { TRANSLATION = "sommes là" } }
   }
 }
+// French names a country or a continent with the definite article ("France
+// is beautiful" is "La France est belle", "I love Italy" "J'aime
+// l'Italie"); after "in" or "to" the preposition says it ("en France", "au
+// Japon"), and after "from" or "of" a feminine one goes bare ("de
+// France").
+DEFINE(COUNTRY, "France,Italy,Germany,Spain,England,Greece,Portugal,Austria,Switzerland,Russia,China,Japan,India,Korea,Canada,Brazil,Mexico,Argentina,Australia,Belgium,Holland,Poland,Sweden,Norway,Denmark,Finland,Ireland,Scotland,Hungary,Romania,Turkey,Egypt,Morocco,Algeria,Europe,Asia,Africa,America")
+KEYWORD(COUNTRY) {
+  MATCH(WORD("in,to,from,of,In,To,From,the,The,North,South,Latin,Central,East,West,Eastern,Western,Northern,Southern") + KWRD(COUNTRY)) {
+    ACTION { #2 { GRAMTYPE = NP } }
+  }
+  MATCH(KWRD(COUNTRY)) {
+    ACTION { #1 { INSERT = "the" } }
+  }
+}
 // Word order: English puts an adjective before its noun, French after it.
 // The two words become one phrase, the noun first; the adjective takes the
 // gender and number of the French noun (known once the phrase is

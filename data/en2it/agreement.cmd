@@ -157,3 +157,14 @@ KEYWORD("they") {
     ACTION { #1 { DELETE = TRUE } }
   }
 }
+// A predicate adjective after a country that opens the sentence takes the country's gender
+// ("France is small" is "La Francia è piccola").
+DEFINE(COUNTRY, "France,Italy,Germany,Spain,England,Greece,Portugal,Austria,Switzerland,Russia,China,Japan,India,Korea,Canada,Brazil,Mexico,Argentina,Australia,Belgium,Holland,Poland,Sweden,Norway,Denmark,Finland,Ireland,Scotland,Hungary,Croatia,Romania,Bulgaria,Turkey,Egypt,Morocco,Europe,Asia,Africa,America,Sicily,Sardinia,Tuscany")
+KEYWORD(COUNTRY) {
+  MATCH(TYPE(XX) + KWRD(COUNTRY) + TYPE(BE) + TYPE(AA)) {
+    ACTION { #4 { GENDER = 2 NUMBER = 2 } }
+  }
+  MATCH(TYPE(XX) + KWRD(COUNTRY) + TYPE(BE) + TYPE(DD) + TYPE(AA)) {
+    ACTION { #5 { GENDER = 2 NUMBER = 2 } }
+  }
+}

@@ -99,6 +99,22 @@ KEYWORD("$AA$") {
     ACTION { #1 { GRADE = COMPARATIVE } }
   }
 }
+// Italian names a country or a continent with the definite article ("France
+// is beautiful" is "La Francia è bella", "I come from Germany" "Vengo dalla
+// Germania"), but not after "in" or "to", where it takes "in" alone ("in
+// Francia").
+DEFINE(COUNTRY, "France,Italy,Germany,Spain,England,Greece,Portugal,Austria,Switzerland,Russia,China,Japan,India,Korea,Canada,Brazil,Mexico,Argentina,Australia,Belgium,Holland,Poland,Sweden,Norway,Denmark,Finland,Ireland,Scotland,Hungary,Croatia,Romania,Bulgaria,Turkey,Egypt,Morocco,Europe,Asia,Africa,America,Sicily,Sardinia,Tuscany")
+KEYWORD(COUNTRY) {
+  MATCH(WORD("in,to,In,To,the,The,North,South,Latin,Central,East,West,Eastern,Western,Northern,Southern") + KWRD(COUNTRY)) {
+    ACTION { #2 { GRAMTYPE = NP } }
+  }
+  MATCH(WORD("from") + KWRD(COUNTRY)) {
+    ACTION { #1 { TRANSLATION = "da" } #2 { INSERT = "the" } }
+  }
+  MATCH(KWRD(COUNTRY)) {
+    ACTION { #1 { INSERT = "the" } }
+  }
+}
 // A noun without a determiner that opens a statement before its verb is a
 // generic subject, which takes the definite article ("Women are strong" is
 // "Le donne sono forti"). Only the sentence's first word is written with a

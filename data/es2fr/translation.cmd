@@ -1,3 +1,26 @@
+// "a" before a country is "en" before a feminine one and "au" before a
+// masculine one, as "en" is ("Voy a Francia" is "Je vais en France").
+KEYWORD("a") {
+  MATCH(KWRD("a") + WORD("Francia,Italia,Alemania,España,Inglaterra,Grecia,Austria,Suiza,Rusia,China,Corea,Argentina,Australia,Bélgica,Holanda,Polonia,Suecia,Noruega,Dinamarca,Finlandia,Irlanda,Escocia,Hungría,Rumanía,Turquía,Argelia,Europa,Asia,África,América")) {
+    ACTION { #1 { TRANSLATION = "en" } }
+  }
+  MATCH(KWRD("a") + WORD("Portugal,Japón,Canadá,Brasil,México,Egipto,Marruecos")) {
+    ACTION { #1 { TRANSLATION = "au" } }
+  }
+}
+// French names a country or a continent with the definite article ("Francia
+// es bonita" is "La France est belle"), but not after "en" or "a", where the
+// preposition says it ("Voy a Francia" is "Je vais en France", "au Japon"),
+// or "de" ("Vengo de Francia" is "Je viens de France").
+DEFINE(COUNTRY, "Francia,Italia,Alemania,España,Inglaterra,Grecia,Portugal,Austria,Suiza,Rusia,China,Japón,Corea,Canadá,Brasil,México,Argentina,Australia,Bélgica,Holanda,Polonia,Suecia,Noruega,Dinamarca,Finlandia,Irlanda,Escocia,Hungría,Rumanía,Turquía,Egipto,Marruecos,Argelia,Europa,Asia,África,América")
+KEYWORD(COUNTRY) {
+  MATCH(WORD("en,a,de,En,A,De,el,El,Norte,Sur,Latina") + KWRD(COUNTRY)) {
+    ACTION { #2 { GRAMTYPE = NP } }
+  }
+  MATCH(KWRD(COUNTRY)) {
+    ACTION { #1 { INSERT = "el" } }
+  }
+}
 // French has no progressive form in everyday speech: "estar" and a gerund
 // are the simple tense of the verb ("está durmiendo" is "il dort", "estaba
 // bromeando" "je plaisantais").

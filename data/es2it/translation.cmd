@@ -1,3 +1,15 @@
+// Italian names a country or a continent with the definite article ("Francia
+// es bonita" is "La Francia è bella"), but not after "en" or "a", where it
+// takes "in" alone ("Vivo en Francia" is "Vivo in Francia").
+DEFINE(COUNTRY, "Francia,Italia,Alemania,España,Inglaterra,Grecia,Portugal,Austria,Suiza,Rusia,China,Japón,Corea,Canadá,Brasil,México,Argentina,Australia,Bélgica,Holanda,Polonia,Suecia,Noruega,Dinamarca,Finlandia,Irlanda,Escocia,Hungría,Rumanía,Turquía,Egipto,Marruecos,Argelia,Europa,Asia,África,América")
+KEYWORD(COUNTRY) {
+  MATCH(WORD("en,a,En,A,el,El,Norte,Sur,Latina") + KWRD(COUNTRY)) {
+    ACTION { #2 { GRAMTYPE = NP } }
+  }
+  MATCH(KWRD(COUNTRY)) {
+    ACTION { #1 { INSERT = "el" } }
+  }
+}
 // Italian puts the definite article before a possessive: "mi libro" is
 // "il mio libro", except before a relative named in the singular ("mia
 // sorella", but "le mie sorelle"). The inserted article takes the gender

@@ -1,3 +1,15 @@
+// Spanish names a country or a continent without the article French puts
+// before it ("Le Japon est loin" is "Japón está lejos", "J'aime la France"
+// "Amo Francia").
+DEFINE(COUNTRY, "France,Italie,Allemagne,Espagne,Angleterre,Grèce,Portugal,Autriche,Suisse,Russie,Chine,Japon,Corée,Canada,Brésil,Mexique,Argentine,Australie,Belgique,Pologne,Suède,Norvège,Danemark,Finlande,Irlande,Écosse,Hongrie,Roumanie,Turquie,Égypte,Maroc,Algérie,Tunisie,Israël,Iran,Ukraine,Chili,Pérou,Colombie,Europe,Asie,Afrique,Amérique")
+KEYWORD("le","la","l'") {
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Le,La,L'") + WORD(COUNTRY)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("la") + WORD(COUNTRY)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
 // "aussi" before an adjective or adverb and "que" is "tan ... como" ("Elle
 // est aussi grande que moi" is "Ella es tan grande como yo").
 KEYWORD("aussi") {

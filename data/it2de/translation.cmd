@@ -1,3 +1,15 @@
+// German names a country or a continent without the article Italian puts
+// before it ("La Francia è bella" is "Frankreich ist schön", "Amo l'Italia"
+// "Ich liebe Italien"); Switzerland and Turkey keep theirs in both.
+DEFINE(COUNTRY, "Italia,Francia,Germania,Spagna,Inghilterra,Grecia,Portogallo,Austria,Russia,Cina,Giappone,India,Corea,Canada,Brasile,Messico,Argentina,Australia,Belgio,Olanda,Polonia,Svezia,Norvegia,Danimarca,Finlandia,Irlanda,Scozia,Ungheria,Croazia,Romania,Bulgaria,Egitto,Marocco,Algeria,Tunisia,Israele,Iran,Ucraina,Cile,Perù,Colombia,Europa,Asia,Africa,America,Sicilia,Sardegna,Toscana")
+KEYWORD("il","la","lo","l'") {
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Il,La,Lo,L'") + WORD(COUNTRY)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("la") + WORD(COUNTRY)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
 // verbs and word order (round 5): rules that must come before the others
 // of their keyword.
 INCLUDE(verb_shapes.cmd)

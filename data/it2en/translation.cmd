@@ -55,9 +55,19 @@ KEYWORD("$SS$") {
 // is short", "La gente" "People", "Il tedesco è difficile" "German is
 // difficult").
 DEFINE(GENERICNOUN, "vita,amore,denaro,morte,felicità,libertà,pace,guerra,salute,educazione,natura,musica,storia,scienza,politica,religione,arte,giustizia,bellezza,società,umanità,gente,inglese,italiano,francese,tedesco,spagnolo,giapponese,cinese,russo,arabo,latino,greco,portoghese")
+// English names a country or a continent without the article Italian puts
+// before it ("La Francia è bella" is "France is beautiful", "Vengo dalla
+// Germania" "I come from Germany").
+DEFINE(COUNTRY, "Italia,Francia,Germania,Spagna,Inghilterra,Grecia,Portogallo,Austria,Svizzera,Russia,Cina,Giappone,India,Corea,Canada,Brasile,Messico,Argentina,Australia,Belgio,Olanda,Polonia,Svezia,Norvegia,Danimarca,Finlandia,Irlanda,Scozia,Ungheria,Croazia,Romania,Bulgaria,Turchia,Egitto,Marocco,Algeria,Tunisia,Israele,Iran,Iraq,Ucraina,Cile,Perù,Colombia,Europa,Asia,Africa,America,Sicilia,Sardegna,Toscana")
 KEYWORD("il","la","lo","l'") {
   MATCH(TYPE(XX) + KWRD("la") | WORD("Il,La,Lo,L'") + WORD(GENERICNOUN)) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Il,La,Lo,L'") + WORD(COUNTRY)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("la") + WORD(COUNTRY)) {
+    ACTION { #1 { DELETE = TRUE } }
   }
 }
 // "tutti" opening a sentence before its verb is "everybody", whose verb

@@ -1,3 +1,14 @@
+// Spanish names a country or a continent without the article Italian puts
+// before it, also where it is elided ("Amo l'Italia" is "Amo Italia").
+DEFINE(COUNTRY, "Italia,Francia,Germania,Spagna,Inghilterra,Grecia,Portogallo,Austria,Russia,Cina,Giappone,India,Corea,Canada,Brasile,Messico,Argentina,Australia,Belgio,Olanda,Polonia,Svezia,Norvegia,Danimarca,Finlandia,Irlanda,Scozia,Ungheria,Croazia,Romania,Bulgaria,Egitto,Marocco,Algeria,Tunisia,Israele,Iran,Ucraina,Cile,Perù,Colombia,Europa,Asia,Africa,America,Sicilia,Sardegna,Toscana")
+KEYWORD("il","la","lo","l'") {
+  MATCH(TYPE(XX) + KWRD("la") | WORD("Il,La,Lo,L'") + WORD(COUNTRY)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("la") + WORD(COUNTRY)) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
 // Italian "non" before a verb and "mai", "più" or "ancora" after it (or
 // after its auxiliary) is one Spanish adverb before the verb: "nunca",
 // "ya no", "todavía no" ("Non fumo più" is "Ya no fumo", "Non ho ancora

@@ -774,7 +774,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // and a country with it ("la Spagna"), which Spanish does not.
     {"Es2It", "Le gusta la música."},
     {"Es2It", "Trabajo en la oficina."},
-    {"Es2It", "España es grande."},
     // "avoir" asked with its pronoun joined ("as-tu") before a participle
     // reads back as "tener", not as the auxiliary.
     {"Fr2Es", "Qu'as-tu acheté?"},
@@ -1666,7 +1665,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French present, where French says the future.
     {"En2Fr", "When we are old, we'll travel."},
     // An English country after a verb reads without the French article.
-    {"En2Fr", "He visited China last year."},
     // An English generic noun opening the sentence reads without the French
     // article ("Vie moderne est difficile").
     {"En2Fr", "Modern life is difficult."},
