@@ -258,3 +258,12 @@ KEYWORD("plus") {
     PHRASE { #0 { CASE = 1 GENDER = 3 NUMBER = 3 TRANSLATION = "más $3" } }
   }
 }
+// "en" before a country after a verb of going is "a": "Je vais en France"
+// is "Voy a Francia", "Il est allé en Espagne" "Ha ido a España"; where one
+// lives or travels it stays "en".
+DEFINE(GOINGTO, "vais,vas,va,allons,allez,vont,allé,allée,allés,allées,aller,irai,iras,ira,irons,irez,iront,irais,irait,allais,allait,allions,alliez,allaient,pars,part,partons,partez,partent,parti,partie,partis,parties,partir,retourne,retournes,retournons,retournez,retournent,retourné,retournée,retourner,rentre,rentres,rentrons,rentrez,rentrent,rentré,rentrée,rentrer,viens,vient,venons,venez,viennent,venu,venue,venus,venir")
+KEYWORD("en") {
+  MATCH(WORD(GOINGTO) + KWRD("en") + TYPE(NP)) {
+    ACTION { #2 { TRANSLATION = "a" } }
+  }
+}
