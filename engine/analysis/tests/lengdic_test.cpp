@@ -655,8 +655,8 @@ TEST(LengDicCompiled, ConditionsAnswerAsTheirText) {
       "(FUPPER|UPPER|LOWER&ECOMILLA|TIPO2=VT&INFORMAL|TIPO2~SS&ECOMILLA)?{\"a\"}:{\"b\"}",
       "(ELEFT(\"perro,gato\")&ERIGHTT(\"GS\")|ERIGHT(\"x\")|ELEFTT(\"RD\"))?{\"a\"}:{\"b\"}",
       "(ISABR(W)|IST(W,VERBO)&ISNT(N1,\"SS\")&IST(L1,SS))?{\"a\"}:{\"b\"}",
-      "(ISW(W,\"come,bebe\")&ISNW(N1,\"muy\")|ISSUFIX(W,\"me\")|ISKEYSUFIX(L1,\"ro\"))?"
-      "{\"a\"}:{\"b\"}",
+      ("(ISW(W,\"come,bebe\")&ISNW(N1,\"muy\")|ISSUFIX(W,\"me\")|ISKEYSUFIX(L1,\"ro\"))?"
+       "{\"a\"}:{\"b\"}"),
       "(ISINMODE(W,MSUBJIMPIND)&W=NP|W=MMODO)?{\"a\"}:{\"b\"}",
       "((W=VT)?{\"x\"}:{\"y\"})?{\"a\"}:{\"b\"}",
       "(W=VT&{\"z\"})?{\"a\"}:{\"b\"}",
