@@ -643,3 +643,10 @@ KEYWORD("poner") {
     ACTION { #2 { TRANSLATION = "<put> on" } }
   }
 }
+// "llamarse" before a name says what one is called: "Se llama Juan" is "He
+// is called Juan", "¿Cómo te llamas?" keeps its own entry.
+KEYWORD("llamar") {
+  MATCH(WORD("se","te","nos","os","Se","Te","Nos","Os") + KWRD("llamar") + TYPE(NP)) {
+    ACTION { #2 { TRANSLATION = "<be> called" } }
+  }
+}

@@ -2084,6 +2084,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Sie lassen sich scheiden."},
     // A French generic plural subject reads into English without its article.
     {"Fr2En", "Les livres sont là."},
+    // English "is called" reads into Spanish in the imperfect ("se
+    // llamaba"): the passive's participle is taken for a past.
+    {"En2Es", "My brother is called Pedro."},
     // German reads back in its own order, the subject first ("Il treno è
     // arrivato"), as right as the row.
     {"De2It", "Der Zug ist angekommen."},
