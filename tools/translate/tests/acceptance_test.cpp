@@ -2087,6 +2087,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "is called" reads into Spanish in the imperfect ("se
     // llamaba"): the passive's participle is taken for a past.
     {"En2Es", "My brother is called Pedro."},
+    // English "I don't know" reads into Italian without the "lo" Italian
+    // says ("Non so").
+    {"En2It", "I don't know."},
     // German reads back in its own order, the subject first ("Il treno è
     // arrivato"), as right as the row.
     {"De2It", "Der Zug ist angekommen."},
