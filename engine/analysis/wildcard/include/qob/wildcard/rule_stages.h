@@ -148,18 +148,20 @@ QOB_RULE_PASS(CCoordinateAndConjugateSentence, PairRules(6))  // stage 18
 // could change nothing (see MayChange): then its boundary words are never
 // put in, which costs more than the look-ups that tell. The walk starts at
 // the first word with rules; the words before it have none, so nothing
-// changes there. For a pass that no other pass runs inside.
+// changes there. For a pass that no other pass runs inside. True when the
+// pass ran; false when it was left out, the sentence untouched.
 template <class Pass>
-void RunRulePass(CTranslationUser* user, COracion* sentence, bool by_text, bool by_type) {
-  if (!sentence) return;
+bool RunRulePass(CTranslationUser* user, COracion* sentence, bool by_text, bool by_type) {
+  if (!sentence) return false;
   WordNode* first = nullptr;
   {
     Pass probe(user, nullptr, false, by_text, by_type);  // no sentence: no boundary words
-    if (!probe.MayChange(*sentence, &first)) return;
+    if (!probe.MayChange(*sentence, &first)) return false;
   }
   Pass pass(user, sentence, false, by_text, by_type);
   if (first) pass.FirstNode = first;
   pass.Run();
+  return true;
 }
 
 // Groups runs of words listed by type in the command-phrase dictionary.
