@@ -107,8 +107,15 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // True when `rules` (the form's dictionary) files rules under one of the
   // word's keys (those ListVariants gives), looked up where they stand.
   bool MayHaveRules(const CDccComodin& rules, const CWord& word);
+  // The keys of the word (those ListVariants gives, in its order) under
+  // which `rules` files rules: keys_ and key_entries_ := them and their
+  // entries; returns how many.
+  size_t FiledKeys(const CDccComodin& rules, const CWord& word);
 
-  std::vector<std::string> keys_;         // the current word's keys, reused from word to word
+  // The current word's keys with rules and their entries (FiledKeys),
+  // reused from word to word.
+  std::vector<std::string> keys_;
+  std::vector<const CKeyWordEntry*> key_entries_;
   std::string type_key_;                  // the type key of the word MayHaveRules looks at
   std::vector<const CWord*> window_;      // words at the flat tests' places (null: none there)
   std::vector<bool> present_;             // a node stands at the place
