@@ -82,7 +82,8 @@ class Compiler {
  public:
   Compiler(std::string_view pattern, Program& program) : pat_(pattern), prog_(program) {}
 
-  bool Run(std::string& error) {
+  // The nodes, and the hints a list's filters read (ParsePattern).
+  bool Parse(std::string& error) {
     int flags = 0;
     Reg(false, flags);
     if (error_ != nullptr) {
@@ -90,10 +91,19 @@ class Compiler {
       return false;
     }
     SetHints();
+    return true;
+  }
+
+  // The hints only the matchers read (FinishPattern).
+  void Finish() {
+    const auto& n = nodes();
+    if (!n.empty() && n[0].next != kNoNode && n[n[0].next].op == kEnd) {  // one alternative
+      SetAnchor(n[0].arg);
+      if (prog_.anchored) SetGate(n[0].arg);
+    }
     SetStarts();
     SetBranchStarts();
     SetRepeatFollows();
-    return true;
   }
 
  private:
@@ -349,7 +359,8 @@ class Compiler {
     return error_ == nullptr ? ret : kNoNode;
   }
 
-  // The hints that let Match skip hopeless start positions and texts.
+  // The hints that let Match skip hopeless texts, and the start of the
+  // main chain (the anchor and the gate come in Finish).
   void SetHints() {
     const auto& n = nodes();
     if (n.empty() || n[0].next == kNoNode || n[n[0].next].op != kEnd)
@@ -389,8 +400,6 @@ class Compiler {
       }
       AddNeeds(node, needs);
     }
-    SetAnchor(n[0].arg);
-    if (prog_.anchored) SetGate(n[0].arg);
     constexpr size_t kMaxPairs = 4;
     for (auto it = pairs.rbegin(); it != pairs.rend() && prog_.needs_pairs.size() < kMaxPairs;
          ++it) {
@@ -1203,17 +1212,26 @@ class Compiler {
 
 }  // namespace
 
-bool CompilePattern(std::string_view pattern, Program& program, std::string* error) {
+bool ParsePattern(std::string_view pattern, Program& program, std::string* error) {
   if (const size_t nul = pattern.find('\0'); nul != std::string_view::npos)
     pattern = pattern.substr(0, nul);
   program = Program{};
   error->clear();
-  if (!Compiler(pattern, program).Run(*error)) return false;
+  return Compiler(pattern, program).Parse(*error);
+}
+
+void FinishPattern(Program& program) {
+  Compiler(std::string_view(), program).Finish();
   program.state_base.reserve(program.nodes.size());
   for (const Node& node : program.nodes) {
     program.state_base.push_back(program.state_count);
     program.state_count += StateCount(node);
   }
+}
+
+bool CompilePattern(std::string_view pattern, Program& program, std::string* error) {
+  if (!ParsePattern(pattern, program, error)) return false;
+  FinishPattern(program);
   return true;
 }
 

@@ -2,8 +2,9 @@
 // backtracking node machine lays it out, with indices in place of byte
 // offsets and sets kept as bitmaps so that matching tests a set in one step.
 //
-// Built once by CompilePattern and never changed afterwards, so one Program
-// may be shared by copies of a CSGrep and read from several threads.
+// Built once by CompilePattern (or its two steps, ParsePattern and then
+// FinishPattern) and never changed afterwards, so one Program may be shared
+// by copies of a CSGrep and read from several threads.
 #pragma once
 
 #include <bitset>
@@ -232,6 +233,15 @@ int32_t StateCount(const Node& node);
 // Compiles `pattern` (taken up to its first zero byte). Returns false with a
 // short reason in `error` when it does not compile.
 bool CompilePattern(std::string_view pattern, Program& program, std::string* error);
+// CompilePattern in two steps. ParsePattern makes the nodes and the fields
+// the filters read (first_char, anchored, anchored_end, must and the needs),
+// and alone tells whether the pattern compiles: a list works out the keys
+// of every pattern it holds, and most of them are never matched.
+// FinishPattern, on a program ParsePattern made, adds what only the
+// matchers read; it writes no field ParsePattern wrote, so other threads may
+// read those meanwhile.
+bool ParsePattern(std::string_view pattern, Program& program, std::string* error);
+void FinishPattern(Program& program);
 
 // The character classes of the class nodes. ClassTable()[c] holds one bit
 // per class; ClassBit(op) is the bit of a class node (for a run class, the

@@ -12,24 +12,43 @@ namespace qob {
 
 namespace pattern_internal {
 
-// A pattern's text and the program compiled from it on first use.
+// A pattern's text and the program compiled from it on first use, in the
+// two steps of CompilePattern: the filters' part when a filter or a list's
+// keys first ask (most patterns of a list are never matched), the rest when
+// the pattern is first matched.
 struct LazyProgram {
   explicit LazyProgram(std::string_view text) : source(text) {}
 
-  const Program* Get() {
-    // The flag spares the calls after the first their pass through
+  // The program with the fields ParsePattern writes (all a filter reads);
+  // null when it does not compile.
+  const Program* Parsed() {
+    // The flags spare the calls after the first their pass through
     // call_once: a text is tried on every pattern of an array.
-    if (!done.load(std::memory_order_acquire)) {
-      std::call_once(once, [this] {
-        compiled = CompilePattern(source, program, &error);
-        done.store(true, std::memory_order_release);
+    if (!parsed.load(std::memory_order_acquire)) {
+      std::call_once(parse_once, [this] {
+        compiled = ParsePattern(source, program, &error);
+        parsed.store(true, std::memory_order_release);
       });
     }
     return compiled ? &program : nullptr;
   }
 
-  std::atomic<bool> done{false};
-  std::once_flag once;
+  // The whole program; null when it does not compile.
+  const Program* Get() {
+    if (!finished.load(std::memory_order_acquire)) {
+      if (Parsed() == nullptr) return nullptr;
+      std::call_once(finish_once, [this] {
+        FinishPattern(program);
+        finished.store(true, std::memory_order_release);
+      });
+    }
+    return compiled ? &program : nullptr;
+  }
+
+  std::atomic<bool> parsed{false};
+  std::atomic<bool> finished{false};
+  std::once_flag parse_once;
+  std::once_flag finish_once;
   std::string source;
   bool compiled = false;
   Program program;
@@ -38,7 +57,6 @@ struct LazyProgram {
 
 }  // namespace pattern_internal
 
-using pattern_internal::CompilePattern;
 using pattern_internal::LazyProgram;
 using pattern_internal::PassesGate;
 using pattern_internal::Program;
@@ -77,13 +95,15 @@ CSGrep::~CSGrep() = default;
 bool CSGrep::Compile(std::string_view pattern) {
   last_.Clear();
   compiled_ = std::make_shared<LazyProgram>(pattern);
-  return compiled_->Get() != nullptr;
+  return compiled_->Parsed() != nullptr;
 }
 
 const Program* CSGrep::program() const { return compiled_ ? compiled_->Get() : nullptr; }
 
+const Program* CSGrep::filters() const { return compiled_ ? compiled_->Parsed() : nullptr; }
+
 const std::string& CSGrep::CompileError() const {
-  if (!compiled_ || compiled_->Get()) return NoText();
+  if (!compiled_ || compiled_->Parsed()) return NoText();
   return compiled_->error;
 }
 
@@ -101,7 +121,7 @@ bool CSGrep::Match(std::string_view text, size_t from, GrepMatch& match) const {
 bool CSGrep::Match(std::string_view text, GrepMatch& match) const { return Match(text, 0, match); }
 
 bool CSGrep::MayOccurIn(const TextBytes& bytes) const {
-  const Program* program = this->program();
+  const Program* program = filters();
   if (!program) return false;
   if ((program->needs_each & ~bytes.present).any()) return false;
   for (const uint16_t pair : program->needs_pairs) {
@@ -130,12 +150,12 @@ constexpr std::string_view kCommonBytes =
 }  // namespace
 
 std::bitset<256> CSGrep::NeededBytes() const {
-  const Program* program = this->program();
+  const Program* program = filters();
   return program ? program->needs_each : std::bitset<256>();
 }
 
 std::vector<uint16_t> CSGrep::PrefilterKeys() const {
-  const Program* program = this->program();
+  const Program* program = filters();
   if (!program) return {};
   auto choice_keys = [program](size_t max_alternatives) {
     std::vector<uint16_t> keys;
@@ -217,7 +237,7 @@ void Expand(std::string_view replacement, std::string_view text, const GrepMatch
 
 bool CSGrep::Substitute(std::string_view replacement, std::string_view text, const GrepMatch& match,
                         std::string& out) const {
-  if (!program() || !match.Found() || match.end[0] < match.start[0] || match.end[0] > text.size()) {
+  if (!filters() || !match.Found() || match.end[0] < match.start[0] || match.end[0] > text.size()) {
     return false;
   }
   const bool overlaps = text.data() >= out.data() && text.data() < out.data() + out.size() + 1;

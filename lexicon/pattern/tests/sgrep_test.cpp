@@ -330,5 +330,44 @@ TEST(CSGrepObject, ConstructionAndCopies) {
   EXPECT_EQ(copy.GroupStart(0), 0u);
 }
 
+// The filters are worked out before the rest of the program, which comes
+// with the first match: a pattern asked for its keys first matches and
+// rewrites as one matched at once (anchors, gates, word lists, repeats).
+TEST(CSGrepObject, FiltersFirstThenMatchesAsCompiledAtOnce) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"^(el|la|los|las) ([a-z]+)", "los perros comen"},
+      {"([a-z]+)ando( |$)", "estaba cantando ya"},
+      {"(^|[^a-zA-Z])I 'm([^a-zA-Z]|$)", "so I 'm here"},
+      {" (me|te|se|nos|os) (lo|la|los|las) ", "dijo que se lo dio"},
+      {"[0-9]+ (de|del) ", "el 3 de mayo"},
+      {"x*y+z?$", "axyyz"},
+      {"^$", ""},
+      {"(", "("},
+  };
+  for (const Case& c : cases) {
+    CSGrep filtered(c.pattern, "<?1>", 1);
+    CSGrep direct(c.pattern, "<?1>", 1);
+    const TextBytes bytes(c.text);
+    const bool may = filtered.MayOccurIn(bytes);
+    const std::vector<uint16_t> keys = filtered.PrefilterKeys();
+    EXPECT_EQ(filtered.HasProgram(), direct.HasProgram()) << c.pattern;
+    GrepMatch by_filtered, by_direct;
+    const bool found = direct.Match(c.text, by_direct);
+    EXPECT_EQ(filtered.Match(c.text, by_filtered), found) << c.pattern;
+    EXPECT_EQ(by_filtered.start, by_direct.start) << c.pattern;
+    EXPECT_EQ(by_filtered.end, by_direct.end) << c.pattern;
+    EXPECT_TRUE(may || !found) << c.pattern;
+    EXPECT_EQ(keys, direct.PrefilterKeys()) << c.pattern;
+    std::string rewritten = c.text, expected = c.text;
+    EXPECT_EQ(filtered.ReplaceAll(rewritten, false), direct.ReplaceAll(expected, false))
+        << c.pattern;
+    EXPECT_EQ(rewritten, expected) << c.pattern;
+  }
+}
+
 }  // namespace
 }  // namespace qob

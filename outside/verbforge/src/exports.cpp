@@ -24,7 +24,7 @@ using verbforge::User;
 std::shared_ptr<const Language> OpenLanguage(const char* language) {
   int id = 0;
   if (!verbforge::ParseLanguageId(language, id)) return nullptr;
-  return Library::Instance().Get(id);
+  return Library::Instance().GetKept(id);
 }
 
 // Runs `make` for a live user and an open language and keeps its text.

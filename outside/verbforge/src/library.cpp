@@ -1,5 +1,7 @@
 #include "library.h"
 
+#include <array>
+
 #include "loader.h"
 #include "platform/system/files.h"
 #include "platform/system/paths.h"
@@ -89,6 +91,7 @@ bool Library::Open(int id) {
   // Another thread may have opened it meanwhile: keep the first one.
   Opened& entry = languages_[id];
   if (!entry.loaded) {
+    changes_.fetch_add(1, std::memory_order_release);
     entry.loaded = std::make_shared<Loaded>();
     entry.loaded->id = id;
     entry.loaded->folder = folder;
@@ -129,12 +132,33 @@ void Library::Close(int id) {
   std::lock_guard<std::mutex> lock(mutex_);
   const auto it = languages_.find(id);
   if (it == languages_.end()) return;
-  if (--it->second.references <= 0) languages_.erase(it);
+  if (--it->second.references <= 0) {
+    languages_.erase(it);
+    changes_.fetch_add(1, std::memory_order_release);
+  }
 }
 
 std::shared_ptr<const Language> Library::Get(int id) const {
   const std::shared_ptr<Loaded> loaded = Read(id);
   return loaded ? loaded->language : nullptr;
+}
+
+std::shared_ptr<const Language> Library::GetKept(int id) const {
+  struct Kept {
+    uint64_t changes = 0;
+    std::shared_ptr<const Language> language;  // null: nothing kept
+  };
+  thread_local std::array<Kept, VF_LANGUAGE_COUNT> kept;
+  if (id < 0 || id >= VF_LANGUAGE_COUNT) return nullptr;
+  // Read before Get: a change meanwhile leaves a later count, and the next
+  // call asks again.
+  const uint64_t changes = changes_.load(std::memory_order_acquire);
+  Kept& mine = kept[static_cast<size_t>(id)];
+  if (mine.language && mine.changes == changes) return mine.language;
+  std::shared_ptr<const Language> language = Get(id);
+  mine.changes = changes;
+  mine.language = language;
+  return language;
 }
 
 qob::CHugeDic* Library::Dictionary(int id, int number) const {

@@ -14,6 +14,7 @@
 // whether it conjugates in them or not).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,6 +49,10 @@ class Library {
   // The open language, read from its folder by the first call; null when it
   // is not open or its data does not load (last_error() says why).
   std::shared_ptr<const Language> Get(int id) const;
+  // Get, the answer kept by the calling thread until a language is opened
+  // anew or closed for good (by any thread): every conjugation asks for its
+  // language, and the tables' mutex and look-up cost more than most forms.
+  std::shared_ptr<const Language> GetKept(int id) const;
   // A dictionary the open language owns (14: its separable verbs); null
   // when it has none by that number. Valid until the language's last Close.
   qob::CHugeDic* Dictionary(int id, int number) const;
@@ -89,6 +94,9 @@ class Library {
   std::string reg_path_;
   mutable std::string last_error_;  // a failed read sets it too
   std::map<int, Opened> languages_;
+  // Counts the changes of languages_ that change what Get answers (an entry
+  // added or removed); written under the mutex.
+  std::atomic<uint64_t> changes_{0};
   std::map<intptr_t, std::shared_ptr<User>> users_;
   intptr_t next_user_ = 1;
 };

@@ -167,6 +167,36 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& wor
   return filed(type_key_);
 }
 
+size_t CExeWordAndTypeCmd::FiledKeys(const CDccComodin& rules, const CWord& word) {
+  const auto& entries = rules.GetRuleTable().KeywordEntries;
+  size_t n = 0;
+  auto take = [this, &rules, &entries, &n](std::string_view key) {
+    if (!entries.MayHold(key)) return;
+    const CKeyWordEntry* entry = rules.FindKeywordEntry(key);
+    if (!entry) return;
+    if (n == keys_.size()) keys_.emplace_back();
+    keys_[n].assign(key);
+    if (n == key_entries_.size()) key_entries_.emplace_back();
+    key_entries_[n] = entry;
+    ++n;
+  };
+  if (ByText) {
+    take(word.Text);
+    if (word.Key != word.Text) take(word.Key);
+    if (word.Root != word.Key && word.Root != word.Text) take(word.Root);
+  }
+  // The type key is built only when the filter cannot rule it out.
+  if (ByType && entries.MayHold('$', word.Type, '$')) {
+    const size_t size = word.Type.size();
+    type_key_.resize(size + 2);
+    type_key_.front() = '$';
+    word.Type.copy(type_key_.data() + 1, size);
+    type_key_.back() = '$';
+    take(type_key_);
+  }
+  return n;
+}
+
 bool CExeWordAndTypeCmd::MayChange(const COracion& sentence, WordNode** first) {
   *first = nullptr;
   // The walk starts at the head's boundary word: when that has rules, so
@@ -187,16 +217,18 @@ bool CExeWordAndTypeCmd::MayChange(const COracion& sentence, WordNode** first) {
 WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
   CurrentNode = node;
   // Most words have no rules under any of their keys: those are passed over
-  // before their keys are copied.
+  // without a copy of their keys. The keys with rules are copied, and their
+  // entries found, before any rule applies (a rule changes the word).
   const CDccComodin* rules = RuleDictionary();
-  if (!rules || !MayHaveRules(*rules, *word)) {
+  const size_t filed = rules ? FiledKeys(*rules, *word) : 0;
+  if (filed == 0) {
     Entry = nullptr;
     return CurrentNode;
   }
-  ListVariants(keys_, *word);
   const CCompiledRuleTable* table = GetRuleTable();
-  for (const std::string& key : keys_) {
-    if (!FindEntry(key)) continue;
+  for (size_t k = 0; k < filed; ++k) {
+    const std::string& key = keys_[k];
+    Entry = key_entries_[k];
     // Most attempts fail on their items: they are tested on a probe that
     // allocates nothing, and the matcher, with its composite word, is made
     // only for the rule that holds (the same test again, on the same nodes).

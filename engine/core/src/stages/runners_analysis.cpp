@@ -90,9 +90,9 @@ void RunCommands(CTranslation& mode, StageRunState& state) {
   state.first_done = true;
   RunPass<CPutMoodAndTimeInGramType>(mode);
   if (s->Question) {
-    Repeat(mode, 3, [&] { RunRulePass<CExeWordAndTypeQCmd>(mode.User, s, true, true); });
+    Repeat(mode, 3, [&] { return RunRulePass<CExeWordAndTypeQCmd>(mode.User, s, true, true); });
   }
-  Repeat(mode, 3, [&] { RunTextThenType<CExeWordAndTypeCmd>(mode); });
+  Repeat(mode, 3, [&] { return RunTextThenType<CExeWordAndTypeCmd>(mode); });
   if (s->WordTexts.empty()) {
     CFillWordAndTypeArray fill(mode.User, s);
     fill.Enabled = true;

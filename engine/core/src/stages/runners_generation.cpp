@@ -26,15 +26,15 @@ void RunWildcards(CTranslation& mode, StageRunState&) {
   RunPass<CChangeWordType>(mode, "F");
   CTranslationIWildCard idioms(mode.User, s, false, true, true);
   idioms.Run();
-  Repeat(mode, 4, [&] { RunTextThenType<CTranslationFWildCard>(mode); });
+  Repeat(mode, 4, [&] { return RunTextThenType<CTranslationFWildCard>(mode); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
-  Repeat(mode, 3, [&] { RunTextThenType<CTranslationVWildCard>(mode); });
+  Repeat(mode, 3, [&] { return RunTextThenType<CTranslationVWildCard>(mode); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
   if (s->Question) {
-    Repeat(mode, 2, [&] { RunRulePass<CTranslationQWildCard>(mode.User, s, true, true); });
+    Repeat(mode, 2, [&] { return RunRulePass<CTranslationQWildCard>(mode.User, s, true, true); });
   }
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
-  Repeat(mode, 4, [&] { RunRulePass<CTranslationWildCard>(mode.User, s, true, true); });
+  Repeat(mode, 4, [&] { return RunRulePass<CTranslationWildCard>(mode.User, s, true, true); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
 }
 

@@ -90,20 +90,25 @@ void RunPass(CTranslation& mode, Args&&... args) {
   stage.Run();
 }
 
-// The rule pass `Pass` by text, then by type (RunRulePass).
+// The rule pass `Pass` by text, then by type (RunRulePass); true when
+// either ran.
 template <class Pass>
-void RunTextThenType(CTranslation& mode) {
-  RunRulePass<Pass>(mode.User, mode.Sentence, true, false);
-  RunRulePass<Pass>(mode.User, mode.Sentence, false, true);
+bool RunTextThenType(CTranslation& mode) {
+  const bool by_text = RunRulePass<Pass>(mode.User, mode.Sentence, true, false);
+  const bool by_type = RunRulePass<Pass>(mode.User, mode.Sentence, false, true);
+  return by_text || by_type;
 }
 
 // Runs `pass` up to `times` times, each followed by the signature test;
-// ends early once the type signature no longer changes.
+// ends early once the type signature no longer changes. `pass` returns
+// whether it ran a rule pass: a round that ran none left the sentence as it
+// found it, so the next would run none again and then find the signature
+// unchanged; it ends the rounds after its own signature test.
 template <class Pass>
 void Repeat(CTranslation& mode, int times, Pass pass) {
   for (int i = 0; i < times; ++i) {
-    pass();
-    if (mode.IsTypeSignatureUnchanged(mode.TypeSignature)) return;
+    const bool ran = pass();
+    if (mode.IsTypeSignatureUnchanged(mode.TypeSignature) || !ran) return;
   }
 }
 

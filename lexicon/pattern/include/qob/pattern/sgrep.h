@@ -157,7 +157,7 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // when it compiled.
   bool Compile(std::string_view pattern);
   // True when Pattern() compiled.
-  bool HasProgram() const { return program() != nullptr; }
+  bool HasProgram() const { return filters() != nullptr; }
   // Why the pattern did not compile (empty when it did).
   const std::string& CompileError() const;
 
@@ -236,9 +236,12 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   // (once, whichever thread that is); null when it does not compile or
   // there is no pattern.
   const pattern_internal::Program* program() const;
+  // The same, sure to hold only the fields the filters read (MayOccurIn,
+  // PrefilterKeys, NeededBytes): the rest is compiled on the first match.
+  const pattern_internal::Program* filters() const;
 
-  // The pattern with its program; shared by copies, never changed once
-  // compiled. Null: no pattern.
+  // The pattern with its program; shared by copies, a field of the program
+  // never changed once written (see LazyProgram). Null: no pattern.
   std::shared_ptr<pattern_internal::LazyProgram> compiled_;
   int id_ = -1;
   std::string replacement_;

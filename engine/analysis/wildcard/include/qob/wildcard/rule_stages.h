@@ -107,8 +107,15 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // True when `rules` (the form's dictionary) files rules under one of the
   // word's keys (those ListVariants gives), looked up where they stand.
   bool MayHaveRules(const CDccComodin& rules, const CWord& word);
+  // The keys of the word (those ListVariants gives, in its order) under
+  // which `rules` files rules: keys_ and key_entries_ := them and their
+  // entries; returns how many.
+  size_t FiledKeys(const CDccComodin& rules, const CWord& word);
 
-  std::vector<std::string> keys_;         // the current word's keys, reused from word to word
+  // The current word's keys with rules and their entries (FiledKeys),
+  // reused from word to word.
+  std::vector<std::string> keys_;
+  std::vector<const CKeyWordEntry*> key_entries_;
   std::string type_key_;                  // the type key of the word MayHaveRules looks at
   std::vector<const CWord*> window_;      // words at the flat tests' places (null: none there)
   std::vector<bool> present_;             // a node stands at the place
@@ -148,18 +155,20 @@ QOB_RULE_PASS(CCoordinateAndConjugateSentence, PairRules(6))  // stage 18
 // could change nothing (see MayChange): then its boundary words are never
 // put in, which costs more than the look-ups that tell. The walk starts at
 // the first word with rules; the words before it have none, so nothing
-// changes there. For a pass that no other pass runs inside.
+// changes there. For a pass that no other pass runs inside. True when the
+// pass ran; false when it was left out, the sentence untouched.
 template <class Pass>
-void RunRulePass(CTranslationUser* user, COracion* sentence, bool by_text, bool by_type) {
-  if (!sentence) return;
+bool RunRulePass(CTranslationUser* user, COracion* sentence, bool by_text, bool by_type) {
+  if (!sentence) return false;
   WordNode* first = nullptr;
   {
     Pass probe(user, nullptr, false, by_text, by_type);  // no sentence: no boundary words
-    if (!probe.MayChange(*sentence, &first)) return;
+    if (!probe.MayChange(*sentence, &first)) return false;
   }
   Pass pass(user, sentence, false, by_text, by_type);
   if (first) pass.FirstNode = first;
   pass.Run();
+  return true;
 }
 
 // Groups runs of words listed by type in the command-phrase dictionary.
