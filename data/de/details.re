@@ -1228,6 +1228,10 @@ Mein ?1 und ich
 ?1?2 ?4 ?5?6
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann|was) (hast|bist|kannst|willst|musst|sollst|darfst|weißt|hattest|warst|wirst|wolltest|konntest|musstest|solltest|möchtest|magst|machst|sagst|denkst|meinst|brauchst|suchst|gehst|kommst|wohnst|arbeitest|lernst|spielst|kaufst|siehst|sprichst|liest|schläfst|glaubst|kennst|liebst|verstehst)([ .!?,;:]|$)
 ?1?2 du ?3?4
+([a-zA-ZäöüßÄÖÜ]) (wo|wohin|woher) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) 
+?1, ?2 ?3 ?4 
+(, | [a-zäöüß]+ )(wo|wohin|woher|wie|wann|warum|ob|was) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|euer|eure|kein|keine|keinen|diese|dieser|dieses|diesen|alle|alles|etwas|nichts|viel|viele|[A-ZÄÖÜ][a-zäöüß]*) [^,.!?;:]*|[A-ZÄÖÜ][a-zäöüß]*)([.!?,;])
+?1?2 ?3 ?5 ?4?7
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) du seist 
 ?1 du bist 
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (er|sie|es|man) sei 

@@ -309,6 +309,21 @@ for pron, acc, endings in REFLEXIVE_PERSON:
     w("}")
 
 
+# The same verbs in an opening tu imperative with its pronoun after it
+# ("alzati!", which the Italian contractions split into "alza ti", is
+# "steh auf!", "siediti" "setz dich"): the reflexive meaning, its pronoun
+# after the verb where the German verb is reflexive, the particle last.
+w("KEYWORD(\"ti\") {")
+for base, german, reflexive, _ in PAIRS:
+    w(f"  MATCH(WORD(\"{base}\") | FUPR(X) + KWRD(\"ti\")) {{")
+    w("    PHRASE {")
+    w(f"      #1 {{ TRANSLATION = \"{german}\" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }}")
+    w(f"      #0 {{ GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = \"$1{' dich' if reflexive else ''}!1\" }}")
+    w("    }")
+    w("  }")
+w("}")
+
+
 def sein_verbs():
     """The German verbs whose compound tenses take "sein" (verbforge)."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "verbforge", "de", "verbs.txt")

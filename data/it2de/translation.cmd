@@ -2775,6 +2775,46 @@ KEYWORD("$OD$") {
       #3 { MODE = INFINITIVE }
     }
   }
+  // The present subjunctive after "che", its subject pronoun and an object
+  // pronoun is the German indicative of the subject's person ("credo che
+  // lei mi ami" is "ich glaube, dass sie mich liebt", "spero che tu mi
+  // capisca" "ich hoffe, dass du mich verstehst").
+  MATCH(WORD("che") + WORD("io") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
+    ACTION { #4 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("tu") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
+    ACTION { #4 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("lui","lei") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
+    ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
+  MATCH(WORD("che") + TYPE(NP) + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
+    ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("voi") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("iate")) {
+    ACTION { #4 { MODE = INDICATIVE PERSON = SECOND NUMBER = PLURAL } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
+  MATCH(WORD("che") + WORD("loro") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ino","ano")) {
+    ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+    }
+  }
   // Forms of the verbs in -ere and -ire ("vede", "conosce", "legge") come
   // with the types HT and HI.
   MATCH(KWRD("PRONOUN") + TYPE(VT,VI,HT,HI)) {

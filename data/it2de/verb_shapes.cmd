@@ -17207,6 +17207,914 @@ KEYWORD("vi") {
     }
   }
 }
+KEYWORD("ti") {
+  MATCH(WORD("abbassare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "ducken" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("abbracciare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "umarmen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("abituare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "gewöhnen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("accendere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "angehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("addensare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "eindicken" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("affrettare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "eilen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("aggirare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "herumstreichen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("agitare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "aufregen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("allenare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "trainieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("allontanare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "entfernen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("alzare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "aufstehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("annoiare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "langweilen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("appoggiare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "anlehnen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("aprire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "öffnen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("arrabbiare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "ärgern" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("asciugare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "abtrocknen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("aspettare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "erwarten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("assumere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "übernehmen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("avvicinare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "nähern" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("baciare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "küssen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("basare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "beruhen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("bloccare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "abstürzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("bruciare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "anbrennen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("buttare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "stürzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("calmare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "beruhigen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("cambiare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "umziehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("candidare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "bewerben" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("chiamare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "heißen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("chiedere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "fragen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("chiudere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "schließen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("cicatrizzare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verheilen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("coinvolgere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "engagieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("concedere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "gönnen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("concentrare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "konzentrieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("confessare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "beichten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("confondere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "durcheinanderkommen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("congelare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "erfrieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("consultare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "beraten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("contorcere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "winden" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("decidere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "entscheiden" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("dedicare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "widmen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("difendere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "wehren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("dimenare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "zappeln" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("dimenticare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "vergessen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("dimettere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "zurücktreten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("disperare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verzweifeln" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("distinguere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "hervorstechen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("disturbare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "bemühen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("divertire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "amüsieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("entusiasmare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "begeistern" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("esercitare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "üben" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("estinguere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "aussterben" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("ferire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verletzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("fermare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "bleiben" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("fidare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "vertrauen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("girare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "umdrehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("godere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "genießen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("gonfiare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "anschwellen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("illuminare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "aufleuchten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("imbarcare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "einsteigen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("immaginare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "vorstellen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("immatricolare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "einschreiben" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("immergere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "tauchen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("impegnare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "einsetzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("impoverire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verarmen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("incaricare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "kümmern" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("incontrare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "treffen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("informare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "erkundigen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("intensificare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "eskalieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("interessare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "interessieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("irrigidire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "erstarren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("iscrivere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "anmelden" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("lamentare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "beschweren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("lasciare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "trennen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("lavare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "waschen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("liberare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "befreien" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("mescolare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "mischen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("mettere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "anziehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("muovere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "bewegen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("nascondere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verstecken" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("occupare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "kümmern" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("offrire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "anbieten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("orientare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "zurechtfinden" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("perdere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verlaufen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("permettere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "leisten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("pettinare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "kämmen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("piantare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "abstürzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("precipitare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "stürzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("preoccupare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "sorgen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("preparare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "vorbereiten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("presentare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "vorstellen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("provare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "anprobieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("radere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "rasieren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("raffreddare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "erkälten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("rallegrare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "freuen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("restringere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "schrumpfen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("riconciliare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "versöhnen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("ricordare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "erinnern" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("riferire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "beziehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("rifiutare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "weigern" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("riguardare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "schonen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("rilassare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "entspannen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("ripetere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "wiederholen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("riposare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "ausruhen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("riscaldare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "aufwärmen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("ritirare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "zurückziehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("riunire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "zusammenkommen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("rompere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "kaputtgehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("rovesciare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verschütten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("salutare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verabschieden" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("sbagliare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "irren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("sbrigare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "beeilen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("scagliare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "losstürzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("scaldare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "aufwärmen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("scatenare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "toben" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("sciogliere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "schmelzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("scongelare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "auftauen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("scordare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "vergessen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("scusare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "entschuldigen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("sdraiare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "hinlegen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("sedere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "setzen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("sentire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "fühlen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("separare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "trennen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("servire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "bedienen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("sforzare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "bemühen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("sistemare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "einrichten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("slogare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verstauchen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("smarrire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verirren" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("sollevare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "aufstehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("spaventare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "erschrecken" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("spegnere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "ausgehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("spezzare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "zerreißen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("spogliare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "ausziehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("sposare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "heiraten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("stabilire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "niederlassen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("staccare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "abgehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("stirare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "strecken" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("stupire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "staunen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("svegliare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "aufwachen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("sviluppare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "entwickeln" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("tagliare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "schneiden" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("tenere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "festhalten" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("togliere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "ausziehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("tranquillizzare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "beruhigen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("trasferire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "ziehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("trasformare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verwandeln" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("trattare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "handeln" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("travestire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "verkleiden" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1!1" }
+    }
+  }
+  MATCH(WORD("truccare") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "schminken" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("vedere") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "sehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+  MATCH(WORD("vestire") | FUPR(X) + KWRD("ti")) {
+    PHRASE {
+      #1 { TRANSLATION = "anziehen" MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich!1" }
+    }
+  }
+}
 KEYWORD("mi") {
   MATCH(WORD("non") + KWRD("mi") + WORD("sono","ero","sarò") + WORD("abbassare")) {
     PHRASE {

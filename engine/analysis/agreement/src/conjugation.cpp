@@ -134,6 +134,14 @@ bool SplitsOffInfinitive(std::string_view target, const CWord& word, int tense,
          (word.Mood == VF_MOOD_INDICATIVE && tense == VF_TIME_FUTURE);
 }
 
+// A German participle whose meaning is the verb and words after it, none
+// before it and no other verb: the participle goes last.
+bool ParticipleCloses(std::string_view target, const CWord& word, const MarkedVerb& parts) {
+  return target == "De" && word.Mood == VF_MOOD_PARTICIPLE && parts.prefix.empty() &&
+         parts.suffix.find_first_not_of(' ') != std::string::npos &&
+         parts.suffix.find('<') == std::string::npos;
+}
+
 // A Spanish or Italian reflexive verb may be named by its infinitive with
 // its pronoun ("levantarse", "alzarsi", "porsi"), which the conjugation
 // library does not know. Its forms are those of the plain infinitive
@@ -242,6 +250,14 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
       word.Particle = form.substr(blank + 1);
       word.ParticleIsWord = true;
       form.erase(blank);
+    }
+    if (ParticipleCloses(target_name, word, parts)) {
+      // "<werden> ohnmächtig" in a compound tense is "ohnmächtig geworden":
+      // the German participle closes the clause after its meaning's other
+      // words.
+      const size_t first = parts.suffix.find_first_not_of(' ');
+      parts.prefix = parts.suffix.substr(first) + ' ';
+      parts.suffix.clear();
     }
     std::string r = parts.prefix + form;
     if (target_name != "En" && word.Mood == VF_MOOD_PARTICIPLE) r += '*';  // agrees at stage 26

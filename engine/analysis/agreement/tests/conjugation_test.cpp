@@ -129,6 +129,27 @@ TEST_P(ConjugateWordTest, Conjugates) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ConjugateWordTest, ::testing::ValuesIn(kConjugateCases));
 
+// A German participle whose meaning has words after its verb closes the
+// clause after them ("<werden> nass" in a compound tense is "nass
+// geworden"); a participle with text before its verb keeps its place.
+TEST(ConjugateWord, GermanParticipleFollowsItsMeaningsWords) {
+  struct Case {
+    const char* translation;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"<werden> nass", "nass geworden*"},
+      {"<essen> zu Mittag", "zu Mittag gegessen*"},
+      {"sich <freuen>", "sich gefreut*"},
+  };
+  BoundPair pair("It", "De");
+  for (const Case& c : cases) {
+    auto word = MakeWord({c.translation, "PT", 0, 0, 2, 6, 0});
+    CConjugateVerbsInSentence(pair.user.get(), nullptr).ConjugateWord(*word);
+    EXPECT_EQ(word->Translation, c.expected) << c.translation;
+  }
+}
+
 // A Spanish or Italian reflexive verb, named by its infinitive with "se" or
 // "si", takes the forms of the plain infinitive and becomes reflexive, so
 // that stage 27 gives it its pronoun ("se levanta", "si alza", "alzarmi");
