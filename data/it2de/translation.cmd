@@ -2969,9 +2969,14 @@ KEYWORD("di") {
   MATCH(WORD("avere paura") + KWRD("di") + TYPE(SS,NP)) {
     ACTION { #2 { TRANSLATION = "vor" } #3 { DECLINATION = DATIVE } }
   }
-  // "di cosa hai bisogno?" asks what one needs: "was brauchst du?".
+  // "di cosa hai bisogno?" asks what one needs: "was brauchst du?"; "di
+  // cos'altro" asks what else ("was brauchst du noch?": `de/details.re`
+  // puts "noch" after the subject).
   MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("avere") + WORD("bisogno")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "was" } #3 { TRANSLATION = "brauchen" } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("di") + WORD("cosa altro") + WORD("avere") + WORD("bisogno")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "was sonst" } #3 { TRANSLATION = "brauchen" } #4 { DELETE = TRUE } }
   }
   // So does "di quale" and a noun ("di quale libro hai bisogno?" is "welches
   // Buch brauchst du?").

@@ -2176,6 +2176,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non ... più" reads into English as "not anymore" before the
     // predicate.
     {"It2En", "Lui non è più qui."},
+    // "noch" after a question word reads into Italian as "ancora", not as
+    // the "altro" of "cos'altro".
+    {"De2It", "Was hast du noch gegessen?"},
+    // "nichts anderes" reads into Italian unelided, "niente altro".
+    {"De2It", "Ich will nichts anderes."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
