@@ -2078,6 +2078,8 @@ Es scheint, dass
 ?1?2?3 an Gott?5
 (glaube|glaubst|glaubt|glauben|glaubte|glaubtest|glaubten|glaubtet|geglaubt|Glaube|Glaubst|Glaubt|Glauben)( du| ich| er| sie| es| wir| ihr| man| Sie)?( nicht| noch| wirklich)? in (mich|dich|ihn|sie|es|uns|euch)([^a-zäöüß]|$)
 ?1?2?3 an ?4?5
+(^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
+?1?2 einverstanden?4
 (^| )von mir verliebt
 ?1in mich verliebt
 (^| )von dir verliebt

@@ -2181,6 +2181,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Was hast du noch gegessen?"},
     // "nichts anderes" reads into Italian unelided, "niente altro".
     {"De2It", "Ich will nichts anderes."},
+    // "mit ihm einverstanden" reads into Italian with "con lui" before
+    // "d'accordo".
+    {"De2It", "Ich bin mit ihm einverstanden."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
