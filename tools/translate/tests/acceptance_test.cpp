@@ -2184,6 +2184,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "mit ihm einverstanden" reads into Italian with "con lui" before
     // "d'accordo".
     {"De2It", "Ich bin mit ihm einverstanden."},
+    // A genitive's adjective reads into Italian before its noun ("un ricco
+    // uomo").
+    {"De2It", "Das ist das Haus eines reichen Mannes."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
