@@ -514,7 +514,7 @@ KEYWORD("$SS$") {
 // "bei", and "zu" after a verb of going ("sono dal medico" is "bin beim Arzt",
 // "vado dal medico" "gehe zum Arzt", "stiamo da amici" "sind bei
 // Freunden").
-KEYWORD("amico","amica","amici","amiche","medico","medici","dottore","dottoressa","dentista","parrucchiere","parrucchiera","nonno","nonna","nonni","zio","zia","zii","genitori","madre","padre","mamma","papà","cugino","cugina","cugini","fratello","sorella","figlio","figlia","avvocato","meccanico","parenti","vicini","veterinario","panettiere","macellaio","collega","colleghi") {
+KEYWORD("amico","amica","amici","amiche","medico","medici","dottore","dottoressa","dentista","parrucchiere","parrucchiera","nonno","nonna","nonni","zio","zia","zii","genitori","madre","padre","mamma","papà","cugino","cugina","cugini","fratello","sorella","figlio","figlia","avvocato","meccanico","parenti","vicini","veterinario","panettiere","macellaio","collega","colleghi","polizia","professore","professoressa","insegnante","farmacista","fidanzato","fidanzata","marito","moglie","nipote","barbiere","oculista","idraulico") {
   MATCH(WORD("andare","venire","tornare","correre","portare","passare") + WORD("da") + TYPE(RD) + KWRD("PERSON")) {
     ACTION {
       #2 { TRANSLATION = "zu" }

@@ -2187,6 +2187,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A genitive's adjective reads into Italian before its noun ("un ricco
     // uomo").
     {"De2It", "Das ist das Haus eines reichen Mannes."},
+    // "zur Polizei" reads into Italian as "alla polizia", as right as "dalla".
+    {"De2It", "Ich gehe zur Polizei."},
+    // The past passive reads into Italian with "venne".
+    {"De2It", "Er wurde von der Polizei verhaftet."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
