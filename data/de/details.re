@@ -70,6 +70,8 @@ Eines Tages ?2 ?1
 ?1,?2
 ([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1 jetzt?2
+^Was sonst ([a-zäöüß]+st)([^,?]*)\?
+Was ?1 noch?2?
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
@@ -2080,6 +2082,12 @@ Es scheint, dass
 ?1?2?3 an Gott?5
 (glaube|glaubst|glaubt|glauben|glaubte|glaubtest|glaubten|glaubtet|geglaubt|Glaube|Glaubst|Glaubt|Glauben)( du| ich| er| sie| es| wir| ihr| man| Sie)?( nicht| noch| wirklich)? in (mich|dich|ihn|sie|es|uns|euch)([^a-zäöüß]|$)
 ?1?2?3 an ?4?5
+(^|[^a-zA-Zäöüß])(wurde|wurden|wurdest|wird|werden|worden|Wurde|Wurden|Wird|Werden)( [^,.!?;:]*)? beim ([^,.!?;:]* )?(ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(ver|be|er|ent|zer)[a-zäöüß]+[tn])([,.!?;:]|$)
+?1?2?3 vom ?4?5?7
+(^|[^a-zA-Zäöüß])(wurde|wurden|wurdest|wird|werden|worden|Wurde|Wurden|Wird|Werden)( [^,.!?;:]*)? bei (dem|der|den) ([^,.!?;:]* )?(ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(ver|be|er|ent|zer)[a-zäöüß]+[tn])([,.!?;:]|$)
+?1?2?3 von ?4 ?5?6?8
+(^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
+?1?2 einverstanden?4
 (^| )von mir verliebt
 ?1in mich verliebt
 (^| )von dir verliebt

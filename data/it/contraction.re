@@ -20,6 +20,8 @@
 ?1?2e ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([nN]essun|[mM]ezz|[qQ]ualcos|[cC]os)['’]([a-zA-Zà-ÿÀ-ß])
 ?1?2a ?3
+(^|[^a-zA-Zà-ÿÀ-ß])([nN]ient)['’]([a-zA-Zà-ÿÀ-ß])
+?1?2e ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([sS]enz)['’]([b-zB-Zà-ÿÀ-ß]|[aA][a-km-z]|[aA]l[a-su-z]|[aA]lt[a-qs-z])
 ?1?2a ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([cC])ol([^a-zA-Zà-ÿÀ-ß]|$)

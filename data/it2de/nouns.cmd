@@ -514,7 +514,7 @@ KEYWORD("$SS$") {
 // "bei", and "zu" after a verb of going ("sono dal medico" is "bin beim Arzt",
 // "vado dal medico" "gehe zum Arzt", "stiamo da amici" "sind bei
 // Freunden").
-KEYWORD("amico","amica","amici","amiche","medico","medici","dottore","dottoressa","dentista","parrucchiere","parrucchiera","nonno","nonna","nonni","zio","zia","zii","genitori","madre","padre","mamma","papà","cugino","cugina","cugini","fratello","sorella","figlio","figlia","avvocato","meccanico","parenti","vicini","veterinario","panettiere","macellaio","collega","colleghi") {
+KEYWORD("amico","amica","amici","amiche","medico","medici","dottore","dottoressa","dentista","parrucchiere","parrucchiera","nonno","nonna","nonni","zio","zia","zii","genitori","madre","padre","mamma","papà","cugino","cugina","cugini","fratello","sorella","figlio","figlia","avvocato","meccanico","parenti","vicini","veterinario","panettiere","macellaio","collega","colleghi","polizia","professore","professoressa","insegnante","farmacista","fidanzato","fidanzata","marito","moglie","nipote","barbiere","oculista","idraulico") {
   MATCH(WORD("andare","venire","tornare","correre","portare","passare") + WORD("da") + TYPE(RD) + KWRD("PERSON")) {
     ACTION {
       #2 { TRANSLATION = "zu" }
@@ -1045,6 +1045,59 @@ KEYWORD("$SS$") {
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
     }
   }
+  // The genitive noun keeps its adjective, declined with it, and an
+  // adjective after it is its own, not the first noun's ("la luce di un
+  // nuovo giorno" is "das Licht eines neuen Tages", "la casa di un uomo
+  // ricco" "das Haus eines reichen Mannes", "il colore della macchina
+  // nuova" "die Farbe des neuen Autos").
+  MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = GENITIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di un") + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
+      #2 { GRAMTYPE = RI TRANSLATION = "ein" GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di un") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GRAMTYPE = RI TRANSLATION = "ein" GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = GENITIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + WORD("un","uno","una") + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5" }
+      #3 { GENDER = 5 NUMBER = 5 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(TYPE(SS) + WORD("di") + WORD("un","uno","una") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = GENITIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+    }
+  }
   // A noun and "di" before another with its article or possessive: the
   // second is the genitive ("la zia di mio marito" is "die Tante meines
   // Mannes", "la fine del mese" "das Ende des Monats").
@@ -1344,7 +1397,7 @@ KEYWORD("$SS$") {
     }
   }
   MATCH(TYPE(VT,PT,HA,HT) + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
-    ACTION { #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } }
+    ACTION { #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + WORD("quello","quella","quelli","quelle","quel","quei","quegli") + KWRD("$SS$")) {
     ACTION {

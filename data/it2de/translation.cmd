@@ -1462,6 +1462,24 @@ KEYWORD("$SS$") {
       #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
     }
   }
+  // Without an article the adjective takes the strong ending of the case
+  // the preposition governs ("con latte caldo" is "mit warmer Milch", "in
+  // condizioni terribili" "in schrecklichen Bedingungen", "per persone
+  // anziane" "für ältere Personen").
+  MATCH(WORD("con","da","di","in","su","sotto","dietro","dopo","fra","tra") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { DECLINATION = DATIVE }
+      #3 { GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = ANULL }
+    }
+  }
+  MATCH(WORD("per","senza","contro") + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #2 { DECLINATION = ACCUSATIVE }
+      #3 { GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
   // Italian puts the article before a possessive, German does not: the
   // article goes and the possessive declines as an article would
   // ("con il suo amico" is "mit seinem Freund").
@@ -2991,9 +3009,14 @@ KEYWORD("di") {
   MATCH(WORD("avere paura") + KWRD("di") + TYPE(SS,NP)) {
     ACTION { #2 { TRANSLATION = "vor" } #3 { DECLINATION = DATIVE } }
   }
-  // "di cosa hai bisogno?" asks what one needs: "was brauchst du?".
+  // "di cosa hai bisogno?" asks what one needs: "was brauchst du?"; "di
+  // cos'altro" asks what else ("was brauchst du noch?": `de/details.re`
+  // puts "noch" after the subject).
   MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("avere") + WORD("bisogno")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "was" } #3 { TRANSLATION = "brauchen" } #4 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("di") + WORD("cosa altro") + WORD("avere") + WORD("bisogno")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "was sonst" } #3 { TRANSLATION = "brauchen" } #4 { DELETE = TRUE } }
   }
   // So does "di quale" and a noun ("di quale libro hai bisogno?" is "welches
   // Buch brauchst du?").

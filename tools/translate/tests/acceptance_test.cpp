@@ -2176,6 +2176,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non ... più" reads into English as "not anymore" before the
     // predicate.
     {"It2En", "Lui non è più qui."},
+    // "noch" after a question word reads into Italian as "ancora", not as
+    // the "altro" of "cos'altro".
+    {"De2It", "Was hast du noch gegessen?"},
+    // "nichts anderes" reads into Italian unelided, "niente altro".
+    {"De2It", "Ich will nichts anderes."},
+    // "mit ihm einverstanden" reads into Italian with "con lui" before
+    // "d'accordo".
+    {"De2It", "Ich bin mit ihm einverstanden."},
+    // A genitive's adjective reads into Italian before its noun ("un ricco
+    // uomo").
+    {"De2It", "Das ist das Haus eines reichen Mannes."},
+    // "zur Polizei" reads into Italian as "alla polizia", as right as "dalla".
+    {"De2It", "Ich gehe zur Polizei."},
+    // The past passive reads into Italian with "venne".
+    {"De2It", "Er wurde von der Polizei verhaftet."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
