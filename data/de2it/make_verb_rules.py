@@ -96,15 +96,21 @@ for form, number in ((PLURAL_FORM, "PLURAL"), (ANY_FORM, "SINGULAR")):
     CASES.append((None, form, None, "sich", "si", "THIRD", number))
 
 
-def rule(before, finite, after, pronoun, italian, person, number, between, on_pronoun):
+def rule(before, finite, after, pronoun, italian, person, number, between, on_pronoun, negated=False):
     """One reflexive perfect; `between` is a shape of shapes_between (the
-    words between the pronoun and the participle)."""
+    words between the pronoun and the participle). A "nicht" right after
+    the pronoun is "non" before it ("Er hat sich nicht gewaschen" is "Non
+    si e' lavato"); those rules come first, so that a gap never takes the
+    negation for one more adverb."""
     gap_items, gap_order, gap_agree = between
     if on_pronoun:
         finite = finite.replace('KWRD("haben")', 'WORD("haben")')
     items = [i for i in (before, finite, after) if i]
     verb = items.index(finite) + 1
     items.append(('KWRD("%s")' if on_pronoun else 'WORD("%s")') % pronoun)
+    if negated:
+        items.append('WORD("nicht")')
+        italian = "non " + italian
     first_gap = len(items) + 1
     items += gap_items
     items.append(PARTICIPLE)
@@ -525,8 +531,9 @@ def build():
     for on_pronoun in (False, True):
         for case in CASES:
             key = case[3] if on_pronoun else "haben"
-            for between in shapes_between(GAP, REFLEXIVE_SHAPES):
-                blocks.setdefault(key, []).append(rule(*case, between, on_pronoun))
+            for negated in (True, False):
+                for between in shapes_between(GAP, REFLEXIVE_SHAPES):
+                    blocks.setdefault(key, []).append(rule(*case, between, on_pronoun, negated))
     for more in (passive_rules(), zu_rules(), gern_rules(), turned_rules()):
         for key, rules in more.items():
             blocks.setdefault(key, []).extend(rules)

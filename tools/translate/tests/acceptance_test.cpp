@@ -467,7 +467,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // word or in other everyday words ("Mi piace", "tanto", "adesso").
     {"De2It", "Ich mag den Kaffee."},
     {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
-    {"De2It", "Ich bin spät aufgestanden."},
     {"De2It", "Mein Vater arbeitet viel."},
     {"De2It", "Das ist mein Regenschirm."},
     {"De2It", "Der Name dieser Straße ist lang."},
