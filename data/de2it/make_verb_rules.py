@@ -32,6 +32,10 @@ Florenz kennengelernt").
    "sein", a participle and "worden", is "essere stato" and the participle
    ("Das Haus ist verkauft worden" is "La casa e' stata venduta").
 
+   A modal before a participle and "werden" is "essere" and the
+   participle after the modal ("Das Auto muss repariert werden" is "La
+   macchina deve essere riparata").
+
 3. The zu-infinitive: "zu" before a verb (the type change of the source
    language types it ZV there) is "di" ("Ich habe keine Lust zu arbeiten"
    is "Non ho voglia di lavorare"), or "a" after a verb that Italian
@@ -309,6 +313,51 @@ def passive_rules():
     return out
 
 
+# A modal before a participle and "werden" that close the clause is the
+# passive with "essere" after the modal ("Das Auto muss repariert werden"
+# is "La macchina deve essere riparata", "Die Tuer kann nicht geoeffnet
+# werden" "La porta non puo' essere aperta"); the participle agrees with a
+# noun subject. Filed in the modals' block, before the clause rules, which
+# would take "werden" for the infinitive that closes the clause.
+MODALS_BLOCK = 'k\xf6nnen","m\xfcssen","wollen","sollen","d\xfcrfen'
+# (a participle that is also a present, "repariert", keeps both types)
+MODAL_PASSIVE_PARTICIPLE = "TYPE(PT,PI,VT,VI,VR,HT,HI,JT,JI)"
+
+
+def modal_passive_rules():
+    out = []
+    for negated in (True, False):
+        # (a bare noun before the modal may close a phrase of its own,
+        # "der Einsatz von Sulfiten muss ...", and is left to the modal)
+        for subject in (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], []):
+            noun = len(subject)
+            for between, order, agree in shapes_between(PASSIVE_GAP):
+                items = subject + ['KWRD("k\xf6nnen")']
+                verb = len(items)
+                if negated:
+                    items.append(NEGATION_NOT)
+                first = len(items) + 1
+                items += between + [MODAL_PASSIVE_PARTICIPLE, 'WORD("werden")']
+                werden = len(items)
+                participle = werden - 1
+                said = "".join("$%d " % i for i in range(1, verb))
+                gap = "".join(" $%d" % (first + i) for i in order)
+                agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (first + a, first + b, first + b)
+                                    for a, b in agree)
+                gender = " GENDER = %d NUMBER = %d" % (noun, noun) if noun else ""
+                # ("müssen" is also the infinitive, which the modal is not)
+                features = " #%d { %s%s }" % (verb, INDICATIVE,
+                                              " PERSON = THIRD NUMBER = %d" % noun if noun else "")
+                features += ' #%d { GRAMTYPE = BE TRANSLATION = "essere" MODE = INFINITIVE }' % werden
+                features += " #%d { GRAMTYPE = PT MODE = PARTICIPLE%s }" % (participle, gender)
+                if noun == 2:
+                    features += " #1 { GENDER = 2 NUMBER = 2 }"
+                out.append(phrase(items, "%s%s$%d $%d $%d%s" % (said, "non " if negated else "", verb,
+                                                                 werden, participle, gap),
+                                  features + agreement))
+    return {MODALS_BLOCK: out}
+
+
 # --- 3. The zu-infinitive -------------------------------------------------
 
 INFINITIVE = "TYPE(VT,VI,VR,BE,HA,HT,HI)"
@@ -534,7 +583,7 @@ def build():
             for negated in (True, False):
                 for between in shapes_between(GAP, REFLEXIVE_SHAPES):
                     blocks.setdefault(key, []).append(rule(*case, between, on_pronoun, negated))
-    for more in (passive_rules(), zu_rules(), gern_rules(), turned_rules()):
+    for more in (passive_rules(), modal_passive_rules(), zu_rules(), gern_rules(), turned_rules()):
         for key, rules in more.items():
             blocks.setdefault(key, []).extend(rules)
     text = ("// Written by make_verb_rules.py beside this file: change that script\n"

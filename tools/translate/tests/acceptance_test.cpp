@@ -1996,6 +1996,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
+    // Italian "essere" and a participle after a modal read back as "sein",
+    // not as the passive with "werden".
+    {"It2De", "La macchina deve essere riparata."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
