@@ -702,7 +702,12 @@ def build():
         rules = main_clause_rules(keyword)
         if " " in keyword:
             # (the other keywords' come first, with the short adverbs)
-            rules = kein_rules(keyword) + rules
+            # "nicht" right before the infinitive, after an object pronoun
+            # too, which the short adverbs' rules give the other keywords
+            # ("Ich m\xf6chte dich nicht st\xf6ren" is "Non ti vorrei
+            # disturbare").
+            rules = (kein_rules(keyword)
+                     + main_clause_rules(keyword, [(False, "opens", ()), (True, "opens", ())]) + rules)
         count += len(rules)
         text += keyword_block(keyword, rules)
     text += SUB_COMMENT

@@ -119,6 +119,26 @@ KEYWORD("an") {
     ACTION { #3 { TRANSLATION = "di" } }
   }
 }
+// "mich", "dich", "uns" and "euch" right after "ich möchte" are the object
+// of the infinitive that closes the clause, the unstressed pronoun that
+// the clause rules put before "vorrei" ("Ich möchte dich wiedersehen" is
+// "Ti vorrei rivedere"); the phrase "ich möchte" is no verb, which the
+// rules of those pronouns after a verb would need. A word follows: "Ich
+// möchte dich" alone keeps the stressed pronoun.
+KEYWORD("ich möchte") {
+  MATCH(KWRD("ich möchte") + WORD("mich") + TYPE(VT,VI,VR,BE,HA,HT,HI,DD,XM,SS,NP,NN,NU,PP,AA,RD,RI,AP,AI)) {
+    ACTION { #2 { GRAMTYPE = OD TRANSLATION = "mi" } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("dich") + TYPE(VT,VI,VR,BE,HA,HT,HI,DD,XM,SS,NP,NN,NU,PP,AA,RD,RI,AP,AI)) {
+    ACTION { #2 { GRAMTYPE = OD TRANSLATION = "ti" } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("uns") + TYPE(VT,VI,VR,BE,HA,HT,HI,DD,XM,SS,NP,NN,NU,PP,AA,RD,RI,AP,AI)) {
+    ACTION { #2 { GRAMTYPE = OD TRANSLATION = "ci" } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("euch") + TYPE(VT,VI,VR,BE,HA,HT,HI,DD,XM,SS,NP,NN,NU,PP,AA,RD,RI,AP,AI)) {
+    ACTION { #2 { GRAMTYPE = OD TRANSLATION = "vi" } }
+  }
+}
 // "vertrauen" and "trauen" are "fidarsi di": the one trusted, in the
 // German dative, is a stressed pronoun or a noun after "di" ("Ich vertraue
 // ihm nicht" is "Non mi fido di lui", "Ich vertraue meinem Arzt" "Mi fido

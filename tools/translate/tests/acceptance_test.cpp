@@ -1999,6 +1999,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "essere" and a participle after a modal read back as "sein",
     // not as the passive with "werden".
     {"It2De", "La macchina deve essere riparata."},
+    // Italian "vorrei" after an object pronoun reads as "würde gern".
+    {"It2De", "Non ti vorrei disturbare."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
