@@ -948,8 +948,11 @@ FRONT_OPENERS = ([("$DD$", [FRONT_ADVERB], [0], [])]
                      [(a + 1, b + 1) for a, b in agree]) for items, order, agree in FRONT_GROUPS]
                  + [("$DD$", [FRONT_ADVERB, "TYPE(PP)"] + items, [0, 1] + [i + 2 for i in order],
                      [(a + 2, b + 2) for a, b in agree]) for items, order, agree in FRONT_GROUPS[:3]])
-# The subject after the auxiliary: a determiner and its noun, or a name.
-FRONT_SUBJECTS = (["TYPE(RD,AP)", "TYPE(SS)"], ["TYPE(NP)"])
+# The subject after the auxiliary: a determiner and its noun, or a name;
+# or "es", which Italian leaves to the verb ("Gestern hat es geregnet" is
+# "Ieri ha piovuto", "Dann ist es passiert" "Allora \xe8 successo").
+IMPERSONAL_ES = ['WORD("es")']
+FRONT_SUBJECTS = (["TYPE(RD,AP)", "TYPE(SS)"], ["TYPE(NP)"], IMPERSONAL_ES)
 
 
 # The finite verbs of these rules, by their forms: a keyword's own item
@@ -989,8 +992,9 @@ def fronted_subject_rules(keyword, filed):
                 order, agree = rule.add_units(shape, UNITS_MAIN)
                 final = rule.add("TYPE(PT,PI,VT,VI)" if keyword == "sein" else final_item)
                 noun = sids[-1]
+                said_subject = [] if subject == IMPERSONAL_ES else ["$%d" % i for i in sids]
                 lead, said = (adverb_entry[1].split(), adverb_entry[2]) if adverb_entry else ([], False)
-                words = (["$%d" % ids[i] for i in opener_order] + ["$%d" % i for i in sids] + lead
+                words = (["$%d" % ids[i] for i in opener_order] + said_subject + lead
                          + ["$%d" % finite] + (["$%d" % adverb] if said else [])
                          + ["$%d" % final] + ["$%d" % i for i in order])
                 features = ["#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun)]

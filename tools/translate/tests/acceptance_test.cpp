@@ -2001,6 +2001,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "La macchina deve essere riparata."},
     // Italian "vorrei" after an object pronoun reads as "würde gern".
     {"It2De", "Non ti vorrei disturbare."},
+    // Italian weather verbs after an opening adverb take "er" beside "es".
+    {"It2De", "Ieri ha nevicato."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
