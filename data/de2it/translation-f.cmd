@@ -474,6 +474,24 @@ KEYWORD("sagen") {
     ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
+// "das" before "wird" and a predicate, an adjective or a noun after "ein",
+// says what it will be: the future of "essere" ("Das wird teuer" is "Sarà
+// caro", "Das wird ein langer Tag" "Sarà una giornata lunga"); "es" and a
+// noun before "wird" keep "diventare" ("Es wird dunkel").
+KEYWORD("werden") {
+  MATCH(WORD("das","Das") + KWRD("werden") + TYPE(AA)) {
+    ACTION { #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = FUTURE } }
+  }
+  MATCH(WORD("das","Das") + KWRD("werden") + WORD("nicht","sehr","so","ganz","bestimmt","sicher") + TYPE(AA)) {
+    ACTION { #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = FUTURE } }
+  }
+  MATCH(WORD("das","Das") + KWRD("werden") + WORD("ein","eine")) {
+    ACTION { #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = FUTURE } }
+  }
+  MATCH(WORD("das","Das") + KWRD("werden") + WORD("nicht","bestimmt","sicher") + WORD("ein","eine")) {
+    ACTION { #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = FUTURE } }
+  }
+}
 // The agent of the passive: "von" right after a form of "werden", before
 // a name or a noun phrase, is "da" ("Das Buch wurde von Tom geschrieben"
 // is "Il libro venne scritto da Tom", "Tom wurde von einem Auto

@@ -2003,6 +2003,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Non ti vorrei disturbare."},
     // Italian weather verbs after an opening adverb take "er" beside "es".
     {"It2De", "Ieri ha nevicato."},
+    // Italian "sarà" without a subject reads as "es wird ... sein".
+    {"It2De", "Sarà caro."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
