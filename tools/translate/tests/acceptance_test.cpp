@@ -552,7 +552,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bin zufrieden, dass du angekommen bist."},
     {"De2It", "Ich denke, dass das eine gute Idee ist."},
     {"De2It", "Ich las, als sie angekommen sind."},
-    {"De2It", "Wird es morgen schneien?"},
     {"De2It", "Ich habe mir die Hände gewaschen."},
     {"De2It", "Ich würde gern das Buch lesen."},
     {"De2It", "Ich würde gern Deutsch lernen."},
@@ -2005,6 +2004,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ieri ha nevicato."},
     // Italian "sarà" without a subject reads as "es wird ... sein".
     {"It2De", "Sarà caro."},
+    // An Italian question in the passive keeps the order of the statement.
+    {"It2De", "La macchina viene riparata oggi?"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
