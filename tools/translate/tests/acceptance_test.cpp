@@ -2006,6 +2006,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Sarà caro."},
     // An Italian question in the passive keeps the order of the statement.
     {"It2De", "La macchina viene riparata oggi?"},
+    // Italian "partecipare" reads as "teilnehmen" whole, its particle not
+    // split off to the clause end.
+    {"It2De", "Partecipiamo al corso."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
