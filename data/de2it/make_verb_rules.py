@@ -575,6 +575,43 @@ def turned_rules():
     return out
 
 
+# The reflexive perfect at the end of a subordinate clause: the pronoun,
+# the words between, the participle and the form of "haben" before the
+# mark that closes the clause are "si", "essere", the participle and the
+# words ("weil er sich erkaeltet hat" is "perche' lui si e' raffreddato",
+# "seit er sich den Arm gebrochen hat" "da quando si e' rotto il
+# braccio"). The conjunction and the subject stay before it.
+# (the pronoun, the forms of "haben" of its subject, its Italian, the
+# person and number of "essere")
+SUBORDINATE_CASES = (
+    ("mich", 'WORD("habe","hatte")', "mi", "FIRST", "SINGULAR"),
+    ("dich", 'WORD("hast","hattest")', "ti", "SECOND", "SINGULAR"),
+    ("uns", 'WORD("haben","hatten")', "ci", "FIRST", "PLURAL"),
+    ("euch", 'WORD("habt","hattet")', "vi", "SECOND", "PLURAL"),
+    ("sich", 'WORD("hat","hatte")', "si", "THIRD", "SINGULAR"),
+    ("sich", 'WORD("haben","hatten")', "si", "THIRD", "PLURAL"),
+)
+
+
+def subordinate_rules():
+    out = {}
+    for pronoun, finite, italian, person, number in SUBORDINATE_CASES:
+        for between, order, agree in shapes_between(GAP, REFLEXIVE_SHAPES):
+            items = ['KWRD("%s")' % pronoun] + between + [PARTICIPLE, finite, MARK]
+            mark = len(items)
+            verb = mark - 1
+            participle = mark - 2
+            gap = "".join(" $%d" % (2 + i) for i in order)
+            agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a, 2 + b, 2 + b) for a, b in agree)
+            out.setdefault(pronoun, []).append(
+                '  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "%s $%d $%d%s$%d" }'
+                ' #%d { GRAMTYPE = BE TRANSLATION = "essere" %s PERSON = %s NUMBER = %s }'
+                ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s }%s }\n  }\n'
+                % (" + ".join(items), italian, verb, participle, gap, mark, verb, INDICATIVE, person, number,
+                   participle, number, agreement))
+    return out
+
+
 def build():
     blocks = {}
     for on_pronoun in (False, True):
@@ -583,6 +620,8 @@ def build():
             for negated in (True, False):
                 for between in shapes_between(GAP, REFLEXIVE_SHAPES):
                     blocks.setdefault(key, []).append(rule(*case, between, on_pronoun, negated))
+    for key, rules in subordinate_rules().items():
+        blocks.setdefault(key, []).extend(rules)
     for more in (passive_rules(), modal_passive_rules(), zu_rules(), gern_rules(), turned_rules()):
         for key, rules in more.items():
             blocks.setdefault(key, []).extend(rules)
