@@ -124,6 +124,10 @@ AUXILIARIES = {
     "ich m\xf6chte": ('KWRD("ich m\xf6chte")', "TYPE(VT,VI,VR,BE,HA,HT,HI)", "infinitive"),
     # Only the present forms of werden make the future ("wurde" is a past).
     "werden": ('KWRD("werden") | PREFFIX("wer","wir")', "TYPE(VT,VI,VR,BE,HA)", "future"),
+    # A question opens with the form's capital ("Wirst du morgen kommen?"),
+    # whose word the analysis gives no key of "werden": a block of its own,
+    # filed under those forms.
+    "Wirst": ('KWRD("Wirst")', "TYPE(VT,VI,VR,BE,HA)", "future"),
     # "w\xfcrde" and the infinitive are the conditional of the infinitive
     # ("Ich w\xfcrde das Auto kaufen" is "Comprerei la macchina"); filed
     # under "werden" as well.
@@ -133,7 +137,7 @@ AUXILIARIES = {
                  '"W\xfcrde","W\xfcrdest","W\xfcrden","W\xfcrdet")', "TYPE(VT,VI,VR,BE,HA)", "conditional"),
 }
 # The keyword a rule is filed under, where it is not the entry's own name.
-FILED_UNDER = {"w\xfcrden": "werden"}
+FILED_UNDER = {"w\xfcrden": "werden", "Wirst": 'Wirst","Wird","Werde","Werdet'}
 
 
 def participle_after_pronoun(final_item, object_pronoun):
@@ -693,6 +697,38 @@ RELATIVE_COMMENT = """// A relative clause after its noun keeps its finite verb 
 """
 
 
+# A question opened by "Wird" or "Werden" whose subject, a noun or "es", is
+# followed by a participle in -t before the question mark asks about the
+# passive, "venire" ("Wird das Haus verkauft?" is "La casa viene
+# venduta?", "Wird es heute gemacht?" "Viene fatto oggi?"); no infinitive
+# ends in -t, which the rules of the future would take it for.
+PASSIVE_QUESTION_SUBJECTS = (["TYPE(RD,AP)", "TYPE(SS)"], ["TYPE(NP)"], ['WORD("es")'])
+
+
+def passive_question_rules():
+    out = []
+    for subject in PASSIVE_QUESTION_SUBJECTS:
+        for shape in shapes(2, with_empty=True):
+            rule = Rule()
+            finite = rule.add('KWRD("Wirst")')
+            sids = [rule.add(item) for item in subject]
+            order, agree = rule.add_units(shape, UNITS_MAIN)
+            final = rule.add('SUFFIX("t")')
+            mark = rule.add('WORD("?")')
+            noun = sids[-1]
+            said = [] if subject == ['WORD("es")'] else ["$%d" % i for i in sids]
+            words = said + ["$%d" % finite, "$%d" % final] + ["$%d" % i for i in order]
+            number = "SINGULAR" if len(said) < 2 else "%d" % noun
+            features = ['#%d { TRANSLATION = "venire" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = %s }'
+                        % (finite, number),
+                        "#%d { GRAMTYPE = PT MODE = PARTICIPLE%s }"
+                        % (final, " GENDER = %d NUMBER = %d" % (noun, noun) if len(said) == 2 else "")]
+            features += agreement(([(sids[0], noun)] if len(said) == 2 else []) + agree)
+            out.append(rule.text('GRAMTYPE = VT CASE = 1 TRANSLATION = "%s$%d"' % (" ".join(words), mark),
+                                 features))
+    return out
+
+
 def build():
     text = HEADER + MAIN_COMMENT
     count = 0
@@ -700,9 +736,20 @@ def build():
         if keyword in MODALS[1:]:
             continue
         rules = main_clause_rules(keyword)
+        if keyword == "Wirst":
+            # "es" after the opening form is the subject, left to the verb
+            # ("Wird es morgen regnen?" is "Piover\xe0 domani?").
+            rules = (passive_question_rules()
+                     + main_clause_rules(keyword, subjects=[([], ['WORD("es")'], "PERSON = THIRD NUMBER = SINGULAR", "")])
+                     + rules)
         if " " in keyword:
             # (the other keywords' come first, with the short adverbs)
-            rules = kein_rules(keyword) + rules
+            # "nicht" right before the infinitive, after an object pronoun
+            # too, which the short adverbs' rules give the other keywords
+            # ("Ich m\xf6chte dich nicht st\xf6ren" is "Non ti vorrei
+            # disturbare").
+            rules = (kein_rules(keyword)
+                     + main_clause_rules(keyword, [(False, "opens", ()), (True, "opens", ())]) + rules)
         count += len(rules)
         text += keyword_block(keyword, rules)
     text += SUB_COMMENT
@@ -943,8 +990,11 @@ FRONT_OPENERS = ([("$DD$", [FRONT_ADVERB], [0], [])]
                      [(a + 1, b + 1) for a, b in agree]) for items, order, agree in FRONT_GROUPS]
                  + [("$DD$", [FRONT_ADVERB, "TYPE(PP)"] + items, [0, 1] + [i + 2 for i in order],
                      [(a + 2, b + 2) for a, b in agree]) for items, order, agree in FRONT_GROUPS[:3]])
-# The subject after the auxiliary: a determiner and its noun, or a name.
-FRONT_SUBJECTS = (["TYPE(RD,AP)", "TYPE(SS)"], ["TYPE(NP)"])
+# The subject after the auxiliary: a determiner and its noun, or a name;
+# or "es", which Italian leaves to the verb ("Gestern hat es geregnet" is
+# "Ieri ha piovuto", "Dann ist es passiert" "Allora \xe8 successo").
+IMPERSONAL_ES = ['WORD("es")']
+FRONT_SUBJECTS = (["TYPE(RD,AP)", "TYPE(SS)"], ["TYPE(NP)"], IMPERSONAL_ES)
 
 
 # The finite verbs of these rules, by their forms: a keyword's own item
@@ -984,8 +1034,9 @@ def fronted_subject_rules(keyword, filed):
                 order, agree = rule.add_units(shape, UNITS_MAIN)
                 final = rule.add("TYPE(PT,PI,VT,VI)" if keyword == "sein" else final_item)
                 noun = sids[-1]
+                said_subject = [] if subject == IMPERSONAL_ES else ["$%d" % i for i in sids]
                 lead, said = (adverb_entry[1].split(), adverb_entry[2]) if adverb_entry else ([], False)
-                words = (["$%d" % ids[i] for i in opener_order] + ["$%d" % i for i in sids] + lead
+                words = (["$%d" % ids[i] for i in opener_order] + said_subject + lead
                          + ["$%d" % finite] + (["$%d" % adverb] if said else [])
                          + ["$%d" % final] + ["$%d" % i for i in order])
                 features = ["#%d { MODE = INDICATIVE PERSON = THIRD NUMBER = %d }" % (finite, noun)]

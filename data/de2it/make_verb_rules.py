@@ -32,6 +32,10 @@ Florenz kennengelernt").
    "sein", a participle and "worden", is "essere stato" and the participle
    ("Das Haus ist verkauft worden" is "La casa e' stata venduta").
 
+   A modal before a participle and "werden" is "essere" and the
+   participle after the modal ("Das Auto muss repariert werden" is "La
+   macchina deve essere riparata").
+
 3. The zu-infinitive: "zu" before a verb (the type change of the source
    language types it ZV there) is "di" ("Ich habe keine Lust zu arbeiten"
    is "Non ho voglia di lavorare"), or "a" after a verb that Italian
@@ -96,15 +100,21 @@ for form, number in ((PLURAL_FORM, "PLURAL"), (ANY_FORM, "SINGULAR")):
     CASES.append((None, form, None, "sich", "si", "THIRD", number))
 
 
-def rule(before, finite, after, pronoun, italian, person, number, between, on_pronoun):
+def rule(before, finite, after, pronoun, italian, person, number, between, on_pronoun, negated=False):
     """One reflexive perfect; `between` is a shape of shapes_between (the
-    words between the pronoun and the participle)."""
+    words between the pronoun and the participle). A "nicht" right after
+    the pronoun is "non" before it ("Er hat sich nicht gewaschen" is "Non
+    si e' lavato"); those rules come first, so that a gap never takes the
+    negation for one more adverb."""
     gap_items, gap_order, gap_agree = between
     if on_pronoun:
         finite = finite.replace('KWRD("haben")', 'WORD("haben")')
     items = [i for i in (before, finite, after) if i]
     verb = items.index(finite) + 1
     items.append(('KWRD("%s")' if on_pronoun else 'WORD("%s")') % pronoun)
+    if negated:
+        items.append('WORD("nicht")')
+        italian = "non " + italian
     first_gap = len(items) + 1
     items += gap_items
     items.append(PARTICIPLE)
@@ -301,6 +311,51 @@ def passive_rules():
                     phrase(items, "%s%s$%d%s %s%s" % (said, lead, verb, after, participles, gap),
                            features + agreement))
     return out
+
+
+# A modal before a participle and "werden" that close the clause is the
+# passive with "essere" after the modal ("Das Auto muss repariert werden"
+# is "La macchina deve essere riparata", "Die Tuer kann nicht geoeffnet
+# werden" "La porta non puo' essere aperta"); the participle agrees with a
+# noun subject. Filed in the modals' block, before the clause rules, which
+# would take "werden" for the infinitive that closes the clause.
+MODALS_BLOCK = 'k\xf6nnen","m\xfcssen","wollen","sollen","d\xfcrfen'
+# (a participle that is also a present, "repariert", keeps both types)
+MODAL_PASSIVE_PARTICIPLE = "TYPE(PT,PI,VT,VI,VR,HT,HI,JT,JI)"
+
+
+def modal_passive_rules():
+    out = []
+    for negated in (True, False):
+        # (a bare noun before the modal may close a phrase of its own,
+        # "der Einsatz von Sulfiten muss ...", and is left to the modal)
+        for subject in (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], []):
+            noun = len(subject)
+            for between, order, agree in shapes_between(PASSIVE_GAP):
+                items = subject + ['KWRD("k\xf6nnen")']
+                verb = len(items)
+                if negated:
+                    items.append(NEGATION_NOT)
+                first = len(items) + 1
+                items += between + [MODAL_PASSIVE_PARTICIPLE, 'WORD("werden")']
+                werden = len(items)
+                participle = werden - 1
+                said = "".join("$%d " % i for i in range(1, verb))
+                gap = "".join(" $%d" % (first + i) for i in order)
+                agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (first + a, first + b, first + b)
+                                    for a, b in agree)
+                gender = " GENDER = %d NUMBER = %d" % (noun, noun) if noun else ""
+                # ("müssen" is also the infinitive, which the modal is not)
+                features = " #%d { %s%s }" % (verb, INDICATIVE,
+                                              " PERSON = THIRD NUMBER = %d" % noun if noun else "")
+                features += ' #%d { GRAMTYPE = BE TRANSLATION = "essere" MODE = INFINITIVE }' % werden
+                features += " #%d { GRAMTYPE = PT MODE = PARTICIPLE%s }" % (participle, gender)
+                if noun == 2:
+                    features += " #1 { GENDER = 2 NUMBER = 2 }"
+                out.append(phrase(items, "%s%s$%d $%d $%d%s" % (said, "non " if negated else "", verb,
+                                                                 werden, participle, gap),
+                                  features + agreement))
+    return {MODALS_BLOCK: out}
 
 
 # --- 3. The zu-infinitive -------------------------------------------------
@@ -520,14 +575,54 @@ def turned_rules():
     return out
 
 
+# The reflexive perfect at the end of a subordinate clause: the pronoun,
+# the words between, the participle and the form of "haben" before the
+# mark that closes the clause are "si", "essere", the participle and the
+# words ("weil er sich erkaeltet hat" is "perche' lui si e' raffreddato",
+# "seit er sich den Arm gebrochen hat" "da quando si e' rotto il
+# braccio"). The conjunction and the subject stay before it.
+# (the pronoun, the forms of "haben" of its subject, its Italian, the
+# person and number of "essere")
+SUBORDINATE_CASES = (
+    ("mich", 'WORD("habe","hatte")', "mi", "FIRST", "SINGULAR"),
+    ("dich", 'WORD("hast","hattest")', "ti", "SECOND", "SINGULAR"),
+    ("uns", 'WORD("haben","hatten")', "ci", "FIRST", "PLURAL"),
+    ("euch", 'WORD("habt","hattet")', "vi", "SECOND", "PLURAL"),
+    ("sich", 'WORD("hat","hatte")', "si", "THIRD", "SINGULAR"),
+    ("sich", 'WORD("haben","hatten")', "si", "THIRD", "PLURAL"),
+)
+
+
+def subordinate_rules():
+    out = {}
+    for pronoun, finite, italian, person, number in SUBORDINATE_CASES:
+        for between, order, agree in shapes_between(GAP, REFLEXIVE_SHAPES):
+            items = ['KWRD("%s")' % pronoun] + between + [PARTICIPLE, finite, MARK]
+            mark = len(items)
+            verb = mark - 1
+            participle = mark - 2
+            gap = "".join(" $%d" % (2 + i) for i in order)
+            agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (2 + a, 2 + b, 2 + b) for a, b in agree)
+            out.setdefault(pronoun, []).append(
+                '  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "%s $%d $%d%s$%d" }'
+                ' #%d { GRAMTYPE = BE TRANSLATION = "essere" %s PERSON = %s NUMBER = %s }'
+                ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s }%s }\n  }\n'
+                % (" + ".join(items), italian, verb, participle, gap, mark, verb, INDICATIVE, person, number,
+                   participle, number, agreement))
+    return out
+
+
 def build():
     blocks = {}
     for on_pronoun in (False, True):
         for case in CASES:
             key = case[3] if on_pronoun else "haben"
-            for between in shapes_between(GAP, REFLEXIVE_SHAPES):
-                blocks.setdefault(key, []).append(rule(*case, between, on_pronoun))
-    for more in (passive_rules(), zu_rules(), gern_rules(), turned_rules()):
+            for negated in (True, False):
+                for between in shapes_between(GAP, REFLEXIVE_SHAPES):
+                    blocks.setdefault(key, []).append(rule(*case, between, on_pronoun, negated))
+    for key, rules in subordinate_rules().items():
+        blocks.setdefault(key, []).extend(rules)
+    for more in (passive_rules(), modal_passive_rules(), zu_rules(), gern_rules(), turned_rules()):
         for key, rules in more.items():
             blocks.setdefault(key, []).extend(rules)
     text = ("// Written by make_verb_rules.py beside this file: change that script\n"

@@ -119,6 +119,26 @@ KEYWORD("an") {
     ACTION { #3 { TRANSLATION = "di" } }
   }
 }
+// "mich", "dich", "uns" and "euch" right after "ich möchte" are the object
+// of the infinitive that closes the clause, the unstressed pronoun that
+// the clause rules put before "vorrei" ("Ich möchte dich wiedersehen" is
+// "Ti vorrei rivedere"); the phrase "ich möchte" is no verb, which the
+// rules of those pronouns after a verb would need. A word follows: "Ich
+// möchte dich" alone keeps the stressed pronoun.
+KEYWORD("ich möchte") {
+  MATCH(KWRD("ich möchte") + WORD("mich") + TYPE(VT,VI,VR,BE,HA,HT,HI,DD,XM,SS,NP,NN,NU,PP,AA,RD,RI,AP,AI)) {
+    ACTION { #2 { GRAMTYPE = OD TRANSLATION = "mi" } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("dich") + TYPE(VT,VI,VR,BE,HA,HT,HI,DD,XM,SS,NP,NN,NU,PP,AA,RD,RI,AP,AI)) {
+    ACTION { #2 { GRAMTYPE = OD TRANSLATION = "ti" } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("uns") + TYPE(VT,VI,VR,BE,HA,HT,HI,DD,XM,SS,NP,NN,NU,PP,AA,RD,RI,AP,AI)) {
+    ACTION { #2 { GRAMTYPE = OD TRANSLATION = "ci" } }
+  }
+  MATCH(KWRD("ich möchte") + WORD("euch") + TYPE(VT,VI,VR,BE,HA,HT,HI,DD,XM,SS,NP,NN,NU,PP,AA,RD,RI,AP,AI)) {
+    ACTION { #2 { GRAMTYPE = OD TRANSLATION = "vi" } }
+  }
+}
 // "vertrauen" and "trauen" are "fidarsi di": the one trusted, in the
 // German dative, is a stressed pronoun or a noun after "di" ("Ich vertraue
 // ihm nicht" is "Non mi fido di lui", "Ich vertraue meinem Arzt" "Mi fido
@@ -452,6 +472,24 @@ KEYWORD("sagen") {
   }
   MATCH(KWRD("sagen") | SUFFIX("te","ten") + TYPE(NP,OO,OD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("sei")) {
     ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
+// "das" before "wird" and a predicate, an adjective or a noun after "ein",
+// says what it will be: the future of "essere" ("Das wird teuer" is "Sarà
+// caro", "Das wird ein langer Tag" "Sarà una giornata lunga"); "es" and a
+// noun before "wird" keep "diventare" ("Es wird dunkel").
+KEYWORD("werden") {
+  MATCH(WORD("das","Das") + KWRD("werden") + TYPE(AA)) {
+    ACTION { #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = FUTURE } }
+  }
+  MATCH(WORD("das","Das") + KWRD("werden") + WORD("nicht","sehr","so","ganz","bestimmt","sicher") + TYPE(AA)) {
+    ACTION { #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = FUTURE } }
+  }
+  MATCH(WORD("das","Das") + KWRD("werden") + WORD("ein","eine")) {
+    ACTION { #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = FUTURE } }
+  }
+  MATCH(WORD("das","Das") + KWRD("werden") + WORD("nicht","bestimmt","sicher") + WORD("ein","eine")) {
+    ACTION { #2 { TRANSLATION = "essere" MODE = INDICATIVE TIME = FUTURE } }
   }
 }
 // The agent of the passive: "von" right after a form of "werden", before

@@ -467,7 +467,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // word or in other everyday words ("Mi piace", "tanto", "adesso").
     {"De2It", "Ich mag den Kaffee."},
     {"De2It", "Er geht aus, ohne das Fenster zu schließen."},
-    {"De2It", "Ich bin spät aufgestanden."},
     {"De2It", "Mein Vater arbeitet viel."},
     {"De2It", "Das ist mein Regenschirm."},
     {"De2It", "Der Name dieser Straße ist lang."},
@@ -553,7 +552,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bin zufrieden, dass du angekommen bist."},
     {"De2It", "Ich denke, dass das eine gute Idee ist."},
     {"De2It", "Ich las, als sie angekommen sind."},
-    {"De2It", "Wird es morgen schneien?"},
     {"De2It", "Ich habe mir die Hände gewaschen."},
     {"De2It", "Ich würde gern das Buch lesen."},
     {"De2It", "Ich würde gern Deutsch lernen."},
@@ -1997,6 +1995,20 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
+    // Italian "essere" and a participle after a modal read back as "sein",
+    // not as the passive with "werden".
+    {"It2De", "La macchina deve essere riparata."},
+    // Italian "vorrei" after an object pronoun reads as "würde gern".
+    {"It2De", "Non ti vorrei disturbare."},
+    // Italian weather verbs after an opening adverb take "er" beside "es".
+    {"It2De", "Ieri ha nevicato."},
+    // Italian "sarà" without a subject reads as "es wird ... sein".
+    {"It2De", "Sarà caro."},
+    // An Italian question in the passive keeps the order of the statement.
+    {"It2De", "La macchina viene riparata oggi?"},
+    // Italian "partecipare" reads as "teilnehmen" whole, its particle not
+    // split off to the clause end.
+    {"It2De", "Partecipiamo al corso."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...

@@ -73,6 +73,18 @@ bool WrittenAsRoot(const CWord& word) {
   return true;
 }
 
+// The particle a word ending a clause stands for, or "" for none. As a
+// rule it is the word's root written as it is; a verb form that is spelt
+// as a particle ("teil" of "teilen", "Ich nehme teil") is one by its text,
+// the look-up of the joined verb then deciding.
+std::string ParticleOf(const CWord& word) {
+  if (CFindVerboSeparableDe::IsParticle(word.Root) && WrittenAsRoot(word)) return word.Root;
+  if (!IsTypeInList(CFindVerboSeparableDe::kVerbTypes, "," + word.Type + ",")) return std::string();
+  std::string small(word.Text);
+  for (char& c : small) c = Small(c);
+  return CFindVerboSeparableDe::IsParticle(small) ? small : std::string();
+}
+
 }  // namespace
 
 bool CFindVerboSeparableDe::IsParticle(std::string_view root) {
@@ -82,7 +94,9 @@ bool CFindVerboSeparableDe::IsParticle(std::string_view root) {
 }
 
 WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
-  if (word->Deleted || !IsParticle(word->Root) || !WrittenAsRoot(*word)) return node;
+  if (word->Deleted) return node;
+  const std::string particle = ParticleOf(*word);
+  if (particle.empty()) return node;
   const WordNode* next = node->Next();
   if (!next || !next->Word() || !IsTypeInList(kClauseEndTypes, next->Word()->Type)) return node;
 
@@ -97,7 +111,7 @@ WordNode* CFindVerboSeparableDe::Step(WordNode* node, CWord* word) {
     // "er ... sein" the possessive "seiner".
     if (!IsTypeInList(kVerbTypes, "," + verb->Type + ",")) continue;
     const std::string kept = verb->Root;
-    verb->Root = word->Root + kept;
+    verb->Root = particle + kept;
     if (LookupWord(*verb)) {
       word->Deleted = true;
       word->Type = "XX";

@@ -76,6 +76,7 @@ class SeparableVerbs : public ::testing::Test {
         "anfangen\n#TVT#E\"cominciare\"\n"
         "ankommen\n#TVI#E\"arrivare\"\n"
         "fangen\n#TVT#E\"prendere\"\n"
+        "teilnehmen\n#TVI#E\"partecipare\"\n"
         "seiner\n#TOO#E\"di lui\"\n");
   }
   // A sentence of words "text/root/type" as the look-up leaves them.
@@ -181,6 +182,20 @@ TEST_F(SeparableVerbs, ParticleIsWrittenAsSuchAndJoinsOnlyAVerb) {
   Run(*capital);
   EXPECT_EQ(WordAt(*capital, 0)->Root, "anfangen");
   EXPECT_TRUE(WordAt(*capital, 1)->Deleted);
+}
+
+// A verb form spelt as a particle ("teil" of "teilen") is one by its text;
+// a word of another type spelt so keeps its reading.
+TEST_F(SeparableVerbs, VerbFormSpeltAsParticleJoins) {
+  auto verb_form = Sentence({"ich/ich/OO", "nehme/nehmen/VT", "teil/teilen/VT", "././GZ"});
+  Run(*verb_form);
+  EXPECT_EQ(WordAt(*verb_form, 1)->Root, "teilnehmen");
+  EXPECT_EQ(WordAt(*verb_form, 1)->EntryData, "\"partecipare\"");
+  EXPECT_TRUE(WordAt(*verb_form, 2)->Deleted);
+  auto noun = Sentence({"ich/ich/OO", "nehme/nehmen/VT", "Teil/stueck/SS", "././GZ"});
+  Run(*noun);
+  EXPECT_EQ(WordAt(*noun, 1)->Root, "nehmen");
+  EXPECT_FALSE(WordAt(*noun, 2)->Deleted);
 }
 
 // The walk back is bounded: a verb beyond kMaxWalk words is not reached.
