@@ -2150,8 +2150,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich wünsche dir das Beste."},
     // A bare plural object reads into Italian without the partitive "degli".
     {"De2It", "Wir haben Freunde getroffen."},
-    // "einige" reads into Italian as "qualche".
-    {"De2It", "Ich habe einige Filme gesehen."},
     // "Lieber" opening a letter reads into Italian as "piuttosto".
     {"De2It", "Lieber Tom, ich schreibe dir."},
     // A reflexive compound past of a transitive verb reads into English
