@@ -664,7 +664,26 @@ KEYWORD("auf") {
     ACTION { #1 { TRANSLATION = "di" } }
   }
 }
+// "über" after a verb of talking is "di" here too, before a pronoun after
+// it joins it ("Wir sprechen über dich" is "Parliamo di te"), and before
+// the participle that closes the clause ("Wir haben über die Reise
+// gesprochen" is "Abbiamo parlato del viaggio").
 KEYWORD("über") {
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gesprochen","geredet","diskutiert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("gesprochen","geredet","diskutiert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(SS,NP) + WORD("gesprochen","geredet","diskutiert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
   MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + KWRD("über")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
