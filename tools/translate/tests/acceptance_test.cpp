@@ -323,9 +323,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian reads "wem gehören" word for word ("A chi
     // appartengono"), not as "di chi sono".
     {"De2It", "Wem gehören diese Schlüssel?"},
-    // German to Italian reads "gegen" before an hour as "contro", not
-    // "verso le".
-    {"De2It", "Ich komme gegen 10 Uhr an."},
     // German to Italian asks "was" with "cosa", not the "che" of speech.
     {"De2It", "Aber was sagst du?"},
     // German to Italian keeps the subject pronoun after the verb ("capirai
