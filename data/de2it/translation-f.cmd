@@ -296,6 +296,22 @@ KEYWORD("mögen,vermissen") {
     ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
   }
 }
+// A language or a school subject learnt, taught or understood is named
+// with the article in Italian ("Meine Schwester lernt Deutsch" is "Mia
+// sorella impara il tedesco", "Ich will Japanisch lernen" "Voglio imparare
+// il giapponese" wants it too, which the clause rules do not give yet).
+DEFINE(LANGUAGES, "Deutsch,Englisch,Italienisch,Französisch,Spanisch,Portugiesisch,Russisch,Chinesisch,Japanisch,Koreanisch,Arabisch,Türkisch,Griechisch,Latein,Polnisch,Niederländisch,Holländisch,Schwedisch,Norwegisch,Dänisch,Finnisch,Ungarisch,Tschechisch,Rumänisch,Kroatisch,Hebräisch,Esperanto,Mathematik,Mathe,Physik,Chemie,Biologie,Geschichte,Geografie,Erdkunde,Philosophie,Medizin,Jura,Musik")
+KEYWORD("lernen,unterrichten,verstehen,lehren") {
+  MATCH(WORD("ich","du","wir","ihr") + KWRD("lernen") + WORD(LANGUAGES)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lernen") + WORD("ich","du","wir","ihr") + WORD(LANGUAGES)) {
+    ACTION { #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lernen") + WORD(LANGUAGES)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich

@@ -1260,9 +1260,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back, "molto" before an adjective is "sehr" (the row says
     // "ganz"), as right.
     {"It2De", "È molto semplice."},
-    // A German language name without an article reads into Italian without
-    // the article Italian puts before it ("impara tedesco").
-    {"De2It", "Meine Schwester lernt Deutsch."},
     // A German container and its bare noun read into Italian without the
     // "di" between them ("una bottiglia vino").
     {"De2It", "Wir haben eine Flasche Wein gekauft."},
