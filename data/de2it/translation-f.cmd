@@ -312,6 +312,57 @@ KEYWORD("lernen,unterrichten,verstehen,lehren") {
     ACTION { #2 { INSERT = "der" } }
   }
 }
+// The weather's "es ist kalt", "warm", "heiß" is "fa freddo", "fa caldo"
+// in Italian, "es" the subject of nothing ("Heute ist es kalt" is "Oggi fa
+// freddo", "Es war sehr heiß" "Faceva molto caldo"); "es" goes and the
+// verb keeps its person and tense.
+KEYWORD("sein") {
+  MATCH(WORD("es") + KWRD("sein") + WORD("kalt","eiskalt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #3 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + WORD("kalt","eiskalt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #4 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + TYPE(DD) + WORD("kalt","eiskalt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #5 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + WORD("kalt","eiskalt")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + TYPE(DD) + WORD("kalt","eiskalt")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #4 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + WORD("warm","heiß")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #3 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + WORD("warm","heiß")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #4 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + TYPE(DD) + WORD("warm","heiß")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #5 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + WORD("warm","heiß")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + TYPE(DD) + WORD("warm","heiß")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #4 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + WORD("kühl")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #3 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + WORD("kühl")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #4 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + TYPE(DD) + WORD("kühl")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #5 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + WORD("kühl")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + TYPE(DD) + WORD("kühl")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #4 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich

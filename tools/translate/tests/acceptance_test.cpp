@@ -1214,9 +1214,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich versuche zu schlafen."},
     // "seit wann" reads into Italian as "da quando", as good a question.
     {"De2It", "Seit wann wohnst du hier?"},
-    // German "es ist kalt" reads into Italian with "essere" ("Oggi è
-    // freddo"), where the weather takes "fare".
-    {"De2It", "Heute ist es kalt."},
     // German "es eilig haben" reads into Italian word by word ("L'abbiamo
     // urgente").
     {"De2It", "Wir haben es eilig."},
