@@ -343,6 +343,14 @@ KEYWORD("besser") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "meglio" } }
   }
 }
+// "viel" and "zu viel" before a noun are its quantity and agree with it
+// as "tanto", "troppo" do: "so viel Hunger" is "così tanta fame", "viel
+// Geduld" "tanta pazienza", "zu viel Arbeit" "troppo lavoro".
+KEYWORD("viel,zu viel") {
+  MATCH(KWRD("viel,zu viel") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = AI } }
+  }
+}
 // A pronoun after "als" that compares is "me", "te": "größer als ich" is
 // "più grande di me".
 KEYWORD("als") {

@@ -316,6 +316,73 @@ KEYWORD("mögen,vermissen") {
     ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
   }
 }
+// A language or a school subject learnt, taught or understood is named
+// with the article in Italian ("Meine Schwester lernt Deutsch" is "Mia
+// sorella impara il tedesco", "Ich will Japanisch lernen" "Voglio imparare
+// il giapponese" wants it too, which the clause rules do not give yet).
+DEFINE(LANGUAGES, "Deutsch,Englisch,Italienisch,Französisch,Spanisch,Portugiesisch,Russisch,Chinesisch,Japanisch,Koreanisch,Arabisch,Türkisch,Griechisch,Latein,Polnisch,Niederländisch,Holländisch,Schwedisch,Norwegisch,Dänisch,Finnisch,Ungarisch,Tschechisch,Rumänisch,Kroatisch,Hebräisch,Esperanto,Mathematik,Mathe,Physik,Chemie,Biologie,Geschichte,Geografie,Erdkunde,Philosophie,Medizin,Jura,Musik")
+KEYWORD("lernen,unterrichten,verstehen,lehren") {
+  MATCH(WORD("ich","du","wir","ihr") + KWRD("lernen") + WORD(LANGUAGES)) {
+    ACTION { #1 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lernen") + WORD("ich","du","wir","ihr") + WORD(LANGUAGES)) {
+    ACTION { #2 { DELETE = TRUE } #3 { INSERT = "der" } }
+  }
+  MATCH(KWRD("lernen") + WORD(LANGUAGES)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+}
+// The weather's "es ist kalt", "warm", "heiß" is "fa freddo", "fa caldo"
+// in Italian, "es" the subject of nothing ("Heute ist es kalt" is "Oggi fa
+// freddo", "Es war sehr heiß" "Faceva molto caldo"); "es" goes and the
+// verb keeps its person and tense.
+KEYWORD("sein") {
+  MATCH(WORD("es") + KWRD("sein") + WORD("kalt","eiskalt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #3 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + WORD("kalt","eiskalt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #4 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + TYPE(DD) + WORD("kalt","eiskalt")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #5 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + WORD("kalt","eiskalt")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + TYPE(DD) + WORD("kalt","eiskalt")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #4 { GRAMTYPE = DD TRANSLATION = "freddo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + WORD("warm","heiß")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #3 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + WORD("warm","heiß")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #4 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + TYPE(DD) + WORD("warm","heiß")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #5 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + WORD("warm","heiß")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + TYPE(DD) + WORD("warm","heiß")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #4 { GRAMTYPE = DD TRANSLATION = "caldo" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + WORD("kühl")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #3 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + WORD("kühl")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #4 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+  MATCH(WORD("es") + KWRD("sein") + TYPE(DD) + TYPE(DD) + WORD("kühl")) {
+    ACTION { #1 { DELETE = TRUE } #2 { TRANSLATION = "fare" } #5 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + WORD("kühl")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+  MATCH(KWRD("sein") + WORD("es") + TYPE(DD) + WORD("kühl")) {
+    ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #4 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich
@@ -702,7 +769,26 @@ KEYWORD("auf") {
     ACTION { #1 { TRANSLATION = "di" } }
   }
 }
+// "über" after a verb of talking is "di" here too, before a pronoun after
+// it joins it ("Wir sprechen über dich" is "Parliamo di te"), and before
+// the participle that closes the clause ("Wir haben über die Reise
+// gesprochen" is "Abbiamo parlato del viaggio").
 KEYWORD("über") {
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gesprochen","geredet","diskutiert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD("gesprochen","geredet","diskutiert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(SS,NP) + WORD("gesprochen","geredet","diskutiert")) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
   MATCH(WORD("freue","freust","freut","freuen","freute","freuten") + KWRD("über")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }

@@ -806,6 +806,10 @@ Lo svedese ?1
 ?1?2 begli ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(sto|stai|sta|stiamo|state|stanno|stavo|stavi|stava|stavamo|stavate|stavano) (io|tu|lui|lei|noi|voi|loro) ([a-zà-ÿ]+ndo)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Pp]arl[a-zàò]*) su (me|te|lui|lei|Lei|noi|voi|loro|sé)([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
+?1?2 di ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(senza|Senza|contro|Contro|su|Su|dietro|Dietro|verso|Verso|dentro|Dentro|sopra|Sopra|sotto|Sotto) (me|te|lui|lei|Lei|noi|voi|loro|sé)([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
+?1?2 di ?3?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])a (chiesa|prigione|galera|ufficio|banca|biblioteca|piscina|palestra|montagna|campagna|ospedale|farmacia|cucina|giardino|tasca)([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
 ?1in ?2?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(ho|hai|ha|abbiamo|avete|hanno|avevo|avevi|aveva|avevamo|avevate|avevano|Ho|Hai|Ha|Abbiamo|Avete|Hanno) belli ([aeiouàèéìòù]|s[bcdfglmnpqrtv]|z|gn|ps)

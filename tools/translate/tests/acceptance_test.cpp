@@ -323,9 +323,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German to Italian reads "wem gehören" word for word ("A chi
     // appartengono"), not as "di chi sono".
     {"De2It", "Wem gehören diese Schlüssel?"},
-    // German to Italian reads "gegen" before an hour as "contro", not
-    // "verso le".
-    {"De2It", "Ich komme gegen 10 Uhr an."},
     // German to Italian asks "was" with "cosa", not the "che" of speech.
     {"De2It", "Aber was sagst du?"},
     // German to Italian keeps the subject pronoun after the verb ("capirai
@@ -1215,9 +1212,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich versuche zu schlafen."},
     // "seit wann" reads into Italian as "da quando", as good a question.
     {"De2It", "Seit wann wohnst du hier?"},
-    // German "es ist kalt" reads into Italian with "essere" ("Oggi è
-    // freddo"), where the weather takes "fare".
-    {"De2It", "Heute ist es kalt."},
     // German "es eilig haben" reads into Italian word by word ("L'abbiamo
     // urgente").
     {"De2It", "Wir haben es eilig."},
@@ -1261,9 +1255,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back, "molto" before an adjective is "sehr" (the row says
     // "ganz"), as right.
     {"It2De", "È molto semplice."},
-    // A German language name without an article reads into Italian without
-    // the article Italian puts before it ("impara tedesco").
-    {"De2It", "Meine Schwester lernt Deutsch."},
     // A German container and its bare noun read into Italian without the
     // "di" between them ("una bottiglia vino").
     {"De2It", "Wir haben eine Flasche Wein gekauft."},
@@ -2162,8 +2153,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich wünsche dir das Beste."},
     // A bare plural object reads into Italian without the partitive "degli".
     {"De2It", "Wir haben Freunde getroffen."},
-    // "einige" reads into Italian as "qualche".
-    {"De2It", "Ich habe einige Filme gesehen."},
     // "Lieber" opening a letter reads into Italian as "piuttosto".
     {"De2It", "Lieber Tom, ich schreibe dir."},
     // A reflexive compound past of a transitive verb reads into English
