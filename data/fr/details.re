@@ -806,6 +806,8 @@ de
 ?1?2 de ?3 ?4?5
 ([^ ]) , 
 ?1, 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]es (ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (pas |jamais |déjà |)([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|battu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|servi|dit|écrit|conduit|construit|détruit|traduit)))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2s?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+) encore([.,;:!?]|$)
 ?1?2?3 pas encore ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )([a-zà-ÿ]+) pas ([a-zà-ÿ]+) pas du tout([.,;:!?]|$)
