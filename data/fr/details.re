@@ -24,6 +24,8 @@
 ?1Il a été ?3 d'?4?6
 (^|[.!?] |¿)C(e |')a été (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1Il a été ?3 de ?4?6
+(^|[.!?] |«)Que se passe( ici| là| là-bas| dehors)?( ?[?])
+?1Que se passe-t-il?2?3
 (^|[.!?] |«)(Alors|Mais|Et|Donc)(,?) qu(e s'est-il passé|e se passe-t-il|'est-il arrivé)
 ?1?2?3 Qu?4
 ([a-zà-ÿ,]) que s'est-il passé

@@ -125,9 +125,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there is" is French "il y a"; "il se passe" (something going
     // on) is the other way only.
     {"En2Fr", "There is something in the garden."},
-    // English to French puts the adjective straight after "quelque chose"
-    // without "de" ("quelque chose simple").
-    {"En2Fr", "She looks for something simple."},
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
@@ -2014,6 +2011,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ne nous mens pas."},
     // The French compound past reads into English as the simple past ("We saw them").
     {"Fr2En", "Nous les avons vus."},
+    // French "se passer" reads into English word for word, the inverted
+    // "il" of a question kept and no progressive ("What happens he outside?").
+    {"Fr2En", "Que se passe-t-il dehors?"},
+    {"Fr2En", "Quelque chose d'étrange se passe."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
