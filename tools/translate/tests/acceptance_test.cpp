@@ -128,9 +128,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
-    // English to French leaves "all" after the subject and before the verb
-    // and gives "play" no "au" ("Ils tous jouent football").
-    {"En2Fr", "They all play football."},
     // French to English keeps "tous" after the verb and reads "au" as "to
     // the" ("They play all to the football").
     {"Fr2En", "Ils jouent tous au football."},
@@ -1527,8 +1524,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question with "do" reads into French with the subject
     // first ("Tu travailles demain?"), not inverted.
     {"En2Fr", "Do you work tomorrow?"},
-    // English "play" before a sport takes no "au" in French yet.
-    {"En2Fr", "We play tennis."},
     // An English negative question with "do" and no object loses its
     // subject in French.
     {"En2Fr", "Don't you remember?"},
@@ -2015,6 +2010,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "il" of a question kept and no progressive ("What happens he outside?").
     {"Fr2En", "Que se passe-t-il dehors?"},
     {"Fr2En", "Quelque chose d'étrange se passe."},
+    // French "arrêter de" reads into English as "quit" in the present
+    // perfect, "venir des" as "come some" ("He comes some United States").
+    {"Fr2En", "Mon père a arrêté de fumer."},
+    {"Fr2En", "Elle vient des États-Unis."},
+    // French "Allons-y!" reads into English as the cheer "Come on!".
+    {"Fr2En", "Allons-y!"},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
