@@ -22,6 +22,17 @@ KEYWORD("are there") {
     ACTION { #2 { TRANSLATION = "sommes là" } }
   }
 }
+// "on" before a plural day of the week or "weekends" says a habit: French
+// names the day in the singular after "le" ("I work on Mondays" is "Je
+// travaille le lundi").
+KEYWORD("on") {
+  MATCH(KWRD("on") + WORD("Mondays,Tuesdays,Wednesdays,Thursdays,Fridays,Saturdays,Sundays,weekends")) {
+    ACTION {
+      #1 { TRANSLATION = "le" }
+      #2 { NUMBER = SINGULAR }
+    }
+  }
+}
 // French names a country or a continent with the definite article ("France
 // is beautiful" is "La France est belle", "I love Italy" "J'aime
 // l'Italie"); after "in" or "to" the preposition says it ("en France", "au

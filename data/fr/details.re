@@ -822,6 +822,8 @@ de
 ?1?2 les ?3 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (beaux|jolis|grands|petits) (yeux|cheveux)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 de ?3 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]e) (lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|week-end)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])aux des ([a-zA-ZÀ-ÖØ-öø-ÿ])
 ?1aux ?2
 (^|[.!?] |«)Allons( ?[!.])

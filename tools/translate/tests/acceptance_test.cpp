@@ -2016,6 +2016,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle vient des États-Unis."},
     // French "Allons-y!" reads into English as the cheer "Come on!".
     {"Fr2En", "Allons-y!"},
+    // French "le" before a day of the week says a habit, which English says
+    // with "on" and the plural; it reads back as "the Sunday".
+    {"Fr2En", "Nous allons à l'église le dimanche."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
