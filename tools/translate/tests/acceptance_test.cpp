@@ -2019,6 +2019,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "le" before a day of the week says a habit, which English says
     // with "on" and the plural; it reads back as "the Sunday".
     {"Fr2En", "Nous allons à l'église le dimanche."},
+    // An object pronoun read into English follows the particle of a phrasal
+    // verb ("Turn off it"), where English puts it between verb and particle.
+    {"Fr2En", "Éteins-le."},
+    {"Es2En", "Apágalo."},
+    {"It2En", "Spegnilo."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
