@@ -824,6 +824,10 @@ de
 ?1?2 de ?3 ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]e) (lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|week-end)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])pas de plus ([aeiouhéèêâîôAEIOUHÉ])
+?1plus d'?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])pas de plus ([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1plus de ?2
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])aux des ([a-zA-ZÀ-ÖØ-öø-ÿ])
 ?1aux ?2
 (^|[.!?] |«)Allons( ?[!.])

@@ -107,9 +107,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German reads "nato" after "essere" as a perfect of
     // "sein" ("geboren ist"), not as "wurde ... geboren".
     {"It2De", "Quando è nata tua sorella?"},
-    // English to French reads "no more" as "pas plus" and keeps no "de"
-    // before the noun ("Il n'y a pas plus lait").
-    {"En2Fr", "There is no more milk in the fridge."},
     // English to French takes "left" after "nobody" for the verb "leave"
     // ("Il n'y avait personne est parti").
     {"En2Fr", "There was nobody left in the street."},
