@@ -593,6 +593,15 @@ KEYWORD("let") {
     ACTION { #3 { GRAMTYPE = VT } }
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "laisse-les $3" } #3 { MODE = INFINITIVE } }
   }
+  // "not" after it puts the exhortation between "ne" and "pas" ("Let's not
+  // wait" is "N'attendons pas").
+  MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + WORD("not") + TYPE(LETVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   // Two verbs joined by "and" or "or" both take it ("Let's wait and see"
   // is "Attendons et voyons").
   MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB) + WORD("and,or") + TYPE(LETVERB)) {

@@ -2021,6 +2021,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Éteins-le."},
     {"Es2En", "Apágalo."},
     {"It2En", "Spegnilo."},
+    // The French exhortation of the first person plural, negated, reads into
+    // English as the plain negated imperative ("Don't wait").
+    {"Fr2En", "N'attendons pas."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
