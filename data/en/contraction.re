@@ -318,3 +318,23 @@ Does ?1 have?2
 ?1?2 
 (^|[.!?] )([Ww]e|[Tt]hey) (all|both) ([a-z]+) (him|it|them|me|us|you)( ?[.!?,]|$)
 ?1?2 ?4 ?5 ?3?6
+(^|[^a-zA-Z])([pP]ick|[pP]icks|[pP]icked|[pP]icking) (it|them) (up)([^a-zA-Z]|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([tT]urn|[tT]urns|[tT]urned|[tT]urning) (it|them) (off|on)([^a-zA-Z]|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([sS]witch|[sS]witches|[sS]witched|[sS]witching) (it|them) (off|on)([^a-zA-Z]|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([gG]ive|[gG]ives|[gG]ave|[gG]iving) (it|them) (back)( ?[.!?,;]| tomorrow| now| later| soon| today|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([bB]ring|[bB]rings|[bB]rought|[bB]ringing) (it|them) (back)( ?[.!?,;]| tomorrow| now| later| soon| today|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([tT]hrow|[tT]hrows|[tT]hrew|[tT]hrowing) (it|them) (away|out)([^a-zA-Z]|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([pP]ut|[pP]uts|[pP]utting) (it|them) (away)([^a-zA-Z]|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([fF]igure|[fF]igures|[fF]igured|[fF]iguring) (it|them) (out)([^a-zA-Z]|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([hH]and|[hH]ands|[hH]anded|[hH]anding) (it|them) (in)([^a-zA-Z]|$)
+?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([wW]rite|[wW]rites|[wW]rote|[wW]riting) (it|them) (down)([^a-zA-Z]|$)
+?1?2 ?4 ?3?5

@@ -22,6 +22,17 @@ KEYWORD("are there") {
     ACTION { #2 { TRANSLATION = "sommes là" } }
   }
 }
+// "on" before a plural day of the week or "weekends" says a habit: French
+// names the day in the singular after "le" ("I work on Mondays" is "Je
+// travaille le lundi").
+KEYWORD("on") {
+  MATCH(KWRD("on") + WORD("Mondays,Tuesdays,Wednesdays,Thursdays,Fridays,Saturdays,Sundays,weekends")) {
+    ACTION {
+      #1 { TRANSLATION = "le" }
+      #2 { NUMBER = SINGULAR }
+    }
+  }
+}
 // French names a country or a continent with the definite article ("France
 // is beautiful" is "La France est belle", "I love Italy" "J'aime
 // l'Italie"); after "in" or "to" the preposition says it ("en France", "au
@@ -582,6 +593,15 @@ KEYWORD("let") {
     ACTION { #3 { GRAMTYPE = VT } }
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "laisse-les $3" } #3 { MODE = INFINITIVE } }
   }
+  // "not" after it puts the exhortation between "ne" and "pas" ("Let's not
+  // wait" is "N'attendons pas").
+  MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + WORD("not") + TYPE(LETVERB)) {
+    ACTION { #4 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ne $4 pas" }
+      #4 { MODE = IMPERATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL }
+    }
+  }
   // Two verbs joined by "and" or "or" both take it ("Let's wait and see"
   // is "Attendons et voyons").
   MATCH(KWRD("let") | WORD("let,Let") + WORD("us") + TYPE(LETVERB) + WORD("and,or") + TYPE(LETVERB)) {
@@ -609,6 +629,9 @@ KEYWORD("let") {
 // before an infinitive: the infinitive follows "de" ("Tell her to wait" is
 // "Dis-lui d'attendre").
 DEFINE(TELLTOVERB, "Tell,Ask,Remind,Advise,Warn,Allow,Order")
+// After a comma the same verb opens a clause of its own ("If you see Tom,
+// tell him to wait" is "Si tu vois Tom, dis-lui d'attendre").
+DEFINE(TELLTOVERBLOWER, "tell,ask,remind,advise,warn,allow,order")
 DEFINE(IMPERATIVEVERB, "Give,Tell,Show,Help,Call,Bring,Send,Pass,Leave,Hand,Wait,Follow,Excuse,Forgive,Teach,Ask,Take,Lend,Buy,Get,Find,Write,Remind,Trust,Believe,Kiss,Hold,Hug,Answer,Wake,Save,Protect,Meet,Watch,Promise,Pay,Read,Sing,Make,Fetch,Hear,Warn,Accompany,Phone,Visit,Understand,Forget,Prepare,Cook,Serve,Introduce,Say,Do,Put,Open,Close,Eat,Drink,Try,Keep,Wash,Use,Finish,Repeat,Explain,Sell,Throw,Catch,Stop,Fix,Check")
 // "leave" and an object pronoun before "alone" asks for peace, not
 // solitude: "alone" is "tranquille", agreeing with the pronoun ("Leave me
@@ -686,6 +709,13 @@ KEYWORD("me,him,her,us,them") {
 // is an imperative as an opening one is ("Quand tu arrives, appelle-moi").
 DEFINE(CLAUSEMARK, "GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ")
 KEYWORD("me") {
+  MATCH(TYPE(CLAUSEMARK) + WORD(TELLTOVERBLOWER) + KWRD("me") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - moi de $5" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("me")) {
     ACTION { #2 { GRAMTYPE = VT } }
     PHRASE {
@@ -718,6 +748,13 @@ KEYWORD("me") {
   }
 }
 KEYWORD("us") {
+  MATCH(TYPE(CLAUSEMARK) + WORD(TELLTOVERBLOWER) + KWRD("us") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - nous de $5" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("us")) {
     ACTION { #2 { GRAMTYPE = VT } }
     PHRASE {
@@ -746,6 +783,13 @@ KEYWORD("us") {
 // "Appelle-le maintenant"); "her" after another verb is the possessive.
 DEFINE(GIVINGVERB, "Give,Tell,Show,Bring,Send,Pass,Hand,Lend,Teach,Ask,Write,Promise,Pay,Read,Sing,Buy,Remind")
 KEYWORD("him") {
+  MATCH(TYPE(CLAUSEMARK) + WORD(TELLTOVERBLOWER) + KWRD("him") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - lui de $5" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(TYPE(CLAUSEMARK) + WORD("give,tell,show,bring,send,pass,hand,lend,teach,ask,write,pay,buy,remind") + KWRD("him")) {
     ACTION { #2 { GRAMTYPE = VT } }
     PHRASE {
@@ -783,6 +827,13 @@ KEYWORD("him") {
   }
 }
 KEYWORD("her") {
+  MATCH(TYPE(CLAUSEMARK) + WORD(TELLTOVERBLOWER) + KWRD("her") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - lui de $5" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD(TELLTOVERB) + KWRD("her") + WORD("to") + TYPE(LETVERB)) {
     ACTION { #1 { GRAMTYPE = VT } }
     PHRASE {
@@ -843,6 +894,13 @@ KEYWORD("it") {
   }
 }
 KEYWORD("them") {
+  MATCH(TYPE(CLAUSEMARK) + WORD(TELLTOVERBLOWER) + KWRD("them") + WORD("to") + TYPE(LETVERB)) {
+    ACTION { #2 { GRAMTYPE = VT } }
+    PHRASE {
+      #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 - leur de $5" }
+      #2 { MODE = IMPERATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR }
+    }
+  }
   MATCH(TYPE(CLAUSEMARK) + TYPE(PLEASEVERB) + KWRD("them")) {
     ACTION { #2 { GRAMTYPE = VT } }
     PHRASE {

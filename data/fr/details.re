@@ -24,6 +24,8 @@
 ?1Il a été ?3 d'?4?6
 (^|[.!?] |¿)C(e |')a été (difficile|facile|possible|impossible|important|nécessaire|recommandable|dangereux|interdit|agréable|utile|inutile|normal|bon|mauvais|préférable|intéressant|amusant|triste|dur|simple|compliqué|étrange|bizarre|urgent|essentiel|obligatoire|permis|juste|injuste|sain|ennuyeux|long|cher|gentil|poli|impoli|rare|logique|raisonnable|ridicule|stupide) ([a-zA-ZÀ-ÖØ-öø-ÿ]+(er|ir|re))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1Il a été ?3 de ?4?6
+(^|[.!?] |«)Que se passe( ici| là| là-bas| dehors)?( ?[?])
+?1Que se passe-t-il?2?3
 (^|[.!?] |«)(Alors|Mais|Et|Donc)(,?) qu(e s'est-il passé|e se passe-t-il|'est-il arrivé)
 ?1?2?3 Qu?4
 ([a-zà-ÿ,]) que s'est-il passé
@@ -776,6 +778,22 @@ de
 ?1?2ous nous connaissons?3
 (^|[^a-zA-Zà-ÿÀ-ß])([vV])ous vous savez([^a-zA-Zà-ÿ])
 ?1?2ous vous connaissez?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([jJ])e suis (des (États-Unis|Pays-Bas|Philippines)|du [A-ZÀ-İ])
+?1?2e viens ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([tT])u es (des (États-Unis|Pays-Bas|Philippines)|du [A-ZÀ-İ])
+?1?2u viens ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([iI])l est (des (États-Unis|Pays-Bas|Philippines)|du [A-ZÀ-İ])
+?1?2l vient ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE])lle est (des (États-Unis|Pays-Bas|Philippines)|du [A-ZÀ-İ])
+?1?2lle vient ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN])ous sommes (des (États-Unis|Pays-Bas|Philippines)|du [A-ZÀ-İ])
+?1?2ous venons ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([vV])ous êtes (des (États-Unis|Pays-Bas|Philippines)|du [A-ZÀ-İ])
+?1?2ous venez ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([iI])ls sont (des (États-Unis|Pays-Bas|Philippines)|du [A-ZÀ-İ])
+?1?2ls viennent ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([eE])lles sont (des (États-Unis|Pays-Bas|Philippines)|du [A-ZÀ-İ])
+?1?2lles viennent ?3
 (^|[^a-zA-Zà-ÿÀ-ß])([jJ])e suis (de |d')([A-ZÀ-İ])
 ?1?2e viens ?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])([tT])u es (de |d')([A-ZÀ-İ])
@@ -804,8 +822,20 @@ de
 ?1?2 les ?3 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (beaux|jolis|grands|petits) (yeux|cheveux)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 de ?3 ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]e) (lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|week-end)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])pas de plus ([aeiouhéèêâîôAEIOUHÉ])
+?1plus d'?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])pas de plus ([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1plus de ?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])aux des ([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1aux ?2
+(^|[.!?] |«)Allons( ?[!.])
+?1Allons-y?2
 ([^ ]) , 
 ?1, 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]es (ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (pas |jamais |déjà |)([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|battu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|servi|dit|écrit|conduit|construit|détruit|traduit)))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2s?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+) encore([.,;:!?]|$)
 ?1?2?3 pas encore ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )([a-zà-ÿ]+) pas ([a-zà-ÿ]+) pas du tout([.,;:!?]|$)

@@ -107,9 +107,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian to German reads "nato" after "essere" as a perfect of
     // "sein" ("geboren ist"), not as "wurde ... geboren".
     {"It2De", "Quando è nata tua sorella?"},
-    // English to French reads "no more" as "pas plus" and keeps no "de"
-    // before the noun ("Il n'y a pas plus lait").
-    {"En2Fr", "There is no more milk in the fridge."},
     // English to French takes "left" after "nobody" for the verb "leave"
     // ("Il n'y avait personne est parti").
     {"En2Fr", "There was nobody left in the street."},
@@ -125,15 +122,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there is" is French "il y a"; "il se passe" (something going
     // on) is the other way only.
     {"En2Fr", "There is something in the garden."},
-    // English to French puts the adjective straight after "quelque chose"
-    // without "de" ("quelque chose simple").
-    {"En2Fr", "She looks for something simple."},
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
-    // English to French leaves "all" after the subject and before the verb
-    // and gives "play" no "au" ("Ils tous jouent football").
-    {"En2Fr", "They all play football."},
     // French to English keeps "tous" after the verb and reads "au" as "to
     // the" ("They play all to the football").
     {"Fr2En", "Ils jouent tous au football."},
@@ -1519,8 +1510,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An English question with "do" reads into French with the subject
     // first ("Tu travailles demain?"), not inverted.
     {"En2Fr", "Do you work tomorrow?"},
-    // English "play" before a sport takes no "au" in French yet.
-    {"En2Fr", "We play tennis."},
     // An English negative question with "do" and no object loses its
     // subject in French.
     {"En2Fr", "Don't you remember?"},
@@ -2017,6 +2006,27 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Ne nous mens pas."},
     // The French compound past reads into English as the simple past ("We saw them").
     {"Fr2En", "Nous les avons vus."},
+    // French "se passer" reads into English word for word, the inverted
+    // "il" of a question kept and no progressive ("What happens he outside?").
+    {"Fr2En", "Que se passe-t-il dehors?"},
+    {"Fr2En", "Quelque chose d'étrange se passe."},
+    // French "arrêter de" reads into English as "quit" in the present
+    // perfect, "venir des" as "come some" ("He comes some United States").
+    {"Fr2En", "Mon père a arrêté de fumer."},
+    {"Fr2En", "Elle vient des États-Unis."},
+    // French "Allons-y!" reads into English as the cheer "Come on!".
+    {"Fr2En", "Allons-y!"},
+    // French "le" before a day of the week says a habit, which English says
+    // with "on" and the plural; it reads back as "the Sunday".
+    {"Fr2En", "Nous allons à l'église le dimanche."},
+    // An object pronoun read into English follows the particle of a phrasal
+    // verb ("Turn off it"), where English puts it between verb and particle.
+    {"Fr2En", "Éteins-le."},
+    {"Es2En", "Apágalo."},
+    {"It2En", "Spegnilo."},
+    // The French exhortation of the first person plural, negated, reads into
+    // English as the plain negated imperative ("Don't wait").
+    {"Fr2En", "N'attendons pas."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
