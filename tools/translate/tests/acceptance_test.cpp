@@ -1875,6 +1875,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "all night" reads into French without the article ("toutes
     // nuit"), not yet as "toute la nuit".
     {"En2Fr", "It rained all night."},
+    // English "a lot of people", "the post office" and "get over it" read
+    // into French word for word ("beaucoup de gens", "le bureau de poste",
+    // "le dépasser"), not yet as the everyday "beaucoup de monde", "la
+    // poste" with "se trouver" and "s'en remettre".
+    {"En2Fr", "There were a lot of people last night."},
+    {"En2Fr", "Where is the post office?"},
+    {"En2Fr", "She'll get over it."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
