@@ -2406,6 +2406,96 @@ KEYWORD(GOAREFORM) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are they $4 going to $5" } #5 { MODE = INFINITIVE } }
   }
 }
+// A verb of coming and going in the present asked by inversion, a place,
+// a companion, a time or nothing after it, asks in the progressive, as
+// English asks of what is under way or planned ("Où vas-tu ?" is "Where
+// are you going?", "Viens-tu avec moi ?" "Are you coming with me?",
+// "Sortez-vous ce soir ?" "Are you going out tonight?").
+DEFINE(GOASKFORM, "vas,allez,allons,vont")
+DEFINE(COMEASKFORM, "viens,venez,venons,viennent")
+DEFINE(OUTASKFORM, "sors,sortez,sortons,sortent")
+DEFINE(LEAVEASKFORM, "pars,partez,partons,partent")
+DEFINE(MOVEASKAFTER, "?,avec moi,avec toi,avec nous,avec vous,avec lui,avec elle,avec eux,ce soir,ce matin,demain soir,demain matin,ce week-end,à,à le,à les,au,aux,en,chez,avec,ce,cet,cette,demain,maintenant,aujourd'hui,ici,là,là-bas,dehors,seul,seule,seuls,seules,aussi,déjà,bientôt")
+KEYWORD(GOASKFORM) {
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("tu,vous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("tu,vous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("nous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("nous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("ils,elles") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("ils,elles") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+KEYWORD(COMEASKFORM) {
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("tu,vous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("tu,vous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("nous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("nous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("ils,elles") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("ils,elles") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+KEYWORD(OUTASKFORM) {
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("tu,vous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("tu,vous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("nous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("nous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("ils,elles") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("ils,elles") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+KEYWORD(LEAVEASKFORM) {
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("tu,vous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("tu,vous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("nous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("nous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("ils,elles") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("ils,elles") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
 // "ne ... plus" says "not ... anymore", "anymore" at the end of the
 // clause, after the verb's complements ("Je ne peux plus supporter ce
 // bruit" is "I can't stand this noise anymore", "Il ne veut plus manger"

@@ -1882,6 +1882,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Fr", "There were a lot of people last night."},
     {"En2Fr", "Where is the post office?"},
     {"En2Fr", "She'll get over it."},
+    // English "where are you going" reads into French with "est-ce que"
+    // and "tu", not yet by inversion with "vous".
+    {"En2Fr", "Where are you going tomorrow?"},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
