@@ -2496,6 +2496,111 @@ KEYWORD(LEAVEASKFORM) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
   }
 }
+// Asked with "est-ce que" or in the order of a statement, they ask in the
+// progressive as well ("Est-ce que vous sortez ?" is "Are you going out?",
+// "Tu viens ?" "Are you coming?").
+KEYWORD("est - ce que") {
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("viens") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("viens") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("vas") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("vas") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("sors") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("sors") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("pars") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("pars") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("venez") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("venez") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("allez") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("allez") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("sortez") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("sortez") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("partez") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("partez") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+KEYWORD("tu") {
+  MATCH(KWRD("tu") + WORD("viens") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("viens") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("vas") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("vas") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("sors") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("sors") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("pars") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("pars") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("vous") {
+  MATCH(KWRD("vous") + WORD("venez") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("venez") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("allez") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("allez") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("sortez") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("sortez") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("partez") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("partez") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
+  }
+}
 // "ne ... plus" says "not ... anymore", "anymore" at the end of the
 // clause, after the verb's complements ("Je ne peux plus supporter ce
 // bruit" is "I can't stand this noise anymore", "Il ne veut plus manger"
