@@ -1,3 +1,5 @@
+(^|[^a-zA-Zà-ÿÀ-ßŒœ])([qQ])ue se passe-t-il
+?1?2u'est-ce qui se passe
 (^|[^a-zA-Zà-ÿÀ-ßŒœ])([sS])['’](ils?)( [a-suw-zA-Zà-ÿÀ-ß0-9]|[^a-zA-Zà-ÿÀ-ß ]|$| t[a-df-zà-ÿ]| te[a-zA-Zà-ÿÀ-ß]| v[a-np-zà-ÿ]| vo[a-tv-z]| vous[a-zA-Zà-ÿÀ-ß])
 ?1?2i ?3?4
 (^|[^a-zA-Zà-ÿÀ-ßŒœ])([aA])ujourd['’]hui([^a-zA-Zà-ÿÀ-ßŒœ]|$)

@@ -2406,6 +2406,201 @@ KEYWORD(GOAREFORM) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "are they $4 going to $5" } #5 { MODE = INFINITIVE } }
   }
 }
+// A verb of coming and going in the present asked by inversion, a place,
+// a companion, a time or nothing after it, asks in the progressive, as
+// English asks of what is under way or planned ("Où vas-tu ?" is "Where
+// are you going?", "Viens-tu avec moi ?" "Are you coming with me?",
+// "Sortez-vous ce soir ?" "Are you going out tonight?").
+DEFINE(GOASKFORM, "vas,allez,allons,vont")
+DEFINE(COMEASKFORM, "viens,venez,venons,viennent")
+DEFINE(OUTASKFORM, "sors,sortez,sortons,sortent")
+DEFINE(LEAVEASKFORM, "pars,partez,partons,partent")
+DEFINE(MOVEASKAFTER, "?,avec moi,avec toi,avec nous,avec vous,avec lui,avec elle,avec eux,ce soir,ce matin,demain soir,demain matin,ce week-end,à,à le,à les,au,aux,en,chez,avec,ce,cet,cette,demain,maintenant,aujourd'hui,ici,là,là-bas,dehors,seul,seule,seuls,seules,aussi,déjà,bientôt")
+KEYWORD(GOASKFORM) {
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("tu,vous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("tu,vous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("nous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("nous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("ils,elles") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(GOASKFORM) + WORD("-") + WORD("ils,elles") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+KEYWORD(COMEASKFORM) {
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("tu,vous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("tu,vous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("nous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("nous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("ils,elles") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(COMEASKFORM) + WORD("-") + WORD("ils,elles") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+KEYWORD(OUTASKFORM) {
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("tu,vous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("tu,vous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("nous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("nous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("ils,elles") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(OUTASKFORM) + WORD("-") + WORD("ils,elles") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+KEYWORD(LEAVEASKFORM) {
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("tu,vous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("tu,vous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("nous") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("nous") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are we leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("ils,elles") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD(LEAVEASKFORM) + WORD("-") + WORD("ils,elles") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are they leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+// Asked with "est-ce que" or in the order of a statement, they ask in the
+// progressive as well ("Est-ce que vous sortez ?" is "Are you going out?",
+// "Tu viens ?" "Are you coming?").
+KEYWORD("est - ce que") {
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("viens") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("viens") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("vas") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("vas") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("sors") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("sors") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("pars") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("tu") + WORD("pars") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("venez") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("venez") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("allez") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("allez") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("sortez") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("sortez") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("partez") + WORD("à") + WORD("le,la") + WORD(BAREPLACE)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } #5 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("est - ce que") + WORD("vous") + WORD("partez") + WORD(MOVEASKAFTER)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } #3 { DELETE = TRUE } }
+  }
+}
+KEYWORD("tu") {
+  MATCH(KWRD("tu") + WORD("viens") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("viens") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("vas") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("vas") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("sors") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("sors") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("pars") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("tu") + WORD("pars") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("vous") {
+  MATCH(KWRD("vous") + WORD("venez") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("venez") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you coming" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("allez") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("allez") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("sortez") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("sortez") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you going out" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("partez") + WORD("demain,ce soir,maintenant,aujourd'hui,bientôt,ici,avec moi,avec nous,avec eux") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("vous") + WORD("partez") + WORD("?")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
+  }
+}
 // "ne ... plus" says "not ... anymore", "anymore" at the end of the
 // clause, after the verb's complements ("Je ne peux plus supporter ce
 // bruit" is "I can't stand this noise anymore", "Il ne veut plus manger"

@@ -122,6 +122,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "there is" is French "il y a"; "il se passe" (something going
     // on) is the other way only.
     {"En2Fr", "There is something in the garden."},
+    // English "something is happening" reads into French as "quelque chose
+    // arrive", not yet as "il se passe quelque chose".
+    {"En2Fr", "Something is happening in the garden."},
+    // English to French puts the adjective straight after "quelque chose"
+    // without "de" ("quelque chose simple").
+    {"En2Fr", "She looks for something simple."},
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
@@ -1853,6 +1859,16 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "all night" reads into French without the article ("toutes
     // nuit"), not yet as "toute la nuit".
     {"En2Fr", "It rained all night."},
+    // English "a lot of people", "the post office" and "get over it" read
+    // into French word for word ("beaucoup de gens", "le bureau de poste",
+    // "le dépasser"), not yet as the everyday "beaucoup de monde", "la
+    // poste" with "se trouver" and "s'en remettre".
+    {"En2Fr", "There were a lot of people last night."},
+    {"En2Fr", "Where is the post office?"},
+    {"En2Fr", "She'll get over it."},
+    // English "where are you going" reads into French with "est-ce que"
+    // and "tu", not yet by inversion with "vous".
+    {"En2Fr", "Where are you going tomorrow?"},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
