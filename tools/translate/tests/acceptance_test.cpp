@@ -2090,6 +2090,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
+    // English and French subject pronouns are kept into Spanish ("Ella
+    // está casada"), as right as the row, which leaves them to the verb.
+    {"En2Es", "She is married."},
+    {"Fr2Es", "Elle est malade."},
     // German reads back in its own order, the subject first ("Il treno è
     // arrivato"), as right as the row.
     {"De2It", "Der Zug ist angekommen."},
