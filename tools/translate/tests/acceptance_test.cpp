@@ -698,9 +698,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian wants the subjunctive after a verb of thinking, which the
     // Spanish indicative does not carry.
     {"Es2It", "Pienso que Luca tiene hambre."},
-    // A Spanish preterite read as the passato prossimo with "essere"
-    // keeps its participle masculine after a feminine subject.
-    {"Es2It", "Mi hermana se ha casado."},
     // "como" opening a sentence is read as "come" (how), not as the verb.
     {"Es2It", "Como porque tengo hambre."},
     // "hacer" before an adjective is "fare", which Italian says as well.
