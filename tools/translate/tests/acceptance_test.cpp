@@ -690,9 +690,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian wants the subjunctive after a verb of thinking, which the
     // Spanish indicative does not carry.
     {"Es2It", "Pienso que Luca tiene hambre."},
-    // A Spanish preterite read as the passato prossimo with "essere"
-    // keeps its participle masculine after a feminine subject.
-    {"Es2It", "Mi hermana se ha casado."},
     // "como" opening a sentence is read as "come" (how), not as the verb.
     {"Es2It", "Como porque tengo hambre."},
     // "hacer" before an adjective is "fare", which Italian says as well.
@@ -2119,6 +2116,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
+    // English and French subject pronouns are kept into Spanish ("Ella
+    // está casada"), as right as the row, which leaves them to the verb.
+    {"En2Es", "She is married."},
+    {"Fr2Es", "Elle est malade."},
     // German reads back in its own order, the subject first ("Il treno è
     // arrivato"), as right as the row.
     {"De2It", "Der Zug ist angekommen."},
