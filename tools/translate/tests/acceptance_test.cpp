@@ -119,15 +119,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // subject before the verb rather than by inversion.
     {"En2Fr", "What do you mean by this word?"},
     {"En2Fr", "What did you do this morning?"},
-    // English "there is" is French "il y a"; "il se passe" (something going
-    // on) is the other way only.
-    {"En2Fr", "There is something in the garden."},
     // English "something is happening" reads into French as "quelque chose
     // arrive", not yet as "il se passe quelque chose".
     {"En2Fr", "Something is happening in the garden."},
-    // English to French puts the adjective straight after "quelque chose"
-    // without "de" ("quelque chose simple").
-    {"En2Fr", "She looks for something simple."},
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
