@@ -17,9 +17,11 @@ constexpr int kMaxFieldValue = 99;
 // Blank, tab and carriage return: a line of a CRLF file keeps its carriage return.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Splits at blanks; empty pieces are dropped.
-std::vector<std::string_view> Words(std::string_view s) {
-  std::vector<std::string_view> words;
+// words := the pieces of `s` split at blanks; empty pieces are dropped. The
+// caller's array keeps its room from line to line (the tables are read at
+// every start).
+void Words(std::string_view s, std::vector<std::string_view>& words) {
+  words.clear();
   size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && IsBlank(s[i])) ++i;
@@ -27,7 +29,6 @@ std::vector<std::string_view> Words(std::string_view s) {
     while (i < s.size() && !IsBlank(s[i])) ++i;
     if (i > start) words.push_back(s.substr(start, i - start));
   }
-  return words;
 }
 
 bool ParseNumber(std::string_view text, int max, int& value) {
@@ -47,9 +48,11 @@ bool IsTypeCode(std::string_view text, size_t max_length) {
   return true;
 }
 
-// Reads one row ("VV m=4 p=0"). On failure `why` says what is wrong.
-bool ParseRow(std::string_view text, bool result, RootAnalysis& row, std::string& why) {
-  const std::vector<std::string_view> words = Words(text);
+// Reads one row ("VV m=4 p=0"), its words split into `words`. On failure
+// `why` says what is wrong.
+bool ParseRow(std::string_view text, bool result, RootAnalysis& row, std::string& why,
+              std::vector<std::string_view>& words) {
+  Words(text, words);
   if (words.empty()) {
     why = "a row without a type code";
     return false;
@@ -117,6 +120,8 @@ bool RootTables::Parse(std::string_view text, std::string_view source, std::stri
   };
   if (text.size() > kMaxFileBytes) return fail("the tables are larger than " + std::to_string(kMaxFileBytes) + " bytes");
 
+  std::vector<std::string_view> words;
+  std::vector<std::string_view> row_words;
   size_t pos = 0;
   while (pos < text.size()) {
     ++line_number;
@@ -128,7 +133,7 @@ bool RootTables::Parse(std::string_view text, std::string_view source, std::stri
     line = platform::text::Trim(line.substr(0, line.find('#')), " \t\r");
     if (line.empty()) continue;
 
-    const std::vector<std::string_view> words = Words(line);
+    Words(line, words);
     if (words[0] == "merge" || words[0] == "choice") {
       const bool merge = words[0] == "merge";
       const int low = merge ? kMinMerge : kMinChoice;
@@ -148,12 +153,14 @@ bool RootTables::Parse(std::string_view text, std::string_view source, std::stri
     if (arrow == std::string_view::npos) return fail("an entry without \"->\" before its result row");
     RootTableEntry entry;
     std::string why;
-    if (!ParseRow(line.substr(arrow + 2), true, entry.Result, why)) return fail("result: " + why);
+    if (!ParseRow(line.substr(arrow + 2), true, entry.Result, why, row_words)) {
+      return fail("result: " + why);
+    }
     std::string_view patterns = line.substr(0, arrow);
     while (true) {
       const size_t semicolon = patterns.find(';');
       RootAnalysis row;
-      if (!ParseRow(patterns.substr(0, semicolon), false, row, why)) {
+      if (!ParseRow(patterns.substr(0, semicolon), false, row, why, row_words)) {
         return fail("row " + std::to_string(entry.Rows.size() + 1) + ": " + why);
       }
       entry.Rows.push_back(std::move(row));

@@ -170,13 +170,29 @@ std::vector<uint16_t> CSGrep::PrefilterKeys() const {
     return keys;
   };
   constexpr size_t kShortChoice = 8;
+  // Three characters of a literal tell texts apart better than a pair: the
+  // rarest three (by kCommonBytes), the last among equals, as a word's
+  // ending tells more than its start.
+  auto must_key = [program]() -> uint16_t {
+    const std::string& must = program->must;
+    auto rank = [](char c) { return std::min(kCommonBytes.find(c), kCommonBytes.size()); };
+    size_t best = 0, best_score = 0;
+    for (size_t i = 0; i + 3 <= must.size(); ++i) {
+      const size_t score = rank(must[i]) + rank(must[i + 1]) + rank(must[i + 2]);
+      if (score >= best_score) {
+        best = i;
+        best_score = score;
+      }
+    }
+    const auto* c = reinterpret_cast<const unsigned char*>(must.data() + best);
+    return static_cast<uint16_t>(TextBytes::kTripleKeys + TextBytes::TripleBit(c[0], c[1], c[2]));
+  };
+  // A literal of a few characters has three rarer than any of a short
+  // choice's alternatives (often a small word: "the", "my", "el").
+  constexpr size_t kLongLiteral = 5;
+  if (program->must.size() >= kLongLiteral) return {must_key()};
   if (std::vector<uint16_t> keys = choice_keys(kShortChoice); !keys.empty()) return keys;
-  // Three characters of a literal tell texts apart better than a pair; the
-  // last ones, as a word's ending tells more than its start.
-  if (const std::string& must = program->must; must.size() >= 3) {
-    const auto* c = reinterpret_cast<const unsigned char*>(must.data() + must.size() - 3);
-    return {static_cast<uint16_t>(TextBytes::kTripleKeys + TextBytes::TripleBit(c[0], c[1], c[2]))};
-  }
+  if (program->must.size() >= 3) return {must_key()};
   if (!program->needs_pairs.empty()) return {program->needs_pairs.front()};
   size_t rarest = 256;
   size_t rank = 0;

@@ -97,6 +97,16 @@ class TypeChangeAnswers {
   std::unordered_map<std::string, Data> long_keys_;
 };
 
+// Whether two types are the same: a type is a few letters, told apart
+// here for less than the library's comparison costs to call.
+bool SameType(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // The calling thread's answers (one look-up of the thread's storage per
 // call, not one per use).
 [[gnu::noinline]] TypeChangeAnswers& ThreadTypeChanges() {
@@ -116,7 +126,7 @@ CHugeDic* CChangeWordType::GetDictionary() const {
 WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
   // Mostly the same already: the word-translation pass walks a word again
   // for every span whose context reaches it.
-  if (word->SavedType != word->Type) word->SavedType = word->Type;
+  if (!SameType(word->SavedType, word->Type)) word->SavedType = word->Type;
   CHugeDic* dictionary = GetDictionary();
   if (!dictionary) return node;
   // Every word asks for the entry of its type: few keys, asked again and

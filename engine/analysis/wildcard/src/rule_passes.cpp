@@ -170,8 +170,9 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& wor
 size_t CExeWordAndTypeCmd::FiledKeys(const CDccComodin& rules, const CWord& word) {
   const auto& entries = rules.GetRuleTable().KeywordEntries;
   size_t n = 0;
-  auto take = [this, &rules, &entries, &n](std::string_view key) {
-    if (!entries.MayHold(key)) return;
+  // `key` passed the filter, which rules most keys out for less than
+  // comparing a key with the word's others.
+  auto take = [this, &rules, &n](std::string_view key) {
     const CKeyWordEntry* entry = rules.FindKeywordEntry(key);
     if (!entry) return;
     if (n == keys_.size()) keys_.emplace_back();
@@ -181,9 +182,11 @@ size_t CExeWordAndTypeCmd::FiledKeys(const CDccComodin& rules, const CWord& word
     ++n;
   };
   if (ByText) {
-    take(word.Text);
-    if (word.Key != word.Text) take(word.Key);
-    if (word.Root != word.Key && word.Root != word.Text) take(word.Root);
+    if (entries.MayHold(word.Text)) take(word.Text);
+    if (entries.MayHold(word.Key) && word.Key != word.Text) take(word.Key);
+    if (entries.MayHold(word.Root) && word.Root != word.Key && word.Root != word.Text) {
+      take(word.Root);
+    }
   }
   // The type key is built only when the filter cannot rule it out.
   if (ByType && entries.MayHold('$', word.Type, '$')) {

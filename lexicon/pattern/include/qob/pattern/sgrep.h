@@ -173,9 +173,10 @@ class QOB_PATTERN_API CSGrep : public platform::archive::Serializable {
   bool MayOccurIn(const TextBytes& bytes) const;
   // Keys of which every text that holds a match holds one at least, for a
   // list's quick pass (TextBytes::Holds false for all: MayOccurIn is false
-  // too): the three characters that begin each alternative of a short
-  // choice, else the last three characters of its longest literal, else a
-  // pair of it, else its rarest character, else the alternatives of a long
+  // too): the rarest three characters of its longest literal when that has
+  // five or more, else the three characters that begin each alternative of
+  // a short choice, else the rarest three of a shorter literal, else a pair
+  // of it, else its rarest character, else the alternatives of a long
   // choice; empty when every text may match.
   std::vector<uint16_t> PrefilterKeys() const;
   // The characters every match holds each of (none without a program).
