@@ -612,8 +612,31 @@ def subordinate_rules():
     return out
 
 
+# "sich" right before its participle may reach the rules as one word with
+# it, the reflexive verb of the dictionary ("sich gekaemmt" of "sich
+# kaemmen"): after "haben" that word is the participle of the reflexive
+# perfect all the same ("Sie hat sich gekaemmt" is "Si e' pettinata").
+MERGED_REFLEXIVE = 'PREFFIX("sich ")'
+
+
+def merged_rules():
+    out = []
+    for before, finite, after, pronoun, italian, person, number in CASES:
+        if pronoun != "sich":
+            continue
+        items = [i for i in (before, finite, after) if i]
+        verb = items.index(finite) + 1
+        items.append(MERGED_REFLEXIVE)
+        last = len(items)
+        out.append('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s $%d $%d" }'
+                   ' #%d { GRAMTYPE = BE TRANSLATION = "essere" %s PERSON = %s NUMBER = %s }'
+                   ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s } }\n  }\n'
+                   % (" + ".join(items), italian, verb, last, verb, INDICATIVE, person, number, last, number))
+    return out
+
+
 def build():
-    blocks = {}
+    blocks = {"haben": merged_rules()}
     for on_pronoun in (False, True):
         for case in CASES:
             key = case[3] if on_pronoun else "haben"
