@@ -198,6 +198,32 @@ Hattet ?1 ?2Durst?3
 ?1habt?2 euch?4 ?5?6
 (^|[^a-zA-Zà-ÿÀ-ß])Seid( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Habt?2 euch?4 ?5?6
+(^|[^a-zA-Zà-ÿÀ-ß])([Ww]ir) haben( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 haben uns?3?5 ?7?8
+(^|[^a-zA-Zà-ÿÀ-ß])Haben wir( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Haben wir uns?2?4 ?6?7
+(^|[^a-zA-Zà-ÿÀ-ß])haben wir( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1haben wir uns?2?4 ?6?7
+(^|[^a-zA-Zà-ÿÀ-ß])habe( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1habe?2 mich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Habe( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Habe?2 mich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])hast( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1hast?2 dich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Hast( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Hast?2 dich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])hat( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1hat?2 sich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Hat( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Hat?2 sich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])haben( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1haben?2 sich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Haben( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Haben?2 sich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])habt( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1habt?2 euch?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Habt( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Habt?2 euch?4?6 ?8?9
  Hunger und durstig([^a-zA-Zà-ÿÀ-ß]|$)
  Hunger und Durst?1
  Durst und hungrig([^a-zA-Zà-ÿÀ-ß]|$)

@@ -2009,6 +2009,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "partecipare" reads as "teilnehmen" whole, its particle not
     // split off to the clause end.
     {"It2De", "Partecipiamo al corso."},
+    // Italian "sposarsi" reads as "sich verheiraten", not "heiraten".
+    {"It2De", "Ci siamo sposati ieri."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
