@@ -406,7 +406,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
     {"De2It", "Ich esse, weil ich müde bin."},
-    {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Die Reise war lang."},
     {"De2It", "Ich war krank."},
     {"De2It", "Als ich Hunger hatte, aß ich."},
@@ -491,7 +490,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
-    {"De2It", "Wir sind gerade angekommen."},
     {"De2It", "Die Kinder haben sich amüsiert."},
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
