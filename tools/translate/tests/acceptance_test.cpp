@@ -490,7 +490,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
-    {"De2It", "Die Kinder haben sich amüsiert."},
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
     // back as prepositions with their article ("von meinem Mann", "zum
