@@ -474,16 +474,20 @@ KEYWORD("sagen") {
     ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
-// A noun subject before "haben" and "sich" read as one word with its
-// participle ("sich amüsiert" of "sich amüsieren"): "haben" is "si" and
-// "essere", which the clause rules conjugate ("Die Kinder haben sich
-// amüsiert" is "I bambini si sono divertiti").
+// A noun subject before "haben", or a pronoun after it, and "sich" read as
+// one word with its participle ("sich amüsiert" of "sich amüsieren"):
+// "haben" is "si" and "essere", which the clause rules conjugate ("Die
+// Kinder haben sich amüsiert" is "I bambini si sono divertiti", "Hat er
+// sich gewaschen?" "Si è lavato?").
 KEYWORD("haben") {
   MATCH(TYPE(SS) + KWRD("haben") + PREFFIX("sich ")) {
     ACTION { #2 { TRANSLATION = "si <essere>" } }
   }
   MATCH(TYPE(SS) + KWRD("haben") + TYPE(DD,XM) + PREFFIX("sich ")) {
     ACTION { #2 { TRANSLATION = "si <essere>" } }
+  }
+  MATCH(KWRD("haben") + WORD("er","sie","es","man","Sie") + PREFFIX("sich ")) {
+    ACTION { #1 { TRANSLATION = "si <essere>" } }
   }
 }
 // "das" before "wird" and a predicate, an adjective or a noun after "ein",

@@ -2008,6 +2008,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Partecipiamo al corso."},
     // Italian "sposarsi" reads as "sich verheiraten", not "heiraten".
     {"It2De", "Ci siamo sposati ieri."},
+    // Italian "si è" without a subject reads as the polite "Sie".
+    {"It2De", "Si è lavato?"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
