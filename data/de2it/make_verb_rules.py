@@ -80,8 +80,9 @@ from make_clause_rules import write_rules  # noqa: E402
 OUT = pathlib.Path(__file__).with_name("verb_rules.cmd")
 
 GAP = "TYPE(DD,XM,SS,NP,NN,PP,AA)"
-# The participle; UB and UW are the words that may also be an adjective.
-PARTICIPLE = "TYPE(VT,VI,VR,PT,PI,UB,UW)"
+# The participle; UB and UW are the words that may also be an adjective,
+# JT and JI those that are also a present ("rasiert", "beeilt").
+PARTICIPLE = "TYPE(VT,VI,VR,PT,PI,UB,UW,JT,JI)"
 ANY_FORM = 'KWRD("haben")'
 PLURAL_FORM = 'KWRD("haben") | SUFFIX("en")'  # "haben", "hatten"
 INDICATIVE = "MODE = INFINITIVE ? INDICATIVE"
