@@ -224,6 +224,8 @@ Hattet ?1 ?2Durst?3
 ?1habt?2 euch?4?6 ?8?9
 (^|[^a-zA-Zà-ÿÀ-ß])Habt( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Habt?2 euch?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])in (mich|dich|ihn|sie|uns|euch|Sie|(den|die|das|einen|eine|ein|meinen|meine|mein|deinen|deine|dein|seinen|seine|sein|ihren|ihre|unseren|unsere|diesen|diese|dieses) [A-ZÄÖÜ][a-zäöüß]+) (verliebt|verknallt)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?4 in ?2?5
  Hunger und durstig([^a-zA-Zà-ÿÀ-ß]|$)
  Hunger und Durst?1
  Durst und hungrig([^a-zA-Zà-ÿÀ-ß]|$)
