@@ -2010,6 +2010,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ci siamo sposati ieri."},
     // Italian "si è" without a subject reads as the polite "Sie".
     {"It2De", "Si è lavato?"},
+    // Italian "bagnarsi" reads back as "sich nass" without "werden".
+    {"It2De", "Mi sono bagnato nella pioggia."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
