@@ -226,6 +226,8 @@ Hattet ?1 ?2Durst?3
 ?1Habt?2 euch?4?6 ?8?9
 (^|[^a-zA-Zà-ÿÀ-ß])in (mich|dich|ihn|sie|uns|euch|Sie|(den|die|das|einen|eine|ein|meinen|meine|mein|deinen|deine|dein|seinen|seine|sein|ihren|ihre|unseren|unsere|diesen|diese|dieses) [A-ZÄÖÜ][a-zäöüß]+) (verliebt|verknallt)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?4 in ?2?5
+^(Hat|Ist|War|Hatte) es ([^,.!?]*[a-zäöüß]+(t|en)) ?\?$
+?1 ?2?
  Hunger und durstig([^a-zA-Zà-ÿÀ-ß]|$)
  Hunger und Durst?1
  Durst und hungrig([^a-zA-Zà-ÿÀ-ß]|$)
