@@ -132,8 +132,12 @@ def rule(before, finite, after, pronoun, italian, person, number, between, on_pr
 
 SHAPES_BETWEEN = ([], ["F"], ["F", "F"], ["F", "F", "F"], ["A"], ["A", "F"], ["F", "A"])
 # The reflexive perfect also takes a noun with its adjective ("Er hat sich
-# ein neues Fahrrad gekauft").
-REFLEXIVE_SHAPES = SHAPES_BETWEEN + (["B"],)
+# ein neues Fahrrad gekauft"), and a time and a place before the
+# participle ("Er hat sich gestern in die neue Wohnung eingezogen", the
+# perfect of "sein" that de/contraction.re writes with "haben").
+REFLEXIVE_SHAPES = SHAPES_BETWEEN + (["B"], ["F", "B"], ["F", "F", "A"], ["F", "F", "B"], ["F", "A", "F"],
+                                     ["A", "F", "A"], ["F", "F", "F", "A"], ["F", "A", "F", "F"],
+                                     ["F", "B", "F", "F"])
 # After a comma the clause of the zu-infinitive often names a longer object:
 # a noun with a genitive or a prepositional phrase after it ("den Dialekt
 # von Osaka zu verstehen", "den Ausgang dieses Labyrinths zu finden").

@@ -2012,6 +2012,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Si è lavato?"},
     // Italian "bagnarsi" reads back as "sich nass" without "werden".
     {"It2De", "Mi sono bagnato nella pioggia."},
+    // Italian "addormentarsi" reads back with "haben" and a made-up
+    // participle.
+    {"It2De", "Il bambino si è addormentato ieri sera davanti alla televisione."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
