@@ -490,6 +490,24 @@ KEYWORD("haben") {
     ACTION { #1 { TRANSLATION = "si <essere>" } }
   }
 }
+// "über" and what one talks about before the participle or infinitive of
+// a verb of talking that closes the clause is "di" ("Wir haben über das
+// Problem gesprochen" is "Abbiamo parlato del problema", "Ich will mit dir
+// über die Reise reden" "Voglio parlare con te del viaggio"); the verb
+// after "über" is translation.cmd's. (A pronoun after "über" keeps "su":
+// its unstressed Italian would join "di".)
+DEFINE(TALKED, "gesprochen,geredet,diskutiert,geplaudert,sprechen,reden,diskutieren,plaudern")
+KEYWORD("über") {
+  MATCH(KWRD("über") + TYPE(NP) + WORD(TALKED)) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD(TALKED)) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD(TALKED)) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+}
 // "das" before "wird" and a predicate, an adjective or a noun after "ein",
 // says what it will be: the future of "essere" ("Das wird teuer" is "Sarà
 // caro", "Das wird ein langer Tag" "Sarà una giornata lunga"); "es" and a
