@@ -172,32 +172,62 @@ Hatten ?1 ?2Durst?3
 ?1hattet ?2Durst?3
 ^Wart (ich|du|er|sie|es|wir|ihr|Sie) (sehr |so |nicht |auch )?durstig([^a-zA-Zà-ÿÀ-ß]|$)
 Hattet ?1 ?2Durst?3
-(^|[^a-zA-Zà-ÿÀ-ß])([Ww]ir) sind([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])([Ww]ir) sind([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 haben uns?3 ?4?5
-(^|[^a-zA-Zà-ÿÀ-ß])Sind wir([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])Sind wir([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Haben wir uns?2 ?3?4
-(^|[^a-zA-Zà-ÿÀ-ß])sind wir([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])sind wir([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1haben wir uns?2 ?3?4
-(^|[^a-zA-Zà-ÿÀ-ß])bin( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])bin( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1habe?2 mich?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])Bin( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])Bin( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Habe?2 mich?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])bist( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])bist( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1hast?2 dich?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])Bist( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])Bist( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Hast?2 dich?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])ist( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])ist( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1hat?2 sich?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])Ist( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])Ist( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Hat?2 sich?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])sind( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])sind( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1haben?2 sich?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])Sind( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])Sind( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Haben?2 sich?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])seid( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])seid( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1habt?2 euch?4 ?5?6
-(^|[^a-zA-Zà-ÿÀ-ß])Seid( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert)([^a-zA-Zà-ÿÀ-ß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])Seid( (ich|du|er|sie|es|wir|ihr|Sie|man))?([^,.!?;:]*) (aufgestanden|eingeschlafen|aufgewacht|erwacht|stehengeblieben|kaputtgegangen|erkrankt|ausgestorben|geschmolzen|verunglückt|eingenickt|erfroren|zurückgetreten|abgestürzt|eingezogen|weggezogen|geklettert|müde geworden|nass geworden|braun geworden)([^a-zA-Zà-ÿÀ-ß]|$)
 ?1Habt?2 euch?4 ?5?6
+(^|[^a-zA-Zà-ÿÀ-ß])([Ww]ir) haben( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 haben uns?3?5 ?7?8
+(^|[^a-zA-Zà-ÿÀ-ß])Haben wir( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Haben wir uns?2?4 ?6?7
+(^|[^a-zA-Zà-ÿÀ-ß])haben wir( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1haben wir uns?2?4 ?6?7
+(^|[^a-zA-Zà-ÿÀ-ß])habe( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1habe?2 mich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Habe( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Habe?2 mich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])hast( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1hast?2 dich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Hast( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Hast?2 dich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])hat( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1hat?2 sich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Hat( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Hat?2 sich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])haben( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1haben?2 sich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Haben( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Haben?2 sich?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])habt( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1habt?2 euch?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])Habt( (ich|du|er|sie|es|wir|ihr|Sie|man))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))?( (schon|gestern|heute|endlich|letztendlich|schließlich|nie|nicht|doch|bald|früh|spät|wieder|damals|jung|noch|gerade|sofort|nun|jetzt|dann|also))? (geheiratet|aufgegeben|ausgeruht|trainiert)([^a-zA-Zà-ÿÀ-ß]|$)
+?1Habt?2 euch?4?6 ?8?9
+(^|[^a-zA-Zà-ÿÀ-ß])in (mich|dich|ihn|sie|uns|euch|Sie|(den|die|das|einen|eine|ein|meinen|meine|mein|deinen|deine|dein|seinen|seine|sein|ihren|ihre|unseren|unsere|diesen|diese|dieses) [A-ZÄÖÜ][a-zäöüß]+) (verliebt|verknallt)([^a-zA-Zà-ÿÀ-ß]|$)
+?1?4 in ?2?5
+^(Hat|Ist|War|Hatte) es ([^,.!?]*[a-zäöüß]+(t|en)) ?\?$
+?1 ?2?
  Hunger und durstig([^a-zA-Zà-ÿÀ-ß]|$)
  Hunger und Durst?1
  Durst und hungrig([^a-zA-Zà-ÿÀ-ß]|$)

@@ -137,7 +137,7 @@ AUXILIARIES = {
                  '"W\xfcrde","W\xfcrdest","W\xfcrden","W\xfcrdet")', "TYPE(VT,VI,VR,BE,HA)", "conditional"),
 }
 # The keyword a rule is filed under, where it is not the entry's own name.
-FILED_UNDER = {"w\xfcrden": "werden", "Wirst": 'Wirst","Wird","Werde","Werdet'}
+FILED_UNDER = {"w\xfcrden": "werden", "Wirst": 'Wirst","Wird","Werde","Werden","Werdet'}
 
 
 def participle_after_pronoun(final_item, object_pronoun):

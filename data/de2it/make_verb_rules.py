@@ -80,8 +80,9 @@ from make_clause_rules import write_rules  # noqa: E402
 OUT = pathlib.Path(__file__).with_name("verb_rules.cmd")
 
 GAP = "TYPE(DD,XM,SS,NP,NN,PP,AA)"
-# The participle; UB and UW are the words that may also be an adjective.
-PARTICIPLE = "TYPE(VT,VI,VR,PT,PI,UB,UW)"
+# The participle; UB and UW are the words that may also be an adjective,
+# JT and JI those that are also a present ("rasiert", "beeilt").
+PARTICIPLE = "TYPE(VT,VI,VR,PT,PI,UB,UW,JT,JI)"
 ANY_FORM = 'KWRD("haben")'
 PLURAL_FORM = 'KWRD("haben") | SUFFIX("en")'  # "haben", "hatten"
 INDICATIVE = "MODE = INFINITIVE ? INDICATIVE"
@@ -131,8 +132,12 @@ def rule(before, finite, after, pronoun, italian, person, number, between, on_pr
 
 SHAPES_BETWEEN = ([], ["F"], ["F", "F"], ["F", "F", "F"], ["A"], ["A", "F"], ["F", "A"])
 # The reflexive perfect also takes a noun with its adjective ("Er hat sich
-# ein neues Fahrrad gekauft").
-REFLEXIVE_SHAPES = SHAPES_BETWEEN + (["B"],)
+# ein neues Fahrrad gekauft"), and a time and a place before the
+# participle ("Er hat sich gestern in die neue Wohnung eingezogen", the
+# perfect of "sein" that de/contraction.re writes with "haben").
+REFLEXIVE_SHAPES = SHAPES_BETWEEN + (["B"], ["F", "B"], ["F", "F", "A"], ["F", "F", "B"], ["F", "A", "F"],
+                                     ["A", "F", "A"], ["F", "F", "F", "A"], ["F", "A", "F", "F"],
+                                     ["F", "B", "F", "F"])
 # After a comma the clause of the zu-infinitive often names a longer object:
 # a noun with a genitive or a prepositional phrase after it ("den Dialekt
 # von Osaka zu verstehen", "den Ausgang dieses Labyrinths zu finden").
@@ -612,8 +617,31 @@ def subordinate_rules():
     return out
 
 
+# "sich" right before its participle may reach the rules as one word with
+# it, the reflexive verb of the dictionary ("sich gekaemmt" of "sich
+# kaemmen"): after "haben" that word is the participle of the reflexive
+# perfect all the same ("Sie hat sich gekaemmt" is "Si e' pettinata").
+MERGED_REFLEXIVE = 'PREFFIX("sich ")'
+
+
+def merged_rules():
+    out = []
+    for before, finite, after, pronoun, italian, person, number in CASES:
+        if pronoun != "sich":
+            continue
+        items = [i for i in (before, finite, after) if i]
+        verb = items.index(finite) + 1
+        items.append(MERGED_REFLEXIVE)
+        last = len(items)
+        out.append('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s $%d $%d" }'
+                   ' #%d { GRAMTYPE = BE TRANSLATION = "essere" %s PERSON = %s NUMBER = %s }'
+                   ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s } }\n  }\n'
+                   % (" + ".join(items), italian, verb, last, verb, INDICATIVE, person, number, last, number))
+    return out
+
+
 def build():
-    blocks = {}
+    blocks = {"haben": merged_rules()}
     for on_pronoun in (False, True):
         for case in CASES:
             key = case[3] if on_pronoun else "haben"

@@ -541,6 +541,40 @@ KEYWORD("sagen") {
     ACTION { #3 { TRANSLATION = " che" } #5 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
+// A noun subject before "haben", or a pronoun after it, and "sich" read as
+// one word with its participle ("sich amüsiert" of "sich amüsieren"):
+// "haben" is "si" and "essere", which the clause rules conjugate ("Die
+// Kinder haben sich amüsiert" is "I bambini si sono divertiti", "Hat er
+// sich gewaschen?" "Si è lavato?").
+KEYWORD("haben") {
+  MATCH(TYPE(SS) + KWRD("haben") + PREFFIX("sich ")) {
+    ACTION { #2 { TRANSLATION = "si <essere>" } }
+  }
+  MATCH(TYPE(SS) + KWRD("haben") + TYPE(DD,XM) + PREFFIX("sich ")) {
+    ACTION { #2 { TRANSLATION = "si <essere>" } }
+  }
+  MATCH(KWRD("haben") + WORD("er","sie","es","man","Sie") + PREFFIX("sich ")) {
+    ACTION { #1 { TRANSLATION = "si <essere>" } }
+  }
+}
+// "über" and what one talks about before the participle or infinitive of
+// a verb of talking that closes the clause is "di" ("Wir haben über das
+// Problem gesprochen" is "Abbiamo parlato del problema", "Ich will mit dir
+// über die Reise reden" "Voglio parlare con te del viaggio"); the verb
+// after "über" is translation.cmd's. (A pronoun after "über" keeps "su":
+// its unstressed Italian would join "di".)
+DEFINE(TALKED, "gesprochen,geredet,diskutiert,geplaudert,sprechen,reden,diskutieren,plaudern")
+KEYWORD("über") {
+  MATCH(KWRD("über") + TYPE(NP) + WORD(TALKED)) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD(TALKED)) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+  MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(AA) + TYPE(SS) + WORD(TALKED)) {
+    ACTION { #1 { TRANSLATION = "di" } }
+  }
+}
 // "das" before "wird" and a predicate, an adjective or a noun after "ein",
 // says what it will be: the future of "essere" ("Das wird teuer" is "Sarà
 // caro", "Das wird ein langer Tag" "Sarà una giornata lunga"); "es" and a

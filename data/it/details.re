@@ -590,6 +590,8 @@ Lo svedese ?1
 ?1?2
 (^|[^a-zA-Zà-ÿÀ-ß])(siamo|Siamo|siete|Siete) ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 ?3?4i?5
+(^|[^a-zA-Zà-ÿÀ-ß])(siamo|Siamo|siete|Siete) (già|appena|mai|sempre|ancora|finalmente) ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
+?1?2 ?3 ?4?5i?6
 (^|[^a-zA-Zà-ÿÀ-ß])(siamo|Siamo|siete|Siete) (stato|stata) ([a-zà-ÿ]+)(at|ut|it)o([^a-zA-Zà-ÿÀ-ß]|$)
 ?1?2 stati ?4?5i?6
 (^|[^a-zA-Zà-ÿÀ-ß])(a|ad) (Grecia|Germania|Italia|Spagna|Francia|Portogallo|Inghilterra|Austria|Svizzera|Europa|America|Africa|Asia|Australia|Russia|Cina|Giappone|India|Polonia|Olanda|Belgio|Svezia|Norvegia|Danimarca|Irlanda|Scozia|Canada|Messico|Brasile|Argentina|Ungheria|Croazia|Romania|Bulgaria|Finlandia|Egitto|Marocco|Sicilia|Sardegna|Toscana|Baviera)([^a-zA-Zà-ÿÀ-ß]|$)

@@ -394,7 +394,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich komme zurück, weil ich Hunger habe."},
     {"De2It", "Ich gehe nicht aus, weil es spät ist."},
     {"De2It", "Ich esse, weil ich müde bin."},
-    {"De2It", "Wir sind schon in Paris gewesen."},
     {"De2It", "Die Reise war lang."},
     {"De2It", "Ich war krank."},
     {"De2It", "Als ich Hunger hatte, aß ich."},
@@ -479,8 +478,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
     {"It2De", "Ho perso la mia chiave."},
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
-    {"De2It", "Wir sind gerade angekommen."},
-    {"De2It", "Die Kinder haben sich amüsiert."},
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
     // back as prepositions with their article ("von meinem Mann", "zum
@@ -1996,6 +1993,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "partecipare" reads as "teilnehmen" whole, its particle not
     // split off to the clause end.
     {"It2De", "Partecipiamo al corso."},
+    // Italian "sposarsi" reads as "sich verheiraten", not "heiraten".
+    {"It2De", "Ci siamo sposati ieri."},
+    // Italian "si è" without a subject reads as the polite "Sie".
+    {"It2De", "Si è lavato?"},
+    // Italian "bagnarsi" reads back as "sich nass" without "werden".
+    {"It2De", "Mi sono bagnato nella pioggia."},
+    // Italian "addormentarsi" reads back with "haben" and a made-up
+    // participle.
+    {"It2De", "Il bambino si è addormentato ieri sera davanti alla televisione."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
