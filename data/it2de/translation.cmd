@@ -2599,6 +2599,15 @@ KEYWORD("mi","ti") {
 // phrase, the verb first, which takes the verb's person (and so its
 // subject pronoun).
 KEYWORD("$OD$") {
+  // An opening "non", the pronoun and an infinitive that ends the sentence
+  // forbid: the du imperative, the pronoun and "nicht" ("Non lo toccare!"
+  // is "Berühre ihn nicht!").
+  MATCH(WORD("non") | FUPR(X) + KWRD("PRONOUN") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #3 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $2 nicht!3$4" }
+    }
+  }
   // "dovere" before a thing owed is "schulden", the pronoun its dative ("ti
   // devo un favore" is "ich schulde dir einen Gefallen").
   MATCH(KWRD("PRONOUN") + WORD("dovere") + TYPE(RD) + TYPE(SS)) {
@@ -3519,6 +3528,15 @@ KEYWORD("$VT$","$VI$") {
     PHRASE {
       #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht!2$3" }
+    }
+  }
+  // So with an object pronoun joined to the infinitive: the pronoun after
+  // the imperative, "nicht" after the pronoun ("Non toccarlo!" is "Berühre
+  // das nicht!"; the pronoun before the infinitive is a rule of its own).
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("rlo","rla","rli","rle","rmi","rti","rci","rvi","rgli") + WORD("lo","la","li","le","mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 nicht!2$4" }
     }
   }
   // The conditional of "volere" before an infinitive is "möchte" ("vorresti
