@@ -628,6 +628,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French imperative with its pronoun joined by a hyphen reads into
     // Italian as the verb and a subject pronoun ("Chiama-io").
     {"Fr2It", "Appelez-moi demain."},
+    // The French imperative of "vous" reads into Italian as that of "voi"
+    // ("Prendete un caffè."), not as the polite one of "Lei".
+    {"Fr2It", "Prenez un café."},
     // A Spanish negated present subjunctive of the second person reads into
     // Italian as the polite form ("Non abbia fretta."), not as "non" and the
     // infinitive.
@@ -1394,9 +1397,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avere freddo" reads back as "frieren", where the row has "mir ist
     // kalt".
     {"It2De", "Oggi ho freddo."},
-    // The polite imperative (the subjunctive of "Lei") reads back as the
-    // imperative of "du", and negated as the infinitive.
-    {"It2De", "Chiuda la porta!"},
+    // The negated polite imperative (the subjunctive of "Lei") reads back
+    // as the infinitive.
     {"It2De", "Non fumi qui."},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
