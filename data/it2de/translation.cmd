@@ -2594,6 +2594,280 @@ KEYWORD("mi","ti") {
     ACTION { #2 { TRANSLATION = "dich" } }
   }
 }
+// "fare" before an infinitive makes someone do it: German "lassen", the
+// pronoun its accusative, the infinitive last, "lassen" too in a compound
+// tense ("mi fa aspettare" is "er lässt mich warten", "mi ha fatto perdere
+// il treno" "er hat mich den Zug verlieren lassen").
+KEYWORD("mi") {
+  MATCH(KWRD("mi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("ti") {
+  MATCH(KWRD("ti") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("ci") {
+  MATCH(KWRD("ci") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("vi") {
+  MATCH(KWRD("vi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("lo") {
+  MATCH(KWRD("lo") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("lo") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("lo") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("lo") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("la") {
+  MATCH(KWRD("la") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("la") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("la") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("la") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("li") {
+  MATCH(KWRD("li") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("li") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("li") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("li") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("le") {
+  MATCH(KWRD("le") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("gli") {
+  MATCH(KWRD("gli") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
 // An object pronoun stands before the Italian verb and after the German
 // one ("mi aspetta" is "wartet mir"): the pronoun and its verb become one
 // phrase, the verb first, which takes the verb's person (and so its

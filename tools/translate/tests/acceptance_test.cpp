@@ -1400,6 +1400,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The negated polite imperative (the subjunctive of "Lei") reads back
     // as the infinitive.
     {"It2De", "Non fumi qui."},
+    // German "lassen" before an infinitive reads into Italian as "lasciare",
+    // not as "fare" that makes someone do it.
+    {"De2It", "Du hast mich warten lassen."},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
