@@ -1,3 +1,5 @@
+([a-zäöüßA-ZÄÖÜ,])  ([a-zäöüß])
+?1 ?2
 ^Ein Tag (ich|du|er|sie|es|wir|ihr|man) ([a-zäöüß]+)
 Eines Tages ?2 ?1
 (^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* meiner([^a-zäöüß]|$)

@@ -2033,6 +2033,35 @@ KEYWORD("che") {
     ACTION { #1 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
 }
+// "è lui che", "è lei che" before a verb single out its subject: German
+// "er ist es, der", "sie ist es, die", the relative clause's verb last ("è
+// lui che mi chiama" is "er ist es, der mich ruft").
+KEYWORD("che") {
+  MATCH(WORD("essere") | FUPR(X) + WORD("lui") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der $4 !5$5$6" }
+      #5 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("lui") + KWRD("che") + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der !4$4$5" }
+      #4 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("lei") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, die $4 !5$5$6" }
+      #5 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("lei") + KWRD("che") + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, die !4$4$5" }
+      #4 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
 // "ogni" before a noun of time is an accusative of time ("ogni sabato" is
 // "jeden Samstag"), declined as an article.
 // "che" between a noun and a verb is the relative pronoun of the subject,

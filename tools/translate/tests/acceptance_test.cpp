@@ -1403,6 +1403,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "lassen" before an infinitive reads into Italian as "lasciare",
     // not as "fare" that makes someone do it.
     {"De2It", "Du hast mich warten lassen."},
+    // German "sie ist es, die" reads into Italian word for word ("Lei è, che
+    // ci aiuta."), not as the cleft "è lei che".
+    {"De2It", "Sie ist es, die uns hilft."},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
