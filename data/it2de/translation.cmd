@@ -2283,6 +2283,29 @@ KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","
 // helfe dem Jungen", "ringrazio mia madre" "ich danke meiner Mutter"). The
 // compound tense keeps the case: the participle rules only move the verb.
 KEYWORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare","aiuto","aiuti") {
+  // A stressed pronoun after the verb is the dative too ("segui me" is
+  // "folge mir").
+  MATCH(KWRD("$VT$") + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("te")) {
+    ACTION { #2 { TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("lui")) {
+    ACTION { #2 { TRANSLATION = "ihm" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("lei")) {
+    ACTION { #2 { TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("loro")) {
+    ACTION { #2 { TRANSLATION = "ihnen" } }
+  }
   // The article before a possessive goes, the possessive declines.
   MATCH(KWRD("$VT$") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {

@@ -1406,6 +1406,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // German "sie ist es, die" reads into Italian word for word ("Lei è, che
     // ci aiuta."), not as the cleft "è lei che".
     {"De2It", "Sie ist es, die uns hilft."},
+    // A German pronoun object reads into Italian as the unstressed one
+    // before the verb ("Li aiutiamo."), where the row stresses "loro".
+    {"De2It", "Wir helfen ihnen."},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
