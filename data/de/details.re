@@ -1224,16 +1224,16 @@ Mein ?1 und ich
 ?1?2 du ?3?4
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (scheint|funktioniert|regnet|schneit)([ .!?,;:]|$)
 ?1?2 es ?3?4
+([a-zA-ZäöüßÄÖÜ]) (wo|wohin|woher) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) 
+?1, ?2 ?3 ?4 
+(, | [a-zäöüß]+ )(wo|wohin|woher|wie|wann|warum|ob|was) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|euer|eure|kein|keine|keinen|diese|dieser|dieses|diesen|alle|alles|etwas|nichts|viel|viele|[A-ZÄÖÜ][a-zäöüß]*) [^,.!?;:]*|[A-ZÄÖÜ][a-zäöüß]*)([.!?,;])
+?1?2 ?3 ?5 ?4?7
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht)([ .!?,;:]|$)
 ?1?2 er ?3?4
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (er|es) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht|scheint|funktioniert|regnet|schneit) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)
 ?1?2 ?4 ?5?6
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann|was) (hast|bist|kannst|willst|musst|sollst|darfst|weißt|hattest|warst|wirst|wolltest|konntest|musstest|solltest|möchtest|magst|machst|sagst|denkst|meinst|brauchst|suchst|gehst|kommst|wohnst|arbeitest|lernst|spielst|kaufst|siehst|sprichst|liest|schläfst|glaubst|kennst|liebst|verstehst)([ .!?,;:]|$)
 ?1?2 du ?3?4
-([a-zA-ZäöüßÄÖÜ]) (wo|wohin|woher) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) 
-?1, ?2 ?3 ?4 
-(, | [a-zäöüß]+ )(wo|wohin|woher|wie|wann|warum|ob|was) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|euer|eure|kein|keine|keinen|diese|dieser|dieses|diesen|alle|alles|etwas|nichts|viel|viele|[A-ZÄÖÜ][a-zäöüß]*) [^,.!?;:]*|[A-ZÄÖÜ][a-zäöüß]*)([.!?,;])
-?1?2 ?3 ?5 ?4?7
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) du seist 
 ?1 du bist 
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (er|sie|es|man) sei 
