@@ -1228,6 +1228,14 @@ Mein ?1 und ich
 ?1, ?2 ?3 ?4 
 (, | [a-zäöüß]+ )(wo|wohin|woher|wie|wann|warum|ob|was) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|euer|eure|kein|keine|keinen|diese|dieser|dieses|diesen|alle|alles|etwas|nichts|viel|viele|[A-ZÄÖÜ][a-zäöüß]*) [^,.!?;:]*|[A-ZÄÖÜ][a-zäöüß]*)([.!?,;])
 ?1?2 ?3 ?5 ?4?7
+(^|[^a-zäöüß])als ob (ich|du|er|sie|es|wir|ihr|man) (wäre|hätte|wüsste|könnte|würde|müsste|sollte|dürfte|wollte|käme|ginge|täte|gäbe|sähe|läge|stünde|bliebe|hieße|kennte|möchte|wärst|wären|wärt|hättest|hätten|hättet|wüsstest|wüssten|könntest|könnten|würdest|würden|müssten|solltest|sollten|kämen|gingen)([ ,.!?;:])
+?1als ?3 ?2?4
+(^|[^a-zäöüß])als ob (wäre|hätte|wüsste|könnte|würde|müsste|sollte|dürfte|wollte|käme|ginge|täte|gäbe|sähe|läge|stünde|bliebe|hieße|kennte|möchte)([ ,.!?;:])
+?1als ?2 er?3
+(^|[^a-zäöüß])als ob (wärst|hättest|wüsstest|könntest|würdest)([ ,.!?;:])
+?1als ?2 du?3
+(^|[^a-zäöüß])als ob (wären|hätten|wüssten|könnten|würden)([ ,.!?;:])
+?1als ?2 sie?3
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht)([ .!?,;:]|$)
 ?1?2 er ?3?4
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (er|es) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht|scheint|funktioniert|regnet|schneit) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)

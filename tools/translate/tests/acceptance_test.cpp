@@ -1409,6 +1409,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German pronoun object reads into Italian as the unstressed one
     // before the verb ("Li aiutiamo."), where the row stresses "loro".
     {"De2It", "Wir helfen ihnen."},
+    // The comma German puts before "als" stays in Italian ("Lui parla, come
+    // se sapesse tutto.").
+    {"De2It", "Er spricht, als wüsste er alles."},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
