@@ -189,7 +189,7 @@ KEYWORD("$SS$") {
   // "non ... più" is "kein ... mehr", "nicht mehr" after a definite object
   // ("non c'è più pane" is "es gibt kein Brot mehr", "non ho più la
   // chiave" "ich habe den Schlüssel nicht mehr").
-  MATCH(WORD("non") + WORD("ci è","ci sono") + WORD("più") + KWRD("$SS$")) {
+  MATCH(WORD("non") + WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + WORD("più") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $1 $4 mehr" }
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
@@ -207,20 +207,20 @@ KEYWORD("$SS$") {
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(WORD("non") + WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4" }
       #3 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #4 { DECLINATION = ACCUSATIVE }
     }
   }
-  MATCH(WORD("non") + WORD("ci è","ci sono") + KWRD("$SS$")) {
+  MATCH(WORD("non") + WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $1 $3" }
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
   // "il loro", "la loro" ... before a noun is the possessive "ihr",

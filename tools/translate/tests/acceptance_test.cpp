@@ -1412,6 +1412,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The comma German puts before "als" stays in Italian ("Lui parla, come
     // se sapesse tutto.").
     {"De2It", "Er spricht, als wüsste er alles."},
+    // "es gab" reads into Italian as the imperfect ("C'era un incidente."),
+    // where the row tells the event in the compound past.
+    {"De2It", "Es gab einen Unfall."},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
