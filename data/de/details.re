@@ -1228,6 +1228,8 @@ Mein ?1 und ich
 ?1, ?2 ?3 ?4 
 (, | [a-zäöüß]+ )(wo|wohin|woher|wie|wann|warum|ob|was) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|euer|eure|kein|keine|keinen|diese|dieser|dieses|diesen|alle|alles|etwas|nichts|viel|viele|[A-ZÄÖÜ][a-zäöüß]*) [^,.!?;:]*|[A-ZÄÖÜ][a-zäöüß]*)([.!?,;])
 ?1?2 ?3 ?5 ?4?7
+^Bitte, ([a-zäöüß]+en) Sie 
+Bitte ?1 Sie 
 (^|[^a-zäöüß])als ob (ich|du|er|sie|es|wir|ihr|man) (wäre|hätte|wüsste|könnte|würde|müsste|sollte|dürfte|wollte|käme|ginge|täte|gäbe|sähe|läge|stünde|bliebe|hieße|kennte|möchte|wärst|wären|wärt|hättest|hätten|hättet|wüsstest|wüssten|könntest|könnten|würdest|würden|müssten|solltest|sollten|kämen|gingen)([ ,.!?;:])
 ?1als ?3 ?2?4
 (^|[^a-zäöüß])als ob (wäre|hätte|wüsste|könnte|würde|müsste|sollte|dürfte|wollte|käme|ginge|täte|gäbe|sähe|läge|stünde|bliebe|hieße|kennte|möchte)([ ,.!?;:])

@@ -1415,6 +1415,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "es gab" reads into Italian as the imperfect ("C'era un incidente."),
     // where the row tells the event in the compound past.
     {"De2It", "Es gab einen Unfall."},
+    // The polite imperative after "Bitte" reads into Italian as the third
+    // person of the indicative ("Per favore chiude la porta.").
+    {"De2It", "Bitte schließen Sie die Tür."},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
