@@ -1262,6 +1262,10 @@ Bitte ?1 Sie
 ?1?2 ?3 ?6 ?7 ?5?8
 (^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|was|wie|wo|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([a-zäöüß]+)([.!?,;])
 ?1?2 ?3 ?5 ?4?6
+(^|, | )(dass|weil|wenn|ob|als|obwohl|bevor|nachdem|während|sobald|Dass|Weil|Wenn|Ob|Als|Obwohl|Bevor|Nachdem|Während|Sobald) (ich|du|er|sie|es|wir|ihr|man) (ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß]+[tn]|be[a-zäöüß]+t|ver[a-zäöüß]+[tn]|er[a-zäöüß]+t|ent[a-zäöüß]+t) ([A-ZÄÖÜ][a-zäöüß]+|jemand|jemanden|niemand|niemanden|etwas|nichts|alles|es|ihn|mich|dich|uns|euch) (habe|hast|hat|haben|habt|bin|bist|ist|sind|seid)([.!?,;])
+?1?2 ?3 ?5 ?4 ?6?7
+ (ich|du|er|sie|es|wir|ihr|man) (jemand|niemand) ((ge[a-zäöüß]+[tn]|be[a-zäöüß]+t|ver[a-zäöüß]+t|[a-zäöüß]+iert) (habe|hast|hat|haben|habt))([.!?,;])
+ ?1 ?2en ?3?6
 (^|, )wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt)([.!?,])
 ?1als ?2 ?3 ?4?5
 ^Wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]*ge[a-zäöüß]+(t|en)) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt),

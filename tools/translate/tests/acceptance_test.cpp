@@ -1418,6 +1418,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite imperative after "Bitte" reads into Italian as the third
     // person of the indicative ("Per favore chiude la porta.").
     {"De2It", "Bitte schließen Sie die Tür."},
+    // A German object before the participle that closes a subordinate
+    // clause stays before it in Italian ("se lui qualcuno visto ha").
+    {"De2It", "Ich weiß nicht, ob er jemanden gesehen hat."},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
