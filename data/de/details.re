@@ -1270,6 +1270,8 @@ Bitte ?1 Sie
 ?1als ?2 ?3 ?4?5
 ^Wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]*ge[a-zäöüß]+(t|en)) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt),
 Als ?1 ?2 ?4,
+^Wenn ([^,]*) (habe|hast|hat|haben|habt|bin|bist|ist|sind|seid), (war|warst|waren|wart|hatte|hattest|hatten|hattet|wurde|wurdest|wurden|wurdet) 
+Als ?1 ?2, ?3 
 ^Wird ([^?]*)(regnen|schneien)\?
 Wird es ?1?2?
 , (könnte|wird|kann|muss|dürfte|sollte) (regnen|schneien)
