@@ -2033,10 +2033,40 @@ KEYWORD("che") {
     ACTION { #1 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
 }
-// "è lui che", "è lei che" before a verb single out its subject: German
-// "er ist es, der", "sie ist es, die", the relative clause's verb last ("è
-// lui che mi chiama" is "er ist es, der mich ruft").
+// "è lui che", "è lei che", "sono io che", "sei tu che" before a verb single
+// out its subject: German "er ist es, der", "sie ist es, die", "ich bin es,
+// der", the relative clause's verb last in the third person ("è lui che mi
+// chiama" is "er ist es, der mich anruft", "sono io che pago" "ich bin es,
+// der bezahlt").
 KEYWORD("che") {
+  MATCH(WORD("essere") | FUPR(X) + WORD("io") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der $4 !5$5$6" }
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #5 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("io") + KWRD("che") + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der !4$4$5" }
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #4 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("tu") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der $4 !5$5$6" }
+      #1 { PERSON = SECOND NUMBER = SINGULAR }
+      #5 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("tu") + KWRD("che") + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der !4$4$5" }
+      #1 { PERSON = SECOND NUMBER = SINGULAR }
+      #4 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
   MATCH(WORD("essere") | FUPR(X) + WORD("lui") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der $4 !5$5$6" }
