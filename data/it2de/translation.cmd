@@ -3895,6 +3895,28 @@ KEYWORD("$VT$","$VI$") {
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 nicht!2$4" }
     }
   }
+  // An opening "non" and an infinitive before other words forbid too: the
+  // du imperative, "nicht" after it, the rest after "nicht" ("Non parlare
+  // così forte" is "Sprich nicht so stark", "Non mangiare troppo!" "Iss
+  // nicht zu viel!"); "niente", "nessuno" and "mai" say no by themselves.
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | WORD("andare","tornare","ritornare","venire","correre") + WORD("a casa")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht nach Hause!2" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + WORD("niente","nulla","nessuno","mai")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3!2" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + TYPE(DD,AA)) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $3!2" }
+    }
+  }
   // The conditional of "volere" before an infinitive is "möchte" ("vorresti
   // venire?" is "möchtest du kommen?").
   MATCH(WORD("vorresti","vorrebbe","vorremmo","vorreste","vorrebbero") + KWRD("INFINITIVE") | SUFFIX("are","ere","ire","rre")) {

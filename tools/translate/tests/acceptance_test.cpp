@@ -1421,6 +1421,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A German object before the participle that closes a subordinate
     // clause stays before it in Italian ("se lui qualcuno visto ha").
     {"De2It", "Ich weiß nicht, ob er jemanden gesehen hat."},
+    // A German negated du imperative before an adverb reads into Italian as
+    // the present ("Non parla così velocemente!"), not "non" and the
+    // infinitive.
+    {"De2It", "Sprich nicht so schnell!"},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},
