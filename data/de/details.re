@@ -1,3 +1,5 @@
+([a-zäöüßA-ZÄÖÜ,])  ([a-zäöüß])
+?1 ?2
 ^Ein Tag (ich|du|er|sie|es|wir|ihr|man) ([a-zäöüß]+)
 Eines Tages ?2 ?1
 (^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* meiner([^a-zäöüß]|$)
@@ -1224,16 +1226,26 @@ Mein ?1 und ich
 ?1?2 du ?3?4
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (scheint|funktioniert|regnet|schneit)([ .!?,;:]|$)
 ?1?2 es ?3?4
+([a-zA-ZäöüßÄÖÜ]) (wo|wohin|woher) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) 
+?1, ?2 ?3 ?4 
+(, | [a-zäöüß]+ )(wo|wohin|woher|wie|wann|warum|ob|was) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|euer|eure|kein|keine|keinen|diese|dieser|dieses|diesen|alle|alles|etwas|nichts|viel|viele|[A-ZÄÖÜ][a-zäöüß]*) [^,.!?;:]*|[A-ZÄÖÜ][a-zäöüß]*)([.!?,;])
+?1?2 ?3 ?5 ?4?7
+^Bitte, ([a-zäöüß]+en) Sie 
+Bitte ?1 Sie 
+(^|[^a-zäöüß])als ob (ich|du|er|sie|es|wir|ihr|man) (wäre|hätte|wüsste|könnte|würde|müsste|sollte|dürfte|wollte|käme|ginge|täte|gäbe|sähe|läge|stünde|bliebe|hieße|kennte|möchte|wärst|wären|wärt|hättest|hätten|hättet|wüsstest|wüssten|könntest|könnten|würdest|würden|müssten|solltest|sollten|kämen|gingen)([ ,.!?;:])
+?1als ?3 ?2?4
+(^|[^a-zäöüß])als ob (wäre|hätte|wüsste|könnte|würde|müsste|sollte|dürfte|wollte|käme|ginge|täte|gäbe|sähe|läge|stünde|bliebe|hieße|kennte|möchte)([ ,.!?;:])
+?1als ?2 er?3
+(^|[^a-zäöüß])als ob (wärst|hättest|wüsstest|könntest|würdest)([ ,.!?;:])
+?1als ?2 du?3
+(^|[^a-zäöüß])als ob (wären|hätten|wüssten|könnten|würden)([ ,.!?;:])
+?1als ?2 sie?3
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht)([ .!?,;:]|$)
 ?1?2 er ?3?4
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann) (er|es) (hat|ist|war|hatte|wäre|hätte|kann|konnte|will|wollte|muss|musste|soll|sollte|darf|wird|würde|könnte|glaubt|denkt|meint|wohnt|arbeitet|sagt|weiß|kennt|liebt|macht|braucht|lebt|mag|möchte|kommt|spricht|isst|schläft|lernt|spielt|kauft|heißt|versteht|scheint|funktioniert|regnet|schneit) (der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines|kein|keine|mein|meine|dein|deine|sein|seine|ihr|ihre|unser|unsere|euer|eure|dieser|diese|dieses|diesen|jener|jene|es|er|sie|man|ich|du|wir|[A-ZÄÖÜ][a-zäöüß]*)([ .!?,;:]|$)
 ?1?2 ?4 ?5?6
 (, | [a-zäöüß]+ )(wie|wo|wohin|woher|warum|wann|was) (hast|bist|kannst|willst|musst|sollst|darfst|weißt|hattest|warst|wirst|wolltest|konntest|musstest|solltest|möchtest|magst|machst|sagst|denkst|meinst|brauchst|suchst|gehst|kommst|wohnst|arbeitest|lernst|spielst|kaufst|siehst|sprichst|liest|schläfst|glaubst|kennst|liebst|verstehst)([ .!?,;:]|$)
 ?1?2 du ?3?4
-([a-zA-ZäöüßÄÖÜ]) (wo|wohin|woher) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) 
-?1, ?2 ?3 ?4 
-(, | [a-zäöüß]+ )(wo|wohin|woher|wie|wann|warum|ob|was) (du|er|sie|es|ihr|man) ([a-zäöüß]+t) ((der|die|das|den|dem|des|ein|eine|einen|einem|einer|mein|meine|meinen|meinem|dein|deine|deinen|deinem|sein|seine|seinen|seinem|ihr|ihre|ihren|ihrem|unser|unsere|unseren|euer|eure|kein|keine|keinen|diese|dieser|dieses|diesen|alle|alles|etwas|nichts|viel|viele|[A-ZÄÖÜ][a-zäöüß]*) [^,.!?;:]*|[A-ZÄÖÜ][a-zäöüß]*)([.!?,;])
-?1?2 ?3 ?5 ?4?7
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) du seist 
 ?1 du bist 
 (dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da) (er|sie|es|man) sei 
@@ -1252,10 +1264,16 @@ Mein ?1 und ich
 ?1?2 ?3 ?6 ?7 ?5?8
 (^|, | )(dass|weil|warum|wenn|als|ob|obwohl|bevor|nachdem|während|bis|sobald|da|was|wie|wo|Dass|Weil|Wenn|Als|Ob|Obwohl|Bevor|Nachdem|Während|Sobald|Da) (ich|du|er|sie|es|wir|ihr|man) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt|hatte|hattest|hatten|hattet|war|warst|waren|wart|kann|kannst|können|könnt|konnte|konnten|will|willst|wollen|wollt|wollte|wollten|muss|musst|müssen|müsst|musste|mussten|darf|darfst|dürfen|dürft|soll|sollst|sollen|sollt|sollte|sollten|werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet|könnte|könntest|könnten|müsste|müssten|wäre|wärst|wären|hätte|hättest|hätten) ([a-zäöüß]+)([.!?,;])
 ?1?2 ?3 ?5 ?4?6
+(^|, | )(dass|weil|wenn|ob|als|obwohl|bevor|nachdem|während|sobald|Dass|Weil|Wenn|Ob|Als|Obwohl|Bevor|Nachdem|Während|Sobald) (ich|du|er|sie|es|wir|ihr|man) (ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|[a-zäöüß]+ge[a-zäöüß]+[tn]|be[a-zäöüß]+t|ver[a-zäöüß]+[tn]|er[a-zäöüß]+t|ent[a-zäöüß]+t) ([A-ZÄÖÜ][a-zäöüß]+|jemand|jemanden|niemand|niemanden|etwas|nichts|alles|es|ihn|mich|dich|uns|euch) (habe|hast|hat|haben|habt|bin|bist|ist|sind|seid)([.!?,;])
+?1?2 ?3 ?5 ?4 ?6?7
+ (ich|du|er|sie|es|wir|ihr|man) (jemand|niemand) ((ge[a-zäöüß]+[tn]|be[a-zäöüß]+t|ver[a-zäöüß]+t|[a-zäöüß]+iert) (habe|hast|hat|haben|habt))([.!?,;])
+ ?1 ?2en ?3?6
 (^|, )wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]+) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt)([.!?,])
 ?1als ?2 ?3 ?4?5
 ^Wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]*ge[a-zäöüß]+(t|en)) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt),
 Als ?1 ?2 ?4,
+^Wenn ([^,]*) (habe|hast|hat|haben|habt|bin|bist|ist|sind|seid), (war|warst|waren|wart|hatte|hattest|hatten|hattet|wurde|wurdest|wurden|wurdet) 
+Als ?1 ?2, ?3 
 ^Wird ([^?]*)(regnen|schneien)\?
 Wird es ?1?2?
 , (könnte|wird|kann|muss|dürfte|sollte) (regnen|schneien)

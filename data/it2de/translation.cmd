@@ -189,7 +189,7 @@ KEYWORD("$SS$") {
   // "non ... più" is "kein ... mehr", "nicht mehr" after a definite object
   // ("non c'è più pane" is "es gibt kein Brot mehr", "non ho più la
   // chiave" "ich habe den Schlüssel nicht mehr").
-  MATCH(WORD("non") + WORD("ci è","ci sono") + WORD("più") + KWRD("$SS$")) {
+  MATCH(WORD("non") + WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + WORD("più") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $1 $4 mehr" }
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
@@ -207,20 +207,20 @@ KEYWORD("$SS$") {
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("non") + WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(WORD("non") + WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + TYPE(RI) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $3 $4" }
       #3 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #4 { DECLINATION = ACCUSATIVE }
     }
   }
-  MATCH(WORD("non") + WORD("ci è","ci sono") + KWRD("$SS$")) {
+  MATCH(WORD("non") + WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "$2 $1 $3" }
       #1 { GRAMTYPE = RI TRANSLATION = "kein" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
-  MATCH(WORD("ci è","ci sono") + TYPE(RI) + KWRD("$SS$")) {
+  MATCH(WORD("ci è","ci sono","ci sarà","ci saranno","ci sarebbe","ci sarebbero","ci è stato","ci è stata","ci sono stati","ci sono state") + TYPE(RI) + KWRD("$SS$")) {
     ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
   }
   // "il loro", "la loro" ... before a noun is the possessive "ihr",
@@ -2051,6 +2051,65 @@ KEYWORD("che") {
     ACTION { #1 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
   }
 }
+// "è lui che", "è lei che", "sono io che", "sei tu che" before a verb single
+// out its subject: German "er ist es, der", "sie ist es, die", "ich bin es,
+// der", the relative clause's verb last in the third person ("è lui che mi
+// chiama" is "er ist es, der mich anruft", "sono io che pago" "ich bin es,
+// der bezahlt").
+KEYWORD("che") {
+  MATCH(WORD("essere") | FUPR(X) + WORD("io") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der $4 !5$5$6" }
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #5 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("io") + KWRD("che") + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der !4$4$5" }
+      #1 { PERSON = FIRST NUMBER = SINGULAR }
+      #4 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("tu") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der $4 !5$5$6" }
+      #1 { PERSON = SECOND NUMBER = SINGULAR }
+      #5 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("tu") + KWRD("che") + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der !4$4$5" }
+      #1 { PERSON = SECOND NUMBER = SINGULAR }
+      #4 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("lui") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der $4 !5$5$6" }
+      #5 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("lui") + KWRD("che") + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, der !4$4$5" }
+      #4 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("lei") + KWRD("che") + TYPE(OD) + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, die $4 !5$5$6" }
+      #5 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + WORD("lei") + KWRD("che") + TYPE(VT,VI,HT,HI) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $1 es, die !4$4$5" }
+      #4 { PERSON = THIRD NUMBER = SINGULAR }
+    }
+  }
+}
 // "ogni" before a noun of time is an accusative of time ("ogni sabato" is
 // "jeden Samstag"), declined as an article.
 // "che" between a noun and a verb is the relative pronoun of the subject,
@@ -2272,6 +2331,29 @@ KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","
 // helfe dem Jungen", "ringrazio mia madre" "ich danke meiner Mutter"). The
 // compound tense keeps the case: the participle rules only move the verb.
 KEYWORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare","aiuto","aiuti") {
+  // A stressed pronoun after the verb is the dative too ("segui me" is
+  // "folge mir").
+  MATCH(KWRD("$VT$") + WORD("me")) {
+    ACTION { #2 { TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("te")) {
+    ACTION { #2 { TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("lui")) {
+    ACTION { #2 { TRANSLATION = "ihm" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("lei")) {
+    ACTION { #2 { TRANSLATION = "ihr" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("$VT$") + WORD("loro")) {
+    ACTION { #2 { TRANSLATION = "ihnen" } }
+  }
   // The article before a possessive goes, the possessive declines.
   MATCH(KWRD("$VT$") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     PHRASE {
@@ -2612,11 +2694,294 @@ KEYWORD("mi","ti") {
     ACTION { #2 { TRANSLATION = "dich" } }
   }
 }
+// "fare" before an infinitive makes someone do it: German "lassen", the
+// pronoun its accusative, the infinitive last, "lassen" too in a compound
+// tense ("mi fa aspettare" is "er lässt mich warten", "mi ha fatto perdere
+// il treno" "er hat mich den Zug verlieren lassen").
+KEYWORD("mi") {
+  MATCH(KWRD("mi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("mi") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("ti") {
+  MATCH(KWRD("ti") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ti") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("ci") {
+  MATCH(KWRD("ci") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("ci") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("vi") {
+  MATCH(KWRD("vi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("vi") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("lo") {
+  MATCH(KWRD("lo") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("lo") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("lo") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("lo") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("la") {
+  MATCH(KWRD("la") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("la") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("la") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("la") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("li") {
+  MATCH(KWRD("li") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("li") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("li") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("li") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("le") {
+  MATCH(KWRD("le") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("le") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sie $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
+KEYWORD("gli") {
+  MATCH(KWRD("gli") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $5 $6 $4 lassen" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $4 lassen" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $4 $5 $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("gli") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 ihn $3" }
+      #2 { TRANSLATION = "lassen" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+}
 // An object pronoun stands before the Italian verb and after the German
 // one ("mi aspetta" is "wartet mir"): the pronoun and its verb become one
 // phrase, the verb first, which takes the verb's person (and so its
 // subject pronoun).
 KEYWORD("$OD$") {
+  // An opening "non", the pronoun and an infinitive that ends the sentence
+  // forbid: the du imperative, the pronoun and "nicht" ("Non lo toccare!"
+  // is "Berühre ihn nicht!").
+  MATCH(WORD("non") | FUPR(X) + KWRD("PRONOUN") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #3 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $2 nicht!3$4" }
+    }
+  }
   // "dovere" before a thing owed is "schulden", the pronoun its dative ("ti
   // devo un favore" is "ich schulde dir einen Gefallen").
   MATCH(KWRD("PRONOUN") + WORD("dovere") + TYPE(RD) + TYPE(SS)) {
@@ -3542,6 +3907,37 @@ KEYWORD("$VT$","$VI$") {
     PHRASE {
       #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
       #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht!2$3" }
+    }
+  }
+  // So with an object pronoun joined to the infinitive: the pronoun after
+  // the imperative, "nicht" after the pronoun ("Non toccarlo!" is "Berühre
+  // das nicht!"; the pronoun before the infinitive is a rule of its own).
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("rlo","rla","rli","rle","rmi","rti","rci","rvi","rgli") + WORD("lo","la","li","le","mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 nicht!2$4" }
+    }
+  }
+  // An opening "non" and an infinitive before other words forbid too: the
+  // du imperative, "nicht" after it, the rest after "nicht" ("Non parlare
+  // così forte" is "Sprich nicht so stark", "Non mangiare troppo!" "Iss
+  // nicht zu viel!"); "niente", "nessuno" and "mai" say no by themselves.
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | WORD("andare","tornare","ritornare","venire","correre") + WORD("a casa")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht nach Hause!2" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + WORD("niente","nulla","nessuno","mai")) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3!2" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + KWRD("$VT$") | SUFFIX("are","ere","ire") + TYPE(DD,AA)) {
+    PHRASE {
+      #2 { MODE = IMPERATIVE PERSON = SECOND NUMBER = SINGULAR }
+      #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 nicht $3!2" }
     }
   }
   // The conditional of "volere" before an infinitive is "möchte" ("vorresti

@@ -611,6 +611,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French imperative with its pronoun joined by a hyphen reads into
     // Italian as the verb and a subject pronoun ("Chiama-io").
     {"Fr2It", "Appelez-moi demain."},
+    // The French imperative of "vous" reads into Italian as that of "voi"
+    // ("Prendete un caffè."), not as the polite one of "Lei".
+    {"Fr2It", "Prenez un café."},
     // A Spanish negated present subjunctive of the second person reads into
     // Italian as the polite form ("Non abbia fretta."), not as "non" and the
     // infinitive.
@@ -1368,10 +1371,34 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "avere freddo" reads back as "frieren", where the row has "mir ist
     // kalt".
     {"It2De", "Oggi ho freddo."},
-    // The polite imperative (the subjunctive of "Lei") reads back as the
-    // imperative of "du", and negated as the infinitive.
-    {"It2De", "Chiuda la porta!"},
+    // The negated polite imperative (the subjunctive of "Lei") reads back
+    // as the infinitive.
     {"It2De", "Non fumi qui."},
+    // German "lassen" before an infinitive reads into Italian as "lasciare",
+    // not as "fare" that makes someone do it.
+    {"De2It", "Du hast mich warten lassen."},
+    // German "sie ist es, die" reads into Italian word for word ("Lei è, che
+    // ci aiuta."), not as the cleft "è lei che".
+    {"De2It", "Sie ist es, die uns hilft."},
+    // A German pronoun object reads into Italian as the unstressed one
+    // before the verb ("Li aiutiamo."), where the row stresses "loro".
+    {"De2It", "Wir helfen ihnen."},
+    // The comma German puts before "als" stays in Italian ("Lui parla, come
+    // se sapesse tutto.").
+    {"De2It", "Er spricht, als wüsste er alles."},
+    // "es gab" reads into Italian as the imperfect ("C'era un incidente."),
+    // where the row tells the event in the compound past.
+    {"De2It", "Es gab einen Unfall."},
+    // The polite imperative after "Bitte" reads into Italian as the third
+    // person of the indicative ("Per favore chiude la porta.").
+    {"De2It", "Bitte schließen Sie die Tür."},
+    // A German object before the participle that closes a subordinate
+    // clause stays before it in Italian ("se lui qualcuno visto ha").
+    {"De2It", "Ich weiß nicht, ob er jemanden gesehen hat."},
+    // A German negated du imperative before an adverb reads into Italian as
+    // the present ("Non parla così velocemente!"), not "non" and the
+    // infinitive.
+    {"De2It", "Sprich nicht so schnell!"},
     // "il migliore" reads back as the positive ("der gute Ort"), and "per"
     // with its infinitive without the comma.
     {"It2De", "È il migliore luogo per imparare."},

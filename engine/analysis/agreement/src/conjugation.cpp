@@ -134,6 +134,14 @@ bool SplitsOffInfinitive(std::string_view target, const CWord& word, int tense,
          (word.Mood == VF_MOOD_INDICATIVE && tense == VF_TIME_FUTURE);
 }
 
+// An imperative of the third person singular: the Italian one of "Lei"
+// ("prenda", "controlli"), German's polite imperative ("nehmen Sie") and
+// French's of "vous" ("prenez"), which have no imperative of that person.
+bool PoliteImperative(std::string_view target, const CWord& word) {
+  return (target == "De" || target == "Fr") && word.Mood == VF_MOOD_IMPERATIVE &&
+         word.Person == 2 && word.Number == 0;
+}
+
 // A German participle whose meaning is the verb and words after it, none
 // before it and no other verb: the participle goes last.
 bool ParticipleCloses(std::string_view target, const CWord& word, const MarkedVerb& parts) {
@@ -221,15 +229,29 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
     RemoveChars(parts.verb, kMiddleDot);
 
     std::string form;
+    const bool polite = PoliteImperative(target_name, word);
     if (target != nullptr) {
       int mood = word.Mood;
       int asked = tense;
+      int person = word.Person;
+      int number = word.Number;
       if (target_name == "De" && mood == VF_MOOD_CONDITIONAL && HasOwnConditional(parts.verb)) {
         mood = VF_MOOD_SUBJUNCTIVE;
         asked = VF_TIME_IMPERFECT;
       }
-      target->ConjugateVerb(form, parts.verb, mood, asked, word.Person, word.Number,
-                            word.Negative ? 1 : 0, word.Complex ? 1 : 0);
+      if (polite && target_name == "Fr") {
+        person = 1;  // the imperative of "vous"
+        number = 1;
+      } else if (polite) {
+        // The German polite imperative is the third plural of the present
+        // ("rufen Sie ... an"), "seien" of "sein".
+        mood = VF_MOOD_INDICATIVE;
+        asked = VF_TIME_PRESENT;
+        number = 1;
+      }
+      target->ConjugateVerb(form, parts.verb, mood, asked, person, number, word.Negative ? 1 : 0,
+                            word.Complex ? 1 : 0);
+      if (polite && parts.verb == "sein") form = "seien";
       if (agreement::IsNoForm(form)) {
         form = ConjugateReflexiveInfinitive(*target, target_name, parts.verb, mood, asked, word);
         if (!agreement::IsNoForm(form)) word.Reflexive = true;
@@ -237,7 +259,8 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
     }
     // Without a form the bare verb stands in its place; the text around it
     // stays.
-    if (agreement::IsNoForm(form)) {
+    const bool found = !agreement::IsNoForm(form);
+    if (!found) {
       form = parts.verb;
     } else if (const size_t dot = form.find(VF_PARTICLE_SEPARATOR); dot != std::string::npos) {
       word.Particle = form.substr(dot + 1);
@@ -251,6 +274,7 @@ void CConjugateVerbsInSentence::ConjugateWord(CWord& word) {
       word.ParticleIsWord = true;
       form.erase(blank);
     }
+    if (polite && found && target_name == "De") form += " Sie";
     if (ParticipleCloses(target_name, word, parts)) {
       // "<werden> ohnmächtig" in a compound tense is "ohnmächtig geworden":
       // the German participle closes the clause after its meaning's other

@@ -150,6 +150,31 @@ TEST(ConjugateWord, GermanParticipleFollowsItsMeaningsWords) {
   }
 }
 
+// The imperative of the third person singular (the Italian one of "Lei") is
+// the polite one: German's third plural and "Sie", the particle apart,
+// French's of "vous".
+TEST(ConjugateWord, PoliteImperative) {
+  struct Case {
+    const char* target;
+    const char* verb;
+    const char* expected;
+    const char* particle;
+  };
+  const Case cases[] = {
+      {"De", "nehmen", "nehmen Sie", ""},
+      {"De", "anrufen", "rufen Sie", "an"},
+      {"De", "sein", "seien Sie", ""},
+      {"Fr", "prendre", "prenez", ""},
+  };
+  for (const Case& c : cases) {
+    BoundPair pair("It", c.target);
+    auto word = MakeWord({c.verb, "VT", 0, 0, 2, 2, 0});
+    CConjugateVerbsInSentence(pair.user.get(), nullptr).ConjugateWord(*word);
+    EXPECT_EQ(word->Translation, c.expected) << c.verb;
+    EXPECT_EQ(word->Particle, c.particle) << c.verb;
+  }
+}
+
 // A Spanish or Italian reflexive verb, named by its infinitive with "se" or
 // "si", takes the forms of the plain infinitive and becomes reflexive, so
 // that stage 27 gives it its pronoun ("se levanta", "si alza", "alzarmi");
