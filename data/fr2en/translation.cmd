@@ -1690,7 +1690,21 @@ KEYWORD("jusque à") {
 }
 // "y a-t-il" asks "is there" ("Y a-t-il un problème ?" is "Is there a
 // problem?"), "y avait-il" "was there".
+// Before a plural they ask "are there", "were there", "des" "any" ("Y
+// a-t-il des questions ?" is "Are there any questions?").
 KEYWORD("y") {
+  MATCH(KWRD("y") + WORD("a") + WORD("-") + WORD("il") + WORD("des,de les")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are there any" } }
+  }
+  MATCH(KWRD("y") + WORD("a") + WORD("-") + WORD("il") + WORD("beaucoup de,beaucoup de monde,plusieurs,de autres,d'autres")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are there $5" } }
+  }
+  MATCH(KWRD("y") + WORD("avait") + WORD("-") + WORD("il") + WORD("des,de les")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "were there any" } }
+  }
+  MATCH(KWRD("y") + WORD("avait") + WORD("-") + WORD("il") + WORD("beaucoup de,beaucoup de monde,plusieurs,de autres,d'autres")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "were there $5" } }
+  }
   MATCH(KWRD("y") + WORD("a") + WORD("-") + WORD("il")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "is there" } }
   }

@@ -1885,6 +1885,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "where are you going" reads into French with "est-ce que"
     // and "tu", not yet by inversion with "vous".
     {"En2Fr", "Where are you going tomorrow?"},
+    // English "are there any" reads into French in the order of a statement
+    // with "quelques", not yet as "y a-t-il des".
+    {"En2Fr", "Are there any questions?"},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
