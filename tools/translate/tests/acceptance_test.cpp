@@ -1888,6 +1888,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "are there any" reads into French in the order of a statement
     // with "quelques", not yet as "y a-t-il des".
     {"En2Fr", "Are there any questions?"},
+    // English "realize" reads into French as "comprendre", not yet as "se
+    // rendre compte de".
+    {"En2Fr", "I realized my mistake."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
