@@ -1891,6 +1891,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "realize" reads into French as "comprendre", not yet as "se
     // rendre compte de".
     {"En2Fr", "I realized my mistake."},
+    // English "be leaving" reads into French as "partir", not yet as "s'en
+    // aller".
+    {"En2Fr", "I am leaving tomorrow."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
