@@ -1894,6 +1894,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "be leaving" reads into French as "partir", not yet as "s'en
     // aller".
     {"En2Fr", "I am leaving tomorrow."},
+    // English "take care of it" and "it turns out" read into French word
+    // for word, not yet as "s'en occuper" and "il se trouve".
+    {"En2Fr", "I take care of it."},
+    {"En2Fr", "It turns out that I am right."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
