@@ -2921,6 +2921,18 @@ KEYWORD("vous") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
   }
 }
+// "Ça va ?" asked alone greets: "How are you?"; "Je n'en peux plus" is
+// "I can't take it anymore".
+KEYWORD("ça","Ça") {
+  MATCH(KWRD("ça,Ça") + WORD("va") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "how are you?" } }
+  }
+}
+KEYWORD("peux") {
+  MATCH(WORD("je,Je") + WORD("ne,n'") + WORD("en") + KWRD("peux") + WORD("plus") + WORD(".,!")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "I can't take it anymore$6" } }
+  }
+}
 // "ne ... plus" says "not ... anymore", "anymore" at the end of the
 // clause, after the verb's complements ("Je ne peux plus supporter ce
 // bruit" is "I can't stand this noise anymore", "Il ne veut plus manger"

@@ -1898,6 +1898,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // for word, not yet as "s'en occuper" and "il se trouve".
     {"En2Fr", "I take care of it."},
     {"En2Fr", "It turns out that I am right."},
+    // English "how are you" and "can't take it anymore" read into French
+    // word for word ("comment vas-tu", "ne peux plus le prendre"), not yet
+    // as the everyday "ça va" and "n'en peux plus".
+    {"En2Fr", "Hello, how are you?"},
+    {"En2Fr", "I can't take it anymore."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
