@@ -2921,6 +2921,24 @@ KEYWORD("vous") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
   }
 }
+// "Ne t'en fais pas" tells not to worry: "Don't worry", "ne vous en faites
+// pas" too; "Ne t'en va pas" is "Don't go away".
+KEYWORD("fais","faites") {
+  MATCH(WORD("ne,Ne") + WORD("te,t'") + WORD("en") + KWRD("fais") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't worry" } }
+  }
+  MATCH(WORD("ne,Ne") + WORD("vous") + WORD("en") + KWRD("faites") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't worry" } }
+  }
+}
+KEYWORD("va","allez") {
+  MATCH(WORD("ne,Ne") + WORD("te,t'") + WORD("en") + KWRD("va") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't go away" } }
+  }
+  MATCH(WORD("ne,Ne") + WORD("vous") + WORD("en") + KWRD("allez") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't go away" } }
+  }
+}
 // "Ça va ?" asked alone greets: "How are you?"; "Je n'en peux plus" is
 // "I can't take it anymore".
 KEYWORD("ça","Ça") {

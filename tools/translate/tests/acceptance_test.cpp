@@ -1903,6 +1903,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as the everyday "ça va" and "n'en peux plus".
     {"En2Fr", "Hello, how are you?"},
     {"En2Fr", "I can't take it anymore."},
+    // English "don't worry" reads into French as "ne t'inquiète pas".
+    {"En2Fr", "Don't worry, everything will be fine."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
