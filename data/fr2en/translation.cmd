@@ -2921,6 +2921,47 @@ KEYWORD("vous") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
   }
 }
+// "se demander" with the reflexive pronoun of its subject is "wonder" ("Je
+// me demande pourquoi" is "I wonder why", "Il se demandait si" "He
+// wondered whether").
+KEYWORD("demandaient","demandais","demandait","demande","demandent","demandes","demandez","demandiez","demandions","demandons") {
+  MATCH(WORD("je,Je") + WORD("me,m'") + KWRD("demande")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("te,t'") + KWRD("demandes")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("il,Il,elle,Elle,on,On") + WORD("se,s'") + KWRD("demande")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonders" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD("nous") + KWRD("demandons")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("vous") + KWRD("demandez")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD("se,s'") + KWRD("demandent")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("je,Je") + WORD("me,m'") + KWRD("demandais")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("te,t'") + KWRD("demandais")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("il,Il,elle,Elle,on,On") + WORD("se,s'") + KWRD("demandait")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD("nous") + KWRD("demandions")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("vous") + KWRD("demandiez")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD("se,s'") + KWRD("demandaient")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+}
 // "Ne t'en fais pas" tells not to worry: "Don't worry", "ne vous en faites
 // pas" too; "Ne t'en va pas" is "Don't go away".
 KEYWORD("fais","faites") {
