@@ -2057,9 +2057,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Je suis fatigué d'être seul."},
     // French "arrêter de" reads into English as "quit", the compound past as the perfect.
     {"Fr2En", "Il a arrêté de fumer."},
-    // French "ne pas aller" of a thing reads into English word for word ("didn't go"),
-    // not as "be wrong".
-    {"Fr2En", "Quelque chose n'allait pas."},
     // A French question of the simple present reads into English with "does",
     // not the progressive.
     {"Fr2En", "Est-ce que Tom lit un livre?"},
