@@ -3247,6 +3247,12 @@ KEYWORD("un moment") {
     PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "a $2 moment" } }
   }
 }
+// "Puis-je" asks leave: "Can I" ("Puis-je entrer ?" is "Can I come in?").
+KEYWORD("puis","Puis") {
+  MATCH(KWRD("puis,Puis") + WORD("-") + WORD("je")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "can" } #2 { DELETE = TRUE } }
+  }
+}
 // "d'où" and "venir" asked by inversion ask where someone is from ("D'où
 // venez-vous ?" is "Where are you from?"); so does "venir de" and a place
 // ("Viens-tu de France ?" is "Are you from France?").
@@ -3270,7 +3276,53 @@ KEYWORD("de où") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are we from" } }
   }
 }
-KEYWORD("venez","viens") {
+// Said in the present, "venir de" and a place is "be from" as well ("Je
+// viens du Japon" is "I am from Japan", "Tom vient d'Australie" "Tom is
+// from Australia").
+DEFINE(FROMPLACE, "de,d',du")
+KEYWORD("venez","viens","vient","venons","viennent") {
+  MATCH(WORD("je,Je") + KWRD("viens") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "am" } }
+  }
+  MATCH(WORD("je,Je") + KWRD("viens") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "am" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("tu,Tu") + KWRD("viens") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } }
+  }
+  MATCH(WORD("tu,Tu") + KWRD("viens") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("il,Il,elle,Elle,on,On") + KWRD("vient") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "is" } }
+  }
+  MATCH(WORD("il,Il,elle,Elle,on,On") + KWRD("vient") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "is" } #4 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(NP) + KWRD("vient") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "is" } }
+  }
+  MATCH(TYPE(NP) + KWRD("vient") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "is" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("nous,Nous") + KWRD("venons") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } }
+  }
+  MATCH(WORD("nous,Nous") + KWRD("venons") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("vous,Vous") + KWRD("venez") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } }
+  }
+  MATCH(WORD("vous,Vous") + KWRD("venez") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + KWRD("viennent") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + KWRD("viennent") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } #4 { DELETE = TRUE } }
+  }
   MATCH(KWRD("venez") + WORD("-") + WORD("vous") + WORD("de,d'") + TYPE(NP)) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are you from $5" } }
   }
