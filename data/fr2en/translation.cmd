@@ -2980,6 +2980,50 @@ KEYWORD("va","allez") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't go away" } }
   }
 }
+// "avoir raison", "avoir tort" with an adverb before the noun are "be
+// right", "be wrong" all the same ("Tu as absolument raison" is "You are
+// absolutely right", "Vous avez tout à fait raison" too).
+DEFINE(RIGHTADVERB, "absolument,tout à fait,vraiment,sûrement,entièrement,parfaitement,encore,toujours,totalement,complètement")
+KEYWORD("raison") {
+  MATCH(WORD("ai") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "am" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("as") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("a") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "is" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("avons") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("avez") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("ont") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+}
+KEYWORD("tort") {
+  MATCH(WORD("ai") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "am" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("as") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("a") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "is" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("avons") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("avez") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("ont") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+}
 // "Ça va ?" asked alone greets: "How are you?"; "Je n'en peux plus" is
 // "I can't take it anymore".
 KEYWORD("ça","Ça") {

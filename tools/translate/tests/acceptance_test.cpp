@@ -140,9 +140,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English reads "remonter" word for word ("To when goes back
     // up the last time").
     {"Fr2En", "À quand remonte la dernière fois que tu as appelé ta mère?"},
-    // French to English reads "avoir raison" with an adverb between word
-    // for word ("You have absolutely reason").
-    {"Fr2En", "Tu as absolument raison."},
     // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
     // ("She doesn't have brothers"), a fair reading but not "has no".
     {"Fr2En", "Elle n'a pas de frères."},
