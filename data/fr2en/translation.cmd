@@ -1789,7 +1789,7 @@ KEYWORD(LETVERB) {
 // "sit down" ("Il s'est assis" is "He sat down"); "Il est assis" is the
 // state, "He is sitting", and so is "Il était assis", "He was sitting".
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
-DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
+DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,lundi,mardi,mercredi,jeudi,vendredi,samedi,dimanche,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(ETREPAST, "étais,était,étions,étiez,étaient")
@@ -1923,6 +1923,44 @@ KEYWORD(ETREPRESENT) {
   }
   MATCH(KWRD(ETREPRESENT) + TYPE(PI) + WORD(PASTTIMEWORD)) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
+  }
+}
+// A day of the week right after the verb and closing the sentence says
+// when: "on" before it ("Nous travaillons lundi." is "We work on
+// Monday.", "Elle est venue mardi." "She came on Tuesday.").
+KEYWORD("lundi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("lundi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Monday" } }
+  }
+}
+KEYWORD("mardi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("mardi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Tuesday" } }
+  }
+}
+KEYWORD("mercredi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("mercredi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Wednesday" } }
+  }
+}
+KEYWORD("jeudi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("jeudi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Thursday" } }
+  }
+}
+KEYWORD("vendredi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("vendredi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Friday" } }
+  }
+}
+KEYWORD("samedi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("samedi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Saturday" } }
+  }
+}
+KEYWORD("dimanche") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("dimanche") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Sunday" } }
   }
 }
 // The places English names without an article after a preposition ("to

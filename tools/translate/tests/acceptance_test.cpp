@@ -1642,9 +1642,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "pour moi" after an adjective reads as "for me", as good as
     // "to me".
     {"Fr2En", "Il est important pour moi."},
-    // A French day of the week after a verb takes no "on" and no capital
-    // in English.
-    {"Fr2En", "Nous travaillons lundi."},
     // French "fini" after "être" reads as "finished", as good as "over".
     {"Fr2En", "Le film est fini."},
     // French "juste" after a verb reads as the adjective "fair" ("We want
