@@ -1249,6 +1249,312 @@ KEYWORD("est - ce que") {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "$4 $2 $3 $5" } }
   }
 }
+// An imperfect that "quand" and a compound past interrupt was under way:
+// English says it in the past progressive ("Je lisais un livre quand tu as
+// appelé" is "I was reading a book when you called", "Il pleuvait quand
+// je suis sorti" "It was raining when I went out"); the compound past
+// with "être" is matched with its participle, to which it gives the simple
+// past as the rules of "être" would.
+// A verb of a state keeps the simple past ("Je savais" is "I knew"). The
+// plural subjects take "were" with them, so that it is not read as a noun.
+DEFINE(WASSUBJECT, "je,Je,il,Il,elle,Elle,on,On")
+DEFINE(IMPERFECTEND, "ais,ait,ions,iez,aient")
+DEFINE(UNDERWAYVERB, "VT,VI,VR,HT,HI")
+DEFINE(STATEIMPERFECT, "savais,savait,savions,saviez,savaient,connaissais,connaissait,connaissions,connaissiez,connaissaient,croyais,croyait,croyions,croyiez,croyaient,pensais,pensait,pensions,pensiez,pensaient,aimais,aimait,aimions,aimiez,aimaient,voulais,voulait,voulions,vouliez,voulaient,pouvais,pouvait,pouvions,pouviez,pouvaient,devais,devait,devions,deviez,devaient,avais,avait,avions,aviez,avaient,étais,était,étions,étiez,étaient,semblais,semblait,semblaient,habitais,habitait,habitions,habitiez,habitaient,vivais,vivait,vivions,viviez,vivaient,allais,allait,allions,alliez,allaient,fallait")
+DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
+DEFINE(WHENAUX, "ai,as,a,avons,avez,ont")
+DEFINE(WHENBE, "suis,es,est,sommes,êtes,sont")
+DEFINE(WHENOBJECT, "me,m',te,t',le,la,l',les,lui,nous,vous,leur")
+KEYWORD("quand") {
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } #5 { DELETE = TRUE } #6 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } }
+  }
+  MATCH(WORD(WASSUBJECT) + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #8 { DELETE = TRUE } #9 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD(WASSUBJECT) + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #2 { INSERT = "was" MODE = GERUND } #8 { DELETE = TRUE } #9 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } #5 { DELETE = TRUE } #6 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #8 { DELETE = TRUE } #9 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("tu,Tu,vous,Vous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "you were" } #2 { MODE = GERUND } #8 { DELETE = TRUE } #9 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } #5 { DELETE = TRUE } #6 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("nous,Nous") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #8 { DELETE = TRUE } #9 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("nous,Nous") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "we were" } #2 { MODE = GERUND } #8 { DELETE = TRUE } #9 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #5 { DELETE = TRUE } #6 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } #5 { DELETE = TRUE } #6 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } #6 { DELETE = TRUE } #7 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(SS,NP,DD) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } #7 { DELETE = TRUE } #8 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENAUX)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD(STATEIMPERFECT) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #8 { DELETE = TRUE } #9 { MODE = INDICATIVE TIME = PAST } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + TYPE(UNDERWAYVERB)|SUFFIX(IMPERFECTEND) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("quand") + WORD(WHENSUBJECT) + WORD(WHENOBJECT) + WORD(WHENBE) + TYPE(PT,PI)) {
+    ACTION { #1 { TRANSLATION = "they were" } #2 { MODE = GERUND } #8 { DELETE = TRUE } #9 { MODE = INDICATIVE TIME = PAST } }
+  }
+}
 // "depuis" before a stretch of time is "for" ("depuis trois ans" is "for
 // three years", "depuis des années" "for years").
 DEFINE(SINCESPAN, "ans,années,mois,semaines,jours,heures,minutes,siècles,an,année,semaine,jour,heure,minute,siècle")
@@ -1483,7 +1789,7 @@ KEYWORD(LETVERB) {
 // "sit down" ("Il s'est assis" is "He sat down"); "Il est assis" is the
 // state, "He is sitting", and so is "Il était assis", "He was sitting".
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
-DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
+DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,lundi,mardi,mercredi,jeudi,vendredi,samedi,dimanche,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(ETREPAST, "étais,était,étions,étiez,étaient")
@@ -1619,6 +1925,44 @@ KEYWORD(ETREPRESENT) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
   }
 }
+// A day of the week right after the verb and closing the sentence says
+// when: "on" before it ("Nous travaillons lundi." is "We work on
+// Monday.", "Elle est venue mardi." "She came on Tuesday.").
+KEYWORD("lundi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("lundi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Monday" } }
+  }
+}
+KEYWORD("mardi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("mardi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Tuesday" } }
+  }
+}
+KEYWORD("mercredi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("mercredi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Wednesday" } }
+  }
+}
+KEYWORD("jeudi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("jeudi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Thursday" } }
+  }
+}
+KEYWORD("vendredi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("vendredi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Friday" } }
+  }
+}
+KEYWORD("samedi") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("samedi") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Saturday" } }
+  }
+}
+KEYWORD("dimanche") {
+  MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("dimanche") + WORD(".,!,?")) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Sunday" } }
+  }
+}
 // The places English names without an article after a preposition ("to
 // school", "in bed", "at work") drop the French article after "à": "at"
 // after the verb to be, "to" elsewhere ("Il est au travail" is "He is at
@@ -1690,7 +2034,21 @@ KEYWORD("jusque à") {
 }
 // "y a-t-il" asks "is there" ("Y a-t-il un problème ?" is "Is there a
 // problem?"), "y avait-il" "was there".
+// Before a plural they ask "are there", "were there", "des" "any" ("Y
+// a-t-il des questions ?" is "Are there any questions?").
 KEYWORD("y") {
+  MATCH(KWRD("y") + WORD("a") + WORD("-") + WORD("il") + WORD("des,de les")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are there any" } }
+  }
+  MATCH(KWRD("y") + WORD("a") + WORD("-") + WORD("il") + WORD("beaucoup de,beaucoup de monde,plusieurs,de autres,d'autres")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are there $5" } }
+  }
+  MATCH(KWRD("y") + WORD("avait") + WORD("-") + WORD("il") + WORD("des,de les")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "were there any" } }
+  }
+  MATCH(KWRD("y") + WORD("avait") + WORD("-") + WORD("il") + WORD("beaucoup de,beaucoup de monde,plusieurs,de autres,d'autres")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "were there $5" } }
+  }
   MATCH(KWRD("y") + WORD("a") + WORD("-") + WORD("il")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "is there" } }
   }
@@ -2601,6 +2959,121 @@ KEYWORD("vous") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are you leaving" } #2 { DELETE = TRUE } }
   }
 }
+// "se demander" with the reflexive pronoun of its subject is "wonder" ("Je
+// me demande pourquoi" is "I wonder why", "Il se demandait si" "He
+// wondered whether").
+KEYWORD("demandaient","demandais","demandait","demande","demandent","demandes","demandez","demandiez","demandions","demandons") {
+  MATCH(WORD("je,Je") + WORD("me,m'") + KWRD("demande")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("te,t'") + KWRD("demandes")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("il,Il,elle,Elle,on,On") + WORD("se,s'") + KWRD("demande")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonders" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD("nous") + KWRD("demandons")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("vous") + KWRD("demandez")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD("se,s'") + KWRD("demandent")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wonder" } }
+  }
+  MATCH(WORD("je,Je") + WORD("me,m'") + KWRD("demandais")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("tu,Tu") + WORD("te,t'") + KWRD("demandais")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("il,Il,elle,Elle,on,On") + WORD("se,s'") + KWRD("demandait")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("nous,Nous") + WORD("nous") + KWRD("demandions")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("vous,Vous") + WORD("vous") + KWRD("demandiez")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + WORD("se,s'") + KWRD("demandaient")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "wondered" } }
+  }
+}
+// "Ne t'en fais pas" tells not to worry: "Don't worry", "ne vous en faites
+// pas" too; "Ne t'en va pas" is "Don't go away".
+KEYWORD("fais","faites") {
+  MATCH(WORD("ne,Ne") + WORD("te,t'") + WORD("en") + KWRD("fais") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't worry" } }
+  }
+  MATCH(WORD("ne,Ne") + WORD("vous") + WORD("en") + KWRD("faites") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't worry" } }
+  }
+}
+KEYWORD("va","allez") {
+  MATCH(WORD("ne,Ne") + WORD("te,t'") + WORD("en") + KWRD("va") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't go away" } }
+  }
+  MATCH(WORD("ne,Ne") + WORD("vous") + WORD("en") + KWRD("allez") + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "don't go away" } }
+  }
+}
+// "avoir raison", "avoir tort" with an adverb before the noun are "be
+// right", "be wrong" all the same ("Tu as absolument raison" is "You are
+// absolutely right", "Vous avez tout à fait raison" too).
+DEFINE(RIGHTADVERB, "absolument,tout à fait,vraiment,sûrement,entièrement,parfaitement,encore,toujours,totalement,complètement")
+KEYWORD("raison") {
+  MATCH(WORD("ai") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "am" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("as") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("a") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "is" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("avons") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("avez") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+  MATCH(WORD("ont") + WORD(RIGHTADVERB) + KWRD("raison")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "right" } }
+  }
+}
+KEYWORD("tort") {
+  MATCH(WORD("ai") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "am" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("as") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("a") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "is" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("avons") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("avez") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+  MATCH(WORD("ont") + WORD(RIGHTADVERB) + KWRD("tort")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
+  }
+}
+// "Ça va ?" asked alone greets: "How are you?"; "Je n'en peux plus" is
+// "I can't take it anymore".
+KEYWORD("ça","Ça") {
+  MATCH(KWRD("ça,Ça") + WORD("va") + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "how are you?" } }
+  }
+}
+KEYWORD("peux") {
+  MATCH(WORD("je,Je") + WORD("ne,n'") + WORD("en") + KWRD("peux") + WORD("plus") + WORD(".,!")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "I can't take it anymore$6" } }
+  }
+}
 // "ne ... plus" says "not ... anymore", "anymore" at the end of the
 // clause, after the verb's complements ("Je ne peux plus supporter ce
 // bruit" is "I can't stand this noise anymore", "Il ne veut plus manger"
@@ -2856,6 +3329,12 @@ KEYWORD("un moment") {
     PHRASE { #0 { GRAMTYPE = SS TRANSLATION = "a $2 moment" } }
   }
 }
+// "Puis-je" asks leave: "Can I" ("Puis-je entrer ?" is "Can I come in?").
+KEYWORD("puis","Puis") {
+  MATCH(KWRD("puis,Puis") + WORD("-") + WORD("je")) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "can" } #2 { DELETE = TRUE } }
+  }
+}
 // "d'où" and "venir" asked by inversion ask where someone is from ("D'où
 // venez-vous ?" is "Where are you from?"); so does "venir de" and a place
 // ("Viens-tu de France ?" is "Are you from France?").
@@ -2879,7 +3358,53 @@ KEYWORD("de où") {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "where are we from" } }
   }
 }
-KEYWORD("venez","viens") {
+// Said in the present, "venir de" and a place is "be from" as well ("Je
+// viens du Japon" is "I am from Japan", "Tom vient d'Australie" "Tom is
+// from Australia").
+DEFINE(FROMPLACE, "de,d',du")
+KEYWORD("venez","viens","vient","venons","viennent") {
+  MATCH(WORD("je,Je") + KWRD("viens") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "am" } }
+  }
+  MATCH(WORD("je,Je") + KWRD("viens") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "am" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("tu,Tu") + KWRD("viens") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } }
+  }
+  MATCH(WORD("tu,Tu") + KWRD("viens") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("il,Il,elle,Elle,on,On") + KWRD("vient") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "is" } }
+  }
+  MATCH(WORD("il,Il,elle,Elle,on,On") + KWRD("vient") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "is" } #4 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(NP) + KWRD("vient") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "is" } }
+  }
+  MATCH(TYPE(NP) + KWRD("vient") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "is" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("nous,Nous") + KWRD("venons") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } }
+  }
+  MATCH(WORD("nous,Nous") + KWRD("venons") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("vous,Vous") + KWRD("venez") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } }
+  }
+  MATCH(WORD("vous,Vous") + KWRD("venez") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } #4 { DELETE = TRUE } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + KWRD("viennent") + WORD(FROMPLACE) + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } }
+  }
+  MATCH(WORD("ils,Ils,elles,Elles") + KWRD("viennent") + WORD(FROMPLACE) + WORD("le,la,l'") + TYPE(NP)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "are" } #4 { DELETE = TRUE } }
+  }
   MATCH(KWRD("venez") + WORD("-") + WORD("vous") + WORD("de,d'") + TYPE(NP)) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "are you from $5" } }
   }

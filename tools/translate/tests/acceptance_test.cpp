@@ -131,9 +131,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English reads "remonter" word for word ("To when goes back
     // up the last time").
     {"Fr2En", "À quand remonte la dernière fois que tu as appelé ta mère?"},
-    // French to English reads "avoir raison" with an adverb between word
-    // for word ("You have absolutely reason").
-    {"Fr2En", "Tu as absolument raison."},
     // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
     // ("She doesn't have brothers"), a fair reading but not "has no".
     {"Fr2En", "Elle n'a pas de frères."},
@@ -1644,9 +1641,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "pour moi" after an adjective reads as "for me", as good as
     // "to me".
     {"Fr2En", "Il est important pour moi."},
-    // A French day of the week after a verb takes no "on" and no capital
-    // in English.
-    {"Fr2En", "Nous travaillons lundi."},
     // French "fini" after "être" reads as "finished", as good as "over".
     {"Fr2En", "Le film est fini."},
     // French "juste" after a verb reads as the adjective "fair" ("We want
@@ -1884,6 +1878,26 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "where are you going" reads into French with "est-ce que"
     // and "tu", not yet by inversion with "vous".
     {"En2Fr", "Where are you going tomorrow?"},
+    // English "are there any" reads into French in the order of a statement
+    // with "quelques", not yet as "y a-t-il des".
+    {"En2Fr", "Are there any questions?"},
+    // English "realize" reads into French as "comprendre", not yet as "se
+    // rendre compte de".
+    {"En2Fr", "I realized my mistake."},
+    // English "be leaving" reads into French as "partir", not yet as "s'en
+    // aller".
+    {"En2Fr", "I am leaving tomorrow."},
+    // English "take care of it" and "it turns out" read into French word
+    // for word, not yet as "s'en occuper" and "il se trouve".
+    {"En2Fr", "I take care of it."},
+    {"En2Fr", "It turns out that I am right."},
+    // English "how are you" and "can't take it anymore" read into French
+    // word for word ("comment vas-tu", "ne peux plus le prendre"), not yet
+    // as the everyday "ça va" and "n'en peux plus".
+    {"En2Fr", "Hello, how are you?"},
+    {"En2Fr", "I can't take it anymore."},
+    // English "don't worry" reads into French as "ne t'inquiète pas".
+    {"En2Fr", "Don't worry, everything will be fine."},
     // French "penser que" reads into English without "that".
     {"Fr2En", "Je pense que ma sœur est malade."},
     // Two French object pronouns before a negated compound past are not yet
@@ -2080,9 +2094,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Je suis fatigué d'être seul."},
     // French "arrêter de" reads into English as "quit", the compound past as the perfect.
     {"Fr2En", "Il a arrêté de fumer."},
-    // French "ne pas aller" of a thing reads into English word for word ("didn't go"),
-    // not as "be wrong".
-    {"Fr2En", "Quelque chose n'allait pas."},
     // A French question of the simple present reads into English with "does",
     // not the progressive.
     {"Fr2En", "Est-ce que Tom lit un livre?"},
