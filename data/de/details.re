@@ -2082,6 +2082,8 @@ Es scheint, dass
 ?1?2?3 vom ?4?5?7
 (^|[^a-zA-Zäöüß])(wurde|wurden|wurdest|wird|werden|worden|Wurde|Wurden|Wird|Werden)( [^,.!?;:]*)? bei (dem|der|den) ([^,.!?;:]* )?(ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(ver|be|er|ent|zer)[a-zäöüß]+[tn])([,.!?;:]|$)
 ?1?2?3 von ?4 ?5?6?8
+(^| )(Flasche|Flaschen|Tasse|Tassen|Glas|Gläser|Stück|Scheibe|Scheiben|Packung|Packungen|Schachtel|Kilo|Liter|Dose|Dosen|Teller|Löffel|Blatt|Tüte|Becher) von ([A-ZÄÖÜ][a-zäöüß]+)([ ,.!?;:]|$)
+?1?2 ?3?4
 (^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
 ?1?2 einverstanden?4
 (^| )von mir verliebt

@@ -944,6 +944,17 @@ KEYWORD("$SS$") {
   }
   // A container and "di" before a bare noun: German sets the noun right
   // after it ("una bottiglia di vino" is "eine Flasche Wein").
+  // So with the container's adjective, which goes before it ("vorrei una
+  // tazza grande di caffè" is "ich möchte eine große Tasse Kaffee"); where
+  // the rule of the adjective after the container comes first (an object
+  // or the start of a sentence), `de/details.re` drops the "von".
+  MATCH(TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio","foglio") + TYPE(AA) + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(TYPE(VT,HA,HT) + TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio","foglio") + WORD("di") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $5" }

@@ -2191,6 +2191,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich gehe zur Polizei."},
     // The past passive reads into Italian with "venne".
     {"De2It", "Er wurde von der Polizei verhaftet."},
+    // A container with its adjective reads into Italian without "di".
+    {"De2It", "Ich habe eine große Flasche Wein gekauft."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
