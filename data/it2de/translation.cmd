@@ -543,6 +543,15 @@ KEYWORD("$SS$") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "durante", "nonostante", "a causa di" and "invece di" the genitive.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("durante","nonostante","a causa di","invece di") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = GENITIVE }
+    }
+  }
   // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
@@ -1443,6 +1452,23 @@ KEYWORD("$SS$") {
       #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
       #3 { DECLINATION = ACCUSATIVE }
       #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // "durante", "nonostante", "a causa di" and "invece di" govern the German
+  // genitive ("durante le vacanze" is "während der Ferien", "nonostante la
+  // pioggia" "trotz des Regens").
+  MATCH(WORD("durante","nonostante","a causa di","invece di") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = GENITIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("durante","nonostante","a causa di","invece di") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = GENITIVE }
     }
   }
   // After a preposition of the dative the article and the adjective are
