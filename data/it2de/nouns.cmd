@@ -1239,6 +1239,26 @@ KEYWORD("$SS$") {
     }
   }
 }
+// A building one goes into takes "in": the accusative after a verb of going
+// ("andiamo al cinema" is "wir gehen ins Kino"), the dative after another
+// verb ("mangio al ristorante" is "ich esse im Restaurant", "siamo al
+// cinema" "wir sind im Kino").
+KEYWORD("cinema","teatro","ristorante","museo","supermercato","bar","zoo","circo","pub") {
+  MATCH(WORD("andare","venire","tornare","correre","entrare","portare") + WORD("a") + TYPE(RD) + KWRD("BUILDING")) {
+    ACTION {
+      #2 { TRANSLATION = "in" }
+      #3 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT,PT,PI) + WORD("a") + TYPE(RD) + KWRD("BUILDING")) {
+    ACTION {
+      #2 { TRANSLATION = "in" }
+      #3 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+}
 // A floor and a point of the compass are "in" ("al terzo piano" is "im
 // dritten Stock", "al nord" "im Norden").
 KEYWORD("piano","nord","sud","est","ovest") {
