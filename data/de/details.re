@@ -1948,6 +1948,10 @@ Wart?1 ?4?5
 ?1?2 ?3 ?4 in den ?5?6
 (^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingen|Geh|Geht) spazieren (in den|ins) ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
 ?1?2 im ?4 spazieren?5
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? in den Bergen([ .!?,;:]|$)
+?1?2?3 in die Berge?4
+(^| )in den Bergen (gegangen|gefahren|gekommen|geflohen|gezogen)([ .!?,;:]|$)
+?1in die Berge ?2?3
 (^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool|Urlaub)([ .!?,;:]|$)
 ?1?2?3 in den ?4?5
 (^| )im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool|Urlaub) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|gebracht|gelegt|gestellt|geworfen)([ .!?,;:]|$)
@@ -2052,6 +2056,8 @@ Sie ?1 ?2?3
 ?1?2 ?3 ?5 zu ?4?6
 (^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis ?, 
 ?1?2s ist nicht nötig, 
+(^|[^a-zäöüß])([Ee])s gibt (heute|jetzt|morgen|hier|mehr) kein Bedürfnis 
+?1?2s ist ?3 nicht nötig, 
 (^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis([.!?])
 ?1?2s ist nicht nötig?3
 (^|[^a-zäöüß])lieber zu ([a-zäöüß]+) gehen([ .!?,;:]|$)
