@@ -2090,6 +2090,22 @@ Es scheint, dass
 ?1?2?3 von ?4 ?5?6?8
 (^| )(Flasche|Flaschen|Tasse|Tassen|Glas|Gläser|Stück|Scheibe|Scheiben|Packung|Packungen|Schachtel|Kilo|Liter|Dose|Dosen|Teller|Löffel|Blatt|Tüte|Becher) von ([A-ZÄÖÜ][a-zäöüß]+)([ ,.!?;:]|$)
 ?1?2 ?3?4
+(^| )(zu|zum|zur|am) (montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags)([ .!?,;:]|$)
+?1?3?4
+^(Zu|Zum|Zur|Am) montags([ .!?,;:]|$)
+Montags?2
+^(Zu|Zum|Zur|Am) dienstags([ .!?,;:]|$)
+Dienstags?2
+^(Zu|Zum|Zur|Am) mittwochs([ .!?,;:]|$)
+Mittwochs?2
+^(Zu|Zum|Zur|Am) donnerstags([ .!?,;:]|$)
+Donnerstags?2
+^(Zu|Zum|Zur|Am) freitags([ .!?,;:]|$)
+Freitags?2
+^(Zu|Zum|Zur|Am) samstags([ .!?,;:]|$)
+Samstags?2
+^(Zu|Zum|Zur|Am) sonntags([ .!?,;:]|$)
+Sonntags?2
 (^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
 ?1?2 einverstanden?4
 (^| )von mir verliebt

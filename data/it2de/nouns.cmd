@@ -1243,7 +1243,7 @@ KEYWORD("$SS$") {
 // ("andiamo al cinema" is "wir gehen ins Kino"), the dative after another
 // verb ("mangio al ristorante" is "ich esse im Restaurant", "siamo al
 // cinema" "wir sind im Kino").
-KEYWORD("cinema","teatro","ristorante","museo","supermercato","bar","zoo","circo","pub") {
+KEYWORD("cinema","teatro","ristorante","museo","supermercato","bar","zoo","circo","pub","centro") {
   MATCH(WORD("andare","venire","tornare","correre","entrare","portare") + WORD("a") + TYPE(RD) + KWRD("BUILDING")) {
     ACTION {
       #2 { TRANSLATION = "in" }

@@ -1693,7 +1693,7 @@ KEYWORD("$SS$") {
   // "a" and a noun where something is, not where it goes, is "an" ("è
   // all'angolo" is "ist an der Ecke", "siamo al mare" "sind am Meer").
   // A building one is in is "in" ("siamo al cinema" is "wir sind im Kino").
-  MATCH(TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$") | WORD("cinema,teatro,ristorante,museo,supermercato,bar,zoo,circo,pub")) {
+  MATCH(TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$") | WORD("cinema,teatro,ristorante,museo,supermercato,bar,zoo,circo,pub,centro")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 in $3 $4" }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
