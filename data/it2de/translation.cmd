@@ -3014,7 +3014,7 @@ KEYWORD("di") {
   // So does "di quale" and a noun ("di quale libro hai bisogno?" is "welches
   // Buch brauchst du?").
   MATCH(KWRD("di") + WORD("quale","quali","quanto","quanta","quanti","quante") + TYPE(SS) + WORD("avere") + WORD("bisogno")) {
-    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } #4 { TRANSLATION = "brauchen" } #5 { DELETE = TRUE } }
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } #4 { TRANSLATION = "brauchen" } #5 { DELETE = TRUE } }
   }
   MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("parlare","discutere","chiacchierare")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }
