@@ -70,6 +70,8 @@ Eines Tages ?2 ?1
 ?1,?2
 ([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1 jetzt?2
+^Welche Farbe (hat|hatte)\?
+Welche Farbe ?1 es?
 ^Was sonst ([a-zäöüß]+st)([^,?]*)\?
 Was ?1 noch?2?
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)

@@ -3016,6 +3016,11 @@ KEYWORD("di") {
   MATCH(KWRD("di") + WORD("quale","quali","quanto","quanta","quanti","quante") + TYPE(SS) + WORD("avere") + WORD("bisogno")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } #4 { TRANSLATION = "brauchen" } #5 { DELETE = TRUE } }
   }
+  // "di che colore è" asks "welche Farbe hat" ("di che colore è la tua
+  // macchina?" is "welche Farbe hat dein Auto?").
+  MATCH(KWRD("di") + WORD("che","quale") + WORD("colore") + WORD("essere")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } #4 { TRANSLATION = "haben" } }
+  }
   MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("parlare","discutere","chiacchierare")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }
   }

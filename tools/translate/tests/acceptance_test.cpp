@@ -2193,6 +2193,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er wurde von der Polizei verhaftet."},
     // A container with its adjective reads into Italian without "di".
     {"De2It", "Ich habe eine große Flasche Wein gekauft."},
+    // "welche Farbe hat" reads into Italian word for word, "quale colore ha".
+    {"De2It", "Welche Farbe hat dein Auto?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
