@@ -2108,6 +2108,22 @@ Freitags?2
 Samstags?2
 ^(Zu|Zum|Zur|Am) sonntags([ .!?,;:]|$)
 Sonntags?2
+(^|[^a-zäöüß])([Ee])s gibt niemand(en)?([.!?]|$)
+?1?2s ist niemand da?4
+(^|[^a-zäöüß])([Ee])s gab niemand(en)?([.!?]|$)
+?1?2s war niemand da?4
+(^|[^a-zäöüß])([Ee])s gibt niemand(en)? 
+?1?2s ist niemand 
+(^|[^a-zäöüß])([Ee])s gab niemand(en)? 
+?1?2s war niemand 
+^Gibt es jemand(en)?( dort| hier| da)?\?
+Ist jemand da?
+^Gibt es jemand(en)? (zu Hause|im [A-Z][a-z]+|in der [A-Z][a-z]+)\?
+Ist jemand ?2?
+(, )es gibt jemand(en)?( dort| hier| da)?\?
+?1ist jemand da?
+(^|[^a-zäöüß])([Vv]iel|zu viel|so viel|wie viel) Leute([ .!?,;:]|$)
+?1?2e Leute?3
 (^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
 ?1?2 einverstanden?4
 (^| )von mir verliebt

@@ -2195,6 +2195,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe eine große Flasche Wein gekauft."},
     // "welche Farbe hat" reads into Italian word for word, "quale colore ha".
     {"De2It", "Welche Farbe hat dein Auto?"},
+    // "ist jemand" reads into Italian as "è qualcuno", not "c'è".
+    {"De2It", "Ist jemand zu Hause?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
