@@ -1024,6 +1024,26 @@ KEYWORD("$SS$") {
       #4 { DECLINATION = NOMINATIVE }
     }
   }
+  // So without the article, as Italian says it after "essere", after a
+  // preposition and in an address ("è mio fedele amico" is "das ist mein
+  // treuer Freund", "con mio grande piacere" "mit meinem großen
+  // Vergnügen").
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
+      #2 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = NOMINATIVE }
+    }
+  }
   // "tutto" before the article is "ganz" after it ("tutta la famiglia"
   // is "die ganze Familie").
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {

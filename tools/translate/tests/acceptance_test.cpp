@@ -2197,6 +2197,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Welche Farbe hat dein Auto?"},
     // "ist jemand" reads into Italian as "è qualcuno", not "c'è".
     {"De2It", "Ist jemand zu Hause?"},
+    // A possessive reads into Italian with its article and the adjective
+    // after the noun ("il mio amico fedele").
+    {"De2It", "Das ist mein treuer Freund."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
