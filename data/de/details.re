@@ -2124,6 +2124,38 @@ Ist jemand ?2?
 ?1ist jemand da?
 (^|[^a-zäöüß])([Vv]iel|zu viel|so viel|wie viel) Leute([ .!?,;:]|$)
 ?1?2e Leute?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute ist([ .!?,;:]|$)
+?1?2 Leute sind?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute war([ .!?,;:]|$)
+?1?2 Leute waren?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute hat([ .!?,;:]|$)
+?1?2 Leute haben?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute hatte([ .!?,;:]|$)
+?1?2 Leute hatten?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute sagt([ .!?,;:]|$)
+?1?2 Leute sagen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute denkt([ .!?,;:]|$)
+?1?2 Leute denken?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute glaubt([ .!?,;:]|$)
+?1?2 Leute glauben?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute wird([ .!?,;:]|$)
+?1?2 Leute werden?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute kann([ .!?,;:]|$)
+?1?2 Leute können?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute muss([ .!?,;:]|$)
+?1?2 Leute müssen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute will([ .!?,;:]|$)
+?1?2 Leute wollen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute mag([ .!?,;:]|$)
+?1?2 Leute mögen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute weiß([ .!?,;:]|$)
+?1?2 Leute wissen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute spricht([ .!?,;:]|$)
+?1?2 Leute sprechen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute kommt([ .!?,;:]|$)
+?1?2 Leute kommen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute geht([ .!?,;:]|$)
+?1?2 Leute gehen?3
 (^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
 ?1?2 einverstanden?4
 (^| )von mir verliebt
