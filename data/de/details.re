@@ -2156,6 +2156,20 @@ Ist jemand ?2?
 ?1?2 Leute kommen?3
 (^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute geht([ .!?,;:]|$)
 ?1?2 Leute gehen?3
+(^|[^a-zäöüß])(ist|war|sind|waren|bin|bist|seid) (nicht |ganz |völlig |wirklich |total )?geirrt([ .!?,;:]|$)
+?1?2 ?3falsch?4
+^Er ist (nicht )?falsch([.!])$
+Das ist ?1falsch?2
+(^|[^a-zäöüß])([Ii]ch) habe (nicht )?falsch([.!?]|$)
+?1?2 habe mich ?3geirrt?4
+(^|[^a-zäöüß])([Dd]u) hast (nicht )?falsch([.!?]|$)
+?1?2 hast dich ?3geirrt?4
+(^|[^a-zäöüß])([Ww]ir) haben (nicht )?falsch([.!?]|$)
+?1?2 haben uns ?3geirrt?4
+(^|[^a-zäöüß])([Ii]hr) habt (nicht )?falsch([.!?]|$)
+?1?2 habt euch ?3geirrt?4
+(^|[^a-zäöüß])([Ee]r|[Ss]ie|[A-Z][a-z]+) hat (nicht )?falsch([.!?]|$)
+?1?2 hat sich ?3geirrt?4
 (^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
 ?1?2 einverstanden?4
 (^| )von mir verliebt

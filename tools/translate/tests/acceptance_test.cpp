@@ -2200,6 +2200,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A possessive reads into Italian with its article and the adjective
     // after the noun ("il mio amico fedele").
     {"De2It", "Das ist mein treuer Freund."},
+    // "sich irren" reads into Italian as the reflexive "sbagliarsi".
+    {"De2It", "Wir haben uns geirrt."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
