@@ -2170,6 +2170,14 @@ Das ist ?1falsch?2
 ?1?2 habt euch ?3geirrt?4
 (^|[^a-zäöüß])([Ee]r|[Ss]ie|[A-Z][a-z]+) hat (nicht )?falsch([.!?]|$)
 ?1?2 hat sich ?3geirrt?4
+^Nicht haben Angst([ .!?,;:]|$)
+Hab keine Angst?1
+^Habet Angst nicht([ .!?,;:]|$)
+Habt keine Angst?1
+^Habe Angst nicht([ .!?,;:]|$)
+Haben Sie keine Angst?1
+(^|[^a-zäöüß])(habe|hast|hat|haben|habt|hatte|hattest|hatten) Angst nicht vor nichts
+?1?2 vor nichts Angst
 (^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
 ?1?2 einverstanden?4
 (^| )von mir verliebt

@@ -2202,6 +2202,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das ist mein treuer Freund."},
     // "sich irren" reads into Italian as the reflexive "sbagliarsi".
     {"De2It", "Wir haben uns geirrt."},
+    // "keine Angst haben" in the imperative reads into Italian word for word.
+    {"De2It", "Hab keine Angst!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
