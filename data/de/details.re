@@ -2178,6 +2178,14 @@ Habt keine Angst?1
 Haben Sie keine Angst?1
 (^|[^a-zäöüß])(habe|hast|hat|haben|habt|hatte|hattest|hatten) Angst nicht vor nichts
 ?1?2 vor nichts Angst
+^Ein anderer (Kaffee|Tee|Espresso|Cappuccino|Wein|Rotwein|Weißwein|Saft|Orangensaft|Apfelsaft|Salat|Kuchen|Tisch|Teller|Löffel|Toast)(, bitte| bitte)
+Noch einen ?1?2
+^Ein anderes ([A-ZÄÖÜ][a-zäöüß]+( [A-ZÄÖÜ][a-zäöüß]+)?)(, bitte| bitte)
+Noch ein ?1?3
+^Eine andere (Flasche|Tasse|Portion|Scheibe|Kugel) ([A-ZÄÖÜ][a-zäöüß]+)(, bitte| bitte)
+Noch eine ?1 ?2?3
+^(Ein|Noch ein) (Kaffee|Tee|Espresso|Cappuccino|Wein|Rotwein|Weißwein|Saft|Orangensaft|Apfelsaft|Salat|Kuchen|Tisch|Teller|Löffel|Toast)(, bitte| bitte)
+?1en ?2?3
 (^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
 ?1?2 einverstanden?4
 (^| )von mir verliebt
