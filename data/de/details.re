@@ -72,13 +72,15 @@ Eines Tages ?2 ?1
 ?1,?2
 ([a-zA-Zäöüß,]) Jetzt([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1 jetzt?2
+^Welche Farbe (hat|hatte)\?
+Welche Farbe ?1 es?
 ^Was sonst ([a-zäöüß]+st)([^,?]*)\?
 Was ?1 noch?2?
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)([^,]*\?)
 ?1 ?3 ?2?4
 ^(Wo|Wohin|Woher|Was|Wann|Wie|Warum|Wer|Wen|Wem|Wieviel|Welche[nmrs]?|Worüber|Wovor|Woran|Wofür|Womit|Mit wem|Für wen|Auf wen|Von wem|Zu wem|Seit wann) (ich|du|er|sie|es|wir|ihr|Sie) ([a-zäöüß]+)(, [^?]*\?)
 ?1 ?3 ?2?4
-^(Schon|Wieder|Selten|Meistens|Irgendwann|Vorgestern|Übermorgen|Neulich|Gerade|Gleich|Um [a-z0-9:.]+ Uhr|Um [a-z0-9:.]+|Gegen [a-z0-9:.]+ Uhr|Gegen [a-z0-9:.]+|Vor [a-z]+ Tagen|Vor [a-z]+ Wochen|Vor [a-z]+ Monaten|Vor [a-z]+ Jahren|In [a-z]+ Tagen|In [a-z]+ Wochen|In [a-z]+ Monaten|In [a-z]+ Jahren|Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
+^(Schon|Wieder|Ab und zu|Eigentlich|Meiner Meinung nach|Auf jeden Fall|Tatsächlich|Hoffentlich|Zum Beispiel|Im Grunde|Selten|Meistens|Irgendwann|Vorgestern|Übermorgen|Neulich|Gerade|Gleich|Um [a-z0-9:.]+ Uhr|Um [a-z0-9:.]+|Gegen [a-z0-9:.]+ Uhr|Gegen [a-z0-9:.]+|Vor [a-z]+ Tagen|Vor [a-z]+ Wochen|Vor [a-z]+ Monaten|Vor [a-z]+ Jahren|In [a-z]+ Tagen|In [a-z]+ Wochen|In [a-z]+ Monaten|In [a-z]+ Jahren|Heute|Morgen|Gestern|Jetzt|Dann|Danach|Hier|Dort|Manchmal|Oft|Immer|Bald|Leider|Vielleicht|Vorher|Früher|Normalerweise|Täglich|Künftig|Schließlich|Endlich|Natürlich|Plötzlich|Also|Deshalb|Trotzdem|Sonst|Nachher|Später|Zuerst|Sofort|Damals|Heutzutage|Inzwischen|Wahrscheinlich|Bestimmt|Zum Glück|Außerdem|Jeden Tag|Jeden Morgen|Jeden Abend|Jede Woche|Jedes Jahr|Nachts|Mittags|Heute Abend|Heute Morgen|Gestern Abend|Morgen früh|Letzte Woche|Nächste Woche|Letztes Jahr|Nächstes Jahr|Letzten Sommer|Montags|Dienstags|Mittwochs|Donnerstags|Freitags|Samstags|Sonntags|Morgens|Abends|Im [A-Z][a-z]+|Letzte[ns]? [A-ZÄÖÜ][a-zäöüß]+|Nächste[ns]? [A-ZÄÖÜ][a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) ([a-yäöüß][a-zäöüß]*|z[a-tv-zäöüß][a-zäöüß]*)
 ?1 ?3 ?2
 ^(Wo|Wie|Was|Wann|Wer|Warum|Wieviel) (ist|sind|war|waren) es (der|die|das|dies[a-z]*|mein[a-z]*|dein[a-z]*|sein[a-z]*|ihr[a-z]*|unser[a-z]*|euer|eure[a-z]*|ein|eine[a-z]*) 
 ?1 ?2 ?3 
@@ -1966,13 +1968,17 @@ Wart?1 ?4?5
 ?1, um zu ?2?3
 (^| )(her|hin) (gekommen|gegangen|gelaufen|gefahren|geflogen|gebracht)([ .!?,;:]|$)
 ?1?2?3?4
-(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick) (das|den|die|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren) ([A-ZÄÖÜ][a-zäöüß]+) im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool)([ .!?,;:]|$)
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick) (das|den|die|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren) ([A-ZÄÖÜ][a-zäöüß]+) im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool|Urlaub)([ .!?,;:]|$)
 ?1?2 ?3 ?4 in den ?5?6
 (^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingen|Geh|Geht) spazieren (in den|ins) ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
 ?1?2 im ?4 spazieren?5
-(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool)([ .!?,;:]|$)
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? in den Bergen([ .!?,;:]|$)
+?1?2?3 in die Berge?4
+(^| )in den Bergen (gegangen|gefahren|gekommen|geflohen|gezogen)([ .!?,;:]|$)
+?1in die Berge ?2?3
+(^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool|Urlaub)([ .!?,;:]|$)
 ?1?2?3 in den ?4?5
-(^| )im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|gebracht|gelegt|gestellt|geworfen)([ .!?,;:]|$)
+(^| )im (Park|Garten|Wald|Supermarkt|Laden|Zoo|Keller|Bus|Zug|Kindergarten|Saal|Hof|Fluss|See|Schrank|Kühlschrank|Koffer|Korb|Müll|Briefkasten|Stall|Tunnel|Club|Klub|Palast|Dom|Tempel|Ozean|Pool|Urlaub) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|gebracht|gelegt|gestellt|geworfen)([ .!?,;:]|$)
 ?1in den ?2 ?3?4
 (^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick) (das|den|die|ein|eine|einen|mein|meine|meinen|dein|deine|deinen|sein|seine|seinen|ihr|ihre|ihren|unser|unsere|unseren) ([A-ZÄÖÜ][a-zäöüß]+) in der ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
 ?1?2 ?3 ?4 in die ?5?6
@@ -2074,6 +2080,8 @@ Sie ?1 ?2?3
 ?1?2 ?3 ?5 zu ?4?6
 (^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis ?, 
 ?1?2s ist nicht nötig, 
+(^|[^a-zäöüß])([Ee])s gibt (heute|jetzt|morgen|hier|mehr) kein Bedürfnis 
+?1?2s ist ?3 nicht nötig, 
 (^|[^a-zäöüß])([Ee])s gibt kein Bedürfnis([.!?])
 ?1?2s ist nicht nötig?3
 (^|[^a-zäöüß])lieber zu ([a-zäöüß]+) gehen([ .!?,;:]|$)
@@ -2104,6 +2112,102 @@ Es scheint, dass
 ?1?2?3 vom ?4?5?7
 (^|[^a-zA-Zäöüß])(wurde|wurden|wurdest|wird|werden|worden|Wurde|Wurden|Wird|Werden)( [^,.!?;:]*)? bei (dem|der|den) ([^,.!?;:]* )?(ge[a-zäöüß]+[tn]|[a-zäöüß]+iert|(ver|be|er|ent|zer)[a-zäöüß]+[tn])([,.!?;:]|$)
 ?1?2?3 von ?4 ?5?6?8
+(^| )(Flasche|Flaschen|Tasse|Tassen|Glas|Gläser|Stück|Scheibe|Scheiben|Packung|Packungen|Schachtel|Kilo|Liter|Dose|Dosen|Teller|Löffel|Blatt|Tüte|Becher) von ([A-ZÄÖÜ][a-zäöüß]+)([ ,.!?;:]|$)
+?1?2 ?3?4
+(^| )(zu|zum|zur|am) (montags|dienstags|mittwochs|donnerstags|freitags|samstags|sonntags)([ .!?,;:]|$)
+?1?3?4
+^(Zu|Zum|Zur|Am) montags([ .!?,;:]|$)
+Montags?2
+^(Zu|Zum|Zur|Am) dienstags([ .!?,;:]|$)
+Dienstags?2
+^(Zu|Zum|Zur|Am) mittwochs([ .!?,;:]|$)
+Mittwochs?2
+^(Zu|Zum|Zur|Am) donnerstags([ .!?,;:]|$)
+Donnerstags?2
+^(Zu|Zum|Zur|Am) freitags([ .!?,;:]|$)
+Freitags?2
+^(Zu|Zum|Zur|Am) samstags([ .!?,;:]|$)
+Samstags?2
+^(Zu|Zum|Zur|Am) sonntags([ .!?,;:]|$)
+Sonntags?2
+(^|[^a-zäöüß])([Ee])s gibt niemand(en)?([.!?]|$)
+?1?2s ist niemand da?4
+(^|[^a-zäöüß])([Ee])s gab niemand(en)?([.!?]|$)
+?1?2s war niemand da?4
+(^|[^a-zäöüß])([Ee])s gibt niemand(en)? 
+?1?2s ist niemand 
+(^|[^a-zäöüß])([Ee])s gab niemand(en)? 
+?1?2s war niemand 
+^Gibt es jemand(en)?( dort| hier| da)?\?
+Ist jemand da?
+^Gibt es jemand(en)? (zu Hause|im [A-Z][a-z]+|in der [A-Z][a-z]+)\?
+Ist jemand ?2?
+(, )es gibt jemand(en)?( dort| hier| da)?\?
+?1ist jemand da?
+(^|[^a-zäöüß])([Vv]iel|zu viel|so viel|wie viel) Leute([ .!?,;:]|$)
+?1?2e Leute?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute ist([ .!?,;:]|$)
+?1?2 Leute sind?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute war([ .!?,;:]|$)
+?1?2 Leute waren?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute hat([ .!?,;:]|$)
+?1?2 Leute haben?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute hatte([ .!?,;:]|$)
+?1?2 Leute hatten?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute sagt([ .!?,;:]|$)
+?1?2 Leute sagen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute denkt([ .!?,;:]|$)
+?1?2 Leute denken?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute glaubt([ .!?,;:]|$)
+?1?2 Leute glauben?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute wird([ .!?,;:]|$)
+?1?2 Leute werden?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute kann([ .!?,;:]|$)
+?1?2 Leute können?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute muss([ .!?,;:]|$)
+?1?2 Leute müssen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute will([ .!?,;:]|$)
+?1?2 Leute wollen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute mag([ .!?,;:]|$)
+?1?2 Leute mögen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute weiß([ .!?,;:]|$)
+?1?2 Leute wissen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute spricht([ .!?,;:]|$)
+?1?2 Leute sprechen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute kommt([ .!?,;:]|$)
+?1?2 Leute kommen?3
+(^|[^a-zäöüß])([Dd]ie|[Vv]iele|[Mm]anche|[Ee]inige) Leute geht([ .!?,;:]|$)
+?1?2 Leute gehen?3
+(^|[^a-zäöüß])(ist|war|sind|waren|bin|bist|seid) (nicht |ganz |völlig |wirklich |total )?geirrt([ .!?,;:]|$)
+?1?2 ?3falsch?4
+^Er ist (nicht )?falsch([.!])$
+Das ist ?1falsch?2
+(^|[^a-zäöüß])([Ii]ch) habe (nicht )?falsch([.!?]|$)
+?1?2 habe mich ?3geirrt?4
+(^|[^a-zäöüß])([Dd]u) hast (nicht )?falsch([.!?]|$)
+?1?2 hast dich ?3geirrt?4
+(^|[^a-zäöüß])([Ww]ir) haben (nicht )?falsch([.!?]|$)
+?1?2 haben uns ?3geirrt?4
+(^|[^a-zäöüß])([Ii]hr) habt (nicht )?falsch([.!?]|$)
+?1?2 habt euch ?3geirrt?4
+(^|[^a-zäöüß])([Ee]r|[Ss]ie|[A-Z][a-z]+) hat (nicht )?falsch([.!?]|$)
+?1?2 hat sich ?3geirrt?4
+^Nicht haben Angst([ .!?,;:]|$)
+Hab keine Angst?1
+^Habet Angst nicht([ .!?,;:]|$)
+Habt keine Angst?1
+^Habe Angst nicht([ .!?,;:]|$)
+Haben Sie keine Angst?1
+(^|[^a-zäöüß])(habe|hast|hat|haben|habt|hatte|hattest|hatten) Angst nicht vor nichts
+?1?2 vor nichts Angst
+^Ein anderer (Kaffee|Tee|Espresso|Cappuccino|Wein|Rotwein|Weißwein|Saft|Orangensaft|Apfelsaft|Salat|Kuchen|Tisch|Teller|Löffel|Toast)(, bitte| bitte)
+Noch einen ?1?2
+^Ein anderes ([A-ZÄÖÜ][a-zäöüß]+( [A-ZÄÖÜ][a-zäöüß]+)?)(, bitte| bitte)
+Noch ein ?1?3
+^Eine andere (Flasche|Tasse|Portion|Scheibe|Kugel) ([A-ZÄÖÜ][a-zäöüß]+)(, bitte| bitte)
+Noch eine ?1 ?2?3
+^(Ein|Noch ein) (Kaffee|Tee|Espresso|Cappuccino|Wein|Rotwein|Weißwein|Saft|Orangensaft|Apfelsaft|Salat|Kuchen|Tisch|Teller|Löffel|Toast)(, bitte| bitte)
+?1en ?2?3
 (^| )einverstanden (mit (mir|dir|ihm|ihr|uns|euch|Ihnen|ihnen|[A-Z][a-z]+))([.!?])
 ?1?2 einverstanden?4
 (^| )von mir verliebt

@@ -944,6 +944,17 @@ KEYWORD("$SS$") {
   }
   // A container and "di" before a bare noun: German sets the noun right
   // after it ("una bottiglia di vino" is "eine Flasche Wein").
+  // So with the container's adjective, which goes before it ("vorrei una
+  // tazza grande di caffè" is "ich möchte eine große Tasse Kaffee"); where
+  // the rule of the adjective after the container comes first (an object
+  // or the start of a sentence), `de/details.re` drops the "von".
+  MATCH(TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio","foglio") + TYPE(AA) + WORD("di") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$1 $3 $2 $5" }
+      #1 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
   MATCH(TYPE(VT,HA,HT) + TYPE(RI) + WORD("bottiglia","bicchiere","tazza","fetta","pezzo","pacco","scatola","chilo","litro","tazzina","lattina","barattolo","vasetto","sacchetto","piatto","cucchiaio","foglio") + WORD("di") + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $2 $3 $5" }
@@ -1011,6 +1022,26 @@ KEYWORD("$SS$") {
       #2 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
       #3 { GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
       #4 { DECLINATION = NOMINATIVE }
+    }
+  }
+  // So without the article, as Italian says it after "essere", after a
+  // preposition and in an address ("è mio fedele amico" is "das ist mein
+  // treuer Freund", "con mio grande piacere" "mit meinem großen
+  // Vergnügen").
+  MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
+      #2 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(TYPE(AP) + TYPE(AA) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #1 { GENDER = 3 NUMBER = 3 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = NOMINATIVE }
     }
   }
   // "tutto" before the article is "ganz" after it ("tutta la famiglia"
@@ -1225,6 +1256,26 @@ KEYWORD("$SS$") {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "vor $2 $3" }
       #2 { GRAMTYPE = RD TRANSLATION = "der" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
       #3 { DECLINATION = DATIVE }
+    }
+  }
+}
+// A building one goes into takes "in": the accusative after a verb of going
+// ("andiamo al cinema" is "wir gehen ins Kino"), the dative after another
+// verb ("mangio al ristorante" is "ich esse im Restaurant", "siamo al
+// cinema" "wir sind im Kino").
+KEYWORD("cinema","teatro","ristorante","museo","supermercato","bar","zoo","circo","pub","centro") {
+  MATCH(WORD("andare","venire","tornare","correre","entrare","portare") + WORD("a") + TYPE(RD) + KWRD("BUILDING")) {
+    ACTION {
+      #2 { TRANSLATION = "in" }
+      #3 { DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(TYPE(VT,VI,VR,BE,HA,HT,PT,PI) + WORD("a") + TYPE(RD) + KWRD("BUILDING")) {
+    ACTION {
+      #2 { TRANSLATION = "in" }
+      #3 { DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
     }
   }
 }

@@ -543,6 +543,15 @@ KEYWORD("$SS$") {
       #5 { GENDER = 6 NUMBER = 6 DECLINATION = DATIVE ATYPE = ADEFINITE }
     }
   }
+  // "durante", "nonostante", "a causa di" and "invece di" the genitive.
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("durante","nonostante","a causa di","invece di") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #4 { GENDER = 5 NUMBER = 5 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #5 { DECLINATION = GENITIVE }
+    }
+  }
   // "per", "senza" and "contro" (für, ohne, gegen) take the accusative.
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("per","senza","contro") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
@@ -1445,6 +1454,23 @@ KEYWORD("$SS$") {
       #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // "durante", "nonostante", "a causa di" and "invece di" govern the German
+  // genitive ("durante le vacanze" is "während der Ferien", "nonostante la
+  // pioggia" "trotz des Regens").
+  MATCH(WORD("durante","nonostante","a causa di","invece di") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = GENITIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("durante","nonostante","a causa di","invece di") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION {
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = GENITIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = GENITIVE }
+    }
+  }
   // After a preposition of the dative the article and the adjective are
   // dative ("con la macchina nuova" is "mit dem neuen Auto").
   MATCH(WORD("con","da","di","a","ad","in","su","sotto","dietro","dopo","fra","tra","accanto a","vicino a","davanti a","dietro a","insieme a","di fronte a","in mezzo a") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
@@ -1666,6 +1692,13 @@ KEYWORD("$SS$") {
   }
   // "a" and a noun where something is, not where it goes, is "an" ("è
   // all'angolo" is "ist an der Ecke", "siamo al mare" "sind am Meer").
+  // A building one is in is "in" ("siamo al cinema" is "wir sind im Kino").
+  MATCH(TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$") | WORD("cinema,teatro,ristorante,museo,supermercato,bar,zoo,circo,pub,centro")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 in $3 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
   MATCH(TYPE(BE) + WORD("a") + TYPE(RD) + KWRD("$SS$")) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 an $3 $4" }
@@ -3386,7 +3419,12 @@ KEYWORD("di") {
   // So does "di quale" and a noun ("di quale libro hai bisogno?" is "welches
   // Buch brauchst du?").
   MATCH(KWRD("di") + WORD("quale","quali","quanto","quanta","quanti","quante") + TYPE(SS) + WORD("avere") + WORD("bisogno")) {
-    ACTION { #1 { DELETE = TRUE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } #4 { TRANSLATION = "brauchen" } #5 { DELETE = TRUE } }
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } #4 { TRANSLATION = "brauchen" } #5 { DELETE = TRUE } }
+  }
+  // "di che colore è" asks "welche Farbe hat" ("di che colore è la tua
+  // macchina?" is "welche Farbe hat dein Auto?").
+  MATCH(KWRD("di") + WORD("che","quale") + WORD("colore") + WORD("essere")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } #4 { TRANSLATION = "haben" } }
   }
   MATCH(KWRD("di") + WORD("cosa","che cosa") + WORD("parlare","discutere","chiacchierare")) {
     ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = DD TRANSLATION = "worüber" } }

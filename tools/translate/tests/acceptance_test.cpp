@@ -2257,6 +2257,19 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich gehe zur Polizei."},
     // The past passive reads into Italian with "venne".
     {"De2It", "Er wurde von der Polizei verhaftet."},
+    // A container with its adjective reads into Italian without "di".
+    {"De2It", "Ich habe eine große Flasche Wein gekauft."},
+    // "welche Farbe hat" reads into Italian word for word, "quale colore ha".
+    {"De2It", "Welche Farbe hat dein Auto?"},
+    // "ist jemand" reads into Italian as "è qualcuno", not "c'è".
+    {"De2It", "Ist jemand zu Hause?"},
+    // A possessive reads into Italian with its article and the adjective
+    // after the noun ("il mio amico fedele").
+    {"De2It", "Das ist mein treuer Freund."},
+    // "sich irren" reads into Italian as the reflexive "sbagliarsi".
+    {"De2It", "Wir haben uns geirrt."},
+    // "keine Angst haben" in the imperative reads into Italian word for word.
+    {"De2It", "Hab keine Angst!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
