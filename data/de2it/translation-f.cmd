@@ -11,7 +11,9 @@
 // Vater ist hier" is "Mio padre è qui", "Die ganze Familie" "Tutta la
 // famiglia"). A verb form that is also the infinitive is the third person
 // of the noun's number there ("Katzen haben Fisch gegessen" is "I gatti
-// hanno mangiato pesce").
+// hanno mangiato pesce"). So are two such nouns joined by "und", the verb
+// plural ("Hunde und Katzen schlafen viel" is "I cani e i gatti dormono
+// tanto").
 // A city (or an island or a country Italian names without an article)
 // opening the sentence is a name, not a generic noun, and feminine as
 // Italian takes a city: "Berlin ist groß" is "Berlino è grande", "Paris
@@ -23,6 +25,9 @@ KEYWORD("$XX$") {
   }
   MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "der" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + WORD("und") + TYPE(SS) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "der" } #4 { INSERT = "der" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
   }
 }
 // "von" of a place, a start or a distance is "da": "Der Zug fährt von

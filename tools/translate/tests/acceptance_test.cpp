@@ -1988,6 +1988,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "toccare" reads into German as "berühren", and its
     // imperative as the plural.
     {"It2De", "Tocca il gatto!"},
+    // Italian generic subjects with the article read back with the German
+    // article, not bare ("Die Hunde und die Katzen schlafen viel").
+    {"It2De", "I cani e i gatti dormono tanto."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
