@@ -368,6 +368,38 @@ KEYWORD("sein") {
     ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #4 { GRAMTYPE = DD TRANSLATION = "fresco" } }
   }
 }
+// "nach unten" and "nach oben" after a verb of looking are where one looks,
+// "in basso", "in alto", and "sehen" there is "guardare" ("Die Katze
+// schaut nach unten" is "Il gatto guarda in basso", "Ich sah nach oben"
+// "Ho guardato in alto"); after a verb of going they stay "giù", "su".
+KEYWORD("nach unten") {
+  MATCH(WORD("sehen") + KWRD("nach unten")) {
+    ACTION { #1 { TRANSLATION = "guardare" } #2 { TRANSLATION = "in basso" } }
+  }
+  MATCH(WORD("schauen","blicken","gucken") + KWRD("nach unten")) {
+    ACTION { #2 { TRANSLATION = "in basso" } }
+  }
+  MATCH(KWRD("nach unten") + WORD("geschaut","geblickt","geguckt")) {
+    ACTION { #1 { TRANSLATION = "in basso" } }
+  }
+  MATCH(KWRD("nach unten") + WORD("gesehen")) {
+    ACTION { #1 { TRANSLATION = "in basso" } #2 { TRANSLATION = "guardare" } }
+  }
+}
+KEYWORD("nach oben") {
+  MATCH(WORD("sehen") + KWRD("nach oben")) {
+    ACTION { #1 { TRANSLATION = "guardare" } #2 { TRANSLATION = "in alto" } }
+  }
+  MATCH(WORD("schauen","blicken","gucken") + KWRD("nach oben")) {
+    ACTION { #2 { TRANSLATION = "in alto" } }
+  }
+  MATCH(KWRD("nach oben") + WORD("geschaut","geblickt","geguckt")) {
+    ACTION { #1 { TRANSLATION = "in alto" } }
+  }
+  MATCH(KWRD("nach oben") + WORD("gesehen")) {
+    ACTION { #1 { TRANSLATION = "in alto" } #2 { TRANSLATION = "guardare" } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich
