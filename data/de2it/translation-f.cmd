@@ -400,6 +400,14 @@ KEYWORD("nach oben") {
     ACTION { #1 { TRANSLATION = "in alto" } #2 { TRANSLATION = "guardare" } }
   }
 }
+// "keine von uns" counts women or girls, "nessuna di"
+// ("Keine von uns hat Hunger" is "Nessuna di noi ha fame"); "keiner von"
+// is "nessuno di".
+KEYWORD("keine") {
+  MATCH(KWRD("keine") + WORD("von") + WORD("uns")) {
+    ACTION { #1 { GRAMTYPE = AI TRANSLATION = "nessuna" GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich

@@ -2069,9 +2069,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // pas").
     {"It2Fr", "Non lo farò."},
     {"It2Fr", "Lo farò."},
-    // German "keine von" before a pronoun reads into Italian as the
-    // masculine "nessuno di": the pronoun shows no gender.
-    {"De2It", "Keine von uns hat Hunger."},
     // German verbs of several words read into Italian word for word
     // ("va più lento", "si lasciano separare").
     {"De2It", "Der Zug fährt langsamer."},
