@@ -33,7 +33,8 @@ KEYWORD("$XX$") {
 // "von" of a place, a start or a distance is "da": "Der Zug fährt von
 // Gleis vier ab" is "Il treno parte dal binario quattro", "weit von hier"
 // "lontano da qui", "von zu Hause" "da casa", "von Montag bis Freitag" "da
-// lunedì a venerdì"; after a verb of coming, going or falling too ("Die
+// lunedì a venerdì", between hours "dalle" and "alle" ("von 9 bis 18 Uhr"
+// is "dalle 9 alle 18"); after a verb of coming, going or falling too ("Die
 // Blätter fallen von den Bäumen" is "Le foglie cadono dagli alberi").
 DEFINE(FROMVERBS, "kommen,fahren,abfahren,fliegen,abfliegen,gehen,laufen,fallen,abholen,holen,zurückkommen,ankommen,springen,nehmen,wegnehmen,kaufen,bekommen,erhalten,hören,lernen,weggehen,rufen,anrufen,schreiben,trennen,entfernen,wegfahren,herunterfallen,zurückfahren,heimkommen")
 KEYWORD("von") {
@@ -45,6 +46,12 @@ KEYWORD("von") {
   }
   MATCH(KWRD("von") + WORD("hier","dort","da","zu","oben","unten","draußen","drinnen","innen","außen","links","rechts","weitem","nun","jetzt","heute","morgen","Anfang")) {
     ACTION { #1 { TRANSLATION = "da" } }
+  }
+  MATCH(KWRD("von") + TYPE(NN,NU) + WORD("Uhr") + WORD("bis") + TYPE(NN,NU) + WORD("Uhr")) {
+    ACTION { #1 { TRANSLATION = "dalle" } #3 { DELETE = TRUE TRANSLATION = "" } #4 { TRANSLATION = "alle" } #6 { DELETE = TRUE TRANSLATION = "" } }
+  }
+  MATCH(KWRD("von") + TYPE(NN,NU) + WORD("bis") + TYPE(NN,NU)) {
+    ACTION { #1 { TRANSLATION = "dalle" } #3 { TRANSLATION = "alle" } }
   }
   MATCH(KWRD("von") + TYPE(SS,NP) + WORD("bis")) {
     ACTION { #1 { TRANSLATION = "da" } #3 { TRANSLATION = "a" } }

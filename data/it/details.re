@@ -806,6 +806,8 @@ Lo svedese ?1
 ?1?2 begli ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(sto|stai|sta|stiamo|state|stanno|stavo|stavi|stava|stavamo|stavate|stavano) (io|tu|lui|lei|noi|voi|loro) ([a-zà-ÿ]+ndo)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?4?5
+([^ .]) \.$
+?1.
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([Pp]arl[a-zàò]*) su (me|te|lui|lei|Lei|noi|voi|loro|sé)([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)
 ?1?2 di ?3?4
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])(senza|Senza|contro|Contro|su|Su|dietro|Dietro|verso|Verso|dentro|Dentro|sopra|Sopra|sotto|Sotto) (me|te|lui|lei|Lei|noi|voi|loro|sé)([^a-zA-ZÀ-ÖØ-öø-ÿ']|$)

@@ -1991,6 +1991,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian generic subjects with the article read back with the German
     // article, not bare ("Die Hunde und die Katzen schlafen viel").
     {"It2De", "I cani e i gatti dormono tanto."},
+    // Italian "dalle ... alle" and "prima delle" before hours read back
+    // word by word ("von die 10 um 18 Uhr", "vor die zehn").
+    {"It2De", "Il museo è aperto dalle 10 alle 18."},
+    {"It2De", "Lui non viene prima delle dieci."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
