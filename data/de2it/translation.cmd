@@ -4399,6 +4399,11 @@ KEYWORD("in") {
   MATCH(KWRD("in") + WORD(COUNTRIES)) {
     ACTION { #1 { TRANSLATION = "in" } }
   }
+  // A country named with the German article takes none after Italian "in"
+  // ("in der Schweiz" is "in Svizzera").
+  MATCH(KWRD("in") + WORD("der") + WORD("Schweiz","Türkei","Slowakei","Ukraine","Mongolei","Tschechei")) {
+    ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("in") + TYPE(NP)) {
     ACTION { #1 { TRANSLATION = "a" } }
   }
@@ -4417,6 +4422,13 @@ KEYWORD("aus") {
     ACTION { #2 { INSERT = "der" } }
   }
 }
+// "auf" before the market, the post office or a party is "a" ("Ich gehe
+// auf den Markt" is "Vado al mercato", "auf der Post" "alla posta").
+KEYWORD("auf") {
+  MATCH(KWRD("auf") + WORD("den","dem","die","der") + WORD("Markt","Flohmarkt","Wochenmarkt","Weihnachtsmarkt","Post","Party","Feier","Hochzeit","Toilette")) {
+    ACTION { #1 { TRANSLATION = "a" } }
+  }
+}
 // "über" after a verb of talking is "di" ("Wir sprechen über die Reise"
 // is "Parliamo del viaggio", "über dich" "di te").
 KEYWORD("über") {
@@ -4433,6 +4445,11 @@ KEYWORD("nach") {
   }
 }
 KEYWORD("an") {
+  // "am Abend", "am Morgen" are the time of day with the article alone:
+  // "la sera", "la mattina", "il pomeriggio".
+  MATCH(KWRD("an") + WORD("dem") + WORD("Abend","Morgen","Vormittag","Nachmittag")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
   MATCH(KWRD("an") + WORD("dem") + WORD("Montag","Dienstag","Mittwoch","Donnerstag","Freitag","Samstag","Sonntag","Montagmorgen","Dienstagmorgen","Mittwochmorgen","Donnerstagmorgen","Freitagmorgen","Samstagmorgen","Sonntagmorgen","Montagnachmittag","Dienstagnachmittag","Mittwochnachmittag","Donnerstagnachmittag","Freitagnachmittag","Samstagnachmittag","Sonntagnachmittag","Montagabend","Dienstagabend","Mittwochabend","Donnerstagabend","Freitagabend","Samstagabend","Sonntagabend")) {
     ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } }
   }

@@ -1995,6 +1995,12 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // word by word ("von die 10 um 18 Uhr", "vor die zehn").
     {"It2De", "Il museo è aperto dalle 10 alle 18."},
     {"It2De", "Lui non viene prima delle dieci."},
+    // A country said without its article in Italian reads back without the
+    // German one ("in Schweiz"), "la sera" as "abends" and "guardare la
+    // televisione" word by word, "al mercato" as "zum Markt".
+    {"It2De", "I miei genitori abitano in Svizzera."},
+    {"It2De", "La sera guardiamo la televisione."},
+    {"It2De", "Compriamo verdura al mercato."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
