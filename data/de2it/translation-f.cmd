@@ -415,6 +415,30 @@ KEYWORD("keine") {
     ACTION { #1 { GRAMTYPE = AI TRANSLATION = "nessuna" GENDER = FEMALE NUMBER = SINGULAR } }
   }
 }
+// "Das ist egal" is "Fa lo stesso", "egal" alone saying it; "Es ist mir
+// egal" is "Non me ne importa", the pronoun the clitic of "importare".
+KEYWORD("egal") {
+  MATCH(WORD("das","es") + WORD("ist") + WORD("dir") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "non te ne importa" } }
+  }
+  MATCH(WORD("das","es") + WORD("ist") + WORD("uns") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "non ce ne importa" } }
+  }
+  MATCH(WORD("das","es") + WORD("ist") + WORD("euch") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "non ve ne importa" } }
+  }
+  MATCH(WORD("das","es") + WORD("ist") + WORD("ihm") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "non gliene importa" } }
+  }
+  MATCH(WORD("das","es") + WORD("ist") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("mir egal") {
+  MATCH(WORD("es") + WORD("ist") + KWRD("mir egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { TRANSLATION = "non me ne importa" } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich

@@ -1337,8 +1337,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "fertig" with a participle reads back word for word ("Ho già mangiato
     // pronto"), not as "finire di".
     {"De2It", "Ich habe schon fertig gegessen."},
-    // "egal" reads back word for word ("È non mi importa").
-    {"De2It", "Es ist mir egal."},
     // "im Begriff sein" reads back word for word ("nel concetto").
     {"De2It", "Der Zug ist im Begriff abzufahren."},
     // "nicht da sein" reads back as "non è lì", as right as "non c'è".
