@@ -439,6 +439,18 @@ KEYWORD("mir egal") {
     ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { TRANSLATION = "non me ne importa" } }
   }
 }
+// "das" closing "Wer ist das?" goes ("Chi è?"); after "Was ist" it is
+// "questo" ("Was ist das?" is "Cos'è questo?").
+KEYWORD("was") {
+  MATCH(KWRD("was") + WORD("ist","war") + WORD("das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "questo" } }
+  }
+}
+KEYWORD("wer") {
+  MATCH(KWRD("wer") + WORD("ist","war") + WORD("das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { DELETE = TRUE TRANSLATION = "" } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich

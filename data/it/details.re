@@ -806,6 +806,8 @@ Lo svedese ?1
 ?1?2 begli ?3
 (^|[^a-zA-ZР-жи-іј-џ])(sto|stai|sta|stiamo|state|stanno|stavo|stavi|stava|stavamo|stavate|stavano) (io|tu|lui|lei|noi|voi|loro) ([a-zр-џ]+ndo)([^a-zA-ZР-жи-іј-џ]|$)
 ?1?2 ?4?5
+(^|[^a-zA-ZР-жи-іј-џ'])([Cc])osa ш( questo| quello| questa| quella|[?.!,]|$)
+?1?2os'ш?3
 ([^ .]) \.$
 ?1.
 (^|[^a-zA-ZР-жи-іј-џ'])([Pp]arl[a-zрђ]*) su (me|te|lui|lei|Lei|noi|voi|loro|sщ)([^a-zA-ZР-жи-іј-џ']|$)

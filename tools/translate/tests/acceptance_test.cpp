@@ -1344,9 +1344,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "früh" before its place reads back before it ("Vado presto a letto"),
     // which Italian also reads as "soon".
     {"De2It", "Ich gehe früh ins Bett."},
-    // "das" closing a question reads back as the object pronoun ("Cosa è
-    // lo?").
-    {"De2It", "Was ist das?"},
     // "du" after "und" reads back as the verb "sei" ("Io e sei amici").
     {"De2It", "Ich und du sind Freunde."},
     // A question of "brauchen" reads back with "di" stranded at its end
@@ -1999,6 +1996,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "I miei genitori abitano in Svizzera."},
     {"It2De", "La sera guardiamo la televisione."},
     {"It2De", "Compriamo verdura al mercato."},
+    // "Chi era?" reads back without the "das" German asks with ("Wer war?").
+    {"It2De", "Chi era?"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
