@@ -119,7 +119,17 @@ KEYWORD("was,wie viel,wieviel") {
 // noun after the verb makes "Das" its object, which other rules take
 // ("Das weiß ich nicht" is "Non lo so"), so the word after the verb is one
 // that no subject is.
+// Before a verb whose Italian takes the thing meant as its own subject
+// ("basta", "costa", "succede", "sembra", "aiuta") Italian leaves "questo"
+// out: "Das passiert oft" is "Succede spesso", "Das hilft nicht" "Non
+// aiuta"; "Das freut mich" is "Mi fa piacere".
 KEYWORD("das,dies") {
+  MATCH(KWRD("das") | WORD("Das") + WORD("freut mich")) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } #2 { TRANSLATION = "mi fa piacere" } }
+  }
+  MATCH(KWRD("das") | WORD("Das") + WORD("reicht","reichte","stimmt","stimmte","kostet","kostete","dauert","dauerte","passiert","passierte","geschieht","geschah","klingt","klang","hilft","half","lohnt","genügt","genügte","funktioniert","funktionierte") + TYPE(DD,AI,XM,NU,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } }
+  }
   MATCH(KWRD("das") | WORD("Das") + TYPE(VT,VI,VR,HT,HI) + TYPE(DD,AI,XM,NU,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { GRAMTYPE = OO TRANSLATION = "questo" } }
   }

@@ -1998,6 +1998,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Compriamo verdura al mercato."},
     // "Chi era?" reads back without the "das" German asks with ("Wer war?").
     {"It2De", "Chi era?"},
+    // An Italian verb without its subject reads back without the German
+    // "das" ("Passiert oft").
+    {"It2De", "Succede spesso."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
