@@ -808,6 +808,8 @@ Lo svedese ?1
 ?1?2 ?4?5
 (^|[^a-zA-ZР-жи-іј-џ'])([Cc])osa ш( questo| quello| questa| quella|[?.!,]|$)
 ?1?2os'ш?3
+(^|[^a-zA-ZР-жи-іј-џ'])([Ss])ott[aie] (il |lo |la |l'|i |gli |le |un |una |uno |un'|questo |questa |quel |quella |mio |mia |tuo |tua |suo |sua |nostro |nostra |di )
+?1?2otto ?3
 ([^ .]) \.$
 ?1.
 (^|[^a-zA-ZР-жи-іј-џ'])([Pp]arl[a-zрђ]*) su (me|te|lui|lei|Lei|noi|voi|loro|sщ)([^a-zA-ZР-жи-іј-џ']|$)
