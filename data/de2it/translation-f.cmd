@@ -313,6 +313,13 @@ KEYWORD("mögen,vermissen") {
 // sorella impara il tedesco", "Ich will Japanisch lernen" "Voglio imparare
 // il giapponese" wants it too, which the clause rules do not give yet).
 DEFINE(LANGUAGES, "Deutsch,Englisch,Italienisch,Französisch,Spanisch,Portugiesisch,Russisch,Chinesisch,Japanisch,Koreanisch,Arabisch,Türkisch,Griechisch,Latein,Polnisch,Niederländisch,Holländisch,Schwedisch,Norwegisch,Dänisch,Finnisch,Ungarisch,Tschechisch,Rumänisch,Kroatisch,Hebräisch,Esperanto,Mathematik,Mathe,Physik,Chemie,Biologie,Geschichte,Geografie,Erdkunde,Philosophie,Medizin,Jura,Musik")
+// "auf" before a language is "in" ("Wie sagt man das auf Deutsch?" is
+// "Come si dice in tedesco?").
+KEYWORD("auf") {
+  MATCH(KWRD("auf") + WORD(LANGUAGES)) {
+    ACTION { #1 { TRANSLATION = "in" } }
+  }
+}
 KEYWORD("lernen,unterrichten,verstehen,lehren") {
   MATCH(WORD("ich","du","wir","ihr") + KWRD("lernen") + WORD(LANGUAGES)) {
     ACTION { #1 { DELETE = TRUE } #3 { INSERT = "der" } }
@@ -819,15 +826,19 @@ KEYWORD("auf") {
     ACTION { #1 { TRANSLATION = "di" } }
   }
 }
-// "über" after a verb of talking is "di" here too, before a pronoun after
-// it joins it ("Wir sprechen über dich" is "Parliamo di te"), and before
+// "über" after a verb of talking or complaining is "di" here too ("Er
+// klagt über Kopfschmerzen" is "Si lamenta di mal di testa"), before a
+// pronoun after it joins it ("Wir sprechen über dich" is "Parliamo di te"), and before
 // the participle that closes the clause ("Wir haben über die Reise
 // gesprochen" is "Abbiamo parlato del viaggio").
 KEYWORD("über") {
-  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + KWRD("über")) {
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern","klagen","beklagen","beschweren") + KWRD("über")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
-  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + TYPE(DD,XM) + KWRD("über")) {
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern","klagen","beklagen","beschweren") + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("beklagen","beschweren") + WORD("mich","dich","sich","uns","euch") + KWRD("über")) {
     ACTION { #3 { TRANSLATION = "di" } }
   }
   MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gesprochen","geredet","diskutiert")) {

@@ -2001,6 +2001,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian verb without its subject reads back without the German
     // "das" ("Passiert oft").
     {"It2De", "Succede spesso."},
+    // "lamentarsi di" reads back without its "über" ("Sie beschwert sich Lärm").
+    {"It2De", "Lei si lamenta del rumore."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
