@@ -2003,6 +2003,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Succede spesso."},
     // "lamentarsi di" reads back without its "über" ("Sie beschwert sich Lärm").
     {"It2De", "Lei si lamenta del rumore."},
+    // "niente panico" reads back as the fuller "Nur keine Panik!".
+    {"It2De", "Niente panico!"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
