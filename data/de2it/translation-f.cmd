@@ -458,6 +458,23 @@ KEYWORD("wer") {
     ACTION { #3 { DELETE = TRUE TRANSLATION = "" } }
   }
 }
+// "da" closing a question of "sein" about someone is being there, which
+// Italian says with "esserci": "Ist jemand da?" is "C'è qualcuno?", "Wer
+// ist da?" "Chi c'è?".
+KEYWORD("da") {
+  MATCH(WORD("ist") + WORD("jemand","niemand") + KWRD("da") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "c'è" } #3 { DELETE = TRUE TRANSLATION = "" } }
+  }
+  MATCH(WORD("war") + WORD("jemand","niemand") + KWRD("da") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "c'era" } #3 { DELETE = TRUE TRANSLATION = "" } }
+  }
+  MATCH(WORD("ist") + KWRD("da") + WORD("jemand","niemand") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "c'è" } #2 { DELETE = TRUE TRANSLATION = "" } }
+  }
+  MATCH(WORD("wer") + WORD("ist") + KWRD("da") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "c'è" } #3 { DELETE = TRUE TRANSLATION = "" } }
+  }
+}
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
 // Italian says with a verb of its own: "Tom fährt Auto" is "Tom guida",
 // "Kannst du Auto fahren?" "Sai guidare?" is near "Puoi guidare?", "Ich

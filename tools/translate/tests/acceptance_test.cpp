@@ -2005,6 +2005,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lei si lamenta del rumore."},
     // "niente panico" reads back as the fuller "Nur keine Panik!".
     {"It2De", "Niente panico!"},
+    // "c'era" of someone there reads back as "es gab" ("Es gab jemand?").
+    {"It2De", "C'era qualcuno?"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
