@@ -11,7 +11,9 @@
 // Vater ist hier" is "Mio padre è qui", "Die ganze Familie" "Tutta la
 // famiglia"). A verb form that is also the infinitive is the third person
 // of the noun's number there ("Katzen haben Fisch gegessen" is "I gatti
-// hanno mangiato pesce").
+// hanno mangiato pesce"). So are two such nouns joined by "und", the verb
+// plural ("Hunde und Katzen schlafen viel" is "I cani e i gatti dormono
+// tanto").
 // A city (or an island or a country Italian names without an article)
 // opening the sentence is a name, not a generic noun, and feminine as
 // Italian takes a city: "Berlin ist groß" is "Berlino è grande", "Paris
@@ -24,11 +26,15 @@ KEYWORD("$XX$") {
   MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
     ACTION { #2 { INSERT = "der" } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("$XX$") + TYPE(SS) | FUPR(S) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + WORD("und") + TYPE(SS) | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","ä","ö","ü","ß") + TYPE(VT,VI,VR,VA,BE,HA,HT,HI)) {
+    ACTION { #2 { INSERT = "der" } #4 { INSERT = "der" } #5 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
+  }
 }
 // "von" of a place, a start or a distance is "da": "Der Zug fährt von
 // Gleis vier ab" is "Il treno parte dal binario quattro", "weit von hier"
 // "lontano da qui", "von zu Hause" "da casa", "von Montag bis Freitag" "da
-// lunedì a venerdì"; after a verb of coming, going or falling too ("Die
+// lunedì a venerdì", between hours "dalle" and "alle" ("von 9 bis 18 Uhr"
+// is "dalle 9 alle 18"); after a verb of coming, going or falling too ("Die
 // Blätter fallen von den Bäumen" is "Le foglie cadono dagli alberi").
 DEFINE(FROMVERBS, "kommen,fahren,abfahren,fliegen,abfliegen,gehen,laufen,fallen,abholen,holen,zurückkommen,ankommen,springen,nehmen,wegnehmen,kaufen,bekommen,erhalten,hören,lernen,weggehen,rufen,anrufen,schreiben,trennen,entfernen,wegfahren,herunterfallen,zurückfahren,heimkommen")
 KEYWORD("von") {
@@ -40,6 +46,12 @@ KEYWORD("von") {
   }
   MATCH(KWRD("von") + WORD("hier","dort","da","zu","oben","unten","draußen","drinnen","innen","außen","links","rechts","weitem","nun","jetzt","heute","morgen","Anfang")) {
     ACTION { #1 { TRANSLATION = "da" } }
+  }
+  MATCH(KWRD("von") + TYPE(NN,NU) + WORD("Uhr") + WORD("bis") + TYPE(NN,NU) + WORD("Uhr")) {
+    ACTION { #1 { TRANSLATION = "dalle" } #3 { DELETE = TRUE TRANSLATION = "" } #4 { TRANSLATION = "alle" } #6 { DELETE = TRUE TRANSLATION = "" } }
+  }
+  MATCH(KWRD("von") + TYPE(NN,NU) + WORD("bis") + TYPE(NN,NU)) {
+    ACTION { #1 { TRANSLATION = "dalle" } #3 { TRANSLATION = "alle" } }
   }
   MATCH(KWRD("von") + TYPE(SS,NP) + WORD("bis")) {
     ACTION { #1 { TRANSLATION = "da" } #3 { TRANSLATION = "a" } }
@@ -321,6 +333,13 @@ KEYWORD("mögen,vermissen") {
 // sorella impara il tedesco", "Ich will Japanisch lernen" "Voglio imparare
 // il giapponese" wants it too, which the clause rules do not give yet).
 DEFINE(LANGUAGES, "Deutsch,Englisch,Italienisch,Französisch,Spanisch,Portugiesisch,Russisch,Chinesisch,Japanisch,Koreanisch,Arabisch,Türkisch,Griechisch,Latein,Polnisch,Niederländisch,Holländisch,Schwedisch,Norwegisch,Dänisch,Finnisch,Ungarisch,Tschechisch,Rumänisch,Kroatisch,Hebräisch,Esperanto,Mathematik,Mathe,Physik,Chemie,Biologie,Geschichte,Geografie,Erdkunde,Philosophie,Medizin,Jura,Musik")
+// "auf" before a language is "in" ("Wie sagt man das auf Deutsch?" is
+// "Come si dice in tedesco?").
+KEYWORD("auf") {
+  MATCH(KWRD("auf") + WORD(LANGUAGES)) {
+    ACTION { #1 { TRANSLATION = "in" } }
+  }
+}
 KEYWORD("lernen,unterrichten,verstehen,lehren") {
   MATCH(WORD("ich","du","wir","ihr") + KWRD("lernen") + WORD(LANGUAGES)) {
     ACTION { #1 { DELETE = TRUE } #3 { INSERT = "der" } }
@@ -381,6 +400,99 @@ KEYWORD("sein") {
   }
   MATCH(KWRD("sein") + WORD("es") + TYPE(DD) + WORD("kühl")) {
     ACTION { #1 { TRANSLATION = "fare" } #2 { DELETE = TRUE } #4 { GRAMTYPE = DD TRANSLATION = "fresco" } }
+  }
+}
+// "nach unten" and "nach oben" after a verb of looking are where one looks,
+// "in basso", "in alto", and "sehen" there is "guardare" ("Die Katze
+// schaut nach unten" is "Il gatto guarda in basso", "Ich sah nach oben"
+// "Ho guardato in alto"); after a verb of going they stay "giù", "su".
+KEYWORD("nach unten") {
+  MATCH(WORD("sehen") + KWRD("nach unten")) {
+    ACTION { #1 { TRANSLATION = "guardare" } #2 { TRANSLATION = "in basso" } }
+  }
+  MATCH(WORD("schauen","blicken","gucken") + KWRD("nach unten")) {
+    ACTION { #2 { TRANSLATION = "in basso" } }
+  }
+  MATCH(KWRD("nach unten") + WORD("geschaut","geblickt","geguckt")) {
+    ACTION { #1 { TRANSLATION = "in basso" } }
+  }
+  MATCH(KWRD("nach unten") + WORD("gesehen")) {
+    ACTION { #1 { TRANSLATION = "in basso" } #2 { TRANSLATION = "guardare" } }
+  }
+}
+KEYWORD("nach oben") {
+  MATCH(WORD("sehen") + KWRD("nach oben")) {
+    ACTION { #1 { TRANSLATION = "guardare" } #2 { TRANSLATION = "in alto" } }
+  }
+  MATCH(WORD("schauen","blicken","gucken") + KWRD("nach oben")) {
+    ACTION { #2 { TRANSLATION = "in alto" } }
+  }
+  MATCH(KWRD("nach oben") + WORD("geschaut","geblickt","geguckt")) {
+    ACTION { #1 { TRANSLATION = "in alto" } }
+  }
+  MATCH(KWRD("nach oben") + WORD("gesehen")) {
+    ACTION { #1 { TRANSLATION = "in alto" } #2 { TRANSLATION = "guardare" } }
+  }
+}
+// "keine von uns" counts women or girls, "nessuna di"
+// ("Keine von uns hat Hunger" is "Nessuna di noi ha fame"); "keiner von"
+// is "nessuno di".
+KEYWORD("keine") {
+  MATCH(KWRD("keine") + WORD("von") + WORD("uns")) {
+    ACTION { #1 { GRAMTYPE = AI TRANSLATION = "nessuna" GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+}
+// "Das ist egal" is "Fa lo stesso", "egal" alone saying it; "Es ist mir
+// egal" is "Non me ne importa", the pronoun the clitic of "importare".
+KEYWORD("egal") {
+  MATCH(WORD("das","es") + WORD("ist") + WORD("dir") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "non te ne importa" } }
+  }
+  MATCH(WORD("das","es") + WORD("ist") + WORD("uns") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "non ce ne importa" } }
+  }
+  MATCH(WORD("das","es") + WORD("ist") + WORD("euch") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "non ve ne importa" } }
+  }
+  MATCH(WORD("das","es") + WORD("ist") + WORD("ihm") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { DELETE = TRUE } #4 { TRANSLATION = "non gliene importa" } }
+  }
+  MATCH(WORD("das","es") + WORD("ist") + KWRD("egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } }
+  }
+}
+KEYWORD("mir egal") {
+  MATCH(WORD("es") + WORD("ist") + KWRD("mir egal")) {
+    ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } #3 { TRANSLATION = "non me ne importa" } }
+  }
+}
+// "das" closing "Wer ist das?" goes ("Chi è?"); after "Was ist" it is
+// "questo" ("Was ist das?" is "Cos'è questo?").
+KEYWORD("was") {
+  MATCH(KWRD("was") + WORD("ist","war") + WORD("das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { GRAMTYPE = DD TRANSLATION = "questo" } }
+  }
+}
+KEYWORD("wer") {
+  MATCH(KWRD("wer") + WORD("ist","war") + WORD("das") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { DELETE = TRUE TRANSLATION = "" } }
+  }
+}
+// "da" closing a question of "sein" about someone is being there, which
+// Italian says with "esserci": "Ist jemand da?" is "C'è qualcuno?", "Wer
+// ist da?" "Chi c'è?".
+KEYWORD("da") {
+  MATCH(WORD("ist") + WORD("jemand","niemand") + KWRD("da") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "c'è" } #3 { DELETE = TRUE TRANSLATION = "" } }
+  }
+  MATCH(WORD("war") + WORD("jemand","niemand") + KWRD("da") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "c'era" } #3 { DELETE = TRUE TRANSLATION = "" } }
+  }
+  MATCH(WORD("ist") + KWRD("da") + WORD("jemand","niemand") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "c'è" } #2 { DELETE = TRUE TRANSLATION = "" } }
+  }
+  MATCH(WORD("wer") + WORD("ist") + KWRD("da") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { GRAMTYPE = DD TRANSLATION = "c'è" } #3 { DELETE = TRUE TRANSLATION = "" } }
   }
 }
 // "Auto fahren", "Rad fahren" and "Ski fahren" name the activity, which
@@ -803,15 +915,19 @@ KEYWORD("auf") {
     ACTION { #1 { TRANSLATION = "di" } }
   }
 }
-// "über" after a verb of talking is "di" here too, before a pronoun after
-// it joins it ("Wir sprechen über dich" is "Parliamo di te"), and before
+// "über" after a verb of talking or complaining is "di" here too ("Er
+// klagt über Kopfschmerzen" is "Si lamenta di mal di testa"), before a
+// pronoun after it joins it ("Wir sprechen über dich" is "Parliamo di te"), and before
 // the participle that closes the clause ("Wir haben über die Reise
 // gesprochen" is "Abbiamo parlato del viaggio").
 KEYWORD("über") {
-  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + KWRD("über")) {
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern","klagen","beklagen","beschweren") + KWRD("über")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
-  MATCH(WORD("sprechen","reden","diskutieren","plaudern") + TYPE(DD,XM) + KWRD("über")) {
+  MATCH(WORD("sprechen","reden","diskutieren","plaudern","klagen","beklagen","beschweren") + TYPE(DD,XM) + KWRD("über")) {
+    ACTION { #3 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("beklagen","beschweren") + WORD("mich","dich","sich","uns","euch") + KWRD("über")) {
     ACTION { #3 { TRANSLATION = "di" } }
   }
   MATCH(KWRD("über") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("gesprochen","geredet","diskutiert")) {

@@ -119,7 +119,17 @@ KEYWORD("was,wie viel,wieviel") {
 // noun after the verb makes "Das" its object, which other rules take
 // ("Das weiß ich nicht" is "Non lo so"), so the word after the verb is one
 // that no subject is.
+// Before a verb whose Italian takes the thing meant as its own subject
+// ("basta", "costa", "succede", "sembra", "aiuta") Italian leaves "questo"
+// out: "Das passiert oft" is "Succede spesso", "Das hilft nicht" "Non
+// aiuta"; "Das freut mich" is "Mi fa piacere".
 KEYWORD("das,dies") {
+  MATCH(KWRD("das") | WORD("Das") + WORD("freut mich")) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } #2 { TRANSLATION = "mi fa piacere" } }
+  }
+  MATCH(KWRD("das") | WORD("Das") + WORD("reicht","reichte","stimmt","stimmte","kostet","kostete","dauert","dauerte","passiert","passierte","geschieht","geschah","klingt","klang","hilft","half","lohnt","genügt","genügte","funktioniert","funktionierte") + TYPE(DD,AI,XM,NU,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { DELETE = TRUE TRANSLATION = "" } }
+  }
   MATCH(KWRD("das") | WORD("Das") + TYPE(VT,VI,VR,HT,HI) + TYPE(DD,AI,XM,NU,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { GRAMTYPE = OO TRANSLATION = "questo" } }
   }
@@ -4399,6 +4409,11 @@ KEYWORD("in") {
   MATCH(KWRD("in") + WORD(COUNTRIES)) {
     ACTION { #1 { TRANSLATION = "in" } }
   }
+  // A country named with the German article takes none after Italian "in"
+  // ("in der Schweiz" is "in Svizzera").
+  MATCH(KWRD("in") + WORD("der") + WORD("Schweiz","Türkei","Slowakei","Ukraine","Mongolei","Tschechei")) {
+    ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
+  }
   MATCH(KWRD("in") + TYPE(NP)) {
     ACTION { #1 { TRANSLATION = "a" } }
   }
@@ -4417,6 +4432,13 @@ KEYWORD("aus") {
     ACTION { #2 { INSERT = "der" } }
   }
 }
+// "auf" before the market, the post office or a party is "a" ("Ich gehe
+// auf den Markt" is "Vado al mercato", "auf der Post" "alla posta").
+KEYWORD("auf") {
+  MATCH(KWRD("auf") + WORD("den","dem","die","der") + WORD("Markt","Flohmarkt","Wochenmarkt","Weihnachtsmarkt","Post","Party","Feier","Hochzeit","Toilette")) {
+    ACTION { #1 { TRANSLATION = "a" } }
+  }
+}
 // "über" after a verb of talking is "di" ("Wir sprechen über die Reise"
 // is "Parliamo del viaggio", "über dich" "di te").
 KEYWORD("über") {
@@ -4433,6 +4455,11 @@ KEYWORD("nach") {
   }
 }
 KEYWORD("an") {
+  // "am Abend", "am Morgen" are the time of day with the article alone:
+  // "la sera", "la mattina", "il pomeriggio".
+  MATCH(KWRD("an") + WORD("dem") + WORD("Abend","Morgen","Vormittag","Nachmittag")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
   MATCH(KWRD("an") + WORD("dem") + WORD("Montag","Dienstag","Mittwoch","Donnerstag","Freitag","Samstag","Sonntag","Montagmorgen","Dienstagmorgen","Mittwochmorgen","Donnerstagmorgen","Freitagmorgen","Samstagmorgen","Sonntagmorgen","Montagnachmittag","Dienstagnachmittag","Mittwochnachmittag","Donnerstagnachmittag","Freitagnachmittag","Samstagnachmittag","Sonntagnachmittag","Montagabend","Dienstagabend","Mittwochabend","Donnerstagabend","Freitagabend","Samstagabend","Sonntagabend")) {
     ACTION { #1 { DELETE = TRUE } #2 { DELETE = TRUE } }
   }

@@ -808,6 +808,12 @@ Lo svedese ?1
 ?1?2 begli ?3
 (^|[^a-zA-ZР-жи-іј-џ])(sto|stai|sta|stiamo|state|stanno|stavo|stavi|stava|stavamo|stavate|stavano) (io|tu|lui|lei|noi|voi|loro) ([a-zр-џ]+ndo)([^a-zA-ZР-жи-іј-џ]|$)
 ?1?2 ?4?5
+(^|[^a-zA-ZР-жи-іј-џ'])([Cc])osa ш( questo| quello| questa| quella|[?.!,]|$)
+?1?2os'ш?3
+(^|[^a-zA-ZР-жи-іј-џ'])([Ss])ott[aie] (il |lo |la |l'|i |gli |le |un |una |uno |un'|questo |questa |quel |quella |mio |mia |tuo |tua |suo |sua |nostro |nostra |di )
+?1?2otto ?3
+([^ .]) \.$
+?1.
 (^|[^a-zA-ZР-жи-іј-џ'])([Pp]arl[a-zрђ]*) su (me|te|lui|lei|Lei|noi|voi|loro|sщ)([^a-zA-ZР-жи-іј-џ']|$)
 ?1?2 di ?3?4
 (^|[^a-zA-ZР-жи-іј-џ'])(senza|Senza|contro|Contro|su|Su|dietro|Dietro|verso|Verso|dentro|Dentro|sopra|Sopra|sotto|Sotto) (me|te|lui|lei|Lei|noi|voi|loro|sщ)([^a-zA-ZР-жи-іј-џ']|$)

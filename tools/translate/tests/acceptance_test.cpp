@@ -1320,8 +1320,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "fertig" with a participle reads back word for word ("Ho già mangiato
     // pronto"), not as "finire di".
     {"De2It", "Ich habe schon fertig gegessen."},
-    // "egal" reads back word for word ("È non mi importa").
-    {"De2It", "Es ist mir egal."},
     // "im Begriff sein" reads back word for word ("nel concetto").
     {"De2It", "Der Zug ist im Begriff abzufahren."},
     // "nicht da sein" reads back as "non è lì", as right as "non c'è".
@@ -1329,9 +1327,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "früh" before its place reads back before it ("Vado presto a letto"),
     // which Italian also reads as "soon".
     {"De2It", "Ich gehe früh ins Bett."},
-    // "das" closing a question reads back as the object pronoun ("Cosa è
-    // lo?").
-    {"De2It", "Was ist das?"},
     // "du" after "und" reads back as the verb "sei" ("Io e sei amici").
     {"De2It", "Ich und du sind Freunde."},
     // A question of "brauchen" reads back with "di" stranded at its end
@@ -2043,6 +2038,30 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "addormentarsi" reads back with "haben" and a made-up
     // participle.
     {"It2De", "Il bambino si è addormentato ieri sera davanti alla televisione."},
+    // Italian generic subjects with the article read back with the German
+    // article, not bare ("Die Hunde und die Katzen schlafen viel").
+    {"It2De", "I cani e i gatti dormono tanto."},
+    // Italian "dalle ... alle" and "prima delle" before hours read back
+    // word by word ("von die 10 um 18 Uhr", "vor die zehn").
+    {"It2De", "Il museo è aperto dalle 10 alle 18."},
+    {"It2De", "Lui non viene prima delle dieci."},
+    // A country said without its article in Italian reads back without the
+    // German one ("in Schweiz"), "la sera" as "abends" and "guardare la
+    // televisione" word by word, "al mercato" as "zum Markt".
+    {"It2De", "I miei genitori abitano in Svizzera."},
+    {"It2De", "La sera guardiamo la televisione."},
+    {"It2De", "Compriamo verdura al mercato."},
+    // "Chi era?" reads back without the "das" German asks with ("Wer war?").
+    {"It2De", "Chi era?"},
+    // An Italian verb without its subject reads back without the German
+    // "das" ("Passiert oft").
+    {"It2De", "Succede spesso."},
+    // "lamentarsi di" reads back without its "über" ("Sie beschwert sich Lärm").
+    {"It2De", "Lei si lamenta del rumore."},
+    // "niente panico" reads back as the fuller "Nur keine Panik!".
+    {"It2De", "Niente panico!"},
+    // "c'era" of someone there reads back as "es gab" ("Es gab jemand?").
+    {"It2De", "C'era qualcuno?"},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
@@ -2139,9 +2158,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // pas").
     {"It2Fr", "Non lo farò."},
     {"It2Fr", "Lo farò."},
-    // German "keine von" before a pronoun reads into Italian as the
-    // masculine "nessuno di": the pronoun shows no gender.
-    {"De2It", "Keine von uns hat Hunger."},
     // German verbs of several words read into Italian word for word
     // ("va più lento", "si lasciano separare").
     {"De2It", "Der Zug fährt langsamer."},
@@ -2206,8 +2222,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Sprache meiner Großmutter ist Deutsch."},
     // Italian writes "senza" before a vowel whole here, not elided.
     {"De2It", "Tom ist ohne Regenschirm ausgegangen."},
-    // "nach unten" reads into Italian as "giù", not "in basso".
-    {"De2It", "Die Katze schaut nach unten."},
     // "Blatt" reads into Italian as "foglia" and counts without "di".
     {"De2It", "Gib mir ein Blatt Papier."},
     // "die anderen" alone reads into Italian as "l'altri".
