@@ -2081,9 +2081,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Sie lassen sich scheiden."},
     // A French generic plural subject reads into English without its article.
     {"Fr2En", "Les livres sont là."},
-    // English "is called" reads into Spanish in the imperfect ("se
-    // llamaba"): the passive's participle is taken for a past.
-    {"En2Es", "My brother is called Pedro."},
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
