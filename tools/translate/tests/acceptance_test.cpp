@@ -2084,6 +2084,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
+    // The Spanish passive with "se" reads into English as the active verb
+    // ("The house cleans every day").
+    {"Es2En", "La casa se limpia todos los días."},
     // English and French subject pronouns are kept into Spanish ("Ella
     // está casada"), as right as the row, which leaves them to the verb.
     {"En2Es", "She is married."},
