@@ -338,12 +338,14 @@
 ?1?2 ?4-?3 ?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (vous) (avez|êtes) ([^?.!]*\?)
 ?1?2 ?4-?3 ?5
+^([¡¿]?)(Où|Quand|Comment|Combien) (il|elle|ils|elles) (est|sont|était|étaient|sera|seront) ((le|la|les|l'|mon|ma|mes|ton|ta|tes|son|sa|ses|notre|votre|nos|vos|leur|leurs|ce|cet|cette|ces)[ a-zA-ZÀ-ÖØ-öø-ÿ][^?.!]*\?)
+?1?2 ?4 ?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (ils|elles) (ont|sont) ([^?.!]*\?)
 ?1?2 ?4-?3 ?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) a ([^?.!]*\?)
 ?1?2 a-t-?3 ?4
-^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) est ([^?.!]*\?)
-?1?2 est-?3 ?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) est( [^?.!]*\?|\?)
+?1?2 est-?3?4
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (tu) ([mtsl]'|les |nous |vous |lui |leur )(as|es) ([^?.!]*\?)
 ?1?2 ?4?5-?3 ?6
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (vous) ([mtsl]'|les |nous |vous |lui |leur )(avez|êtes) ([^?.!]*\?)
