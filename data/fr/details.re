@@ -294,6 +294,10 @@
 ?1?2-t-?4 ?3?5
 (^|[.!?] )(As|Avez|Avons|Ont|Avais|Aviez|Avions|Avaient|Auras|Aurez) (peur|faim|soif|sommeil|froid|chaud|raison|tort|besoin) (tu|vous|nous|ils|elles)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2-?4 ?3?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles|[nN]e|[A-Z][a-zà-ÿ]+) lui (le|la|les) 
+?1?2 ?3 lui 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles|[nN]e|[A-Z][a-zà-ÿ]+) lui l'
+?1?2 le lui 
 (^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Vont|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2-?3?4
 ([a-zA-ZÀ-ÖØ-öø-ÿ])¤

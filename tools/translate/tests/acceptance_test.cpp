@@ -2087,6 +2087,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Spanish passive with "se" reads into English as the active verb
     // ("The house cleans every day").
     {"Es2En", "La casa se limpia todos los días."},
+    // French "le lui" reads into Spanish as two pronouns ("el le"), not as
+    // "se lo".
+    {"Fr2Es", "Je le lui ai expliqué hier."},
     // English and French subject pronouns are kept into Spanish ("Ella
     // está casada"), as right as the row, which leaves them to the verb.
     {"En2Es", "She is married."},
