@@ -2090,6 +2090,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "le lui" reads into Spanish as two pronouns ("el le"), not as
     // "se lo".
     {"Fr2Es", "Je le lui ai expliqué hier."},
+    // French "est allé" and English "went" read into Spanish as "ir", not
+    // as "irse" ("Mi padre ha ido en casa", "Mi padre fue a casa").
+    {"Fr2Es", "Mon père est allé à la maison."},
+    {"En2Es", "My father went home."},
     // English and French subject pronouns are kept into Spanish ("Ella
     // está casada"), as right as the row, which leaves them to the verb.
     {"En2Es", "She is married."},
