@@ -2098,6 +2098,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // está casada"), as right as the row, which leaves them to the verb.
     {"En2Es", "She is married."},
     {"Fr2Es", "Elle est malade."},
+    {"Fr2Es", "Nous nous levons à sept heures."},
     // German reads back in its own order, the subject first ("Il treno è
     // arrivato"), as right as the row.
     {"De2It", "Der Zug ist angekommen."},
