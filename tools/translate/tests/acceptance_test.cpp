@@ -2094,6 +2094,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as "irse" ("Mi padre ha ido en casa", "Mi padre fue a casa").
     {"Fr2Es", "Mon père est allé à la maison."},
     {"En2Es", "My father went home."},
+    // English "room" is Spanish "habitación", as right as "cuarto".
+    {"En2Es", "My room is small."},
     // English and French subject pronouns are kept into Spanish ("Ella
     // está casada"), as right as the row, which leaves them to the verb.
     {"En2Es", "She is married."},
