@@ -2094,6 +2094,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as "irse" ("Mi padre ha ido en casa", "Mi padre fue a casa").
     {"Fr2Es", "Mon père est allé à la maison."},
     {"En2Es", "My father went home."},
+    // An English imperative reads into Spanish in the second person singular
+    // ("No abras la ventana"), as right as the "ustedes" of the row; "let's
+    // not" is "vamos a no".
+    {"En2Es", "Don't open the window."},
+    {"En2Es", "Let's not talk about that."},
     // English "room" is Spanish "habitación", as right as "cuarto".
     {"En2Es", "My room is small."},
     // English and French subject pronouns are kept into Spanish ("Ella
