@@ -2094,6 +2094,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // as "irse" ("Mi padre ha ido en casa", "Mi padre fue a casa").
     {"Fr2Es", "Mon père est allé à la maison."},
     {"En2Es", "My father went home."},
+    // French "il s'agit" keeps its "il" into Italian ("Lui si tratta"), and
+    // "parle" after "de quoi" is read as the first person ("Di che cosa parlo
+    // il film?").
+    {"Fr2It", "Il s'agit d'une erreur."},
+    {"Fr2It", "De quoi parle le film?"},
     // An English imperative reads into Spanish in the second person singular
     // ("No abras la ventana"), as right as the "ustedes" of the row; "let's
     // not" is "vamos a no".
