@@ -301,9 +301,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "La gente dice eso."},
     // A negated verb before a bare noun reads back with "not", not "no".
     {"Es2En", "Él no tiene amigos."},
-    // A Spanish question tag and a negated question with a question word
-    // read back word by word ("truth?", "why not you...").
-    {"Es2En", "¿Es barato, verdad?"},
+    // A negated question with a question word reads back word by word ("why
+    // not you...").
     {"Es2En", "¿Por qué no me llamaste?"},
     // The German noun phrases read back into Italian: "zu", "bei" and "auf
     // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
@@ -2099,6 +2098,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // il film?").
     {"Fr2It", "Il s'agit d'une erreur."},
     {"Fr2It", "De quoi parle le film?"},
+    // An English question tag reads into Spanish as "verdad" and asks the
+    // whole sentence ("¿Vienes mañana, verdad?"), as right as "¿no?".
+    {"En2Es", "You come tomorrow, don't you?"},
     // An English imperative reads into Spanish in the second person singular
     // ("No abras la ventana"), as right as the "ustedes" of the row; "let's
     // not" is "vamos a no".
