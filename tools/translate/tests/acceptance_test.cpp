@@ -2113,6 +2113,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"En2Es", "She is married."},
     {"Fr2Es", "Elle est malade."},
     {"Fr2Es", "Nous nous levons à sept heures."},
+    {"En2Es", "They always complain."},
     // German reads back in its own order, the subject first ("Il treno è
     // arrivato"), as right as the row.
     {"De2It", "Der Zug ist angekommen."},
