@@ -230,6 +230,19 @@ KEYWORD("do") {
     }
   }
 }
+// The present passive of an everyday verb of things after its noun is the
+// Spanish "se" and the verb in the present, in the noun's number ("English is spoken here"
+// is "Inglés se habla aquí", "Apples are sold here" "Las manzanas se
+// venden aquí"); a state ("is closed", "is married") keeps its adjective.
+DEFINE(PRESENTPASSIVE, "spoken,sold,eaten,served,delivered,opened,cleaned,washed,played,celebrated,grown,produced,needed,found,held,built,cooked,done,translated,pronounced,written,spelled,spelt,painted,repaired,checked,sung,worn,spent,prepared,printed,recorded,collected,organized,organised,exported,imported,manufactured,published")
+KEYWORD("be") {
+  MATCH(TYPE(SS,NP) + KWRD("be") | WORD("is","are") + WORD(PRESENTPASSIVE)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS CASE = 1 GENDER = 1 NUMBER = 1 TRANSLATION = "$1 se $3" }
+      #3 { GRAMTYPE = VT MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 2 }
+    }
+  }
+}
 // A question with the verb to be before its subject and an adjective after
 // it: Spanish puts the adjective right after the verb and the subject last
 // ("Is the car small?" is "¿Es pequeño el coche?"); "was" and "were" give

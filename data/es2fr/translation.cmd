@@ -331,11 +331,60 @@ KEYWORD("se") {
   MATCH(KWRD("se") | FUPR(X) + WORD(IMPERSONALSE)) {
     ACTION { #1 { TOPHRASE = FALSE } }
   }
-  MATCH(KWRD("se") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("an","en","aron","ieron","aban","ían")) {
+  MATCH(KWRD("se") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("an","en","aron","ieron","eron","aban","ían")) {
     ACTION { #1 { INSERT = "ellos" } }
   }
   MATCH(KWRD("se") | FUPR(X) + TYPE(VT,VI,VR,HT,HI,VA,HA) | SUFFIX("a","e","ó","aba","ía")) {
     ACTION { #1 { INSERT = "él" } }
+  }
+}
+// The preterite of "irse" ("se fue", "me fui") is French "partir", or
+// "aller" before "a" and a place, whose pronoun goes ("Se fue" is "Il est
+// parti", "Me fui a casa" "Je suis allé à la maison"): "ser", whose forms
+// these are too, is never reflexive; before "a" and a place they are
+// "aller" without a pronoun too ("Fue a casa" is "Il est allé à la maison").
+DEFINE(IRSEPAST, "fui,fuiste,fue,fuimos,fuisteis,fueron")
+KEYWORD("a","al","a casa") {
+  MATCH(WORD(IRSEPAST) + KWRD("a")) {
+    ACTION { #1 { GRAMTYPE = VI TRANSLATION = "aller" } }
+  }
+  MATCH(WORD(IRSEPAST) + KWRD("al")) {
+    ACTION { #1 { GRAMTYPE = VI TRANSLATION = "aller" } }
+  }
+  MATCH(WORD(IRSEPAST) + KWRD("a casa")) {
+    ACTION { #1 { GRAMTYPE = VI TRANSLATION = "aller" } }
+  }
+}
+KEYWORD("me","te","se","nos","os") {
+  MATCH(KWRD("me") + WORD(IRSEPAST) + WORD("a","al","a casa")) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "aller" } }
+  }
+  MATCH(KWRD("me") + WORD(IRSEPAST)) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "partir" } }
+  }
+  MATCH(KWRD("te") + WORD(IRSEPAST) + WORD("a","al","a casa")) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "aller" } }
+  }
+  MATCH(KWRD("te") + WORD(IRSEPAST)) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "partir" } }
+  }
+  MATCH(KWRD("se") + WORD(IRSEPAST) + WORD("a","al","a casa")) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "aller" } }
+  }
+  MATCH(KWRD("se") + WORD(IRSEPAST)) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "partir" } }
+  }
+  MATCH(KWRD("nos") + WORD(IRSEPAST) + WORD("a","al","a casa")) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "aller" } }
+  }
+  MATCH(KWRD("nos") + WORD(IRSEPAST)) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "partir" } }
+  }
+  MATCH(KWRD("os") + WORD(IRSEPAST) + WORD("a","al","a casa")) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "aller" } }
+  }
+  MATCH(KWRD("os") + WORD(IRSEPAST)) {
+    ACTION { #1 { TRANSLATION = "" } #2 { GRAMTYPE = VI TRANSLATION = "partir" } }
   }
 }
 // An object pronoun joined to a Spanish infinitive goes before the French

@@ -296,6 +296,10 @@
 ?1?2-t-?4 ?3?5
 (^|[.!?] )(As|Avez|Avons|Ont|Avais|Aviez|Avions|Avaient|Auras|Aurez) (peur|faim|soif|sommeil|froid|chaud|raison|tort|besoin) (tu|vous|nous|ils|elles)([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2-?4 ?3?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles|[nN]e|[A-Z][a-zà-ÿ]+) lui (le|la|les) 
+?1?2 ?3 lui 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ'])([jJ]e|[tT]u|[iI]l|[eE]lle|[oO]n|[nN]ous|[vV]ous|[iI]ls|[eE]lles|[nN]e|[A-Z][a-zà-ÿ]+) lui l'
+?1?2 le lui 
 (^|[.!?] )(Es|Est|Sont|Êtes|Sommes|Suis|As|Ont|Avez|Avons|Peux|Peut|Pouvez|Pouvons|Peuvent|Veux|Veut|Voulez|Voulons|Veulent|Dois|Doit|Devez|Devons|Doivent|Sais|Sait|Savez|Vas|Allez|Vont|Étais|Était|Étiez|Étaient|Avais|Aviez|Avaient|Pourrais|Pourrait|Pourriez|Voudrais|Voudrait|Voudriez|Devrais|Devrait|Devriez|Serais|Serait|Seriez|Auras|Aurez|Seras|Serez) (tu|vous|nous|il|elle|ils|elles|on)([^a-zA-Zà-ÿÀ-ß][^.!?]*\?|\?)
 ?1?2-?3?4
 ([a-zA-ZÀ-ÖØ-öø-ÿ])¤
@@ -340,12 +344,14 @@
 ?1?2 ?4-?3 ?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (vous) (avez|êtes) ([^?.!]*\?)
 ?1?2 ?4-?3 ?5
+^([¡¿]?)(Où|Quand|Comment|Combien) (il|elle|ils|elles) (est|sont|était|étaient|sera|seront) ((le|la|les|l'|mon|ma|mes|ton|ta|tes|son|sa|ses|notre|votre|nos|vos|leur|leurs|ce|cet|cette|ces)[ a-zA-ZÀ-ÖØ-öø-ÿ][^?.!]*\?)
+?1?2 ?4 ?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (ils|elles) (ont|sont) ([^?.!]*\?)
 ?1?2 ?4-?3 ?5
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) a ([^?.!]*\?)
 ?1?2 a-t-?3 ?4
-^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) est ([^?.!]*\?)
-?1?2 est-?3 ?4
+^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (il|elle|on) est( [^?.!]*\?|\?)
+?1?2 est-?3?4
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (tu) ([mtsl]'|les |nous |vous |lui |leur )(as|es) ([^?.!]*\?)
 ?1?2 ?4?5-?3 ?6
 ^([¡¿]?)(Où|Quand|Comment|Pourquoi|Combien|À quelle heure) (vous) ([mtsl]'|les |nous |vous |lui |leur )(avez|êtes) ([^?.!]*\?)

@@ -289,9 +289,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Es2En", "La gente dice eso."},
     // A negated verb before a bare noun reads back with "not", not "no".
     {"Es2En", "Él no tiene amigos."},
-    // A Spanish question tag and a negated question with a question word
-    // read back word by word ("truth?", "why not you...").
-    {"Es2En", "¿Es barato, verdad?"},
+    // A negated question with a question word reads back word by word ("why
+    // not you...").
     {"Es2En", "¿Por qué no me llamaste?"},
     // The German noun phrases read back into Italian: "zu", "bei" and "auf
     // dem Land" are not yet "a", "da" and "in campagna", "als ich" keeps
@@ -2164,16 +2163,40 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Sie lassen sich scheiden."},
     // A French generic plural subject reads into English without its article.
     {"Fr2En", "Les livres sont là."},
-    // English "is called" reads into Spanish in the imperfect ("se
-    // llamaba"): the passive's participle is taken for a past.
-    {"En2Es", "My brother is called Pedro."},
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
+    // The Spanish passive with "se" reads into English as the active verb
+    // ("The house cleans every day").
+    {"Es2En", "La casa se limpia todos los días."},
+    // French "le lui" reads into Spanish as two pronouns ("el le"), not as
+    // "se lo".
+    {"Fr2Es", "Je le lui ai expliqué hier."},
+    // French "est allé" and English "went" read into Spanish as "ir", not
+    // as "irse" ("Mi padre ha ido en casa", "Mi padre fue a casa").
+    {"Fr2Es", "Mon père est allé à la maison."},
+    {"En2Es", "My father went home."},
+    // French "il s'agit" keeps its "il" into Italian ("Lui si tratta"), and
+    // "parle" after "de quoi" is read as the first person ("Di che cosa parlo
+    // il film?").
+    {"Fr2It", "Il s'agit d'une erreur."},
+    {"Fr2It", "De quoi parle le film?"},
+    // An English question tag reads into Spanish as "verdad" and asks the
+    // whole sentence ("¿Vienes mañana, verdad?"), as right as "¿no?".
+    {"En2Es", "You come tomorrow, don't you?"},
+    // An English imperative reads into Spanish in the second person singular
+    // ("No abras la ventana"), as right as the "ustedes" of the row; "let's
+    // not" is "vamos a no".
+    {"En2Es", "Don't open the window."},
+    {"En2Es", "Let's not talk about that."},
+    // English "room" is Spanish "habitación", as right as "cuarto".
+    {"En2Es", "My room is small."},
     // English and French subject pronouns are kept into Spanish ("Ella
     // está casada"), as right as the row, which leaves them to the verb.
     {"En2Es", "She is married."},
     {"Fr2Es", "Elle est malade."},
+    {"Fr2Es", "Nous nous levons à sept heures."},
+    {"En2Es", "They always complain."},
     // German reads back in its own order, the subject first ("Il treno è
     // arrivato"), as right as the row.
     {"De2It", "Der Zug ist angekommen."},

@@ -93,6 +93,15 @@ std::string SourceForm(const CWord& w) {
   return platform::text::ToLower(w.Text.empty() ? w.OriginalTranslation : w.Text);
 }
 
+// A French object pronoun that spells its subject ("nous nous levons",
+// "vous vous mariez") is the reflexive of a pronoun the translation put in,
+// not a repetition of it.
+bool ReflexiveAfterItsSubject(const CWord& w) {
+  if (w.Type != "OD" && w.Type != "OI") return false;
+  const std::string t = platform::text::ToLower(w.Translation);
+  return t == "nous" || t == "vous";
+}
+
 // Marks that end a clause: a separable verb's particle goes before them.
 bool EndsClause(const std::string& translation) {
   return translation.size() == 1 &&
@@ -365,7 +374,7 @@ void SentencePrinter::Print() {
     // two nodes, "tomorrow morning" as "mañana") print it once. A word the
     // source repeats, and numbers and signs, are the reader's text.
     if (!previous_.empty() && w->Translation == previous_ && HasLetter(previous_) &&
-        SourceForm(*w) != previous_source_) {
+        SourceForm(*w) != previous_source_ && !ReflexiveAfterItsSubject(*w)) {
       Append(w->TrailingText);
       if (w->AttachedKind > 0) {
         Group(*w);

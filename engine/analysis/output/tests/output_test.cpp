@@ -86,6 +86,8 @@ TEST(MakeTranslatedSentenceTest, OutputTable) {
        "llegan ma\xF1"
        "ana."},
       {"a word the source repeats", "Es", "muy/DD muy/DD grande/AA", nullptr, "muy muy grande"},
+      {"a French subject and its reflexive pronoun", "Fr", "nous/OO nous/OD levons/VT",
+       [](COracion& s, OutputLanguage&) { WordAt(s, 0)->Text = "nosotros"; }, "nous nous levons"},
       {"numbers", "Es", "555/NU 555/NU 1234/NU",
        [](COracion& s, OutputLanguage&) { WordAt(s, 1)->Text = "five"; }, "555 555 1234"},
       {"a repetition further on is printed", "Es", "gato/SS y/CC gato/SS", nullptr, "gato y gato"},

@@ -173,6 +173,9 @@ void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, Wor
   int32_t tense = 0;
   bool past_flag = false;
   int32_t person = 2;
+  // A phrase opened by the verb to be ("is called", "was born") is in that
+  // verb's tense: a later word read as a past ("called") is its participle.
+  bool tense_given = false;
   // The number of the first verb: a phrase of a reflexive pronoun and its
   // verb ("se ferment") is the verb, plural with it ("Les portes se
   // ferment" is "Las puertas se cierran"). -1 while no verb is met.
@@ -192,8 +195,11 @@ void CFindPhrasesInSentence::BuildPhraseWord(CWord& phrase, WordNode* first, Wor
       if (verb_number < 0 && IsOneOf(w->Type, {"VT", "VI", "HT", "HI", "BE", "VA", "HA"})) {
         verb_number = w->Number;
       }
-      if (tense == 0) tense = w->Tense;
-      if (seen < 3 && w->Tense == 1) past_flag = true;
+      if (!tense_given) {
+        if (tense == 0) tense = w->Tense;
+        if (seen < 3 && w->Tense == 1) past_flag = true;
+        tense_given = seen == 0 && w->Type == "BE";
+      }
       if (person == 2 && w->Person != 2) person = w->Person;
     }
     if (n == last) break;

@@ -161,6 +161,35 @@ TEST_F(PhraseSearchTest, MergedWordTakesTheNumberOfItsVerb) {
   }
 }
 
+// A phrase opened by the verb to be takes that verb's tense; the past of a
+// later word counts only where no such verb opens it.
+TEST_F(PhraseSearchTest, PhraseOpenedByTheVerbToBeTakesItsTense) {
+  struct Case {
+    const char* text;
+    const char* first_type;
+    int32_t first_tense, second_tense, expected;
+  };
+  const Case cases[] = {
+      {"is called", "BE", 0, 1, 0},
+      {"was called", "BE", 1, 1, 1},
+      {"gave up", "VT", 1, 0, 1},
+      {"give up", "VT", 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    phrases_ = MakeDictionary(*pair_.user, "PHRASES", {{c.text, "#TVV"}});
+    auto sentence = SentenceOf(c.text);
+    At(*sentence, 0).Type = c.first_type;
+    At(*sentence, 0).Tense = c.first_tense;
+    At(*sentence, 1).Tense = c.second_tense;
+    {
+      CFindPhrasesInSentence finder(pair_.user.get(), sentence.get(), phrases_.get());
+      finder.Run();
+    }
+    ASSERT_EQ(Words(*sentence), c.text);
+    EXPECT_EQ(At(*sentence, 0).Tense, c.expected) << c.text;
+  }
+}
+
 TEST_F(PhraseSearchTest, AnotherFormOfAVerbOpensOnlyAVerbPhrase) {
   struct FormCase {
     const char* entry;  // the phrase's entry in the phrase dictionary
