@@ -2,6 +2,7 @@
 // dictionaries.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "phrase_fixture.h"
@@ -20,6 +21,18 @@ class PhraseSearchTest : public ::testing::Test {
     for (const std::string& key : keys) entries.emplace_back(key, "#TSS");
     phrases_ = MakeDictionary(*pair_.user, "PHRASES", entries);
     auto sentence = SentenceOf(text);
+    CFindPhrasesInSentence finder(pair_.user.get(), sentence.get(), phrases_.get());
+    finder.Run();
+    return sentence;
+  }
+
+  // Runs one search pass over `text`, which is itself the only (verb)
+  // phrase key, after `prepare` has set the words' features.
+  std::unique_ptr<COracion> RunVerbPhrase(const char* text,
+                                          const std::function<void(COracion&)>& prepare) {
+    phrases_ = MakeDictionary(*pair_.user, "PHRASES", {{text, "#TVV"}});
+    auto sentence = SentenceOf(text);
+    prepare(*sentence);
     CFindPhrasesInSentence finder(pair_.user.get(), sentence.get(), phrases_.get());
     finder.Run();
     return sentence;
@@ -147,15 +160,11 @@ TEST_F(PhraseSearchTest, MergedWordTakesTheNumberOfItsVerb) {
       {"pommes terre", "SS", 1, 0, 1},
   };
   for (const Case& c : cases) {
-    phrases_ = MakeDictionary(*pair_.user, "PHRASES", {{c.text, "#TVV"}});
-    auto sentence = SentenceOf(c.text);
-    At(*sentence, 0).Number = c.first_number;
-    At(*sentence, 1).Type = c.second_type;
-    At(*sentence, 1).Number = c.second_number;
-    {
-      CFindPhrasesInSentence finder(pair_.user.get(), sentence.get(), phrases_.get());
-      finder.Run();
-    }
+    auto sentence = RunVerbPhrase(c.text, [&](COracion& s) {
+      At(s, 0).Number = c.first_number;
+      At(s, 1).Type = c.second_type;
+      At(s, 1).Number = c.second_number;
+    });
     ASSERT_EQ(Words(*sentence), c.text);
     EXPECT_EQ(At(*sentence, 0).Number, c.expected) << c.text;
   }
@@ -176,15 +185,11 @@ TEST_F(PhraseSearchTest, PhraseOpenedByTheVerbToBeTakesItsTense) {
       {"give up", "VT", 0, 1, 1},
   };
   for (const Case& c : cases) {
-    phrases_ = MakeDictionary(*pair_.user, "PHRASES", {{c.text, "#TVV"}});
-    auto sentence = SentenceOf(c.text);
-    At(*sentence, 0).Type = c.first_type;
-    At(*sentence, 0).Tense = c.first_tense;
-    At(*sentence, 1).Tense = c.second_tense;
-    {
-      CFindPhrasesInSentence finder(pair_.user.get(), sentence.get(), phrases_.get());
-      finder.Run();
-    }
+    auto sentence = RunVerbPhrase(c.text, [&](COracion& s) {
+      At(s, 0).Type = c.first_type;
+      At(s, 0).Tense = c.first_tense;
+      At(s, 1).Tense = c.second_tense;
+    });
     ASSERT_EQ(Words(*sentence), c.text);
     EXPECT_EQ(At(*sentence, 0).Tense, c.expected) << c.text;
   }
