@@ -824,6 +824,12 @@ de
 ?1?2 de ?3 ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]e) (lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|week-end)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin de (pas|jamais) (de |d')
+?1?2 besoin ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin de (pas|jamais) ([aeiouhéèê])
+?1?2 besoin d'?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin de (pas|jamais) 
+?1?2 besoin de 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])pas de plus ([aeiouhéèêâîôAEIOUHÉ])
 ?1plus d'?2
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])pas de plus ([a-zA-ZÀ-ÖØ-öø-ÿ])

@@ -2024,6 +2024,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French exhortation of the first person plural, negated, reads into
     // English as the plain negated imperative ("Don't wait").
     {"Fr2En", "N'attendons pas."},
+    // French "ne pas avoir besoin de" reads into English word for word
+    // ("We don't have need of them").
+    {"Fr2En", "Nous n'avons pas besoin d'eux."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
