@@ -2027,6 +2027,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "ne pas avoir besoin de" reads into English word for word
     // ("We don't have need of them").
     {"Fr2En", "Nous n'avons pas besoin d'eux."},
+    // A French present with an adverb of time reads into English as the
+    // simple present ("Does it still rain?"), a Spanish progressive without
+    // its subject pronoun ("Is raining still?").
+    {"Fr2En", "Est-ce qu'il pleut encore?"},
+    {"Es2En", "¿Está lloviendo todavía?"},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
