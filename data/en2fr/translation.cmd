@@ -33,6 +33,13 @@ KEYWORD("on") {
     }
   }
 }
+// "left" after "turn" is the way, "à gauche" ("Turn left at the corner" is
+// "Tourne à gauche au coin"), as "right" is "à droite".
+KEYWORD("left") {
+  MATCH(WORD("turn,Turn,turns,turned,turning") + KWRD("left")) {
+    ACTION { #2 { TRANSLATION = "à gauche" } }
+  }
+}
 // French names a country or a continent with the definite article ("France
 // is beautiful" is "La France est belle", "I love Italy" "J'aime
 // l'Italie"); after "in" or "to" the preposition says it ("en France", "au

@@ -202,6 +202,12 @@
 ?1aux?2
 ([^a-zA-Zà-ÿÀ-ß])¤(le|les) 
 ?1?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])à (pas|jamais) le ([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?2 au ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])à (pas|jamais) les ([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?2 aux ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])à (pas|jamais) (la |l'|ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |votre |nos |vos |leur |leurs )
+?1?2 à ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 pas ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|suis|es|est|sommes|êtes|sont|étais|était|étaient) ([a-zà-ÿ]+) jamais([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

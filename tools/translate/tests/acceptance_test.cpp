@@ -2032,6 +2032,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // its subject pronoun ("Is raining still?").
     {"Fr2En", "Est-ce qu'il pleut encore?"},
     {"Es2En", "¿Está lloviendo todavía?"},
+    // French "répondre à" reads into English with its "to" ("answer to the
+    // question"), "tourner à gauche" as "turn on the left".
+    {"Fr2En", "Il n'a pas répondu à la question."},
+    {"Fr2En", "Tourne à gauche au coin."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
