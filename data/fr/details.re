@@ -202,6 +202,22 @@
 ?1aux?2
 ([^a-zA-Zà-ÿÀ-ß])¤(le|les) 
 ?1?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(au|aux|du|des) (pas|jamais)( de | d'| )([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?3 ?2 ?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )le ([aeiouhéèêâîôAEIOUHÉ])
+?1?3 de l'?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )le 
+?1?3 du 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )les 
+?1?3 des 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )([aeiouhéèêâîôAEIOUHÉ])
+?1?3 d'?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?3 de ?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])qu'oui([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1que oui?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin (pas|jamais) 
+?1?2 besoin 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])à (pas|jamais) le ([a-zA-ZÀ-ÖØ-öø-ÿ])
 ?1?2 au ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])à (pas|jamais) les ([a-zA-ZÀ-ÖØ-öø-ÿ])

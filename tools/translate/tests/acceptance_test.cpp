@@ -1842,9 +1842,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "have a stomachache" reads into French word by word ("Il a un
     // mal de ventre"), not yet as "avoir mal au ventre".
     {"En2Fr", "He has a stomachache."},
-    // English "think so" reads into French word by word ("Je pense ainsi"),
-    // not yet as "penser que oui".
-    {"En2Fr", "I think so."},
     // English "have you already" and a participle reads into French with the
     // infinitive ("Avoir te déjà vu"), not yet by inversion.
     {"En2Fr", "Have you already seen this film?"},
@@ -2036,6 +2033,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // question"), "tourner à gauche" as "turn on the left".
     {"Fr2En", "Il n'a pas répondu à la question."},
     {"Fr2En", "Tourne à gauche au coin."},
+    // French "jouer au" and a game reads into English with its "to" ("He
+    // doesn't play to tennis").
+    {"Fr2En", "Il ne joue pas au tennis."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
