@@ -216,6 +216,10 @@
 ?1?3 de ?5
 (^|[^a-zA-ZР-жи-іј-џ])qu'oui([^a-zA-ZР-жи-іј-џ]|$)
 ?1que oui?2
+(^|[.!?] |Ћ)d'accord
+?1D'accord
+([a-zр-џ]) BIEN([^a-zA-ZР-жи-іј-џ]|$)
+?1 bien?2
 (^|[^a-zA-ZР-жи-іј-џ])besoin (pas|jamais) 
 ?1?2 besoin 
 (^|[^a-zA-ZР-жи-іј-џ])р (pas|jamais) le ([a-zA-ZР-жи-іј-џ])

@@ -2036,6 +2036,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "jouer au" and a game reads into English with its "to" ("He
     // doesn't play to tennis").
     {"Fr2En", "Il ne joue pas au tennis."},
+    // French "aller bien" of a person reads into English word for word
+    // ("Do you go well?").
+    {"Fr2En", "Vas-tu bien?"},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
