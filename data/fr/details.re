@@ -218,6 +218,12 @@
 ?1que oui?2
 (^|[.!?] |«)d'accord
 ?1D'accord
+(^|[.!?] |«)(Combien d'|Combien de )([^?.!]*) (sont|est) là( [^?.!]*)?( ?[?])
+?1?2?3 y a-t-il?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'y (a|avait|aura) pas) (quelques?|aucune?) ([aeiouhéèêâîôAEIOUHÉ])
+?1?2 d'?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'y (a|avait|aura) pas) (quelques?|aucune?) 
+?1?2 de 
 ([a-zà-ÿ]) BIEN([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1 bien?2
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin (pas|jamais) 

@@ -2039,6 +2039,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aller bien" of a person reads into English word for word
     // ("Do you go well?").
     {"Fr2En", "Vas-tu bien?"},
+    // French "il doit y avoir" reads into English word for word ("He has to
+    // have there"), "combien de" before a plural as "how much".
+    {"Fr2En", "Il doit y avoir une erreur."},
+    {"Fr2En", "Combien de livres y a-t-il sur la table?"},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
