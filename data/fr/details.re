@@ -218,6 +218,10 @@
 ?1que oui?2
 (^|[.!?] |«)d'accord
 ?1D'accord
+(^|[.!?] |«)Ça est 
+?1C'est 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ça est 
+?1c'est 
 (^|[.!?] |«)(Combien d'|Combien de )([^?.!]*) (sont|est) là( [^?.!]*)?( ?[?])
 ?1?2?3 y a-t-il?5?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'y (a|avait|aura) pas) (quelques?|aucune?) ([aeiouhéèêâîôAEIOUHÉ])

@@ -2043,6 +2043,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // have there"), "combien de" before a plural as "how much".
     {"Fr2En", "Il doit y avoir une erreur."},
     {"Fr2En", "Combien de livres y a-t-il sur la table?"},
+    // French "assez" before an adjective reads into English as "enough"
+    // before it.
+    {"Fr2En", "Les maisons sont assez vieilles."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
