@@ -220,6 +220,8 @@
 ?1D'accord
 (^|[.!?] |«)Ça est 
 ?1C'est 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(gentil|gentille|gentils|gentilles) pour 
+?1?2 avec 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ça est 
 ?1c'est 
 (^|[.!?] |«)(Combien d'|Combien de )([^?.!]*) (sont|est) là( [^?.!]*)?( ?[?])

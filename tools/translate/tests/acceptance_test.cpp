@@ -2046,6 +2046,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "assez" before an adjective reads into English as "enough"
     // before it.
     {"Fr2En", "Les maisons sont assez vieilles."},
+    // French "gentil avec" reads into English as "kind with".
+    {"Fr2En", "Sois gentil avec ta sœur."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
