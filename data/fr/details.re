@@ -878,6 +878,14 @@ de
 ?1Allons-y?2
 ([^ ]) , 
 ?1, 
+(^|[.!?] |«)(Les |L'|Le |La |Me |M'|Te |T'|Nous |Vous |Lui |Leur )(a|avait|aura) (il|elle|on) 
+?1?2?3-t-?4 
+(^|[.!?] |«)(Les |L'|Le |La |Me |M'|Te |T'|Nous |Vous |Lui |Leur )(as|avons|avez|ont|avais|avions|aviez|avaient|auras|aurons|aurez|auront) (tu|nous|vous|ils|elles) 
+?1?2?3-?4 
+(^|[.!?] |«)Les (as|avons|avez|ont|avais|avions|aviez|avaient)-(tu|nous|vous|ils|elles) ([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|dit|écrit|traduit))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Les ?2-?3 ?4s?6
+(^|[.!?] |«)Les (a|avait)-t-(il|elle|on) ([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|dit|écrit|traduit))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Les ?2-t-?3 ?4s?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]es (ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (pas |jamais |déjà |)([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|battu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|servi|dit|écrit|conduit|construit|détruit|traduit)))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2s?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+) encore([.,;:!?]|$)

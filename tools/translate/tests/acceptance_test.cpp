@@ -2048,6 +2048,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Les maisons sont assez vieilles."},
     // French "gentil avec" reads into English as "kind with".
     {"Fr2En", "Sois gentil avec ta sœur."},
+    // The French compound past reads into English as the simple past ("Did
+    // you read them?").
+    {"Fr2En", "Les as-tu lus?"},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
