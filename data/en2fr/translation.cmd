@@ -223,6 +223,12 @@ KEYWORD("$SS$") {
   MATCH(WORD("for,about,against") + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
     ACTION { #2 { INSERT = "the" } }
   }
+  // A fear or a liking names the kind: "afraid of" and a noun without a
+  // determiner takes the article ("Are you afraid of dogs?" is "As-tu peur
+  // des chiens ?", "afraid of the dark" "peur du noir").
+  MATCH(WORD("afraid,scared,fond") + WORD("of") + KWRD("$SS$")) {
+    ACTION { #3 { INSERT = "the" } }
+  }
   MATCH(WORD(GENERICVERB) + KWRD("$SS$")) {
     ACTION { #2 { INSERT = "the" } }
   }

@@ -220,6 +220,8 @@
 ?1D'accord
 (^|[.!?] |«)Ça est 
 ?1C'est 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]a|[dD]e la|[sS]a|[mM]a|[tT]a|[cC]ette|[àÀ]) morte([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 mort?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(gentil|gentille|gentils|gentilles) pour 
 ?1?2 avec 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ça est 

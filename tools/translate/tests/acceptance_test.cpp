@@ -2051,6 +2051,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French compound past reads into English as the simple past ("Did
     // you read them?").
     {"Fr2En", "Les as-tu lus?"},
+    // French "des" after "peur de" reads into English as "the" ("afraid of
+    // the dogs").
+    {"Fr2En", "As-tu peur des chiens?"},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
