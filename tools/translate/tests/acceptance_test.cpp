@@ -2054,6 +2054,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "des" after "peur de" reads into English as "the" ("afraid of
     // the dogs").
     {"Fr2En", "As-tu peur des chiens?"},
+    // The negated French present reads into English as the simple present
+    // ("They don't listen"), not the progressive.
+    {"Fr2En", "Ils n'écoutent pas."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
