@@ -976,14 +976,20 @@ KEYWORD("them") {
 // "Il nettoie son fusil"); in the past "be" keeps its own form.
 DEFINE(GERUNDS, "GT,GI")
 DEFINE(BEPRESENTFORMS, "am,is,are,Am,Is,Are")
-// "be", "not" and a gerund after a subject pronoun is the negated simple
-// present (or imperfect) of the verb between "ne" and "pas" ("I'm not
+// "be", "not" and a gerund after a subject pronoun or a name is the negated
+// simple present (or imperfect) of the verb between "ne" and "pas" ("I'm not
 // sleeping" is "Je ne dors pas", "They weren't listening" "Ils n'écoutaient
 // pas").
 KEYWORD("not") {
   // "going to" before a verb stays the near future ("Je ne vais pas le dire").
-  MATCH(TYPE(OO) + TYPE(BE) + KWRD("not") + WORD("going") + WORD("to")) {
+  MATCH(TYPE(OO,NP) + TYPE(BE) + KWRD("not") + WORD("going") + WORD("to")) {
     ACTION { #2 { GRAMTYPE = BE } }
+  }
+  MATCH(TYPE(NP) + WORD("is") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP) + WORD("was") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("I") + WORD("am") + KWRD("not") + TYPE(GERUNDS)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }

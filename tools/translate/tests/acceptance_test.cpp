@@ -2057,6 +2057,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The negated French present reads into English as the simple present
     // ("They don't listen"), not the progressive.
     {"Fr2En", "Ils n'écoutent pas."},
+    {"Fr2En", "Tom ne travaille pas aujourd'hui."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
