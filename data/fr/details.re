@@ -894,3 +894,5 @@ de
 ?1?2?3 pas encore ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )([a-zà-ÿ]+) pas ([a-zà-ÿ]+) pas du tout([.,;:!?]|$)
 ?1?2?3 pas du tout ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(dis|dit|dirai|diras|dira|dirons|direz|diront|dire|demande|demandes|demandé|demanderai|montre|montré|montrerai|écris|écrit|parle|parlé)( pas)? personne([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 à personne?4

@@ -2058,6 +2058,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // ("They don't listen"), not the progressive.
     {"Fr2En", "Ils n'écoutent pas."},
     {"Fr2En", "Tom ne travaille pas aujourd'hui."},
+    // French "ne ... à personne" around the compound past reads into English
+    // with "have" and "to anyone".
+    {"Fr2En", "Elle n'a demandé à personne."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
