@@ -338,3 +338,5 @@ Does ?1 have?2
 ?1?2 ?4 ?3?5
 (^|[^a-zA-Z])([wW]rite|[wW]rites|[wW]rote|[wW]riting) (it|them) (down)([^a-zA-Z]|$)
 ?1?2 ?4 ?3?5
+(^|[^a-zA-Z])([aA]m|[iI]s|[aA]re|[wW]as|[wW]ere|'m|'s|'re)( [a-zA-Z]+)? (still|always|constantly|really|just) ([a-z]*([^h]|[^t]h)ing)( ?[.!?,;]|$| now| here| there| today| tonight| the | a | an | my | your | his | her | our | their | it| me| you| him| us| them| this| that)
+?1?2?3 ?5 ?4?7

@@ -21,6 +21,9 @@ KEYWORD("$SS$") {
   MATCH(KWRD("$SS$") + WORD(LINKINGVERBS) + TYPE(DD) + TYPE(AA)) {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
+  MATCH(KWRD("$SS$") + TYPE(BE) + WORD("pretty") + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(KWRD("$SS$") + TYPE(AA) + TYPE(BE) + TYPE(AA)) {
     ACTION {
       #2 { GENDER = 1 NUMBER = 1 }
@@ -59,6 +62,11 @@ KEYWORD("$SS$") {
 // also when a question puts the pronoun after "be" ("Are they ready?" is
 // "Sont-ils prêts ?").
 KEYWORD("$OO$") {
+  // "pretty" before an adjective is the adverb "assez": the adjective after
+  // it agrees ("They are pretty tired" is "Ils sont assez fatigués").
+  MATCH(KWRD("$OO$") + TYPE(BE) + WORD("pretty") + TYPE(AA)) {
+    ACTION { #4 { GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(TYPE(BE) + KWRD("$OO$") + TYPE(AA)) {
     ACTION { #3 { GENDER = 2 NUMBER = 2 } }
   }

@@ -33,6 +33,13 @@ KEYWORD("on") {
     }
   }
 }
+// "left" after "turn" is the way, "à gauche" ("Turn left at the corner" is
+// "Tourne à gauche au coin"), as "right" is "à droite".
+KEYWORD("left") {
+  MATCH(WORD("turn,Turn,turns,turned,turning") + KWRD("left")) {
+    ACTION { #2 { TRANSLATION = "à gauche" } }
+  }
+}
 // French names a country or a continent with the definite article ("France
 // is beautiful" is "La France est belle", "I love Italy" "J'aime
 // l'Italie"); after "in" or "to" the preposition says it ("en France", "au
@@ -215,6 +222,12 @@ KEYWORD("$SS$") {
   }
   MATCH(WORD("for,about,against") + KWRD("$SS$") | WORD(ABSTRACTNOUN)) {
     ACTION { #2 { INSERT = "the" } }
+  }
+  // A fear or a liking names the kind: "afraid of" and a noun without a
+  // determiner takes the article ("Are you afraid of dogs?" is "As-tu peur
+  // des chiens ?", "afraid of the dark" "peur du noir").
+  MATCH(WORD("afraid,scared,fond") + WORD("of") + KWRD("$SS$")) {
+    ACTION { #3 { INSERT = "the" } }
   }
   MATCH(WORD(GENERICVERB) + KWRD("$SS$")) {
     ACTION { #2 { INSERT = "the" } }
@@ -963,6 +976,52 @@ KEYWORD("them") {
 // "Il nettoie son fusil"); in the past "be" keeps its own form.
 DEFINE(GERUNDS, "GT,GI")
 DEFINE(BEPRESENTFORMS, "am,is,are,Am,Is,Are")
+// "be", "not" and a gerund after a subject pronoun or a name is the negated
+// simple present (or imperfect) of the verb between "ne" and "pas" ("I'm not
+// sleeping" is "Je ne dors pas", "They weren't listening" "Ils n'écoutaient
+// pas").
+KEYWORD("not") {
+  // "going to" before a verb stays the near future ("Je ne vais pas le dire").
+  MATCH(TYPE(OO,NP) + TYPE(BE) + KWRD("not") + WORD("going") + WORD("to")) {
+    ACTION { #2 { GRAMTYPE = BE } }
+  }
+  MATCH(TYPE(NP) + WORD("is") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(TYPE(NP) + WORD("was") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("I") + WORD("am") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + WORD("are") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("he,she,it,He,She,It") + WORD("is") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("we,We") + WORD("are") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("they,They") + WORD("are") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = PLURAL } }
+  }
+  MATCH(WORD("I") + WORD("was") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("you,You") + WORD("were") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = SECOND NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("he,she,it,He,She,It") + WORD("was") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("we,We") + WORD("were") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = FIRST NUMBER = PLURAL } }
+  }
+  MATCH(WORD("they,They") + WORD("were") + KWRD("not") + TYPE(GERUNDS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 ne $4 pas" } #4 { MODE = INDICATIVE TIME = IPAST PERSON = THIRD NUMBER = PLURAL } }
+  }
+}
 KEYWORD("be") {
   // "Be" opening a sentence is the familiar imperative ("Be careful!" is
   // "Sois prudent !").

@@ -202,6 +202,46 @@
 ?1aux?2
 ([^a-zA-Zà-ÿÀ-ß])¤(le|les) 
 ?1?2 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(au|aux|du|des) (pas|jamais)( de | d'| )([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?3 ?2 ?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )le ([aeiouhéèêâîôAEIOUHÉ])
+?1?3 de l'?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )le 
+?1?3 du 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )les 
+?1?3 des 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )([aeiouhéèêâîôAEIOUHÉ])
+?1?3 d'?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(de|d') ?(pas|jamais)( de | d'| )([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?3 de ?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])qu'oui([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1que oui?2
+(^|[.!?] |«)d'accord
+?1D'accord
+(^|[.!?] |«)Ça est 
+?1C'est 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]a|[dD]e la|[sS]a|[mM]a|[tT]a|[cC]ette|[àÀ]) morte([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 mort?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(gentil|gentille|gentils|gentilles) pour 
+?1?2 avec 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])ça est 
+?1c'est 
+(^|[.!?] |«)(Combien d'|Combien de )([^?.!]*) (sont|est) là( [^?.!]*)?( ?[?])
+?1?2?3 y a-t-il?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'y (a|avait|aura) pas) (quelques?|aucune?) ([aeiouhéèêâîôAEIOUHÉ])
+?1?2 d'?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'y (a|avait|aura) pas) (quelques?|aucune?) 
+?1?2 de 
+([a-zà-ÿ]) BIEN([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1 bien?2
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin (pas|jamais) 
+?1?2 besoin 
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])à (pas|jamais) le ([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?2 au ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])à (pas|jamais) les ([a-zA-ZÀ-ÖØ-öø-ÿ])
+?1?2 aux ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])à (pas|jamais) (la |l'|ce |cette |ces |mon |ma |mes |ton |ta |tes |son |sa |ses |notre |votre |nos |vos |leur |leurs )
+?1?2 à ?3
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) ([a-zA-ZÀ-ÖØ-öø-ÿ]+) pas([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2?3 pas ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([nN]'|[nN]e )(ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|suis|es|est|sommes|êtes|sont|étais|était|étaient) ([a-zà-ÿ]+) jamais([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
@@ -830,6 +870,12 @@ de
 ?1?2 de ?3 ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]e) (lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche|week-end)s([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2 ?3?4
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin de (pas|jamais) (de |d')
+?1?2 besoin ?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin de (pas|jamais) ([aeiouhéèê])
+?1?2 besoin d'?3
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])besoin de (pas|jamais) 
+?1?2 besoin de 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])pas de plus ([aeiouhéèêâîôAEIOUHÉ])
 ?1plus d'?2
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])pas de plus ([a-zA-ZÀ-ÖØ-öø-ÿ])
@@ -840,9 +886,19 @@ de
 ?1Allons-y?2
 ([^ ]) , 
 ?1, 
+(^|[.!?] |«)(Les |L'|Le |La |Me |M'|Te |T'|Nous |Vous |Lui |Leur )(a|avait|aura) (il|elle|on) 
+?1?2?3-t-?4 
+(^|[.!?] |«)(Les |L'|Le |La |Me |M'|Te |T'|Nous |Vous |Lui |Leur )(as|avons|avez|ont|avais|avions|aviez|avaient|auras|aurons|aurez|auront) (tu|nous|vous|ils|elles) 
+?1?2?3-?4 
+(^|[.!?] |«)Les (as|avons|avez|ont|avais|avions|aviez|avaient)-(tu|nous|vous|ils|elles) ([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|dit|écrit|traduit))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Les ?2-?3 ?4s?6
+(^|[.!?] |«)Les (a|avait)-t-(il|elle|on) ([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|dit|écrit|traduit))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1Les ?2-t-?3 ?4s?6
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([lL]es (ai|as|a|avons|avez|ont|avais|avait|avions|aviez|avaient|aurai|auras|aura|aurons|aurez|auront) (pas |jamais |déjà |)([a-zà-ÿ]*é|[a-zà-ÿ]*(vu|lu|connu|reçu|perdu|vendu|attendu|entendu|rendu|battu|bu|cru|tenu|ouvert|offert|suivi|fini|choisi|servi|dit|écrit|conduit|construit|détruit|traduit)))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
 ?1?2s?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+) encore([.,;:!?]|$)
 ?1?2?3 pas encore ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )([a-zà-ÿ]+) pas ([a-zà-ÿ]+) pas du tout([.,;:!?]|$)
 ?1?2?3 pas du tout ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(dis|dit|dirai|diras|dira|dirons|direz|diront|dire|demande|demandes|demandé|demanderai|montre|montré|montrerai|écris|écrit|parle|parlé)( pas)? personne([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
+?1?2 à personne?4

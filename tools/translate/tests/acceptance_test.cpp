@@ -1840,9 +1840,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "have a stomachache" reads into French word by word ("Il a un
     // mal de ventre"), not yet as "avoir mal au ventre".
     {"En2Fr", "He has a stomachache."},
-    // English "think so" reads into French word by word ("Je pense ainsi"),
-    // not yet as "penser que oui".
-    {"En2Fr", "I think so."},
     // English "have you already" and a participle reads into French with the
     // infinitive ("Avoir te déjà vu"), not yet by inversion.
     {"En2Fr", "Have you already seen this film?"},
@@ -2099,6 +2096,46 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French exhortation of the first person plural, negated, reads into
     // English as the plain negated imperative ("Don't wait").
     {"Fr2En", "N'attendons pas."},
+    // French "ne pas avoir besoin de" reads into English word for word
+    // ("We don't have need of them").
+    {"Fr2En", "Nous n'avons pas besoin d'eux."},
+    // A French present with an adverb of time reads into English as the
+    // simple present ("Does it still rain?"), a Spanish progressive without
+    // its subject pronoun ("Is raining still?").
+    {"Fr2En", "Est-ce qu'il pleut encore?"},
+    {"Es2En", "¿Está lloviendo todavía?"},
+    // French "répondre à" reads into English with its "to" ("answer to the
+    // question"), "tourner à gauche" as "turn on the left".
+    {"Fr2En", "Il n'a pas répondu à la question."},
+    {"Fr2En", "Tourne à gauche au coin."},
+    // French "jouer au" and a game reads into English with its "to" ("He
+    // doesn't play to tennis").
+    {"Fr2En", "Il ne joue pas au tennis."},
+    // French "aller bien" of a person reads into English word for word
+    // ("Do you go well?").
+    {"Fr2En", "Vas-tu bien?"},
+    // French "il doit y avoir" reads into English word for word ("He has to
+    // have there"), "combien de" before a plural as "how much".
+    {"Fr2En", "Il doit y avoir une erreur."},
+    {"Fr2En", "Combien de livres y a-t-il sur la table?"},
+    // French "assez" before an adjective reads into English as "enough"
+    // before it.
+    {"Fr2En", "Les maisons sont assez vieilles."},
+    // French "gentil avec" reads into English as "kind with".
+    {"Fr2En", "Sois gentil avec ta sœur."},
+    // The French compound past reads into English as the simple past ("Did
+    // you read them?").
+    {"Fr2En", "Les as-tu lus?"},
+    // French "des" after "peur de" reads into English as "the" ("afraid of
+    // the dogs").
+    {"Fr2En", "As-tu peur des chiens?"},
+    // The negated French present reads into English as the simple present
+    // ("They don't listen"), not the progressive.
+    {"Fr2En", "Ils n'écoutent pas."},
+    {"Fr2En", "Tom ne travaille pas aujourd'hui."},
+    // French "ne ... à personne" around the compound past reads into English
+    // with "have" and "to anyone".
+    {"Fr2En", "Elle n'a demandé à personne."},
     // French "d'autre" after an indefinite pronoun reads into English as "other", not "else".
     {"Fr2En", "Je veux quelque chose d'autre."},
     // French "mauvais" reads into English as "bad", not "wrong", and the compound
