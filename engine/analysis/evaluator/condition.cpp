@@ -360,7 +360,12 @@ bool lengdic::CompileCondition(const std::vector<Lexeme>& tokens, size_t first, 
 LengDicRun::Value LengDicRun::ParseCondition() {
   // Only a condition whose value is used is compiled: a part read for its
   // syntax alone is jumped over already (ReadUnused).
-  const size_t first = skipping_ > 0 || next_ ? Replay::kNoIndex : lexer_.IndexOfLast(current_);
+  // Nor is one read within a whole program's choice read for the first
+  // time: the choice is compiled next, with every condition in it, and
+  // later runs evaluate that form. Should it not compile, the next run
+  // compiles the conditions one by one.
+  const size_t first = skipping_ > 0 || next_ || reading_new_choice_ ? Replay::kNoIndex
+                                                                     : lexer_.IndexOfLast(current_);
   if (first == Replay::kNoIndex) return ParseOr();
   Scan& scan = lexer_.Tokens();
   if (scan.conditions.empty()) scan.conditions.resize(scan.tokens.size());
@@ -421,7 +426,9 @@ LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
   }
   const int outer_deepest = deepest_;
   deepest_ = depth_;
+  reading_new_choice_ = true;
   Value value = ReadChoiceOrCondition();
+  reading_new_choice_ = false;
   auto compiled = std::make_unique<CompiledCondition>();
   const size_t end = next_ ? Replay::kNoIndex : lexer_.IndexOfLast(current_);
   if (!value.is_choice || end == Replay::kNoIndex ||

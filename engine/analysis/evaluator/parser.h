@@ -22,7 +22,9 @@
 // the same program (on the same thread) jump past it, taking its last
 // number: the longest entries hold many branches of which one is taken.
 // Likewise a condition whose value is used is compiled once read whole
-// without an error, and later runs evaluate that form (condition.h).
+// without an error, and later runs evaluate that form (condition.h); within
+// a whole program's choice, which is compiled with all its conditions, only
+// when the choice could not be.
 //
 // A syntax error (or nesting deeper than CLengDic::kMaxDepth) stops the run
 // at once: the effects of the constructs recognised before it stay, the
@@ -145,6 +147,9 @@ class LengDicRun {
   int deepest_ = 0;  // the deepest nesting since the innermost part began
   // Above 0 while a part whose value is not used is read (see the top).
   int skipping_ = 0;
+  // True while the whole program's choice is read for the first time (it
+  // is compiled once read, with its conditions).
+  bool reading_new_choice_ = false;
 };
 
 }  // namespace qob

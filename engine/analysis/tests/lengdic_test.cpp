@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <thread>
@@ -640,9 +641,10 @@ TEST(LengDicTokens, KeywordTableAndNames) {
 }
 
 // A condition is compiled the first time its program's value is read on a
-// thread and evaluated from that form afterwards: every program answers
-// the same both ways (result, error and its message, the number scanned
-// last, the word's changes), malformed ones included, for every word.
+// thread (within a whole choice that does not compile, the second time)
+// and evaluated from that form afterwards: every program answers the same
+// every way (result, error and its message, the number scanned last, the
+// word's changes), malformed ones included, for every word.
 TEST(LengDicCompiled, ConditionsAnswerAsTheirText) {
   const char* const programs[] = {
       "(W=VERBO&N1=ADVERBIO|L1=SS)?{\"a\"}:{\"b\"}",
@@ -678,13 +680,12 @@ TEST(LengDicCompiled, ConditionsAnswerAsTheirText) {
   };
   FakeLanguage language;
   const auto answers = [&](const char* program) {
-    std::vector<std::pair<Answer, Answer>> both;
+    std::vector<std::array<Answer, 3>> runs;
     for (int index = 0; index < 7; ++index) {
       // A thread of its own: none of its programs is compiled yet.
       std::thread([&] {
-        Answer first;
-        Answer later;
-        for (Answer* answer : {&first, &later}) {
+        std::array<Answer, 3> run;
+        for (Answer* answer : {&run[0], &run[1], &run[2]}) {
           std::unique_ptr<COracion> sentence = MakeSentence();
           CWord& word = *NodeAt(*sentence, kCurrent)->Word();
           word.Mood = 1;
@@ -703,16 +704,19 @@ TEST(LengDicCompiled, ConditionsAnswerAsTheirText) {
           answer->person = NodeAt(*sentence, index)->Word()->Person;
           answer->mood = NodeAt(*sentence, index)->Word()->Mood;
         }
-        both.emplace_back(first, later);
+        runs.push_back(run);
       }).join();
     }
-    return both;
+    return runs;
   };
   for (const char* program : programs) {
     int index = 0;
-    for (const auto& [first, later] : answers(program)) {
-      EXPECT_EQ(later, first) << program << " @" << index << ": " << first.text << " / "
-                              << later.text << " " << first.message << " / " << later.message;
+    for (const auto& run : answers(program)) {
+      const Answer& first = run[0];
+      for (const Answer& later : {run[1], run[2]}) {
+        EXPECT_EQ(later, first) << program << " @" << index << ": " << first.text << " / "
+                                << later.text << " " << first.message << " / " << later.message;
+      }
       ++index;
     }
   }

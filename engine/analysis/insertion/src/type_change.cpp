@@ -13,7 +13,6 @@
 #include "qob/translation_user.h"
 
 namespace qob {
-namespace {
 
 // The type-change entries one thread was given: for each key (prefix and
 // type) the entry's data, or nothing when the dictionary holds no entry
@@ -97,6 +96,8 @@ class TypeChangeAnswers {
   std::unordered_map<std::string, Data> long_keys_;
 };
 
+namespace {
+
 // Whether two types are the same: a type is a few letters, told apart
 // here for less than the library's comparison costs to call.
 bool SameType(const std::string& a, const std::string& b) {
@@ -131,7 +132,8 @@ WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
   if (!dictionary) return node;
   // Every word asks for the entry of its type: few keys, asked again and
   // again.
-  const std::string* entry = ThreadTypeChanges().Find(*dictionary, Prefix, word->Type);
+  if (!answers_) answers_ = &ThreadTypeChanges();
+  const std::string* entry = answers_->Find(*dictionary, Prefix, word->Type);
   if (!entry) return node;
   // A copy: the evaluation works on it, and may ask for entries again.
   std::string data = *entry;

@@ -28,6 +28,7 @@
 namespace qob {
 
 class CHugeDic;
+class TypeChangeAnswers;
 
 class CChangeWordType : public CStepInSentence {
  public:
@@ -46,6 +47,12 @@ class CChangeWordType : public CStepInSentence {
   virtual CHugeDic* GetDictionary() const;
 
   std::string Prefix;  // put before the Type to form the key
+
+ private:
+  // The answers kept by the thread that runs the pass, found at its first
+  // step: a pass runs on one thread, and finding them costs more than the
+  // look-up they serve.
+  TypeChangeAnswers* answers_ = nullptr;
 };
 
 class CChangeWordTypeForMood : public CChangeWordType {
