@@ -741,6 +741,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
     {"It2De", "Mia sorella ha comprato una macchina nuova."},
+    {"It2De", "Il medico ha calmato il bambino."},
     // French names a person as the object without a preposition; read back
     // into Spanish the personal "a" is not yet put in.
     {"Fr2Es", "Je cherche ma sœur."},
