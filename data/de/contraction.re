@@ -1,3 +1,51 @@
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Essen( ?[.!?,;:]|$)
+?1?2 essen?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Trinken( ?[.!?,;:]|$)
+?1?2 trinken?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Schlafen( ?[.!?,;:]|$)
+?1?2 schlafen?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Lesen( ?[.!?,;:]|$)
+?1?2 lesen?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Reden( ?[.!?,;:]|$)
+?1?2 reden?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Spielen( ?[.!?,;:]|$)
+?1?2 spielen?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Arbeiten( ?[.!?,;:]|$)
+?1?2 arbeiten?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Lernen( ?[.!?,;:]|$)
+?1?2 lernen?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Kochen( ?[.!?,;:]|$)
+?1?2 kochen?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Schreiben( ?[.!?,;:]|$)
+?1?2 schreiben?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Schwimmen( ?[.!?,;:]|$)
+?1?2 schwimmen?3
+(^|[^a-zA-Zà-ÿÀ-ß])(gehe|gehst|geht|gehen|ging|gingst|gingen|gingt) zum Tanzen( ?[.!?,;:]|$)
+?1?2 tanzen?3
+(^|[^a-zA-Zà-ÿÀ-ß])zum Essen( ?[.!?,;:]|$)
+?1um zu essen?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Trinken( ?[.!?,;:]|$)
+?1um zu trinken?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Schlafen( ?[.!?,;:]|$)
+?1um zu schlafen?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Lesen( ?[.!?,;:]|$)
+?1um zu lesen?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Reden( ?[.!?,;:]|$)
+?1um zu reden?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Spielen( ?[.!?,;:]|$)
+?1um zu spielen?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Arbeiten( ?[.!?,;:]|$)
+?1um zu arbeiten?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Lernen( ?[.!?,;:]|$)
+?1um zu lernen?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Kochen( ?[.!?,;:]|$)
+?1um zu kochen?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Schreiben( ?[.!?,;:]|$)
+?1um zu schreiben?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Schwimmen( ?[.!?,;:]|$)
+?1um zu schwimmen?2
+(^|[^a-zA-Zà-ÿÀ-ß])zum Tanzen( ?[.!?,;:]|$)
+?1um zu tanzen?2
 (^|[^a-zA-Zà-ÿÀ-ß])([Uu]m) acht( an| ab| auf| aus| vorbei| zurück)?([.,;:!?]|$)
 ?1?2 acht Uhr?3?4
 (^|[^a-zA-Zà-ÿÀ-ß])([zZ])um([^a-zA-Zà-ÿÀ-ß]|$)

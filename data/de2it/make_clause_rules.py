@@ -196,8 +196,10 @@ MAIN_SHAPES = (
     + [(False, "before verb", s) for s in shapes(4)]
     # "nicht" between the places ("Du musst heute nicht zur Schule gehen"
     # is "Non devi andare oggi a scuola"), after an object pronoun too;
-    # before the shapes without "nicht", whose adverbs would take it.
-    + [(pronoun, ("inside", at), s) for pronoun in (False, True) for s in shapes(3)
+    # before the shapes without "nicht", whose adverbs would take it. Without
+    # an object pronoun the places may run to five words ("Ich kann heute
+    # leider nicht zur Feier kommen").
+    + [(pronoun, ("inside", at), s) for pronoun in (False, True) for s in shapes(5 if not pronoun else 3)
        for at in range(1, len(s))]
     + [(True, "opens", s) for s in shapes(3)]
     + [(True, "before verb", s) for s in shapes(3)]

@@ -8,7 +8,9 @@ with "essere", the pronoun before it and the participle agreeing with the
 subject ("Mi sono raffreddato", "Ci siamo conosciuti"). "mich", "dich",
 "uns" and "euch" are reflexive only beside their own subject ("Du hast mich
 gesehen" is "Mi hai visto"); "sich" takes its number from the finite verb's
-own form ("hat" or "haben"). Up to three words, or a determiner and its
+own form ("hat" or "haben"); a determiner and noun right before the
+auxiliary are the subject, whose gender and number the participle takes
+("Die Frau hat sich verletzt" is "La donna si e' ferita"). Up to three words, or a determiner and its
 noun with a word before or after it, may stand between the pronoun and the
 participle; they follow it in Italian ("Er hat sich ein Auto gekauft" is
 "Si e' comprato una macchina").
@@ -87,6 +89,11 @@ ANY_FORM = 'KWRD("haben")'
 PLURAL_FORM = 'KWRD("haben") | SUFFIX("en")'  # "haben", "hatten"
 INDICATIVE = "MODE = INFINITIVE ? INDICATIVE"
 
+# A noun right before the auxiliary is its subject, which the participle
+# agrees with ("Die Frau hat sich angezogen" is "La donna si e' vestita");
+# the determiner and noun stay in the phrase, before the pronoun.
+NOUN_SUBJECT = "TYPE(RD,RI,AP,AI) + TYPE(SS)"
+
 # (subject before the verb, the verb, subject after it, the German
 # pronoun, its Italian, the person and number of the verb)
 CASES = []
@@ -98,6 +105,7 @@ for subject, pronoun, italian, person, number in (
 CASES.append((None, ANY_FORM, 'WORD("Sie")', "sich", "si", "THIRD", "SINGULAR"))
 for form, number in ((PLURAL_FORM, "PLURAL"), (ANY_FORM, "SINGULAR")):
     CASES.append((None, form, 'WORD("er","sie","man")', "sich", "si", "THIRD", number))
+    CASES.append((NOUN_SUBJECT, form, None, "sich", "si", "THIRD", number))
     CASES.append((None, form, None, "sich", "si", "THIRD", number))
 
 
@@ -111,6 +119,7 @@ def rule(before, finite, after, pronoun, italian, person, number, between, on_pr
     if on_pronoun:
         finite = finite.replace('KWRD("haben")', 'WORD("haben")')
     items = [i for i in (before, finite, after) if i]
+    items = [part for i in items for part in i.split(" + ")]
     verb = items.index(finite) + 1
     items.append(('KWRD("%s")' if on_pronoun else 'WORD("%s")') % pronoun)
     if negated:
@@ -121,13 +130,23 @@ def rule(before, finite, after, pronoun, italian, person, number, between, on_pr
     items.append(PARTICIPLE)
     last = len(items)
     said = "".join(" $%d" % (first_gap + i) for i in gap_order)
+    subject, participle = subject_and_participle(before, number)
     agreement = "".join(" #%d { GENDER = %d NUMBER = %d }" % (first_gap + a, first_gap + b, first_gap + b)
                         for a, b in gap_agree)
-    return ('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s $%d $%d%s" }'
+    return ('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s%s $%d $%d%s" }'
             ' #%d { GRAMTYPE = BE TRANSLATION = "essere" %s PERSON = %s NUMBER = %s }'
-            ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s }%s }\n  }\n'
-            % (" + ".join(items), italian, verb, last, said, verb, INDICATIVE, person, number,
-               last, number, agreement))
+            ' #%d { GRAMTYPE = %s }%s }\n  }\n'
+            % (" + ".join(items), subject, italian, verb, last, said, verb, INDICATIVE, person, number,
+               last, participle, agreement))
+
+
+def subject_and_participle(before, number):
+    """What a reflexive perfect says before its pronoun, and the participle's
+    agreement: a noun subject is said and named by gender and number, a
+    pronoun is left to the verb's ending."""
+    if before == NOUN_SUBJECT:
+        return "$1 $2 ", "PT MODE = PARTICIPLE GENDER = 2 NUMBER = 2 } #1 { GENDER = 2 NUMBER = 2"
+    return "", "VT MODE = PARTICIPLE NUMBER = %s" % number
 
 
 SHAPES_BETWEEN = ([], ["F"], ["F", "F"], ["F", "F", "F"], ["A"], ["A", "F"], ["F", "A"])
@@ -630,13 +649,16 @@ def merged_rules():
         if pronoun != "sich":
             continue
         items = [i for i in (before, finite, after) if i]
+        items = [part for i in items for part in i.split(" + ")]
         verb = items.index(finite) + 1
         items.append(MERGED_REFLEXIVE)
         last = len(items)
-        out.append('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s $%d $%d" }'
+        subject, participle = subject_and_participle(before, number)
+        out.append('  MATCH(%s) {\n    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "%s%s $%d $%d" }'
                    ' #%d { GRAMTYPE = BE TRANSLATION = "essere" %s PERSON = %s NUMBER = %s }'
-                   ' #%d { GRAMTYPE = VT MODE = PARTICIPLE NUMBER = %s } }\n  }\n'
-                   % (" + ".join(items), italian, verb, last, verb, INDICATIVE, person, number, last, number))
+                   ' #%d { GRAMTYPE = %s } }\n  }\n'
+                   % (" + ".join(items), subject, italian, verb, last, verb, INDICATIVE, person, number, last,
+                      participle))
     return out
 
 

@@ -3623,6 +3623,16 @@ KEYWORD("dürfen") {
 // step past ("Mein Vater hat mir ein Buch gegeben" is "Mio padre mi ha dato
 // un libro").
 KEYWORD("$OD$") {
+  // The perfect of "gefallen" after a noun subject is that of "piacere",
+  // with "essere" and the participle agreeing with the subject, the dative
+  // pronoun before the auxiliary ("Deine Idee hat mir gefallen" is "La tua
+  // idea mi è piaciuta").
+  MATCH(TYPE(SS) + WORD("hat","hatte") + KWRD("$OD$") + WORD("nicht") + WORD("gefallen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 non $3 $2 $5" } #2 { GRAMTYPE = BE TRANSLATION = "essere" MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #5 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
+  }
+  MATCH(TYPE(SS) + WORD("hat","hatte") + KWRD("$OD$") + WORD("gefallen")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $3 $2 $4" } #2 { GRAMTYPE = BE TRANSLATION = "essere" MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 1 } #4 { GRAMTYPE = PT MODE = PARTICIPLE GENDER = 1 NUMBER = 1 } }
+  }
   MATCH(TYPE(SS) + WORD("hat","haben","hatte","hatten","kann","können","konnte","konnten","muss","müssen","musste","mussten","will","wollen","wollte","wollten","soll","sollen","sollte","sollten") + KWRD("$OD$") + TYPE(RD,RI,AP,AI,DD,SS,NP,NN,NU,PP,AA,XM)) {
     ACTION { #2 { NEWPOS = 2 } }
   }

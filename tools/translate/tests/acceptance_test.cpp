@@ -740,6 +740,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
     {"It2De", "Mia sorella ha comprato una macchina nuova."},
+    {"It2De", "Il medico ha calmato il bambino."},
+    // "per" and an infinitive reads back as "um zu", not as the noun after
+    // "zum" of the Italian-German row.
+    {"It2De", "Non ho tempo per dormire."},
+    // Two adverbs after the Italian infinitive read back in their own order
+    // after "nicht", not before it.
+    {"It2De", "Non posso andare domani purtroppo alla banca."},
     // French names a person as the object without a preposition; read back
     // into Spanish the personal "a" is not yet put in.
     {"Fr2Es", "Je cherche ma sœur."},
