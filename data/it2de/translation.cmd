@@ -3383,6 +3383,22 @@ KEYWORD("di") {
   MATCH(WORD("milione","miliardo") + KWRD("di") + TYPE(SS)) {
     ACTION { #2 { DELETE = TRUE } }
   }
+  // "uno", "nessuno" and their feminines before "di", the article and the
+  // verb pick the subject out of a group: the pronoun "einer", "keiner" and
+  // the noun in the genitive ("uno dei ragazzi" is "einer der Jungen", "nessuna delle
+  // donne" "keine der Frauen").
+  MATCH(WORD("uno") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "einer" } #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE } #4 { DECLINATION = GENITIVE } }
+  }
+  MATCH(WORD("una") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "eine" } #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE } #4 { DECLINATION = GENITIVE } }
+  }
+  MATCH(WORD("nessuno") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "keiner" } #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE } #4 { DECLINATION = GENITIVE } }
+  }
+  MATCH(WORD("nessuna") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "keine" } #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE } #4 { DECLINATION = GENITIVE } }
+  }
   // "di" and the article after a verb of eating, buying or having is the
   // partitive, which German leaves out ("beve del caffè" is "er trinkt
   // Kaffee", "ho comprato dei libri" "ich habe Bücher gekauft").
