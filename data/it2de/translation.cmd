@@ -2731,6 +2731,23 @@ KEYWORD("mi","ti") {
 // pronoun its accusative, the infinitive last, "lassen" too in a compound
 // tense ("mi fa aspettare" is "er lässt mich warten", "mi ha fatto perdere
 // il treno" "er hat mich den Zug verlieren lassen").
+// An opening "mi" or "ci" before a form only the subjunctive has ("dia",
+// "dica", "scriva") is the polite imperative: the German verb first, "Sie",
+// then the dative ("Mi dia il libro" is "Geben Sie mir das Buch").
+KEYWORD("mi","ci") {
+  MATCH(KWRD("mi") | FUPR(X) + WORD("dia","dica","scriva","porga")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = IMPERATIVE PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 Sie mir" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("ci") | FUPR(X) + WORD("dia","dica","scriva","porga")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = IMPERATIVE PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 Sie uns" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 KEYWORD("mi") {
   MATCH(KWRD("mi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
