@@ -2731,6 +2731,23 @@ KEYWORD("mi","ti") {
 // pronoun its accusative, the infinitive last, "lassen" too in a compound
 // tense ("mi fa aspettare" is "er lässt mich warten", "mi ha fatto perdere
 // il treno" "er hat mich den Zug verlieren lassen").
+// An opening "mi" or "ci" before a form only the subjunctive has ("dia",
+// "dica", "scriva") is the polite imperative: the German verb first, "Sie",
+// then the dative ("Mi dia il libro" is "Geben Sie mir das Buch").
+KEYWORD("mi","ci") {
+  MATCH(KWRD("mi") | FUPR(X) + WORD("dia","dica","scriva","porga")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = IMPERATIVE PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 Sie mir" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(KWRD("ci") | FUPR(X) + WORD("dia","dica","scriva","porga")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = IMPERATIVE PERSON = THIRD NUMBER = SINGULAR CASE = 1 TRANSLATION = "$2 Sie uns" }
+      #2 { MODE = INFINITIVE }
+    }
+  }
+}
 KEYWORD("mi") {
   MATCH(KWRD("mi") + WORD("avere") + WORD("fare") + TYPE(VT,VI,HT,HI) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
@@ -3382,6 +3399,22 @@ KEYWORD("di") {
   // milione di domande" is "eine Million Fragen").
   MATCH(WORD("milione","miliardo") + KWRD("di") + TYPE(SS)) {
     ACTION { #2 { DELETE = TRUE } }
+  }
+  // "uno", "nessuno" and their feminines before "di", the article and the
+  // verb pick the subject out of a group: the pronoun "einer", "keiner" and
+  // the noun in the genitive ("uno dei ragazzi" is "einer der Jungen", "nessuna delle
+  // donne" "keine der Frauen").
+  MATCH(WORD("uno") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "einer" } #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE } #4 { DECLINATION = GENITIVE } }
+  }
+  MATCH(WORD("una") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "eine" } #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE } #4 { DECLINATION = GENITIVE } }
+  }
+  MATCH(WORD("nessuno") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "keiner" } #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE } #4 { DECLINATION = GENITIVE } }
+  }
+  MATCH(WORD("nessuna") + KWRD("di") + TYPE(RD) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
+    ACTION { #1 { GRAMTYPE = OO TRANSLATION = "keine" } #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = GENITIVE ATYPE = ADEFINITE } #4 { DECLINATION = GENITIVE } }
   }
   // "di" and the article after a verb of eating, buying or having is the
   // partitive, which German leaves out ("beve del caffè" is "er trinkt
