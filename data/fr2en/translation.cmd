@@ -1789,7 +1789,7 @@ KEYWORD(LETVERB) {
 // "sit down" ("Il s'est assis" is "He sat down"); "Il est assis" is the
 // state, "He is sitting", and so is "Il était assis", "He was sitting".
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
-DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,lundi,mardi,mercredi,jeudi,vendredi,samedi,dimanche,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
+DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,lundi,mardi,mercredi,jeudi,vendredi,samedi,dimanche,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,à la maison,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(ETREPAST, "étais,était,étions,étiez,étaient")

@@ -826,7 +826,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The compound past reads back as the present perfect ("I have stayed at
     // home"), and French "rester à la maison" as "stay in".
     {"It2En", "Sono rimasto a casa."},
-    {"Fr2En", "Je suis resté à la maison."},
     // An Italian third person without its subject reads back without "it"
     // ("Does not work"), French "marcher" as "walk".
     {"It2En", "Non funziona."},
