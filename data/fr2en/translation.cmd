@@ -2318,6 +2318,28 @@ KEYWORD("elles") {
   }
 }
 DEFINE(ITADJECTIVE, "difficile,facile,important,nécessaire,possible,impossible,dangereux,interdit,inutile,utile,agréable,dur,normal,essentiel,amusant,intéressant,temps,trop tard,tard,bon,mauvais,triste,évident,clair,vrai,faux,rare,fréquent,courant,préférable,dommage,ennuyeux,inutile,urgent,sage,juste,simple,compliqué")
+// "c'est un", "c'est une" before a noun of a person and the adjective after
+// it is "he's", "she's" as before the bare noun ("C'est un homme riche" is
+// "He's a rich man", "C'est une femme intelligente" "She's a smart
+// woman"). The dictionary's "ce" sees the noun and its adjective as one
+// phrase and cannot tell the person, so this rule names the noun and puts
+// the adjective first itself.
+DEFINE(HEPERSON, "homme,garçon,ami,type,gars,médecin,docteur,professeur,étudiant,enfant,acteur,chanteur,voisin,policier,avocat,ingénieur,écrivain,artiste,musicien,joueur,frère,cousin,oncle,collègue,client,patron,soldat,juge,élève,étranger,bébé,mari,fils,père,copain,chef,directeur,journaliste,président,roi,vieillard")
+DEFINE(SHEPERSON, "femme,fille,amie,actrice,chanteuse,étudiante,voisine,infirmière,sœur,cousine,tante,avocate,artiste,musicienne,collègue,cliente,élève,étrangère,danseuse,secrétaire,mère,épouse,copine,directrice,journaliste,reine,vieille dame")
+KEYWORD("ce") {
+  MATCH(KWRD("ce") + WORD("est") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he's" } #2 { NEWPOS = 2 DELETE = TRUE } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+  }
+  MATCH(KWRD("ce") + WORD("était") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he" } #2 { NEWPOS = 2 TRANSLATION = "was" } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+  }
+  MATCH(KWRD("ce") + WORD("est") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she's" } #2 { NEWPOS = 2 DELETE = TRUE } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+  }
+  MATCH(KWRD("ce") + WORD("était") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she" } #2 { NEWPOS = 2 TRANSLATION = "was" } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+  }
+}
 KEYWORD("il") {
   MATCH(KWRD("il") + WORD("a") + WORD(ASKPARTICIPLE) + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $3?" } #3 { MODE = INFINITIVE } }
