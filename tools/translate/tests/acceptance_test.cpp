@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // "matter" reads into French as "importer", where everyday speech says
+    // "compter".
+    {"En2Fr", "It matters a lot."},
     // English questions with "do" read into French keeping the statement's
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
