@@ -1789,7 +1789,7 @@ KEYWORD(LETVERB) {
 // "sit down" ("Il s'est assis" is "He sat down"); "Il est assis" is the
 // state, "He is sitting", and so is "Il était assis", "He was sitting".
 DEFINE(ETREPRESENT, "suis,es,est,sommes,êtes,sont")
-DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,lundi,mardi,mercredi,jeudi,vendredi,samedi,dimanche,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,dehors,longtemps")
+DEFINE(PASTTIMEWORD, "il y a,il,la,le,les,hier,avant-hier,lundi,mardi,mercredi,jeudi,vendredi,samedi,dimanche,ce,cette,cet,à,au,aux,en,dans,chez,avec,pour,sur,vers,ici,là,tôt,tard,ce matin,ce soir,hier soir,cet après-midi,en retard,depuis,la semaine dernière,le mois dernier,le année dernière,chez moi,chez toi,chez lui,chez elle,chez nous,chez vous,chez eux,à la maison,dehors,longtemps")
 DEFINE(WHENWORD, "quand,lorsque,Quand,Lorsque")
 DEFINE(WHENSUBJECT, "je,j',tu,il,elle,on,nous,vous,ils,elles")
 DEFINE(ETREPAST, "étais,était,étions,étiez,étaient")
@@ -2318,6 +2318,28 @@ KEYWORD("elles") {
   }
 }
 DEFINE(ITADJECTIVE, "difficile,facile,important,nécessaire,possible,impossible,dangereux,interdit,inutile,utile,agréable,dur,normal,essentiel,amusant,intéressant,temps,trop tard,tard,bon,mauvais,triste,évident,clair,vrai,faux,rare,fréquent,courant,préférable,dommage,ennuyeux,inutile,urgent,sage,juste,simple,compliqué")
+// "c'est un", "c'est une" before a noun of a person and the adjective after
+// it is "he's", "she's" as before the bare noun ("C'est un homme riche" is
+// "He's a rich man", "C'est une femme intelligente" "She's a smart
+// woman"). The dictionary's "ce" sees the noun and its adjective as one
+// phrase and cannot tell the person, so this rule names the noun and puts
+// the adjective first itself.
+DEFINE(HEPERSON, "homme,garçon,ami,type,gars,médecin,docteur,professeur,étudiant,enfant,acteur,chanteur,voisin,policier,avocat,ingénieur,écrivain,artiste,musicien,joueur,frère,cousin,oncle,collègue,client,patron,soldat,juge,élève,étranger,bébé,mari,fils,père,copain,chef,directeur,journaliste,président,roi,vieillard")
+DEFINE(SHEPERSON, "femme,fille,amie,actrice,chanteuse,étudiante,voisine,infirmière,sœur,cousine,tante,avocate,artiste,musicienne,collègue,cliente,élève,étrangère,danseuse,secrétaire,mère,épouse,copine,directrice,journaliste,reine,vieille dame")
+KEYWORD("ce") {
+  MATCH(KWRD("ce") + WORD("est") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he's" } #2 { NEWPOS = 2 DELETE = TRUE } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+  }
+  MATCH(KWRD("ce") + WORD("était") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he" } #2 { NEWPOS = 2 TRANSLATION = "was" } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+  }
+  MATCH(KWRD("ce") + WORD("est") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she's" } #2 { NEWPOS = 2 DELETE = TRUE } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+  }
+  MATCH(KWRD("ce") + WORD("était") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she" } #2 { NEWPOS = 2 TRANSLATION = "was" } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+  }
+}
 KEYWORD("il") {
   MATCH(KWRD("il") + WORD("a") + WORD(ASKPARTICIPLE) + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $3?" } #3 { MODE = INFINITIVE } }

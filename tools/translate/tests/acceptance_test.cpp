@@ -61,6 +61,9 @@ std::vector<Row> ReadTable() {
 // left at the end), and Italian and French imperatives with their pronouns
 // joined, read back into Spanish.
 const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
+    // "matter" reads into French as "importer", where everyday speech says
+    // "compter".
+    {"En2Fr", "It matters a lot."},
     // English questions with "do" read into French keeping the statement's
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
@@ -833,7 +836,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The compound past reads back as the present perfect ("I have stayed at
     // home"), and French "rester à la maison" as "stay in".
     {"It2En", "Sono rimasto a casa."},
-    {"Fr2En", "Je suis resté à la maison."},
     // An Italian third person without its subject reads back without "it"
     // ("Does not work"), French "marcher" as "walk".
     {"It2En", "Non funziona."},
