@@ -330,6 +330,15 @@ class ConditionCompiler {
       default:
         break;
     }
+    // The same reference written twice names the same word: one entry,
+    // found once per evaluation.
+    for (size_t i = 0; i < out_.words.size(); ++i) {
+      const CompiledWord& known = out_.words[i];
+      if (known.token == word.token && known.count == word.count && known.list == word.list &&
+          known.list_is_setting == word.list_is_setting) {
+        return static_cast<int32_t>(i);
+      }
+    }
     out_.words.push_back(std::move(word));
     return static_cast<int32_t>(out_.words.size() - 1);
   }
@@ -378,6 +387,7 @@ LengDicRun::Value LengDicRun::ParseCondition() {
         !lexer_.SkipTo(condition.end, condition.has_type_word)) {
       return ParseOr();
     }
+    ForgetFoundWords(condition);
     const bool truth = Evaluate(condition, condition.root);
     if (condition.has_number) owner_.number_value_ = condition.last_number;
     deepest_ = std::max(deepest_, depth_ + condition.depth);
@@ -413,6 +423,7 @@ LengDicRun::Value LengDicRun::ParseChoiceOrCondition() {
         !lexer_.SkipTo(choice.end, choice.has_type_word)) {
       return ReadChoiceOrCondition();
     }
+    ForgetFoundWords(choice);
     uint32_t index = choice.root;
     while (choice.nodes[index].op == CompiledNode::kChoice) {
       const CompiledNode& node = choice.nodes[index];
@@ -447,8 +458,20 @@ std::string_view LengDicRun::ListOf(const std::string& text, bool is_setting) co
   return language ? language->TypeList(text) : std::string_view();
 }
 
+void LengDicRun::ForgetFoundWords(const CompiledCondition& condition) {
+  found_words_.assign(condition.words.size(), FoundWord{});
+}
+
 WordNode* LengDicRun::FindWord(const CompiledCondition& condition, int32_t index) {
-  const CompiledWord& word = condition.words[static_cast<size_t>(index)];
+  FoundWord& kept = found_words_[static_cast<size_t>(index)];
+  if (!kept.known) {
+    kept.node = LookForWord(condition.words[static_cast<size_t>(index)]);
+    kept.known = true;
+  }
+  return kept.node;
+}
+
+WordNode* LengDicRun::LookForWord(const CompiledWord& word) {
   WordNode* here = owner_.node_;
   bool fixed = false;
   if (WordNode* found = FixedPlaceWord(word.token, here, fixed); fixed) return found;

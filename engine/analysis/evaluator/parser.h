@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "condition.h"
 #include "lexer.h"
@@ -112,7 +113,12 @@ class LengDicRun {
   bool Evaluate(const lengdic::CompiledCondition& condition, uint32_t node);
   bool EvaluatePredicate(const lengdic::CompiledCondition& condition,
                          const lengdic::CompiledNode& node);
+  // The node of the condition's word `word`, looked for at its first use in
+  // an evaluation only: a condition reads the sentence and changes nothing.
   WordNode* FindWord(const lengdic::CompiledCondition& condition, int32_t word);
+  // Before each evaluation of `condition`: no word of it found yet.
+  void ForgetFoundWords(const lengdic::CompiledCondition& condition);
+  WordNode* LookForWord(const lengdic::CompiledWord& word);
   std::string_view ListOf(const std::string& text, bool is_setting) const;
 
   // Operands.
@@ -150,6 +156,12 @@ class LengDicRun {
   // True while the whole program's choice is read for the first time (it
   // is compiled once read, with its conditions).
   bool reading_new_choice_ = false;
+  // Per word of the condition being evaluated: its node, once looked for.
+  struct FoundWord {
+    WordNode* node = nullptr;
+    bool known = false;
+  };
+  std::vector<FoundWord> found_words_;
 };
 
 }  // namespace qob

@@ -668,6 +668,9 @@ TEST(LengDicCompiled, ConditionsAnswerAsTheirText) {
       "(W=VT) 5",
       "(W=VT&ISALL 4)?{\"a\"}:{\"b\"}",
       "W=VT?{\"a\"}:W=SS?{SETPERSONA(3)}:{\"c\",SETVERBO(\"1234\")}",
+      // A word named again (and by a list of another text) is the same word.
+      ("(N1=SS&N1~VT|LNTYPE(SS)=VT&LNTYPE(SS)~SS|LNTYPE(DD)=SS)?{\"a\"}:"
+       "N1=SS?{\"b\"}:NEXTX(2)=N1?{\"c\"}:{\"d\"}"),
   };
   struct Answer {
     std::string text;
