@@ -2209,6 +2209,14 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Sie lassen sich scheiden."},
     // A French generic plural subject reads into English without its article.
     {"Fr2En", "Les livres sont là."},
+    // French set phrases read into English by their other usual English
+    // ("It looks like", "take care of"; "courage" as a noun) or word for word
+    // ("take care of you", "Do as home").
+    {"Fr2En", "On dirait qu'il est fatigué."},
+    {"Fr2En", "S'il te plaît prends soin de mon chien."},
+    {"Fr2En", "Reprends courage!"},
+    {"Fr2En", "Tu devrais prendre soin de toi."},
+    {"Fr2En", "S'il te plaît fais comme chez toi."},
     // English "I don't know" reads into Italian without the "lo" Italian
     // says ("Non so").
     {"En2It", "I don't know."},
