@@ -4151,11 +4151,25 @@ KEYWORD("gibt es") {
   }
 }
 // The past "es gab" counts its noun the same way: "Es gab zwei Betten" is
-// "C'erano due letti". A place or time word may stand between: "Es gibt
+// "C'erano due letti". "kein" after it is negated as in the present: "Es gab
+// keinen Zucker" is "Non c'era zucchero", "Es gab keine Probleme" "Non
+// c'erano problemi". A place or time word may stand between: "Es gibt
 // hier viele Läden" is "Ci sono qui molti negozi".
 KEYWORD("es gab,gab es") {
   MATCH(KWRD("es gab") + WORD("nichts","niemand")) {
     ACTION { #1 { TRANSLATION = "non c'era" } }
+  }
+  MATCH(KWRD("es gab") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs") + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'erano più $3" } }
+  }
+  MATCH(KWRD("es gab") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'erano $3" } }
+  }
+  MATCH(KWRD("es gab") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'era più $3" } }
+  }
+  MATCH(KWRD("es gab") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'era $3" } }
   }
   MATCH(KWRD("es gab") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
     ACTION { #1 { TRANSLATION = "c'erano" } }
