@@ -3990,6 +3990,12 @@ KEYWORD("wie") {
 // Before "nichts" or "niemand" it is negated as well: "Es gibt nichts zu
 // tun" is "Non c'è niente da fare", "Es gab nichts zu essen" "Non c'era
 // niente da mangiare".
+// "keine" before a noun of a plural ending ("-en", "-ln", "-rn", "-eme",
+// and the "-s" of "Tickets", "Autos", "Hotels") counts that noun as many:
+// "Es gibt keine Probleme" is "Non ci sono problemi", "Gibt es keine
+// Fragen?" "Non ci sono domande?"; a feminine singular, whose endings are
+// those of plurals in "-e", stays "non c'è" ("Es gibt keine Hoffnung" is
+// "Non c'è speranza").
 // "gehört" spells the participle of "hören" as well; before "zu" it is the
 // present of "gehören", "fare parte di" ("Er gehört zu unserer Familie" is
 // "Lui fa parte della nostra famiglia").
@@ -4108,6 +4114,12 @@ KEYWORD("es gibt") {
   MATCH(KWRD("es gibt") + WORD("nichts","niemand")) {
     ACTION { #1 { TRANSLATION = "non c'è" } }
   }
+  MATCH(KWRD("es gibt") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs") + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono più $3" } }
+  }
+  MATCH(KWRD("es gibt") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $3" } }
+  }
   MATCH(KWRD("es gibt") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
   }
@@ -4122,6 +4134,12 @@ KEYWORD("gibt es") {
   MATCH(KWRD("gibt es") + WORD("nichts","niemand")) {
     ACTION { #1 { TRANSLATION = "non c'è" } }
   }
+  MATCH(KWRD("gibt es") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs") + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono più $3" } }
+  }
+  MATCH(KWRD("gibt es") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci sono $3" } }
+  }
   MATCH(KWRD("gibt es") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'è più $3" } }
   }
@@ -4133,11 +4151,25 @@ KEYWORD("gibt es") {
   }
 }
 // The past "es gab" counts its noun the same way: "Es gab zwei Betten" is
-// "C'erano due letti". A place or time word may stand between: "Es gibt
+// "C'erano due letti". "kein" after it is negated as in the present: "Es gab
+// keinen Zucker" is "Non c'era zucchero", "Es gab keine Probleme" "Non
+// c'erano problemi". A place or time word may stand between: "Es gibt
 // hier viele Läden" is "Ci sono qui molti negozi".
 KEYWORD("es gab,gab es") {
   MATCH(KWRD("es gab") + WORD("nichts","niemand")) {
     ACTION { #1 { TRANSLATION = "non c'era" } }
+  }
+  MATCH(KWRD("es gab") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs") + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'erano più $3" } }
+  }
+  MATCH(KWRD("es gab") + WORD("keine") + TYPE(SS) | SUFFIX("en","ln","rn","eme","ts","os","ys","ls","bs")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'erano $3" } }
+  }
+  MATCH(KWRD("es gab") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'era più $3" } }
+  }
+  MATCH(KWRD("es gab") + WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non c'era $3" } }
   }
   MATCH(KWRD("es gab") + TYPE(NN,AI) | WORD("zwei","drei","vier","fünf","sechs","sieben","acht","neun","zehn","zwanzig","hundert","viele","einige","mehrere","wenige")) {
     ACTION { #1 { TRANSLATION = "c'erano" } }

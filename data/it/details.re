@@ -794,6 +794,8 @@ Lo svedese ?1
 ?1 ?3 ?4 ?5 
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(è|È|sono|Sono|sei|Sei|siamo|Siamo|siete|Siete|era|Era|erano|Erano|ero|Ero|eri|Eri|eravamo|Eravamo|eravate|Eravate|sarà|Sarà|saranno|Saranno|sarai|Sarai|sarò|Sarò) (oggi|domani|ieri|adesso|ora|stasera|stamattina) ([a-zàèéìòù]+)([.!?]|$)
 ?1?2 ?4 ?3?5
+(^|[^a-zA-Zà-ÿÀ-ß])(nessun|Nessun) (s[b-df-hj-np-tv-z]|z|gn|ps|x)
+?1?2o ?3
 (^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) buono (g[^n]|p[^s]|[bcdfhjklmnqrtvw]|s[aeiouàèéìòù])
 ?1?2 buon ?3
 (^|[^a-zA-Zà-ÿÀ-ß])(un|Un|quel|Quel|questo|Questo|ogni|Ogni|nessun|Nessun) buono ([aeiouàèéìòù])

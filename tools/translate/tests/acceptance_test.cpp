@@ -2067,6 +2067,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Niente panico!"},
     // "c'era" of someone there reads back as "es gab" ("Es gab jemand?").
     {"It2De", "C'era qualcuno?"},
+    // "non c'erano" reads back with "nicht" before "es gab" ("Nicht es gab
+    // Probleme").
+    {"It2De", "Non c'erano problemi."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
