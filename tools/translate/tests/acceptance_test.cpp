@@ -2364,6 +2364,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Wir haben uns geirrt."},
     // "keine Angst haben" in the imperative reads into Italian word for word.
     {"De2It", "Hab keine Angst!"},
+    // "gleich alt sein" and "jeden zweiten Tag" read into Italian word for word.
+    {"De2It", "Wir sind gleich alt."},
+    {"De2It", "Sie arbeitet jeden zweiten Tag."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
