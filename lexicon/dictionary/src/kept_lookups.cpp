@@ -58,9 +58,25 @@ struct TextHash {
 // The answers of one dictionary object, and the parts it had when they
 // were given.
 struct DictionaryAnswers {
+  using Answers = std::unordered_map<std::string, Answer, TextHash, std::equal_to<>>;
+  // A key asked lately, by its hash: the same few keys come word after
+  // word, and are found here without the table's walk. `kept` is an element
+  // of `answers` (which stays where it is until they are cleared) or null.
+  struct Recent {
+    size_t hash = 0;
+    const Answers::value_type* kept = nullptr;
+  };
+  static constexpr size_t kRecent = 256;
+
   std::array<LbHandle, CHugeDic::kMaxParts> parts{};
   int32_t part_count = 0;
-  std::unordered_map<std::string, Answer, TextHash, std::equal_to<>> answers;
+  Answers answers;
+  std::array<Recent, kRecent> recent{};
+
+  void ClearAnswers() {
+    answers.clear();
+    recent.fill(Recent{});
+  }
 };
 
 struct ThreadAnswers {
@@ -126,11 +142,18 @@ int Kept(ThreadAnswers& kept, CHugeDic& dictionary, const std::string& key, std:
   DictionaryAnswers& mine = kept.Of(dictionary);
   if (!SameParts(mine, dictionary)) {
     kept.size -= mine.answers.size();
-    mine.answers.clear();
+    mine.ClearAnswers();
     mine.parts = dictionary.Parts;
     mine.part_count = dictionary.PartCount;
   }
+  const size_t hash = TextHash()(key);
+  DictionaryAnswers::Recent& recent = mine.recent[hash % DictionaryAnswers::kRecent];
+  if (recent.hash == hash && recent.kept && recent.kept->first == key) {
+    if (recent.kept->second.result == 1 && data) *data = recent.kept->second.data;
+    return recent.kept->second.result;
+  }
   if (const auto it = mine.answers.find(key); it != mine.answers.end()) {
+    recent = {hash, &*it};
     if (it->second.result == 1 && data) *data = it->second.data;
     return it->second.result;
   }
@@ -146,7 +169,7 @@ int Kept(ThreadAnswers& kept, CHugeDic& dictionary, const std::string& key, std:
     fresh.part_count = dictionary.PartCount;
     fresh.answers.emplace(key, std::move(answer));
   } else {
-    mine.answers.emplace(key, std::move(answer));
+    recent = {hash, &*mine.answers.emplace(key, std::move(answer)).first};
   }
   ++kept.size;
   return result;
