@@ -147,7 +147,10 @@ size_t CExeWordAndTypeCmd::NextToTry(const CRuleTests& tests, size_t index) cons
   return tests.SameFirstTestUntil[index];
 }
 
-bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& word) {
+// Asked for word after word of every pass: the filter's questions are put
+// in line here, where a call would cost about as much as the answer.
+[[gnu::flatten]] bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules,
+                                                       const CWord& word) {
   // The filter, asked here, spares the call for the keys it rules out.
   const auto& entries = rules.GetRuleTable().KeywordEntries;
   auto filed = [&rules, &entries](std::string_view key) {
@@ -167,7 +170,8 @@ bool CExeWordAndTypeCmd::MayHaveRules(const CDccComodin& rules, const CWord& wor
   return filed(type_key_);
 }
 
-size_t CExeWordAndTypeCmd::FiledKeys(const CDccComodin& rules, const CWord& word) {
+// In line as MayHaveRules, for the same reason.
+[[gnu::flatten]] size_t CExeWordAndTypeCmd::FiledKeys(const CDccComodin& rules, const CWord& word) {
   const auto& entries = rules.GetRuleTable().KeywordEntries;
   size_t n = 0;
   // `key` passed the filter, which rules most keys out for less than
