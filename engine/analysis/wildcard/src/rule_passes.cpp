@@ -204,7 +204,8 @@ size_t CExeWordAndTypeCmd::NextToTry(const CRuleTests& tests, size_t index) cons
   return n;
 }
 
-bool CExeWordAndTypeCmd::MayChange(const COracion& sentence, WordNode** first) {
+// The walk asks every word: MayHaveRules is put in line.
+[[gnu::flatten]] bool CExeWordAndTypeCmd::MayChange(const COracion& sentence, WordNode** first) {
   *first = nullptr;
   // The walk starts at the head's boundary word: when that has rules, so
   // must the walk.
