@@ -13,9 +13,7 @@
 namespace qob {
 namespace {
 
-bool IsGG(const WordNode* node) {
-  return node && node->Word() && node->Word()->Type == "GG";
-}
+bool IsGG(const WordNode* node) { return node && node->Word() && node->Word()->Type == "GG"; }
 
 bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> types) {
   for (std::string_view t : types) {
@@ -56,7 +54,9 @@ void CFindPhrasesInSentence::MakeSearchKey(std::string& key, const std::string& 
   key = candidate;
 }
 
-WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
+// Keys are made for every word the search extends over: their texts'
+// copies and comparisons are put in line.
+[[gnu::flatten]] WordNode* CFindPhrasesInSentence::FindPhraseAt(WordNode* node, CWord* word) {
   if (!Dictionary || !node || !word || Dictionary->IsEmpty()) return node;
   // A phrase found ends the search, so nothing here runs twice at once.
   ListVariants(starts_, *word);
