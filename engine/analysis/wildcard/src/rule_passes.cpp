@@ -115,7 +115,9 @@ void CExeWordAndTypeCmd::GatherWindow(const CRuleTests& tests) {
   while (words_from_ > tests.FirstPlace && has_word(words_from_ - 1)) --words_from_;
 }
 
-bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe) {
+// Asked for rule after rule of a long entry: the item tests are put in line.
+[[gnu::flatten]] bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
+                                                    CComodinItemKey& probe) {
   const CRuleTests::Rule& rule = tests.Rules[index];
   if (rule.form == CRuleTests::kNever) return false;
   if (rule.form == CRuleTests::kDirect) return probe.Match(Entry->Rules[index].get());
