@@ -274,6 +274,7 @@ WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
       flags_clear_ = flags_clear_ && before && after;  // an open end: clear all next time
       flagged_after_ = before;
       flagged_through_ = after;
+      Applied = true;
       matcher.ApplyActionBlock();
       if (matcher.Stop) return nullptr;
       matcher.ApplyPhraseBlock();
