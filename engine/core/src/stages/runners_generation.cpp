@@ -25,7 +25,12 @@ void RunWildcards(CTranslation& mode, StageRunState&) {
   COracion* s = mode.Sentence;
   RunPass<CChangeWordType>(mode, "F");
   CTranslationIWildCard idioms(mode.User, s, false, true, true);
-  idioms.Run();
+  // Its walk starts at the first word with rules, and is left out when no
+  // word (nor boundary word) has any: it would change nothing.
+  if (WordNode* first = nullptr; idioms.MayChange(*s, &first)) {
+    if (first) idioms.FirstNode = first;
+    idioms.Run();
+  }
   Repeat(mode, 4, [&] { return RunTextThenType<CTranslationFWildCard>(mode); });
   mode.OnStageDone(ToNumber(StageCode::kWildcards), 0);
   Repeat(mode, 3, [&] { return RunTextThenType<CTranslationVWildCard>(mode); });
@@ -83,9 +88,7 @@ void RunConjugationRules(CTranslation& mode, StageRunState&) {
 }
 
 // 19: the type changes for mood.
-void RunMoodTypes(CTranslation& mode, StageRunState&) {
-  RunPass<CChangeWordTypeForMood>(mode);
-}
+void RunMoodTypes(CTranslation& mode, StageRunState&) { RunPass<CChangeWordTypeForMood>(mode); }
 
 // 20: the interchange patterns, applied with the pair's pattern dictionary.
 void RunInterchange(CTranslation& mode, StageRunState&) {
@@ -98,9 +101,7 @@ void RunInterchange(CTranslation& mode, StageRunState&) {
 void RunInsertOrAdd(CTranslation& mode, StageRunState&) { RunPass<CInsertOrAddWord>(mode, 20, 20); }
 
 // 22: the inserted words' texts.
-void RunFillInserted(CTranslation& mode, StageRunState&) {
-  RunPass<CFillInsertedWord>(mode);
-}
+void RunFillInserted(CTranslation& mode, StageRunState&) { RunPass<CFillInsertedWord>(mode); }
 
 // 23: gender and number of the inserted words.
 void RunInsertedAgreement(CTranslation& mode, StageRunState&) {
@@ -118,9 +119,7 @@ void RunConjugation(CTranslation& mode, StageRunState&) {
 }
 
 // 26: agreement.
-void RunAgreement(CTranslation& mode, StageRunState&) {
-  RunPass<CCoordinateWords>(mode);
-}
+void RunAgreement(CTranslation& mode, StageRunState&) { RunPass<CCoordinateWords>(mode); }
 
 // 27: reflexive verbs.
 void RunReflexiveVerbs(CTranslation& mode, StageRunState&) {
