@@ -139,7 +139,12 @@ void RunProperNouns(CTranslation& mode, StageRunState&) {
   RunPass<CFindPhraseInProperNounDictionary>(mode, &mode.User->UserDictionary(), false, false);
   if (SourceLanguageIs(mode, "En")) RunPass<CConvertVerbInNoun>(mode);
   CProperNounWildCard by_text(mode.User, s, false, true, false);
-  by_text.Run();
+  // Its walk starts at the first word with rules, and is left out when no
+  // word (nor boundary word) has any: it would change nothing.
+  if (WordNode* first = nullptr; by_text.MayChange(*s, &first)) {
+    if (first) by_text.FirstNode = first;
+    by_text.Run();
+  }
   RunRulePass<CProperNounWildCard>(mode.User, s, false, true);
 }
 
