@@ -1819,6 +1819,15 @@ KEYWORD("$DD$") {
       #2 { MODE = INFINITIVE }
     }
   }
+  // A compound tense closes before a conjunction, which opens a clause of
+  // its own ("ho mangiato quando sono arrivato" is "ich habe gegessen,
+  // als ich angekommen bin").
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | WORD("perché","quando","se","appena","finché","anche se")) {
+    ACTION { #1 { CASE = 1 } }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | WORD("perché","quando","se","appena","finché","anche se")) {
+    ACTION { #1 { CASE = 1 } }
+  }
   // Negated, "nicht" goes between the adverb and the participle ("non
   // è venuto ieri" is "ist gestern nicht gekommen").
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
