@@ -2525,6 +2525,28 @@ KEYWORD("sia","siano","abbia","abbiano","stia","stiano","possa","possano","debba
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("SUBJUNCTIVE")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
+  // Without a subject, the singular is most often the third person
+  // ("credo che abbia ragione" is "ich glaube, dass er recht hat").
+  MATCH(WORD("che") + KWRD("SUBJUNCTIVE") | WORD("avere","potere","dovere","sapere","stare") | SUFFIX("a")) {
+    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("SUBJUNCTIVE") | WORD("avere","potere","dovere","sapere","stare") | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + KWRD("SUBJUNCTIVE") | WORD("avere","potere","dovere","sapere","stare") | SUFFIX("ano")) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("SUBJUNCTIVE") | WORD("avere","potere","dovere","sapere","stare") | SUFFIX("ano")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+}
+// Without a subject after a verb of belief, hope, will or doubt, the
+// singular of the subjunctive is the third person ("spero che venga" is
+// "ich hoffe, dass er kommt").
+KEYWORD("che") {
+  MATCH(WORD("sperare","credere","pensare","volere","dubitare","sembrare","temere","preferire","immaginare","desiderare","bisognare") + KWRD("che") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
 }
 // So is the present subjunctive of every other verb after "che" and a
 // subject or an object pronoun ("spero che Tom ci conosca" is "ich hoffe,
@@ -2549,8 +2571,17 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VT$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$VT$") | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$VT$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + KWRD("$VT$") | SUFFIX("a")) {
+    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + KWRD("$VT$") | SUFFIX("ino","ano")) {
+    ACTION { #2 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VI$") | SUFFIX("rei","resti")) {
     ACTION { #3 { MODE = POTENCIAL } }
@@ -2570,8 +2601,17 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VI$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$VI$") | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$VI$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + KWRD("$VI$") | SUFFIX("a")) {
+    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + KWRD("$VI$") | SUFFIX("ino","ano")) {
+    ACTION { #2 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VR$") | SUFFIX("rei","resti")) {
     ACTION { #3 { MODE = POTENCIAL } }
@@ -2591,8 +2631,17 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VR$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$VR$") | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$VR$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + KWRD("$VR$") | SUFFIX("a")) {
+    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + KWRD("$VR$") | SUFFIX("ino","ano")) {
+    ACTION { #2 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$HT$") | SUFFIX("rei","resti")) {
     ACTION { #3 { MODE = POTENCIAL } }
@@ -2612,8 +2661,17 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$HT$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$HT$") | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$HT$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + KWRD("$HT$") | SUFFIX("a")) {
+    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + KWRD("$HT$") | SUFFIX("ino","ano")) {
+    ACTION { #2 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$HI$") | SUFFIX("rei","resti")) {
     ACTION { #3 { MODE = POTENCIAL } }
@@ -2633,8 +2691,17 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$HI$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("$HI$") | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$HI$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + KWRD("$HI$") | SUFFIX("a")) {
+    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + KWRD("$HI$") | SUFFIX("ino","ano")) {
+    ACTION { #2 { MODE = INDICATIVE } }
   }
 }
 // The past subjunctive after "che" is the German past ("pensavo che Tom
@@ -3224,37 +3291,47 @@ KEYWORD("$OD$") {
   MATCH(WORD("che") + WORD("io") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + WORD("tu") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + WORD("lui","lei") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + TYPE(NP) + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + WORD("voi") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("iate")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = SECOND NUMBER = PLURAL } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + WORD("loro") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ino","ano")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
+    }
+  }
+  // Without a subject after a verb of belief, hope, will or doubt, the
+  // singular is the third person ("spero che mi aiuti" is "ich hoffe, dass
+  // er mir hilft", "sembra che ci conosca" "es scheint, dass er uns
+  // kennt").
+  MATCH(WORD("sperare","credere","pensare","volere","dubitare","sembrare","temere","preferire","immaginare","desiderare","bisognare","aspettarsi") + WORD("che") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { GRAMTYPE = VT MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 er $2 $3" }
     }
   }
   // Forms of the verbs in -ere and -ire ("vede", "conosce", "legge") come

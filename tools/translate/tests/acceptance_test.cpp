@@ -2367,6 +2367,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "gleich alt sein" and "jeden zweiten Tag" read into Italian word for word.
     {"De2It", "Wir sind gleich alt."},
     {"De2It", "Sie arbeitet jeden zweiten Tag."},
+    // The subject pronoun of a "dass" clause reads into Italian kept ("che lui
+    // venga"), where Italian leaves it out.
+    {"De2It", "Ich hoffe, dass er uns versteht."},
+    {"De2It", "Ich hoffe, dass er morgen kommt."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
