@@ -2571,17 +2571,8 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VT$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
-  MATCH(WORD("che") + TYPE(OD) + KWRD("$VT$") | SUFFIX("a")) {
-    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$VT$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
-  }
-  MATCH(WORD("che") + KWRD("$VT$") | SUFFIX("a")) {
-    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("che") + KWRD("$VT$") | SUFFIX("ino","ano")) {
-    ACTION { #2 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VI$") | SUFFIX("rei","resti")) {
     ACTION { #3 { MODE = POTENCIAL } }
@@ -2601,17 +2592,8 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VI$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
-  MATCH(WORD("che") + TYPE(OD) + KWRD("$VI$") | SUFFIX("a")) {
-    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$VI$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
-  }
-  MATCH(WORD("che") + KWRD("$VI$") | SUFFIX("a")) {
-    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("che") + KWRD("$VI$") | SUFFIX("ino","ano")) {
-    ACTION { #2 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$VR$") | SUFFIX("rei","resti")) {
     ACTION { #3 { MODE = POTENCIAL } }
@@ -2631,17 +2613,8 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$VR$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
-  MATCH(WORD("che") + TYPE(OD) + KWRD("$VR$") | SUFFIX("a")) {
-    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$VR$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
-  }
-  MATCH(WORD("che") + KWRD("$VR$") | SUFFIX("a")) {
-    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("che") + KWRD("$VR$") | SUFFIX("ino","ano")) {
-    ACTION { #2 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$HT$") | SUFFIX("rei","resti")) {
     ACTION { #3 { MODE = POTENCIAL } }
@@ -2661,17 +2634,8 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$HT$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
-  MATCH(WORD("che") + TYPE(OD) + KWRD("$HT$") | SUFFIX("a")) {
-    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$HT$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
-  }
-  MATCH(WORD("che") + KWRD("$HT$") | SUFFIX("a")) {
-    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("che") + KWRD("$HT$") | SUFFIX("ino","ano")) {
-    ACTION { #2 { MODE = INDICATIVE } }
   }
   MATCH(WORD("che") + TYPE(NP,OO) + KWRD("$HI$") | SUFFIX("rei","resti")) {
     ACTION { #3 { MODE = POTENCIAL } }
@@ -2691,17 +2655,8 @@ KEYWORD("$VT$","$VI$","$VR$","$HT$","$HI$") {
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("$HI$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
-  MATCH(WORD("che") + TYPE(OD) + KWRD("$HI$") | SUFFIX("a")) {
-    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
   MATCH(WORD("che") + TYPE(OD) + KWRD("$HI$") | SUFFIX("i","a","ino","ano","iate")) {
     ACTION { #3 { MODE = INDICATIVE } }
-  }
-  MATCH(WORD("che") + KWRD("$HI$") | SUFFIX("a")) {
-    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
-  }
-  MATCH(WORD("che") + KWRD("$HI$") | SUFFIX("ino","ano")) {
-    ACTION { #2 { MODE = INDICATIVE } }
   }
 }
 // The past subjunctive after "che" is the German past ("pensavo che Tom
