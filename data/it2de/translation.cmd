@@ -23,6 +23,15 @@ INCLUDE(nouns.cmd)
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // The thing shown after the polite "mi faccia vedere" ("zeigen Sie mir")
+  // is its object, accusative ("Mi faccia vedere il passaporto" is "Zeigen
+  // Sie mir den Pass").
+  MATCH(WORD("mi faccia vedere","mi ne faccia vedere") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(WORD("mi faccia vedere","mi ne faccia vedere") + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
   // A noun after the participle of a verb with "essere" that closes the
   // sentence is its subject: German puts it first, or after the verb in a
   // question and after an opening adverb ("è arrivato il treno" is "der

@@ -2371,6 +2371,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // venga"), where Italian leaves it out.
     {"De2It", "Ich hoffe, dass er uns versteht."},
     {"De2It", "Ich hoffe, dass er morgen kommt."},
+    // The polite "zeigen Sie mir" reads into Italian as "mi mostri", as right
+    // as "mi faccia vedere".
+    {"De2It", "Zeigen Sie mir das Zimmer."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
