@@ -5225,6 +5225,42 @@ KEYWORD("di") {
 // and the infinitive last ("è difficile trovare un lavoro" is "es ist
 // schwer, eine Arbeit zu finden").
 KEYWORD("$AA$") {
+  // Negated, "nicht" goes after "ist" ("non è facile trovare la strada"
+  // is "es ist nicht leicht, den Weg zu finden").
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 $6 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 $6 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, zu $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
@@ -5243,6 +5279,34 @@ KEYWORD("$AA$") {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
       #3 { MODE = INFINITIVE }
+    }
+  }
+  // What follows the infinitive up to the sentence's end goes before "zu"
+  // too: an adverb, a preposition and a name, a time ("è pericoloso
+  // nuotare qui" is "es ist gefährlich, hier zu schwimmen", "è
+  // necessario parlare con Tom" "es ist nötig, mit Tom zu sprechen", "è
+  // importante studiare ogni giorno" "es ist wichtig, jeden Tag zu
+  // lernen").
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(PP) + TYPE(NP) + TYPE(GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + WORD("ogni") + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
   MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
