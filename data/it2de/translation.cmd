@@ -5309,6 +5309,139 @@ KEYWORD("$AA$") {
       #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
     }
   }
+  // An object pronoun joined to the infinitive goes before "zu", in the
+  // dative after "aiutare", "seguire", "ringraziare" ... ("è bello
+  // vederti" is "es ist schön, dich zu sehen", "non è facile capirlo"
+  // "es ist nicht leicht, es zu verstehen", "è importante aiutarli" "es
+  // ist wichtig, ihnen zu helfen").
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "ihm" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "ihr" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "ihnen" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "mich" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "dich" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "ihm" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "ihr" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "ihnen" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "mich" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "dich" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD }
+    }
+  }
   MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
     ACTION { #4 { TOPHRASE = FALSE } }
     PHRASE {
