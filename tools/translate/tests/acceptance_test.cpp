@@ -2374,9 +2374,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The polite "zeigen Sie mir" reads into Italian as "mi mostri", as right
     // as "mi faccia vedere".
     {"De2It", "Zeigen Sie mir das Zimmer."},
-    // "es ist schön, ... zu sehen" reads into Italian keeping the comma before
-    // the infinitive ("È bello, vederti").
-    {"De2It", "Es ist schön, dich zu sehen."},
+    // "es ist schwer, ... zu verstehen" reads into Italian keeping the comma
+    // before the infinitive ("È difficile, capirlo").
+    {"De2It", "Es ist schwer, es zu verstehen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
