@@ -2377,6 +2377,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "es ist schwer, ... zu verstehen" reads into Italian keeping the comma
     // before the infinitive ("È difficile, capirlo").
     {"De2It", "Es ist schwer, es zu verstehen."},
+    // "es ist Zeit" reads into Italian as "è tempo", as right as "è ora".
+    {"De2It", "Es ist Zeit, abzufahren."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
