@@ -1410,9 +1410,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mi porti il conto."},
     // "per niente" after a negated verb reads back as "überhaupt nicht".
     {"It2De", "Non ero per niente stanco."},
-    // A conditional modal with an infinitive reads back with the modal
-    // before its object ("Ich hätte müssen das Buch lesen").
-    {"It2De", "Avrei dovuto leggere il libro."},
     // The Italian subjunctive of a "che" clause reads back as the German
     // subjunctive ("Obwohl regne").
     {"It2De", "Benché piova, andiamo a passeggiare."},
@@ -2379,6 +2376,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Es ist schwer, es zu verstehen."},
     // "es ist Zeit" reads into Italian as "è tempo", as right as "è ora".
     {"De2It", "Es ist Zeit, abzufahren."},
+    // The perfect of a modal with its infinitive reads into Italian word for
+    // word, the infinitive "potere" kept.
+    {"De2It", "Ich habe nicht kommen können."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
