@@ -1274,6 +1274,14 @@ Bitte ?1 Sie
 ?1als ?2 ?3 ?4?5
 ^Wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]*ge[a-zäöüß]+(t|en)) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt),
 Als ?1 ?2 ?4,
+^([Ww]enn) du ([^,.!?;:]* )?(hätte|wäre|könnte|müsste|wollte|sollte|wüsste), ([^.!?]* )?ich([ ,.!?;:])
+?1 ich ?2?3, ?4ich?5
+(^|, )([Ww]enn|[Aa]ls|[Oo]b|dass) du ([^,.!?;:]* )?(hätte|wäre|könnte|müsste|wollte|sollte|wüsste)([ ,.!?;:])
+?1?2 du ?3?4st?5
+^([Ww]enn [^,]*), ([a-zäöüß]+) (ich|du|er|sie|es|wir|ihr) (würde|würdest|würden|würdet)([.!?])
+?1, ?4 ?3 ?2?5
+^([Ww]enn [^,]*), würde (es|ihn|sie|ihm|ihr|dir|mir|dich|mich|uns|euch) (ich|du|er|wir|ihr) 
+?1, würde ?3 ?2 
 ^Wenn ([^,]*) (habe|hast|hat|haben|habt|bin|bist|ist|sind|seid), (war|warst|waren|wart|hatte|hattest|hatten|hattet|wurde|wurdest|wurden|wurdet) 
 Als ?1 ?2, ?3 
 ^Wird ([^?]*)(regnen|schneien)\?
