@@ -1274,6 +1274,8 @@ Bitte ?1 Sie
 ?1als ?2 ?3 ?4?5
 ^Wenn (ich|du|er|sie|es|wir|ihr) ([a-zäöüß]*ge[a-zäöüß]+(t|en)) (bin|bist|ist|sind|seid|habe|hast|hat|haben|habt),
 Als ?1 ?2 ?4,
+im Begriff ([a-zäöüß]+zu[a-zäöüß]+|zu [a-zäöüß]+) (mich|dich|ihn|sie|es|uns|euch|mir|dir|ihm|ihr|ihnen)([ ,.!?;:])
+im Begriff, ?2 ?1?3
 ^([Ww]enn) du ([^,.!?;:]* )?(hätte|wäre|könnte|müsste|wollte|sollte|wüsste), ([^.!?]* )?ich([ ,.!?;:])
 ?1 ich ?2?3, ?4ich?5
 (^|, )([Ww]enn|[Aa]ls|[Oo]b|dass) du ([^,.!?;:]* )?(hätte|wäre|könnte|müsste|wollte|sollte|wüsste)([ ,.!?;:])

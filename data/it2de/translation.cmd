@@ -2721,7 +2721,7 @@ KEYWORD("finito") {
 // "stare per" and an infinitive is about to happen: "im Begriff" ("sto per
 // uscire" is "ich bin im Begriff auszugehen"), not the purpose "um".
 KEYWORD("per") {
-  MATCH(WORD("stare") + KWRD("per") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","arsi","ersi","irsi")) {
+  MATCH(WORD("stare") + KWRD("per") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","arsi","ersi","irsi","rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle")) {
     ACTION { #2 { TRANSLATION = "im Begriff zu" } }
   }
 }

@@ -2379,6 +2379,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The perfect of a modal with its infinitive reads into Italian word for
     // word, the infinitive "potere" kept.
     {"De2It", "Ich habe nicht kommen können."},
+    // "im Begriff sein" reads into Italian word for word ("nel concetto").
+    {"De2It", "Ich war im Begriff, dich anzurufen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
