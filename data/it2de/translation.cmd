@@ -23,6 +23,15 @@ INCLUDE(nouns.cmd)
 // indefinite one, strong without an article. The phrase is a noun of that
 // gender and number, so that the verb after it agrees with it.
 KEYWORD("$SS$") {
+  // The thing shown after the polite "mi faccia vedere" ("zeigen Sie mir")
+  // is its object, accusative ("Mi faccia vedere il passaporto" is "Zeigen
+  // Sie mir den Pass").
+  MATCH(WORD("mi faccia vedere","mi ne faccia vedere") + TYPE(RD) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(WORD("mi faccia vedere","mi ne faccia vedere") + TYPE(RI) + KWRD("$SS$")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
   // A noun after the participle of a verb with "essere" that closes the
   // sentence is its subject: German puts it first, or after the verb in a
   // question and after an opening adverb ("è arrivato il treno" is "der
@@ -1819,6 +1828,15 @@ KEYWORD("$DD$") {
       #2 { MODE = INFINITIVE }
     }
   }
+  // A compound tense closes before a conjunction, which opens a clause of
+  // its own ("ho mangiato quando sono arrivato" is "ich habe gegessen,
+  // als ich angekommen bin").
+  MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | WORD("perché","quando","se","appena","finché","anche se")) {
+    ACTION { #1 { CASE = 1 } }
+  }
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | WORD("perché","quando","se","appena","finché","anche se")) {
+    ACTION { #1 { CASE = 1 } }
+  }
   // Negated, "nicht" goes between the adverb and the participle ("non
   // è venuto ieri" is "ist gestern nicht gekommen").
   MATCH(WORD("non") + WORD("avere","essere") + TYPE(PT,PI) + KWRD("$DD$") | SUFFIX("a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p","q","r","s","t","u","v","w","x","y","z","à","è","é","ì","ò","ù")) {
@@ -2516,6 +2534,28 @@ KEYWORD("sia","siano","abbia","abbiano","stia","stiano","possa","possano","debba
   MATCH(WORD("che") + TYPE(RD,RI,AP) + TYPE(SS) + KWRD("SUBJUNCTIVE")) {
     ACTION { #4 { MODE = INDICATIVE } }
   }
+  // Without a subject, the singular is most often the third person
+  // ("credo che abbia ragione" is "ich glaube, dass er recht hat").
+  MATCH(WORD("che") + KWRD("SUBJUNCTIVE") | WORD("avere","potere","dovere","sapere","stare") | SUFFIX("a")) {
+    ACTION { #2 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("SUBJUNCTIVE") | WORD("avere","potere","dovere","sapere","stare") | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("che") + KWRD("SUBJUNCTIVE") | WORD("avere","potere","dovere","sapere","stare") | SUFFIX("ano")) {
+    ACTION { #2 { MODE = INDICATIVE } }
+  }
+  MATCH(WORD("che") + TYPE(OD) + KWRD("SUBJUNCTIVE") | WORD("avere","potere","dovere","sapere","stare") | SUFFIX("ano")) {
+    ACTION { #3 { MODE = INDICATIVE } }
+  }
+}
+// Without a subject after a verb of belief, hope, will or doubt, the
+// singular of the subjunctive is the third person ("spero che venga" is
+// "ich hoffe, dass er kommt").
+KEYWORD("che") {
+  MATCH(WORD("sperare","credere","pensare","volere","dubitare","sembrare","temere","preferire","immaginare","desiderare","bisognare") + KWRD("che") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("a")) {
+    ACTION { #3 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
 }
 // So is the present subjunctive of every other verb after "che" and a
 // subject or an object pronoun ("spero che Tom ci conosca" is "ich hoffe,
@@ -2681,7 +2721,7 @@ KEYWORD("finito") {
 // "stare per" and an infinitive is about to happen: "im Begriff" ("sto per
 // uscire" is "ich bin im Begriff auszugehen"), not the purpose "um".
 KEYWORD("per") {
-  MATCH(WORD("stare") + KWRD("per") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","arsi","ersi","irsi")) {
+  MATCH(WORD("stare") + KWRD("per") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("are","ere","ire","arsi","ersi","irsi","rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle")) {
     ACTION { #2 { TRANSLATION = "im Begriff zu" } }
   }
 }
@@ -3215,37 +3255,47 @@ KEYWORD("$OD$") {
   MATCH(WORD("che") + WORD("io") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + WORD("tu") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = SECOND NUMBER = SINGULAR } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + WORD("lui","lei") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + TYPE(NP) + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + WORD("voi") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("iate")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = SECOND NUMBER = PLURAL } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
     }
   }
   MATCH(WORD("che") + WORD("loro") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("ino","ano")) {
     ACTION { #4 { MODE = INDICATIVE PERSON = THIRD NUMBER = PLURAL } }
     PHRASE {
-      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #0 { GRAMTYPE = VT MODE = 4 TIME = 4 PERSON = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $2 $3 $4" }
+    }
+  }
+  // Without a subject after a verb of belief, hope, will or doubt, the
+  // singular is the third person ("spero che mi aiuti" is "ich hoffe, dass
+  // er mir hilft", "sembra che ci conosca" "es scheint, dass er uns
+  // kennt").
+  MATCH(WORD("sperare","credere","pensare","volere","dubitare","sembrare","temere","preferire","immaginare","desiderare","bisognare","aspettarsi") + WORD("che") + KWRD("PRONOUN") + TYPE(VT,VI,VR,HT,HI) | SUFFIX("i","a")) {
+    ACTION { #1 { TOPHRASE = FALSE } #4 { GRAMTYPE = VT MODE = INDICATIVE PERSON = THIRD NUMBER = SINGULAR } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 er $2 $3" }
     }
   }
   // Forms of the verbs in -ere and -ire ("vede", "conosce", "legge") come
@@ -5175,6 +5225,42 @@ KEYWORD("di") {
 // and the infinitive last ("è difficile trovare un lavoro" is "es ist
 // schwer, eine Arbeit zu finden").
 KEYWORD("$AA$") {
+  // Negated, "nicht" goes after "ist" ("non è facile trovare la strada"
+  // is "es ist nicht leicht, den Weg zu finden").
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 $6 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RI) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 $6 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, zu $4" }
+      #4 { MODE = INFINITIVE }
+    }
+  }
   MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(RD) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
@@ -5193,6 +5279,167 @@ KEYWORD("$AA$") {
     PHRASE {
       #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
       #3 { MODE = INFINITIVE }
+    }
+  }
+  // What follows the infinitive up to the sentence's end goes before "zu"
+  // too: an adverb, a preposition and a name, a time ("è pericoloso
+  // nuotare qui" is "es ist gefährlich, hier zu schwimmen", "è
+  // necessario parlare con Tom" "es ist nötig, mit Tom zu sprechen", "è
+  // importante studiare ogni giorno" "es ist wichtig, jeden Tag zu
+  // lernen").
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(DD) + TYPE(GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(PP) + TYPE(NP) + TYPE(GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + WORD("ogni") + TYPE(SS) + TYPE(GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 $5 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = RI GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  // An object pronoun joined to the infinitive goes before "zu", in the
+  // dative after "aiutare", "seguire", "ringraziare" ... ("è bello
+  // vederti" is "es ist schön, dich zu sehen", "non è facile capirlo"
+  // "es ist nicht leicht, es zu verstehen", "è importante aiutarli" "es
+  // ist wichtig, ihnen zu helfen").
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "ihm" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "ihr" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "ihnen" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "mich" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "dich" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(WORD("non") | FUPR(X) + WORD("essere") + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #6 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $2 nicht $3, $5 zu $4" }
+      #4 { MODE = INFINITIVE }
+      #5 { GRAMTYPE = OD }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "ihm" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("la") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "ihr" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | WORD("aiutare","ringraziare","seguire","obbedire","ubbidire","perdonare") + WORD("li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "ihnen" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("mi") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "mich" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT) | WORD("vedere","rivedere","conoscere","chiamare","richiamare","sentire","trovare","cercare","accompagnare","invitare","salutare","baciare","abbracciare","odiare","guardare","disturbare","svegliare","visitare","incontrare","sposare","amare","capire","riconoscere","convincere","ferire","uccidere","proteggere","informare","interrompere","spaventare","sorprendere","perdere","dimenticare","avvisare","fermare","sostenere","difendere","raggiungere","contattare","ingannare","tradire","accogliere","colpire","picchiare","interessare","irritare","inquietare","preoccupare","chiedere") + WORD("ti") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "dich" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("lo") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "es" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("la","li","le") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD TRANSLATION = "sie" }
+    }
+  }
+  MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("rmi","rti","rci","rvi","rgli","rlo","rla","rli","rle") + WORD("mi","ti","ci","vi","gli") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #5 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = DD CASE = 1 TRANSLATION = "es $1 $2, $4 zu $3" }
+      #3 { MODE = INFINITIVE }
+      #4 { GRAMTYPE = OD }
     }
   }
   MATCH(WORD("essere") | FUPR(X) + KWRD("$AA$") + TYPE(VT,VI,VR) | SUFFIX("are","ere","ire","rre") + TYPE(GZ)) {

@@ -1410,9 +1410,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Mi porti il conto."},
     // "per niente" after a negated verb reads back as "überhaupt nicht".
     {"It2De", "Non ero per niente stanco."},
-    // A conditional modal with an infinitive reads back with the modal
-    // before its object ("Ich hätte müssen das Buch lesen").
-    {"It2De", "Avrei dovuto leggere il libro."},
     // The Italian subjunctive of a "che" clause reads back as the German
     // subjunctive ("Obwohl regne").
     {"It2De", "Benché piova, andiamo a passeggiare."},
@@ -2367,6 +2364,23 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "gleich alt sein" and "jeden zweiten Tag" read into Italian word for word.
     {"De2It", "Wir sind gleich alt."},
     {"De2It", "Sie arbeitet jeden zweiten Tag."},
+    // The subject pronoun of a "dass" clause reads into Italian kept ("che lui
+    // venga"), where Italian leaves it out.
+    {"De2It", "Ich hoffe, dass er uns versteht."},
+    {"De2It", "Ich hoffe, dass er morgen kommt."},
+    // The polite "zeigen Sie mir" reads into Italian as "mi mostri", as right
+    // as "mi faccia vedere".
+    {"De2It", "Zeigen Sie mir das Zimmer."},
+    // "es ist schwer, ... zu verstehen" reads into Italian keeping the comma
+    // before the infinitive ("È difficile, capirlo").
+    {"De2It", "Es ist schwer, es zu verstehen."},
+    // "es ist Zeit" reads into Italian as "è tempo", as right as "è ora".
+    {"De2It", "Es ist Zeit, abzufahren."},
+    // The perfect of a modal with its infinitive reads into Italian word for
+    // word, the infinitive "potere" kept.
+    {"De2It", "Ich habe nicht kommen können."},
+    // "im Begriff sein" reads into Italian word for word ("nel concetto").
+    {"De2It", "Ich war im Begriff, dich anzurufen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {

@@ -13,7 +13,18 @@
 namespace qob {
 namespace {
 
-bool IsGG(const WordNode* node) { return node && node->Word() && node->Word()->Type == "GG"; }
+// A bracket or another enclosing sign next to a phrase keeps its words
+// apart; a quotation mark (straight, double angle, or the curly and low
+// ones of Windows-1252) only opens or closes what is quoted, so a phrase
+// next to it is one still ("thank you" in quotes).
+bool IsQuoteMark(const std::string& text) {
+  constexpr std::string_view kQuoteMarks = "\"\xAB\xBB\x84\x93\x94";
+  return !text.empty() && text.find_first_not_of(kQuoteMarks) == std::string::npos;
+}
+
+bool IsGG(const WordNode* node) {
+  return node && node->Word() && node->Word()->Type == "GG" && !IsQuoteMark(node->Word()->Text);
+}
 
 bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> types) {
   for (std::string_view t : types) {

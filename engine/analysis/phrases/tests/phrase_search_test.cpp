@@ -106,6 +106,28 @@ TEST_F(PhraseSearchTest, PhraseNextToASignOfTypeGGIsNotMerged) {
   }
 }
 
+TEST_F(PhraseSearchTest, PhraseNextToAQuotationMarkIsMerged) {
+  struct QuoteCase {
+    const char* mark;
+    int at;
+  };
+  const QuoteCase cases[] = {{"\"", 0},   {"\"", 3},   {"\xAB", 0}, {"\xBB", 3},
+                             {"\x84", 0}, {"\x93", 0}, {"\x94", 3}, {"(", 0}};
+  for (const QuoteCase& c : cases) {
+    SCOPED_TRACE(c.mark);
+    phrases_ = MakeDictionary(*pair_.user, "PHRASES", {{"hot dog", "#TSS"}});
+    auto sentence = SentenceOf("x hot dog y");
+    At(*sentence, c.at).Type = "GG";
+    At(*sentence, c.at).Text = c.mark;
+    {
+      CFindPhrasesInSentence finder(pair_.user.get(), sentence.get(), phrases_.get());
+      finder.Run();
+    }
+    // A bracket keeps the words apart.
+    EXPECT_EQ(Words(*sentence).find("hot dog") != std::string::npos, c.mark[0] != '(');
+  }
+}
+
 TEST_F(PhraseSearchTest, MergedWordKeepsTheTextsAroundItsWordsAndCollectsFeatures) {
   phrases_ = MakeDictionary(*pair_.user, "PHRASES", {{"give up", "#TVV"}, {"x", "#TSS"}});
   pair_.SetPairDictionary("give up\n#TVT#E\"renunciar\"\n");
