@@ -2046,10 +2046,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian generic subjects with the article read back with the German
     // article, not bare ("Die Hunde und die Katzen schlafen viel").
     {"It2De", "I cani e i gatti dormono tanto."},
-    // Italian "dalle ... alle" and "prima delle" before hours read back
-    // word by word ("von die 10 um 18 Uhr", "vor die zehn").
+    // "aperto" after "essere" reads as the adjective "offen", not the
+    // participle "geöffnet" closing the clause.
     {"It2De", "Il museo è aperto dalle 10 alle 18."},
-    {"It2De", "Lui non viene prima delle dieci."},
     // A country said without its article in Italian reads back without the
     // German one ("in Schweiz"), "la sera" as "abends" and "guardare la
     // televisione" word by word, "al mercato" as "zum Markt".
