@@ -2345,7 +2345,27 @@ KEYWORD("che") {
     ACTION { #2 { TRANSLATION = ", den_" } }
   }
 }
+// "ogni" is "jeder", in the accusative when it tells how often ("ogni
+// giorno" is "jeden Tag", also before the verb); a noun of another kind
+// before a verb is its subject ("ogni uomo ha un sogno" is "jeder Mann hat
+// einen Traum"). "altro" after it is "andere", declined as after the
+// article ("ogni altra cosa" is "jede andere Sache").
 KEYWORD("ogni") {
+  MATCH(KWRD("ogni") + WORD("altro","altra") + WORD("giorno","settimana","mese","anno","mattina","sera","notte","volta","ora","minuto","secondo","estate","inverno","primavera","autunno","fine settimana","weekend","lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica")) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
+  MATCH(KWRD("ogni") + WORD("giorno","settimana","mese","anno","mattina","sera","notte","volta","ora","minuto","secondo","estate","inverno","primavera","autunno","fine settimana","weekend","lunedì","martedì","mercoledì","giovedì","venerdì","sabato","domenica")) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(KWRD("ogni") + WORD("altro","altra") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = NOMINATIVE ATYPE = ADEFINITE } }
+  }
+  MATCH(KWRD("ogni") + TYPE(SS) + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE } }
+  }
+  MATCH(KWRD("ogni") + WORD("altro","altra") + TYPE(SS)) {
+    ACTION { #1 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
   MATCH(KWRD("ogni") + TYPE(SS)) {
     ACTION { #1 { GRAMTYPE = RI GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } }
   }
