@@ -878,6 +878,27 @@ KEYWORD("sei") {
     ACTION { #1 { GRAMTYPE = NN TRANSLATION = "sechs" } }
   }
 }
+// "serie" right after a noun is the feminine plural of "serio", not the
+// noun "Serie": an adjective, before the noun in German ("sono ragazze
+// serie" is "das sind ernste Mädchen", "le persone serie" "die ernsten
+// Leute"); "una serie di" keeps the noun.
+KEYWORD("serie") {
+  MATCH(TYPE(RD) + TYPE(SS) + KWRD("serie")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+      #2 { NEWPOS = 3 DECLINATION = NOMINATIVE }
+      #3 { NEWPOS = 2 GRAMTYPE = AA TRANSLATION = "ernst" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(TYPE(SS) + KWRD("serie")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 }
+      #1 { NEWPOS = 2 DECLINATION = NOMINATIVE }
+      #2 { NEWPOS = 1 GRAMTYPE = AA TRANSLATION = "ernst" GENDER = 1 NUMBER = 1 DECLINATION = NOMINATIVE ATYPE = ANULL }
+    }
+  }
+}
 // The superlative follows its noun in Italian and goes before it in
 // German ("il supermercato più vicino" is "der nächste Supermarkt").
 KEYWORD("$SS$") {
