@@ -1065,6 +1065,68 @@ KEYWORD("$SS$") {
       #3 { DECLINATION = NOMINATIVE }
     }
   }
+  // With a possessive "ganz" follows it, declined as after "ein" ("tutta la
+  // mia famiglia" is "meine ganze Familie", "in tutta la sua vita" "in
+  // seinem ganzen Leben"); "tutti" and a preposition of the dative are
+  // "allen" ("con tutti i miei amici" is "mit allen meinen Freunden").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $5 $3 $6 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 6 NUMBER = 6 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #5 { GENDER = 6 NUMBER = 6 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(TYPE(VT,HA,HT) + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2 $5" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("durante","nonostante","a causa di","invece di") + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $4 $2 $5" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = GENITIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = GENITIVE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","da","su","tra","fra") + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $4 $2 $5" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("per","senza","contro") + WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 $4 $2 $5" }
+      #2 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 5 NUMBER = 5 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("tutto","tutta") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$3 $1 $4" }
+      #1 { GRAMTYPE = AA TRANSLATION = "ganz" GENDER = 4 NUMBER = 4 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+      #3 { GENDER = 4 NUMBER = 4 GRAMTYPE = RI DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","da","su","tra","fra") + WORD("tutti","tutte") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 5 NUMBER = 5 CASE = 1 TRANSLATION = "$1 allen $4 $5" }
+      #4 { GENDER = 5 NUMBER = 5 GRAMTYPE = RI DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #5 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("con","di","a","ad","in","da","su","tra","fra") + WORD("tutti","tutte") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 allen $4" }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
   // "tutto" before the article is "ganz" after it ("tutta la famiglia"
   // is "die ganze Familie").
   MATCH(WORD("avere","essere") + TYPE(PT,PI) + WORD("tutto","tutta") + TYPE(RD) + KWRD("$SS$")) {
