@@ -2262,5 +2262,17 @@ Das hängt ?2?3
 ?1?2 auf sie?3
 (^| )(wütend|sauer|böse) mit ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
 ?1?2 auf ?3?4
+(^| )(zu|an) (meinem|meiner|meinen|deinem|deiner|deinen|seinem|seiner|seinen|ihrem|ihrer|ihren|unserem|unserer|unseren|eurem|eurer|euren|dem|der|den|einem|einer) ([A-ZÄÖÜ][a-zäöüß]+) (gegeben|gezeigt|geschenkt|erzählt|erklärt|geliehen|verkauft|gesagt|geschrieben|geschickt|gesimst)([^a-zäöüß]|$)
+?1?3 ?4 ?5?6
+(^| )(zum|am) ([A-ZÄÖÜ][a-zäöüß]+) (gegeben|gezeigt|geschenkt|erzählt|erklärt|geliehen|verkauft)([^a-zäöüß]|$)
+?1dem ?3 ?4?5
+(^| )zur ([A-ZÄÖÜ][a-zäöüß]+) (gegeben|gezeigt|geschenkt|erzählt|erklärt|geliehen|verkauft)([^a-zäöüß]|$)
+?1der ?2 ?3?4
+(^| )(gebe|gibst|gibt|geben|gebt|gab|gaben|zeige|zeigst|zeigt|zeigen|zeigte|zeigten|schenke|schenkst|schenkt|schenken|schenkte|schenkten|erzähle|erzählst|erzählt|erzählen|erzählte|erzählten|erkläre|erklärst|erklärt|erklären|erklärte|erklärten|leihe|leihst|leiht|leihen|lieh|liehen|verkaufe|verkaufst|verkauft|verkaufen|verkaufte|verkauften|sage|sagst|sagt|sagen|sagte|sagten) ([^,.!?;:]* )?zu (meinem|meiner|meinen|deinem|deiner|deinen|seinem|seiner|seinen|ihrem|ihrer|ihren|unserem|unserer|unseren|eurem|eurer|euren|dem|der|den|einem|einer) 
+?1?2 ?3?4 
+(^| )(gebe|gibst|gibt|geben|gebt|gab|gaben|zeige|zeigst|zeigt|zeigen|zeigte|zeigten|schenke|schenkst|schenkt|schenken|schenkte|schenkten|erzähle|erzählst|erzählt|erzählen|erzählte|erzählten|erkläre|erklärst|erklärt|erklären|erklärte|erklärten|leihe|leihst|leiht|leihen|lieh|liehen|verkaufe|verkaufst|verkauft|verkaufen|verkaufte|verkauften|sage|sagst|sagt|sagen|sagte|sagten) ([^,.!?;:]* )?zum ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
+?1?2 ?3dem ?4?5
+(^| )(gebe|gibst|gibt|geben|gebt|gab|gaben|zeige|zeigst|zeigt|zeigen|zeigte|zeigten|schenke|schenkst|schenkt|schenken|schenkte|schenkten|erzähle|erzählst|erzählt|erzählen|erzählte|erzählten|erkläre|erklärst|erklärt|erklären|erklärte|erklärten|leihe|leihst|leiht|leihen|lieh|liehen|verkaufe|verkaufst|verkauft|verkaufen|verkaufte|verkauften|sage|sagst|sagt|sagen|sagte|sagten) ([^,.!?;:]* )?zur ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
+?1?2 ?3der ?4?5
 (^|[^A-Za-zäöüß])([Ee]twas|[Nn]ichts) es ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
 ?1?2 ?3es?4

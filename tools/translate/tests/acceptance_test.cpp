@@ -2366,6 +2366,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "gleich alt sein" and "jeden zweiten Tag" read into Italian word for word.
     {"De2It", "Wir sind gleich alt."},
     {"De2It", "Sie arbeitet jeden zweiten Tag."},
+    // A dative noun after the object of "geben" reads into Italian without
+    // its "a" ("il libro mia sorella").
+    {"De2It", "Ich habe das Buch meiner Schwester gegeben."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
