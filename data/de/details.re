@@ -1998,6 +1998,18 @@ Wart?1 ?4?5
 ?1?2?3 ins ?4?5
 (^|[^a-zäöüß])(gehe|gehst|geht|gehen|ging|gingst|gingen|fahre|fährst|fährt|fahren|fahrt|fuhr|fuhren|komme|kommst|kommt|kommen|kam|kamen|trete|trittst|tritt|treten|trat|traten|lege|legst|legt|legen|legte|legten|stelle|stellst|stellt|stellen|stellte|stellten|setze|setzt|setzen|setzte|bringe|bringst|bringt|bringen|brachte|brachten|steige|steigst|steigt|steigen|stieg|stiegen|werfe|wirfst|wirft|werfen|warf|schicke|schickst|schickt|schicken|schickte|Geh|Geht|Komm|Kommt|Tritt|Leg|Lege|Legt|Stell|Stellt|Setz|Bring|Bringt|Steig|Wirf|Schick)( [a-zäöüß]+)? in der ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
 ?1?2?3 in die ?4?5
+(^| )auf der ([A-ZÄÖÜ][a-zäöüß]+) (gelegt|gestellt|gesetzt|geworfen|gesprungen|gestiegen)([ .!?,;:]|$)
+?1auf die ?2 ?3?4
+(^| )auf dem (Tisch|Boden|Stuhl|Schreibtisch|Teller|Herd|Balkon|Berg|Baum|Schrank|Sessel|Teppich|Rasen|Sitz|Stapel|Haufen|Zug|Bus|Wagen) (gelegt|gestellt|gesetzt|geworfen|gesprungen|gestiegen)([ .!?,;:]|$)
+?1auf den ?2 ?3?4
+(^| )auf dem (Bett|Sofa|Regal|Dach|Fensterbrett|Papier|Feuer|Pferd|Fahrrad|Rad|Brett|Blatt|Tablett) (gelegt|gestellt|gesetzt|geworfen|gesprungen|gestiegen)([ .!?,;:]|$)
+?1auf das ?2 ?3?4
+(^| )([Ll]ege|[Ll]egst|[Ll]egt|[Ll]egen|[Ll]egte|[Ll]egten|[Ss]telle|[Ss]tellst|[Ss]tellt|[Ss]tellen|[Ss]tellte|[Ss]tellten|[Ss]etze|[Ss]etzt|[Ss]etzen|[Ss]etzte|[Ss]etzten|[Ww]erfe|[Ww]irfst|[Ww]irft|[Ww]erfen|[Ww]arf|[Ww]arfen|[Ss]pringe|[Ss]pringst|[Ss]pringt|[Ss]pringen|[Ss]prang|[Ss]prangen|[Ss]teige|[Ss]teigst|[Ss]teigt|[Ss]teigen|[Ss]tieg|[Ss]tiegen) ([^,.!?;:]* )?auf der ([A-ZÄÖÜ][a-zäöüß]+)([ .!?,;:]|$)
+?1?2 ?3auf die ?4?5
+(^| )([Ll]ege|[Ll]egst|[Ll]egt|[Ll]egen|[Ll]egte|[Ll]egten|[Ss]telle|[Ss]tellst|[Ss]tellt|[Ss]tellen|[Ss]tellte|[Ss]tellten|[Ss]etze|[Ss]etzt|[Ss]etzen|[Ss]etzte|[Ss]etzten|[Ww]erfe|[Ww]irfst|[Ww]irft|[Ww]erfen|[Ww]arf|[Ww]arfen|[Ss]pringe|[Ss]pringst|[Ss]pringt|[Ss]pringen|[Ss]prang|[Ss]prangen|[Ss]teige|[Ss]teigst|[Ss]teigt|[Ss]teigen|[Ss]tieg|[Ss]tiegen) ([^,.!?;:]* )?auf dem (Tisch|Boden|Stuhl|Schreibtisch|Teller|Herd|Balkon|Berg|Baum|Schrank|Sessel|Teppich|Rasen|Sitz|Stapel|Haufen|Zug|Bus|Wagen)([ .!?,;:]|$)
+?1?2 ?3auf den ?4?5
+(^| )([Ll]ege|[Ll]egst|[Ll]egt|[Ll]egen|[Ll]egte|[Ll]egten|[Ss]telle|[Ss]tellst|[Ss]tellt|[Ss]tellen|[Ss]tellte|[Ss]tellten|[Ss]etze|[Ss]etzt|[Ss]etzen|[Ss]etzte|[Ss]etzten|[Ww]erfe|[Ww]irfst|[Ww]irft|[Ww]erfen|[Ww]arf|[Ww]arfen|[Ss]pringe|[Ss]pringst|[Ss]pringt|[Ss]pringen|[Ss]prang|[Ss]prangen|[Ss]teige|[Ss]teigst|[Ss]teigt|[Ss]teigen|[Ss]tieg|[Ss]tiegen) ([^,.!?;:]* )?auf dem (Bett|Sofa|Regal|Dach|Fensterbrett|Papier|Feuer|Pferd|Fahrrad|Rad|Brett|Blatt|Tablett)([ .!?,;:]|$)
+?1?2 ?3auf das ?4?5
 (^| )im ([A-ZÄÖÜ][a-zäöüß]+) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|eingetreten|getreten|gelegt|gestellt|gesetzt|gebracht|gestiegen|eingestiegen|geworfen|geschickt|hineingegangen)([ .!?,;:]|$)
 ?1ins ?2 ?3?4
 (^| )in der ([A-ZÄÖÜ][a-zäöüß]+) (gegangen|gefahren|gekommen|zurückgekommen|zurückgegangen|zurückgefahren|eingetreten|getreten|gelegt|gestellt|gesetzt|gebracht|gestiegen|eingestiegen|geworfen|geschickt|hineingegangen)([ .!?,;:]|$)
