@@ -2379,6 +2379,45 @@ KEYWORD("costare","durare","piacere","bastare","sembrare","piovere","nevicare","
     ACTION { #1 { TRANSLATION = "haben" } }
   }
 }
+// "appartenere a" is "gehören" with the owner in the dative and no
+// preposition ("questa macchina appartiene a mio padre" is "dieses Auto
+// gehört meinem Vater", "appartiene a Maria" "gehört Maria").
+KEYWORD("appartenere") {
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(RD) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #4 { DECLINATION = DATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(RI) + TYPE(SS) + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $5 $4" }
+      #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+      #5 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + WORD("un") + WORD("altro")) {
+    ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "einem" } #4 { TRANSLATION = "anderen" } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + WORD("un'","una") + WORD("altra")) {
+    ACTION { #2 { DELETE = TRUE } #3 { TRANSLATION = "einer" } #4 { TRANSLATION = "anderen" } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(NP)) {
+    ACTION { #2 { DELETE = TRUE } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(KWRD("appartenere") + WORD("a","ad") + TYPE(RI) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+}
 // "aiutare", "ringraziare", "seguire", "obbedire", "perdonare" take a direct
 // object; their German verbs govern the dative ("aiuto il ragazzo" is "ich
 // helfe dem Jungen", "ringrazio mia madre" "ich danke meiner Mutter"). The
