@@ -331,6 +331,12 @@ KEYWORD("americano","americana","americani","americane") {
 // aspettato mia madre" "ich habe auf meine Mutter gewartet"); "aspetto"
 // is also the noun, whose key the look-up keeps.
 KEYWORD("aspettare","aspetto") {
+  // A stretch of time waited is no object: no "auf" ("aspetta un
+  // momento!" is "warte einen Moment!", "abbiamo aspettato un'ora" "wir
+  // haben eine Stunde gewartet").
+  MATCH(KWRD("aspettare") + TYPE(RI) + WORD("momento","attimo","minuto","secondo","ora","giorno","settimana","mese","anno")) {
+    ACTION { #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE } #3 { DECLINATION = ACCUSATIVE } }
+  }
   MATCH(KWRD("aspettare") + TYPE(RD) + TYPE(AP) + TYPE(SS)) {
     ACTION { #1 { TOPHRASE = FALSE } }
     PHRASE {
