@@ -1292,6 +1292,50 @@ KEYWORD("$SS$") {
     }
   }
 }
+// "a casa di" someone is "bei" with the dative, "zu" after a verb of
+// going ("sono a casa di mia nonna" is "ich bin bei meiner Groﬂmutter",
+// "vado a casa di Marco" "ich gehe zu Marco").
+KEYWORD("a casa di") {
+  MATCH(WORD("andare","venire","tornare","ritornare","correre","passare") + KWRD("a casa di") + TYPE(AP) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "zu" } #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("andare","venire","tornare","ritornare","correre","passare") + KWRD("a casa di") + TYPE(RD) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "zu" } #3 { GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = ADEFINITE } #4 { DECLINATION = DATIVE } }
+  }
+  MATCH(WORD("andare","venire","tornare","ritornare","correre","passare") + KWRD("a casa di")) {
+    ACTION { #2 { TRANSLATION = "zu" } }
+  }
+}
+KEYWORD("$SS$") {
+  MATCH(WORD("a casa di") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("a casa di") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("a casa di") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("a casa di") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
 // Home as a goal is "nach Hause" ("torno a casa" is "ich gehe nach
 // Hause"); where one is it stays "zuhause".
 KEYWORD("a casa") {

@@ -2369,6 +2369,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A dative noun after the object of "geben" reads into Italian without
     // its "a" ("il libro mia sorella").
     {"De2It", "Ich habe das Buch meiner Schwester gegeben."},
+    // "bei" a person reads into Italian as "a", not "a casa di".
+    {"De2It", "Ich schlafe bei einem Freund."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
