@@ -1336,6 +1336,102 @@ KEYWORD("$SS$") {
     }
   }
 }
+// A preposition sets the case of the determiner and the noun after it:
+// "senza", "contro", "attraverso", "oltre" the accusative ("senza mio
+// fratello" is "ohne meinen Bruder", "attraverso il parco" "durch den
+// Park"), "dopo", "prima di", "grazie a", "secondo", "sopra", "lontano
+// da" the dative ("dopo il mio lavoro" is "nach meiner Arbeit", "grazie a
+// mio padre" "dank meinem Vater").
+KEYWORD("$SS$") {
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("senza","contro","attraverso","oltre") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RD) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RI) + KWRD("$SS$") + TYPE(AA)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $4 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GRAMTYPE = RI GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RD) + TYPE(AP) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 4 NUMBER = 4 CASE = 1 TRANSLATION = "$1 $3 $4" }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RD) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = ADEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("dopo","prima di","grazie a","secondo","sopra","lontano da") + TYPE(RI) + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #3 { DECLINATION = DATIVE }
+    }
+  }
+}
 // Home as a goal is "nach Hause" ("torno a casa" is "ich gehe nach
 // Hause"); where one is it stays "zuhause".
 KEYWORD("a casa") {
