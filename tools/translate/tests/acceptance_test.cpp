@@ -470,7 +470,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
-    {"It2De", "Mangiamo prima del film."},
     {"It2De", "L'inverno scorso ero malato."},
     {"It2De", "Veniamo lunedì prossimo."},
     {"It2De", "Andiamo ad agosto a Roma."},
@@ -514,9 +513,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
-    // Read back into German: "dalla" after "lontano" keeps the nominative
-    // article ("von die Stadt").
-    {"It2De", "Abitiamo lontano dalla città."},
     // "vorrei" with an infinitive is "ich würde gern", the infinitive not yet
     // at the clause end.
     {"It2De", "Vorrei leggere il libro domani."},
