@@ -1408,13 +1408,13 @@ Um ?1 Uhr ?3 ?2
 ?1um ?2 Uhr?3
 (^|[^a-zA-Zà-ÿÀ-ß])zu die ([0-9][0-9]?)([.,;!?]| an| ab| auf| aus| zurück| los| mit| heim| weg| vorbei|$)
 ?1um ?2 Uhr?3
-(^|[^a-zA-Zà-ÿÀ-ß])([Vv])on die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf) (um|bis|bis die|zu die) ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf)( Uhr)?([.,;!?]| [a-zäöüß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])([Vv])on die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig) (um|bis|bis die|zu die) ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig)( Uhr)?([.,;!?]| [a-zäöüß]|$)
 ?1?2on ?3 bis ?5 Uhr?7
-(^|[^a-zA-Zà-ÿÀ-ß])([Vv]or|[Nn]ach|[Bb]is) die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf)( Uhr)?([.,;!?]| [a-zäöüß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])([Vv]or|[Nn]ach|[Bb]is) die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig)( Uhr)?([.,;!?]| [a-zäöüß]|$)
 ?1?2 ?3 Uhr?5
-(^|[^a-zA-Zà-ÿÀ-ß])von die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf)( Uhr)?([.,;!?]| [a-zäöüß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])von die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig)( Uhr)?([.,;!?]| [a-zäöüß]|$)
 ?1ab ?2 Uhr?4
-(^|[^a-zA-Zà-ÿÀ-ß])Von die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf)( Uhr)?([.,;!?]| [a-zäöüß]|$)
+(^|[^a-zA-Zà-ÿÀ-ß])Von die ([0-9][0-9]?[:.][0-9][0-9]|[0-9][0-9]?|eins|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|dreizehn|vierzehn|fünfzehn|sechzehn|siebzehn|achtzehn|neunzehn|zwanzig|einundzwanzig|zweiundzwanzig|dreiundzwanzig|vierundzwanzig)( Uhr)?([.,;!?]| [a-zäöüß]|$)
 ?1Ab ?2 Uhr?4
 (^|[^a-zA-Zà-ÿÀ-ß])([Jj]etzt|[Ss]chon|[Ee]rst) sind die ([0-9][0-9]?)([.,;!?]|$)
 ?1?2 ist es ?3 Uhr?4
