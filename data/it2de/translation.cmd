@@ -5131,6 +5131,16 @@ KEYWORD("a") {
 // libro" is "das ist mein Buch", "questi sono i miei amici" "das sind meine
 // Freunde").
 KEYWORD("questo","questa","questi","queste","quello","quella") {
+  // "è vero" is "das stimmt", whose "das" the demonstrative already is
+  // ("questo è vero" is "das stimmt"; negated, de/details.re drops it).
+  MATCH(KWRD("questo,quello") + WORD("è vero")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+  // The object of a verb with no noun after it is "das" too ("ho fatto
+  // questo per te" is "ich habe das für dich gemacht").
+  MATCH(TYPE(VT,VI,PT,HA,HT) + KWRD("questo,quello") + TYPE(PP,DD)) {
+    ACTION { #2 { GRAMTYPE = OO TRANSLATION = "das" } }
+  }
   MATCH(KWRD("questo,questa,questi,queste,quello,quella") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     ACTION { #1 { GRAMTYPE = OO TRANSLATION = "das" } }
   }

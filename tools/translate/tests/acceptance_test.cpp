@@ -2367,6 +2367,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe das Buch meiner Schwester gegeben."},
     // "bei" a person reads into Italian as "a", not "a casa di".
     {"De2It", "Ich schlafe bei einem Freund."},
+    // The object "das" before a preposition reads into Italian as an article.
+    {"De2It", "Ich habe das für dich gemacht."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
