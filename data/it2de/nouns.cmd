@@ -1336,6 +1336,47 @@ KEYWORD("$SS$") {
     }
   }
 }
+// "con questo" and "per questo" alone are "damit" and "dafür"; before a
+// noun they are the preposition and the demonstrative ("con questo
+// coltello" is "mit diesem Messer", "per questo libro" "für dieses Buch").
+KEYWORD("$SS$") {
+  MATCH(WORD("con questo") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "mit $1 $2" }
+      #1 { GRAMTYPE = RI TRANSLATION = "dieser" GENDER = 2 NUMBER = 2 DECLINATION = DATIVE ATYPE = AINDEFINITE }
+      #2 { DECLINATION = DATIVE }
+    }
+  }
+  MATCH(WORD("per questo") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "für $1 $2" }
+      #1 { GRAMTYPE = RI TRANSLATION = "dieser" GENDER = 2 NUMBER = 2 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #2 { DECLINATION = ACCUSATIVE }
+    }
+  }
+}
+// The object of a compound tense with a demonstrative goes before the
+// participle, the demonstrative in the accusative ("ho comprato questo
+// libro" is "ich habe dieses Buch gekauft", "ho visto questo film ieri"
+// "ich habe diesen Film gestern gesehen").
+KEYWORD("$SS$") {
+  MATCH(WORD("avere") + TYPE(PT) + WORD("questo","questa","questi","queste") + KWRD("$SS$") + TYPE(DD)) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $5 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+  MATCH(WORD("avere") + TYPE(PT) + WORD("questo","questa","questi","queste") + KWRD("$SS$")) {
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $3 $4 $2" }
+      #2 { GRAMTYPE = VT MODE = PARTICIPLE }
+      #3 { GRAMTYPE = RI GENDER = 4 NUMBER = 4 DECLINATION = ACCUSATIVE ATYPE = AINDEFINITE }
+      #4 { DECLINATION = ACCUSATIVE }
+    }
+  }
+}
 // A preposition sets the case of the determiner and the noun after it:
 // "senza", "contro", "attraverso", "oltre" the accusative ("senza mio
 // fratello" is "ohne meinen Bruder", "attraverso il parco" "durch den
