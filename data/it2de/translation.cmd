@@ -2073,6 +2073,18 @@ KEYWORD("che") {
     }
   }
 }
+// "che bella", which the look-up reads as "che bello" ("wie schön"), the
+// same before a noun ("che bella giornata!"); de/details.re gives "ein"
+// the ending of a feminine noun ("was für eine schöne Aussicht!").
+KEYWORD("che bello") {
+  MATCH(KWRD("che bello") + TYPE(SS) + WORD("!")) {
+    ACTION { #3 { TOPHRASE = FALSE } }
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 CASE = 1 TRANSLATION = "was für ein $1 $2" }
+      #1 { GRAMTYPE = AA TRANSLATION = "schön" GENDER = 2 NUMBER = 2 DECLINATION = NOMINATIVE ATYPE = AINDEFINITE }
+    }
+  }
+}
 KEYWORD("che") {
   MATCH(WORD("in","con","su","da","di") | FUPR(X) + KWRD("che") + TYPE(SS)) {
     ACTION { #2 { GRAMTYPE = RI TRANSLATION = "welcher" GENDER = 3 NUMBER = 3 DECLINATION = DATIVE ATYPE = AINDEFINITE } }

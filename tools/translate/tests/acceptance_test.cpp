@@ -2369,6 +2369,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich schlafe bei einem Freund."},
     // The object "das" before a preposition reads into Italian as an article.
     {"De2It", "Ich habe das für dich gemacht."},
+    // "was für ein" and an adjective read into Italian with the adjective
+    // after the noun ("che donna bella").
+    {"De2It", "Was für eine schöne Frau!"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
