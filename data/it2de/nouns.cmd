@@ -1336,6 +1336,19 @@ KEYWORD("$SS$") {
     }
   }
 }
+// The parts of one's body described after "avere" take no article in
+// German ("ha gli occhi azzurri" is "er hat hellblaue Augen", "ha i
+// capelli lunghi" "er hat lange Haare").
+KEYWORD("$SS$") {
+  MATCH(WORD("avere") + TYPE(RD) + KWRD("$SS$") | WORD("capelli","occhi","mani","piedi","denti","gambe","braccia","orecchie","labbra","unghie","spalle","dita") + TYPE(AA)) {
+    ACTION { #2 { DELETE = TRUE } }
+    PHRASE {
+      #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $3" }
+      #3 { DECLINATION = ACCUSATIVE }
+      #4 { GENDER = 3 NUMBER = 3 DECLINATION = ACCUSATIVE ATYPE = ANULL }
+    }
+  }
+}
 // "con questo" and "per questo" alone are "damit" and "dafür"; before a
 // noun they are the preposition and the demonstrative ("con questo
 // coltello" is "mit diesem Messer", "per questo libro" "für dieses Buch").

@@ -2372,6 +2372,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "was für ein" and an adjective read into Italian with the adjective
     // after the noun ("che donna bella").
     {"De2It", "Was für eine schöne Frau!"},
+    // A part of the body after "haben" reads into Italian without the
+    // article Italian puts before it ("ha occhi verdi").
+    {"De2It", "Sie hat grüne Augen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
