@@ -1007,8 +1007,9 @@ KEYWORD("$SS$") {
   }
   // The article before a possessive goes, the possessive declines as an
   // article would, before a comma or a full stop ("ho visto il mio amico"
-  // is "habe meinen Freund gesehen").
-  MATCH(WORD("avere","essere") + TYPE(PT,PI) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
+  // is "habe meinen Freund gesehen"), also after a participle that is an
+  // adjective too ("ho perso il mio cane" is "habe meinen Hund verloren").
+  MATCH(WORD("avere","essere") + TYPE(PT,PI,UB,QC) + TYPE(RD) + TYPE(AP) + KWRD("$SS$") + TYPE(GZ)) {
     PHRASE {
       #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $5 $2$6" }
       #2 { GRAMTYPE = VT MODE = PARTICIPLE }

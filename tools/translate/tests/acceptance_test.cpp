@@ -473,8 +473,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "L'inverno scorso ero malato."},
     {"It2De", "Veniamo lunedì prossimo."},
     {"It2De", "Andiamo ad agosto a Roma."},
-    {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
-    {"It2De", "Ho perso la mia chiave."},
+    {"It2De", "Ero a Roma."},           // the particle "mal" has no Italian word to come from
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
@@ -488,9 +487,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Quante ore lavori alla settimana?"},
     // Read back into German: the Italian comparative and superlative ("più
     // grande di me", "il giorno più bello", "migliore") come back as the
-    // German comparative or the plain adjective, "andare" as "gehen", and
-    // "perso" before a possessive keeps the possessive's nominative.
-    {"It2De", "Ho perso il mio passaporto."},
+    // German comparative or the plain adjective, "andare" as "gehen".
     {"It2De", "Siamo andati in Grecia."},
     // Read back into German: "figlio" is "Sohn", the hour "meno un quarto"
     // and "persone" after an infinitive have no German reading yet.
