@@ -470,12 +470,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Le persone sono simpatiche."},
     {"It2De", "Abitiamo in un paese."},
     {"De2It", "Das Telefon klingelt."},
-    {"It2De", "Mangiamo prima del film."},
     {"It2De", "L'inverno scorso ero malato."},
     {"It2De", "Veniamo lunedì prossimo."},
     {"It2De", "Andiamo ad agosto a Roma."},
-    {"It2De", "Ero a Roma."},  // the particle "mal" has no Italian word to come from
-    {"It2De", "Ho perso la mia chiave."},
+    {"It2De", "Ero a Roma."},           // the particle "mal" has no Italian word to come from
     {"It2De", "Siamo andati a Roma."},  // "andare" is "gehen" before it is "fahren"
     // Read back into German: the genitive, "da", "per" and the bare-noun
     // places of the Italian ("in macchina", "al cinema", "dal medico") come
@@ -489,9 +487,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Quante ore lavori alla settimana?"},
     // Read back into German: the Italian comparative and superlative ("più
     // grande di me", "il giorno più bello", "migliore") come back as the
-    // German comparative or the plain adjective, "andare" as "gehen", and
-    // "perso" before a possessive keeps the possessive's nominative.
-    {"It2De", "Ho perso il mio passaporto."},
+    // German comparative or the plain adjective, "andare" as "gehen".
     {"It2De", "Siamo andati in Grecia."},
     // Read back into German: "figlio" is "Sohn", the hour "meno un quarto"
     // and "persone" after an infinitive have no German reading yet.
@@ -514,9 +510,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Read back into German: "quanto spesso" is read word by word.
     {"It2De", "Quanto spesso vai in palestra?"},
     // Read back into German: "a venti chilometri" has no "entfernt".
-    // Read back into German: "dalla" after "lontano" keeps the nominative
-    // article ("von die Stadt").
-    {"It2De", "Abitiamo lontano dalla città."},
     // "vorrei" with an infinitive is "ich würde gern", the infinitive not yet
     // at the clause end.
     {"It2De", "Vorrei leggere il libro domani."},
@@ -2043,10 +2036,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian generic subjects with the article read back with the German
     // article, not bare ("Die Hunde und die Katzen schlafen viel").
     {"It2De", "I cani e i gatti dormono tanto."},
-    // Italian "dalle ... alle" and "prima delle" before hours read back
-    // word by word ("von die 10 um 18 Uhr", "vor die zehn").
+    // "aperto" after "essere" reads as the adjective "offen", not the
+    // participle "geöffnet" closing the clause.
     {"It2De", "Il museo è aperto dalle 10 alle 18."},
-    {"It2De", "Lui non viene prima delle dieci."},
     // A country said without its article in Italian reads back without the
     // German one ("in Schweiz"), "la sera" as "abends" and "guardare la
     // televisione" word by word, "al mercato" as "zum Markt".
@@ -2381,6 +2373,19 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe nicht kommen können."},
     // "im Begriff sein" reads into Italian word for word ("nel concetto").
     {"De2It", "Ich war im Begriff, dich anzurufen."},
+    // A dative noun after the object of "geben" reads into Italian without
+    // its "a" ("il libro mia sorella").
+    {"De2It", "Ich habe das Buch meiner Schwester gegeben."},
+    // "bei" a person reads into Italian as "a", not "a casa di".
+    {"De2It", "Ich schlafe bei einem Freund."},
+    // The object "das" before a preposition reads into Italian as an article.
+    {"De2It", "Ich habe das für dich gemacht."},
+    // "was für ein" and an adjective read into Italian with the adjective
+    // after the noun ("che donna bella").
+    {"De2It", "Was für eine schöne Frau!"},
+    // A part of the body after "haben" reads into Italian without the
+    // article Italian puts before it ("ha occhi verdi").
+    {"De2It", "Sie hat grüne Augen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
