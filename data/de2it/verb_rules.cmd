@@ -5369,31 +5369,46 @@ KEYWORD("mögen") {
   MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("er") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -5411,7 +5426,10 @@ KEYWORD("mögen") {
   MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $1 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("ich") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("du") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -5423,7 +5441,10 @@ KEYWORD("mögen") {
   MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $1 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("wir") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("ihr") + KWRD("mögen") | WORD("mag","magst","mögen","mögt") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -5695,31 +5716,46 @@ KEYWORD("vermissen") {
   MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non mi $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ti $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non ci $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non vi $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $3 $4$6" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $1 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non gli $2 $3$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -5737,7 +5773,10 @@ KEYWORD("vermissen") {
   MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $1 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("ich") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "mi $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("du") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
@@ -5749,7 +5788,10 @@ KEYWORD("vermissen") {
   MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $3 $4$5" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
-  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS,NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $1 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #1 { GRAMTYPE = RD TRANSLATION = "il" GENDER = 3 NUMBER = 3 } }
+  }
+  MATCH(WORD("wir") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(NP) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "ci $2 $3$4" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } }
   }
   MATCH(WORD("ihr") + KWRD("vermissen") | WORD("vermisse","vermisst","vermissen") + TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
