@@ -2070,6 +2070,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non c'erano" reads back with "nicht" before "es gab" ("Nicht es gab
     // Probleme").
     {"It2De", "Non c'erano problemi."},
+    // The definite article of a thing liked in general reads back into
+    // German ("Wir mögen die Äpfel").
+    {"It2De", "Ci piacciono le mele."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
