@@ -538,6 +538,9 @@ OPINION_VERBS = ('WORD("glaube","glaubst","glaubt","glaub","denke","denkst","den
                  '"f\xfcrchtet","bezweifle","bezweifelst","bezweifelt",'
                  '"glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest")')
 OPINION_OPENERS = [([OPINION_VERBS], "$1 che"), ([OPINION_VERBS, 'WORD("nicht")'], "non $1 che")]
+# A verb, or the phrase of a main clause, before the comma of a relative
+# clause, said before "che".
+VERB_ANTECEDENT = (["TYPE(VT,VI,VR,PT,PI)"], "$1 che")
 QUESTION_WORDS = ("wo", "wie", "was", "wer", "warum", "wann", "wohin", "woher")
 # The question words whose clauses with a modal take the subject's person
 # from its pronoun ("was ich tun kann" is "cosa posso fare").
@@ -781,6 +784,13 @@ def build():
     rules += [r for determiner in (True, False)
               for r in (subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB, True, determiner)
                         + subordinate_rules(RELATIVE_SUBJECT, NO_SUBJECT, True, determiner))]
+    # A relative clause whose noun a main clause's closing participle or
+    # infinitive parted from its comma: that clause, which its own rules
+    # made one phrase with the verb moved up, ends on the noun in Italian
+    # ("Ich habe das Buch verloren, das du gekauft hast" is "Ho perso il
+    # libro che hai comprato"). Only with a pronoun subject, which no main
+    # clause after a comma opens "das" or "die" with.
+    rules += subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT)
     count += len(rules)
     text += RELATIVE_COMMENT + 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:
