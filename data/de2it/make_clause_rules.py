@@ -790,7 +790,13 @@ def build():
     # ("Ich habe das Buch verloren, das du gekauft hast" is "Ho perso il
     # libro che hai comprato"). Only with a pronoun subject, which no main
     # clause after a comma opens "das" or "die" with.
+    # "der" and "das" there with no subject of their own are the subject,
+    # singular ("Ich habe einen Freund getroffen, der in Rom wohnt" is "Ho
+    # incontrato un amico che abita a Roma"); "die" is left, its number
+    # being the noun's.
     rules += subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT)
+    rules += subordinate_rules('KWRD("der,die,das") | WORD("der","das")', [("dropped THIRD SINGULAR", [])],
+                               antecedent=VERB_ANTECEDENT)
     count += len(rules)
     text += RELATIVE_COMMENT + 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:

@@ -2073,6 +2073,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The definite article of a thing liked in general reads back into
     // German ("Wir mögen die Äpfel").
     {"It2De", "Ci piacciono le mele."},
+    // A subject relative clause after a closing participle reads back as
+    // "dass" with a pronoun ("dass er wohnt in Rom").
+    {"It2De", "Ho incontrato un amico che abita a Roma."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
