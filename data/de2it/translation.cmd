@@ -842,6 +842,11 @@ KEYWORD("noch nicht") {
   MATCH(WORD("sie") + WORD("ist","war") + KWRD("noch nicht") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $2 ancora $4$5" } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
   }
+  // So after the subject pronoun of a question ("Bist du noch nicht
+  // fertig?" is "Non sei ancora pronto?").
+  MATCH(TYPE(BE) + WORD("du","er","wir","ihr") + KWRD("noch nicht") + TYPE(AA,DD,XM) + WORD("?")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 ancora $4$5" } }
+  }
   MATCH(TYPE(RD,RI,AP,AI) + TYPE(SS) + TYPE(BE) + KWRD("noch nicht") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "$1 $2 non $3 ancora $5$6" } #1 { GENDER = 2 NUMBER = 2 } #3 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 2 NUMBER = 2 } }
   }
