@@ -716,8 +716,9 @@ KEYWORD("werden") {
 }
 // A verb of belief or hope before a comma and a clause in the order of a
 // statement puts that clause's verb in the subjunctive, after a noun or
-// "er", "sie", "es" ("Ich glaube, die Geschichte ist wahr" is "Credo che
-// la storia sia vera"); noun_phrase.cmd gives the "che". The verb is a
+// "er", "sie", "es", "das", "du" ("Ich glaube, die Geschichte ist wahr" is
+// "Credo che la storia sia vera", "Ich glaube, du hast recht" "Credo che
+// tu abbia ragione"); noun_phrase.cmd gives the "che". The verb is a
 // present in -t, a modal, "sind", or "war" and "hatte", whose imperfect has
 // a subjunctive of its own: the simple past, said as the perfect, has none.
 KEYWORD("glauben,denken,finden,hoffen") {
@@ -750,6 +751,15 @@ KEYWORD("glauben,denken,finden,hoffen") {
   }
   MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
     ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("das") + WORD("kann","will","muss","soll","darf","mag","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("du") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("st")) {
+    ACTION { #3 { GRAMTYPE = NP TRANSLATION = "tu" } #4 { MODE = SUBJUNTIVE } }
   }
 }
 // "Uhr" after a number goes (translation.cmd has the hour of "es ist"):

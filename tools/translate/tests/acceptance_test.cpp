@@ -2076,6 +2076,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A subject relative clause after a closing participle reads back as
     // "dass" with a pronoun ("dass er wohnt in Rom").
     {"It2De", "Ho incontrato un amico che abita a Roma."},
+    // "che" and a subjunctive read back as "dass" with the clause's verb
+    // last ("Ich glaube, dass das stimmt").
+    {"It2De", "Credo che sia giusto."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
