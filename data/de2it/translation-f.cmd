@@ -623,6 +623,16 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
   }
 }
+// "sei" closing a clause after another word is the subjunctive that
+// reports or asks, not the imperative: the Italian present subjunctive
+// ("Ich weiﬂ nicht, ob das wahr sei" is "Non so se sia vero", "dass
+// Ehebruch besser als Mord sei" "che l'adulterio sia meglio
+// dell'omicidio"). The clause rules move it up.
+KEYWORD("sein") {
+  MATCH(TYPE(SS,NP,AA,DD,XM,PT,PI,VT,VI,VR,NN,NU,OD) + KWRD("sein") | WORD("sei") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
 // Reported speech: after "sagte" and a comma, a verb in -e (the
 // subjunctive that reports, or the past) or "sei" after its pronoun is
 // the Italian imperfect, the clause joined with "che" ("Sie sagte, sie

@@ -2079,6 +2079,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "che" and a subjunctive read back as "dass" with the clause's verb
     // last ("Ich glaube, dass das stimmt").
     {"It2De", "Credo che sia giusto."},
+    // The Italian subjunctive reads back as the German indicative ("ob er
+    // krank ist").
+    {"It2De", "Lei chiede se lui sia malato."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
