@@ -302,7 +302,10 @@ def passive_rules():
       for subject in (["TYPE(RD,RI,AP,AI)", "TYPE(SS)"], ["TYPE(SS)"], []):
         noun = len(subject)
         for key, finite, final, auxiliary, tense, own in kinds:
-            for between, order, agree in shapes_between(PASSIVE_GAP):
+            # The words between take the reflexive perfect's longer shapes too: a
+            # time and a place ("Das Auto wurde gestern in der Stadt gestohlen" is
+            # "La macchina venne rubata ieri nella citta'").
+            for between, order, agree in shapes_between(PASSIVE_GAP, REFLEXIVE_SHAPES):
                 items = subject + [finite]
                 verb = len(items)
                 if negation:

@@ -2082,6 +2082,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The Italian subjunctive reads back as the German indicative ("ob er
     // krank ist").
     {"It2De", "Lei chiede se lui sia malato."},
+    // A passive with "venire" reads back with its place after the
+    // participle ("gestohlen vor dem Bahnhof").
+    {"It2De", "La bicicletta venne rubata ieri davanti alla stazione."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
