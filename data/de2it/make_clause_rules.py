@@ -549,6 +549,13 @@ MODAL_QUESTION_WORDS = ("was", "wie")
 SUBJECT_OPENERS = ('KWRD("was")', 'KWRD("wer")')
 
 
+# The negations that may stand right after a subordinate clause's subject:
+# the German word and what Italian says after the finite verb, which "non"
+# goes before.
+NEGATIONS = {True: ("nicht", ""), "nicht mehr": ("nicht mehr", "pi\xf9"),
+             "noch nicht": ("noch nicht", "ancora")}
+
+
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
                       mood="INDICATIVE", antecedent=None, longest=4, negated=False, preposition=False,
                       dative=False):
@@ -559,7 +566,9 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     item and what it and the opener are said as) is a pronoun before the
     comma in place of the noun. `mood` is the finite verb's; `longest` the
     most words between the subject and the verb; with `negated` "nicht"
-    stands right after the subject, "non" before the verb; with
+    stands right after the subject, "non" before the verb ("nicht mehr"
+    and "noch nicht" with `negated` naming them, "non ... pi\xf9" and "non ...
+    ancora" around it); with
     `preposition` a preposition stands before the relative pronoun, said
     with "cui" after the noun; with `dative` the relative pronoun is the
     dative object, said "a cui" after the noun."""
@@ -575,7 +584,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                      + [(False, s) for s in shapes(longest, with_empty=True)])
     if negated:
         # (the verbs right after "nicht" are the ends' own)
-        clause_shapes = [(False, s) for s in shapes(longest)]
+        clause_shapes = [(False, s) for s in shapes(longest, with_empty=negated is not True)]
     for pronoun_first, shape in clause_shapes:
         for end, end_items in (ends or CLAUSE_ENDS):
             for subject, subject_items in subjects:
@@ -607,7 +616,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 sids = [rule.add(t) for t in subject_items]
                 object_pronoun = rule.add("TYPE(OD)") if pronoun_first else None
                 if negated:
-                    rule.add('WORD("nicht")')
+                    rule.add('WORD("%s")' % NEGATIONS[negated][0])
                 order, agree = rule.add_units(shape, UNITS_SUB)
                 eids = [rule.add(t) for t in end_items]
                 features = []
@@ -633,6 +642,10 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     elif relative and subject == "none":
                         person = "PERSON = THIRD NUMBER = %d" % noun
                     features.append("#%d { MODE = INDICATIVE TIME = FUTURE %s }" % (said_verb, person))
+                if negated and NEGATIONS[negated][1]:
+                    # ("pi\xf9", "ancora" follow the finite verb)
+                    first, _, rest = verbs.partition(" ")
+                    verbs = " ".join(w for w in (first, NEGATIONS[negated][1], rest) if w)
                 if object_pronoun:
                     verbs = "$%d %s" % (object_pronoun, verbs)
                 if end.startswith("nicht") or negated:
@@ -1250,6 +1263,14 @@ def build_future():
                                ends=CLAUSE_ENDS[1::2], longest=2, negated=True)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
                                mood="SUBJUNTIVE", longest=2, negated=True)
+    # So "nicht mehr" and "noch nicht": "dass er nicht mehr kommt" is "che
+    # non viene pi\xf9", "weil sie noch nicht fertig ist" "perch\xe9 non \xe8
+    # ancora pronta".
+    for negation in ("nicht mehr", "noch nicht"):
+        rules += subordinate_rules(CONJUNCTIONS.replace('"dass",', '"dass","als",'), negated_subjects,
+                                   ends=CLAUSE_ENDS[1::2], longest=2, negated=negation)
+        rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, negated_subjects, ends=CLAUSE_ENDS[1::2],
+                                   mood="SUBJUNTIVE", longest=2, negated=negation)
     rules += subordinate_rules(CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS)
     rules += subordinate_rules(SUBJUNCTIVE_CONJUNCTIONS, SUBJECTS_MODAL, ends=MODAL_ENDS, mood="SUBJUNTIVE")
     rules += subordinate_rules(CONJUNCTIONS, NAMED_SUBJECTS, longest=3)
