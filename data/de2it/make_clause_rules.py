@@ -558,7 +558,7 @@ NEGATIONS = {True: ("nicht", ""), "nicht mehr": ("nicht mehr", "pi\xf9"),
 
 def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=None,
                       mood="INDICATIVE", antecedent=None, longest=4, negated=False, preposition=False,
-                      dative=False):
+                      dative=False, closed=False):
     """The rules of a clause opened by `opener`; with `relative` the opener
     is a noun (with its determiner, which agrees with it, if `determiner`),
     a comma and the relative pronoun, said "che" after the noun, and a
@@ -571,7 +571,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
     ancora" around it); with
     `preposition` a preposition stands before the relative pronoun, said
     with "cui" after the noun; with `dative` the relative pronoun is the
-    dative object, said "a cui" after the noun."""
+    dative object, said "a cui" after the noun; with `closed` a punctuation
+    mark follows the verb, which keeps a zu-infinitive's clause out."""
     out = []
     noun = 2 if determiner else 1
     relative = relative or antecedent is not None
@@ -619,6 +620,7 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     rule.add('WORD("%s")' % NEGATIONS[negated][0])
                 order, agree = rule.add_units(shape, UNITS_SUB)
                 eids = [rule.add(t) for t in end_items]
+                mark = rule.add(MARKS) if closed else None
                 features = []
                 said = ""
                 named = subject.split() if subject.startswith(("dropped ", "kept ")) else None
@@ -685,6 +687,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                 else:
                     lead = "$1 "
                 translation = (lead + said + verbs + " " + gap).strip()
+                if mark:
+                    translation += "$%d" % mark
                 out.append(rule.text('CASE = 1 TRANSLATION = "%s"' % translation, features))
     return out
 
@@ -805,11 +809,17 @@ def build():
     # clause after a comma opens "das" or "die" with.
     # "der" and "das" there with no subject of their own are the subject,
     # singular ("Ich habe einen Freund getroffen, der in Rom wohnt" is "Ho
-    # incontrato un amico che abita a Roma"); "die" is left, its number
-    # being the noun's.
-    rules += subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT)
+    # incontrato un amico che abita a Roma").
+    rules += subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT, closed=True)
     rules += subordinate_rules('KWRD("der,die,das") | WORD("der","das")', [("dropped THIRD SINGULAR", [])],
-                               antecedent=VERB_ANTECEDENT)
+                               antecedent=VERB_ANTECEDENT, closed=True)
+    # "die" takes the number its verb's form names: plural in "-en" or
+    # "sind" ("Ich habe Leute getroffen, die in Rom wohnen" is "Ho
+    # incontrato persone che abitano a Roma"), singular otherwise.
+    plural_ends = [(end, items[:-1] + [FINITE + ' | SUFFIX("en","nd")']) for end, items in CLAUSE_ENDS]
+    for ends, number in ((plural_ends, "PLURAL"), (CLAUSE_ENDS, "SINGULAR")):
+        rules += subordinate_rules('KWRD("der,die,das") | WORD("die")', [("dropped THIRD " + number, [])],
+                                   antecedent=VERB_ANTECEDENT, ends=ends, closed=True)
     count += len(rules)
     text += RELATIVE_COMMENT + 'KEYWORD("der,die,das,den") {\n%s}\n' % "".join(rules)
     for word in QUESTION_WORDS:

@@ -2076,6 +2076,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A subject relative clause after a closing participle reads back as
     // "dass" with a pronoun ("dass er wohnt in Rom").
     {"It2De", "Ho incontrato un amico che abita a Roma."},
+    {"It2De", "Abbiamo visitato amici che hanno comprato una casa."},
     // "che" and a subjunctive read back as "dass" with the clause's verb
     // last ("Ich glaube, dass das stimmt").
     {"It2De", "Credo che sia giusto."},
