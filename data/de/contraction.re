@@ -136,8 +136,8 @@ Der ?2 ?3 von ?1?4
  nicht ?1?2
  immer noch nicht( \.)
  nicht immer noch?1
- noch nicht( \.)
- nicht noch?1
+( [a-zдцья][^ ]*) noch nicht( \.)
+?1 nicht noch?2
  noch nicht ([a-zдцья]*ge[a-zдцья]+[tn]|[a-zдцья]+iert|(be|ver|er|ent|zer|emp)[a-zдцья]+[tn])( ?[.!?,])
  nicht ?1 noch?3
  (gar|ьberhaupt) nicht ([a-zдцья]*ge[a-zдцья]+[tn]|[a-zдцья]+iert|(be|ver|er|ent|zer|emp)[a-zдцья]+[tn])( ?[.!?,])

@@ -623,6 +623,16 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
   }
 }
+// "sei" closing a clause after another word is the subjunctive that
+// reports or asks, not the imperative: the Italian present subjunctive
+// ("Ich weiﬂ nicht, ob das wahr sei" is "Non so se sia vero", "dass
+// Ehebruch besser als Mord sei" "che l'adulterio sia meglio
+// dell'omicidio"). The clause rules move it up.
+KEYWORD("sein") {
+  MATCH(TYPE(SS,NP,AA,DD,XM,PT,PI,VT,VI,VR,NN,NU,OD) + KWRD("sein") | WORD("sei") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #2 { MODE = SUBJUNTIVE TIME = PRESENT PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
 // Reported speech: after "sagte" and a comma, a verb in -e (the
 // subjunctive that reports, or the past) or "sei" after its pronoun is
 // the Italian imperfect, the clause joined with "che" ("Sie sagte, sie
@@ -716,8 +726,9 @@ KEYWORD("werden") {
 }
 // A verb of belief or hope before a comma and a clause in the order of a
 // statement puts that clause's verb in the subjunctive, after a noun or
-// "er", "sie", "es" ("Ich glaube, die Geschichte ist wahr" is "Credo che
-// la storia sia vera"); noun_phrase.cmd gives the "che". The verb is a
+// "er", "sie", "es", "das", "du" ("Ich glaube, die Geschichte ist wahr" is
+// "Credo che la storia sia vera", "Ich glaube, du hast recht" "Credo che
+// tu abbia ragione"); noun_phrase.cmd gives the "che". The verb is a
 // present in -t, a modal, "sind", or "war" and "hatte", whose imperfect has
 // a subjunctive of its own: the simple past, said as the perfect, has none.
 KEYWORD("glauben,denken,finden,hoffen") {
@@ -750,6 +761,15 @@ KEYWORD("glauben,denken,finden,hoffen") {
   }
   MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("er","sie","es") + WORD("kann","will","muss","soll","darf","mag","sind","war","waren","hatte","hatten")) {
     ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("das") + WORD("kann","will","muss","soll","darf","mag","war","waren","hatte","hatten")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("das") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("t")) {
+    ACTION { #4 { MODE = SUBJUNTIVE } }
+  }
+  MATCH(KWRD("glauben") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("du") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) | SUFFIX("st")) {
+    ACTION { #3 { GRAMTYPE = NP TRANSLATION = "tu" } #4 { MODE = SUBJUNTIVE } }
   }
 }
 // "Uhr" after a number goes (translation.cmd has the hour of "es ist"):

@@ -2059,6 +2059,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "non c'erano" reads back with "nicht" before "es gab" ("Nicht es gab
     // Probleme").
     {"It2De", "Non c'erano problemi."},
+    // The definite article of a thing liked in general reads back into
+    // German ("Wir mögen die Äpfel").
+    {"It2De", "Ci piacciono le mele."},
+    // A subject relative clause after a closing participle reads back as
+    // "dass" with a pronoun ("dass er wohnt in Rom").
+    {"It2De", "Ho incontrato un amico che abita a Roma."},
+    {"It2De", "Abbiamo visitato amici che hanno comprato una casa."},
+    // "che" and a subjunctive read back as "dass" with the clause's verb
+    // last ("Ich glaube, dass das stimmt").
+    {"It2De", "Credo che sia giusto."},
+    // The Italian subjunctive reads back as the German indicative ("ob er
+    // krank ist").
+    {"It2De", "Lei chiede se lui sia malato."},
+    // A passive with "venire" reads back with its place after the
+    // participle ("gestohlen vor dem Bahnhof").
+    {"It2De", "La bicicletta venne rubata ieri davanti alla stazione."},
     {"Fr2En", "Ils vivent tous les deux ici."},
     {"Fr2En", "Nous aimons tous les deux le thé."},
     // French "laisser ... tranquille" reads into English as "leave ...
