@@ -195,6 +195,57 @@ KEYWORD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden
     }
   }
 }
+// A few everyday adjectives of judgement, size and age come before their
+// noun in Italian after an article, a possessive or a demonstrative: "eine
+// gute Idee" is "una buona idea", "unser neuer Nachbar" "il nostro nuovo
+// vicino", "ein langer Schal" "una lunga sciarpa", "gewisse Dinge" "certe
+// cose"; after an adverb ("ein sehr schönes Haus") or with no determiner
+// they follow it. "eigen" after a possessive of the third person is "il
+// proprio" alone ("sein eigenes Auto" is "la propria macchina"). "groß",
+// "klein", "alt" and "jung" with a brother or a sister tell the elder and
+// the younger, after the noun ("mein großer Bruder" is "mio fratello
+// grande").
+DEFINE(PRENOMINALS, "neue,neuen,neuer,neues,neuem,gute,guten,guter,gutes,gutem,schöne,schönen,schöner,schönes,schönem,große,großen,großer,großes,großem,kleine,kleinen,kleiner,kleines,kleinem,lange,langen,langer,langes,langem,alte,alten,alter,altes,altem,liebe,lieben,lieber,liebes,liebem,arme,armen,armer,armes,armem,echte,echten,echter,echtes,echtem,gewisse,gewissen,gewisser,gewisses,gewissem,eigene,eigenen,eigener,eigenes,eigenem")
+DEFINE(SINGULARDETERMINERS, "dem,einem,einen,meinem,deinem,seinem,ihrem,unserem,eurem,Ihrem,diesem,jedem,keinem,des,eines,meines,deines,seines,ihres,unseres,eures,Ihres,dieses,jedes,keines")
+KEYWORD("$AA$") {
+  MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD("große","großen","großer","kleine","kleinen","kleiner","alte","alten","alter","junge","jungen","junger") + WORD("Bruder","Schwester","Brüder","Schwestern","Brüdern")) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 2 }
+    }
+  }
+  MATCH(WORD("sein","seine","seinen","seiner","seinem","seines","ihr","ihre","ihren","ihrer","ihrem","ihres") + KWRD("$AA$") | WORD("eigene","eigenen","eigener","eigenes","eigenem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 INSERT = "der" TRANSLATION = "$2 $3" }
+      #2 { GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD(SINGULARDETERMINERS) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = SINGULAR }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = SINGULAR }
+      #3 { NEWPOS = 3 NUMBER = SINGULAR }
+    }
+  }
+  MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
+  MATCH(KWRD("$AA$") | WORD("gewisse","gewissen","gewisser","gewisses","gewissem") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}
 KEYWORD("$AA$") {
   MATCH(WORD("dem","einem","einen","meinem","deinem","seinem","ihrem","unserem","eurem","Ihrem","diesem","jedem","keinem") + KWRD("$AA$") | WORD("erste","ersten","erster","erstes","erstem","zweite","zweiten","zweiter","zweites","zweitem","dritte","dritten","dritter","drittes","drittem","vierte","vierten","vierter","viertes","fünfte","fünften","fünfter","fünftes","letzte","letzten","letzter","letztes","letztem","einzige","einzigen","einziger","einziges","nächsten","nächste","nächstem") + TYPE(SS)) {
     PHRASE {
