@@ -195,6 +195,36 @@ KEYWORD("keiner,keines,keine,einer,eines,eine,einen,einem,jeder,jedes,jede,jeden
     }
   }
 }
+// "ganz" after a possessive or a demonstrative is "tutto" before the
+// article: "mein ganzes Leben" is "tutta la mia vita", "diesen ganzen
+// Lärm" "tutto questo rumore"; after "ein" it is "intero" after the noun
+// ("ein ganzes Jahr" is "un anno intero").
+DEFINE(WHOLE, "ganze,ganzen,ganzer,ganzes,ganzem")
+KEYWORD("$AP$") {
+  MATCH(KWRD("$AP$") + WORD(WHOLE) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 il* $1 $3" }
+      #1 { GENDER = 3 NUMBER = 3 }
+      #2 { TRANSLATION = "tutto" GENDER = 3 NUMBER = 3 }
+    }
+  }
+}
+KEYWORD("ganze,ganzen,ganzer,ganzes,ganzem") {
+  MATCH(WORD("dieser","diese","dieses","diesen","diesem","jener","jene","jenes","jenen","jenem") + KWRD("ganze") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$2 $1 $3" }
+      #1 { GENDER = 3 NUMBER = 3 }
+      #2 { TRANSLATION = "tutto" GENDER = 3 NUMBER = 3 }
+    }
+  }
+  MATCH(WORD("ein","eine","einen","einem","einer","eines") + KWRD("ganze") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$1 $3 $2" }
+      #1 { GENDER = 3 NUMBER = 3 }
+      #2 { GRAMTYPE = AA TRANSLATION = "intero" GENDER = 3 NUMBER = 3 }
+    }
+  }
+}
 // A few everyday adjectives of judgement, size and age come before their
 // noun in Italian after an article, a possessive or a demonstrative: "eine
 // gute Idee" is "una buona idea", "unser neuer Nachbar" "il nostro nuovo

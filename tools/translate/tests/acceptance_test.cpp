@@ -748,6 +748,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // proprio" reads back as the article, not as the possessive.
     {"It2De", "Mia madre mi ha dato un nuovo libro."},
     {"It2De", "Ogni bambino ha il proprio letto."},
+    // "tutto" before the article of a possessive reads back as "ganz"
+    // before the possessive, not as "ganz" declined after it.
+    {"It2De", "Lui ha perso tutto il suo denaro."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
