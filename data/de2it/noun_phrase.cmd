@@ -34,6 +34,18 @@ KEYWORD("des,der") {
     ACTION { #2 { INSERT = "von" } }
   }
 }
+// "dieser", "jener" and "dieses", "jenes" before a noun in the genitive
+// ("-s", "-es") after another noun join it with "di" as "der" and "des"
+// do: "das Ende dieser Geschichte" is "la fine di questa storia", "der
+// Ausgang dieses Gebäudes" "l'uscita di questo edificio".
+KEYWORD("dieser,jener,dieses,jenes") {
+  MATCH(TYPE(SS) + KWRD("dieser,jener") | WORD("dieser","jener") + TYPE(SS)) {
+    ACTION { #2 { INSERT = "von" } }
+  }
+  MATCH(TYPE(SS) + KWRD("dieses,jenes") | WORD("dieses","jenes") + TYPE(SS) | SUFFIX("es","ers","els","ens","ts","hs","ds","ks","gs","ms","ls","ns","os")) {
+    ACTION { #2 { INSERT = "von" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
+  }
+}
 // "von" of a place, a start or a distance is "da": translation-f.cmd,
 // before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":
