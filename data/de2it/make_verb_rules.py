@@ -561,6 +561,11 @@ def turned_rules():
                         # translation-f.cmd turns the clause and gives the
                         # noun its article.
                         thing = ["TYPE(NP)"]
+                    elif thing == ["TYPE(SS,NP)"] and not negated and not before[0].startswith("WORD("):
+                        # So a noun subject before a bare noun, which
+                        # translation-f.cmd says with "a" ("Tom mag Kaffee"
+                        # is "A Tom piace il caffè").
+                        thing = ["TYPE(NP)"]
                     items = before + ['KWRD("%s") | %s' % (keyword, forms)]
                     verb = len(items)
                     items += thing

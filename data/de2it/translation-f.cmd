@@ -327,6 +327,27 @@ KEYWORD("mögen,vermissen") {
   MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
   }
+  // So a noun subject, which takes "a" ("Tom mag Kaffee" is "A Tom piace
+  // il caffè", "Meine Mutter vermisst Italien" "A mia madre manca
+  // l'Italia").
+  MATCH(TYPE(NP) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(RD,AP) + TYPE(SS) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #4 { INSERT = "der" } }
+  }
+  MATCH(TYPE(SS) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(NP) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(RD,AP) + TYPE(SS) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #4 { INSERT = "der" } }
+  }
+  MATCH(TYPE(SS) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
 }
 // A language or a school subject learnt, taught or understood is named
 // with the article in Italian ("Meine Schwester lernt Deutsch" is "Mia

@@ -751,6 +751,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "tutto" before the article of a possessive reads back as "ganz"
     // before the possessive, not as "ganz" declined after it.
     {"It2De", "Lui ha perso tutto il suo denaro."},
+    // The article of a thing liked in general reads back, not left out as
+    // German says it.
+    {"It2De", "A mia sorella piace il cioccolato."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
