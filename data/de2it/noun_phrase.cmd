@@ -490,6 +490,25 @@ KEYWORD("als") {
     ACTION { #3 { TRANSLATION = "che" } }
   }
 }
+// "genug" after an adjective or an adverb is "abbastanza" before it: "Tom
+// war nicht stark genug" is "Tom non era abbastanza forte", "Die Suppe ist
+// heiß genug" "La zuppa è abbastanza calda".
+KEYWORD("genug") {
+  MATCH(TYPE(AA) + KWRD("genug")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA GENDER = 1 NUMBER = 1 }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 GRAMTYPE = DD TRANSLATION = "abbastanza" }
+    }
+  }
+  MATCH(TYPE(DD) + KWRD("genug")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 GRAMTYPE = DD TRANSLATION = "abbastanza" }
+    }
+  }
+}
 // "so ... wie" and a pronoun compares as "come" and the pronoun's object
 // form: "so alt wie ich" is "così vecchio come me".
 KEYWORD("wie") {

@@ -754,6 +754,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The article of a thing liked in general reads back, not left out as
     // German says it.
     {"It2De", "A mia sorella piace il cioccolato."},
+    // "abbastanza" before an adjective reads back as "ziemlich", not as
+    // "genug" after it.
+    {"It2De", "L'acqua non è abbastanza calda."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
