@@ -108,7 +108,12 @@ KEYWORD("für") {
   }
 }
 DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
+// "an" after a question or a request names whom they are for, "per":
+// "eine Frage an dich" is "una domanda per te".
 KEYWORD("an") {
+  MATCH(WORD("Frage","Fragen","Bitte","Bitten","Nachricht") + KWRD("an")) {
+    ACTION { #2 { TRANSLATION = "per" } }
+  }
   MATCH(WORD(ERINNERN) + WORD("mich","dich","sich","uns","euch") + KWRD("an")) {
     ACTION { #3 { TRANSLATION = "di" } }
   }

@@ -757,6 +757,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "abbastanza" before an adjective reads back as "ziemlich", not as
     // "genug" after it.
     {"It2De", "L'acqua non è abbastanza calda."},
+    // "per" after a question reads back as "für", not as the "an" German
+    // gives it.
+    {"It2De", "Ho una domanda per te."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
