@@ -638,6 +638,24 @@ KEYWORD("als") {
   MATCH(WORD("arbeite","arbeitest","arbeitet","arbeiten","arbeitete","arbeiteten","gearbeitet","bekannt","gilt","galt") + KWRD("als") + TYPE(SS)) {
     ACTION { #2 { TRANSLATION = "come" } }
   }
+  // So after an object pronoun or a name, where it says what one takes it
+  // for ("Tom betrachtet ihn als Freund" is "Tom lo considera come
+  // amico", "Sie nutzt es als Tasche" "Lo usa come borsa"), and after
+  // "gilt" before any noun phrase; opening the sentence before a bare noun
+  // it is the time of life, "da" ("Als Kind spielte ich oft" is "Da
+  // bambino giocavo spesso").
+  MATCH(TYPE(OO,OD,NP) + KWRD("als") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(TYPE(OO,OD,NP) + KWRD("als") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(WORD("gilt","galt","gelten","galten") + KWRD("als") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(KWRD("als") | WORD("Als") + WORD("Kind","Kinder","Junge","Mädchen","Student","Studentin","Schüler","Schülerin","Erwachsener","Jugendlicher","Teenager")) {
+    ACTION { #1 { TRANSLATION = "da" } }
+  }
 }
 // "keine Ahnung" alone answers "non lo so"; as the object of "haben" it is
 // "non ... idea" ("Ich habe keine Ahnung" is "Non ho idea").

@@ -760,6 +760,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "per" after a question reads back as "für", not as the "an" German
     // gives it.
     {"It2De", "Ho una domanda per te."},
+    // "da" before a time of life reads back as "von", not as "als".
+    {"It2De", "Da bambino ho spesso giocato in giardino."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
