@@ -762,6 +762,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Ho una domanda per te."},
     // "da" before a time of life reads back as "von", not as "als".
     {"It2De", "Da bambino ho spesso giocato in giardino."},
+    // "piatto" reads back as the plate, not as the dish cooked.
+    {"It2De", "Cucino un piatto semplice."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
