@@ -564,6 +564,11 @@ def turned_rules():
                         # translation-f.cmd turns the clause and gives the
                         # noun its article.
                         thing = ["TYPE(NP)"]
+                    elif thing == ["TYPE(SS,NP)"] and not negated and not before[0].startswith("WORD("):
+                        # So a noun subject before a bare noun, which
+                        # translation-f.cmd says with "a" ("Tom mag Kaffee"
+                        # is "A Tom piace il caffè").
+                        thing = ["TYPE(NP)"]
                     # A bare noun after a pronoun subject is the thing in
                     # general, which Italian names with the definite
                     # article; the pronoun, which the Italian says as its

@@ -108,7 +108,12 @@ KEYWORD("für") {
   }
 }
 DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
+// "an" after a question or a request names whom they are for, "per":
+// "eine Frage an dich" is "una domanda per te".
 KEYWORD("an") {
+  MATCH(WORD("Frage","Fragen","Bitte","Bitten","Nachricht") + KWRD("an")) {
+    ACTION { #2 { TRANSLATION = "per" } }
+  }
   MATCH(WORD(ERINNERN) + WORD("mich","dich","sich","uns","euch") + KWRD("an")) {
     ACTION { #3 { TRANSLATION = "di" } }
   }
@@ -326,6 +331,27 @@ KEYWORD("mögen,vermissen") {
   }
   MATCH(WORD("er") + KWRD("vermissen") | WORD("vermisse","vermisst") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     ACTION { #1 { GRAMTYPE = OD TRANSLATION = "gli" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  // So a noun subject, which takes "a" ("Tom mag Kaffee" is "A Tom piace
+  // il caffè", "Meine Mutter vermisst Italien" "A mia madre manca
+  // l'Italia").
+  MATCH(TYPE(NP) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(RD,AP) + TYPE(SS) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #3 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #4 { INSERT = "der" } }
+  }
+  MATCH(TYPE(SS) + KWRD("mögen") | WORD("mag","mögen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "piacere" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(NP) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
+  }
+  MATCH(TYPE(RD,AP) + TYPE(SS) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #3 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 4 } #4 { INSERT = "der" } }
+  }
+  MATCH(TYPE(SS) + KWRD("vermissen") | WORD("vermisst","vermissen") + TYPE(SS) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #1 { INSERT = "an" } #2 { GRAMTYPE = VT TRANSLATION = "mancare" MODE = INDICATIVE TIME = PRESENT PERSON = THIRD NUMBER = 3 } #3 { INSERT = "der" } }
   }
 }
 // A language or a school subject learnt, taught or understood is named
@@ -611,6 +637,24 @@ KEYWORD("als") {
   // insegnante").
   MATCH(WORD("arbeite","arbeitest","arbeitet","arbeiten","arbeitete","arbeiteten","gearbeitet","bekannt","gilt","galt") + KWRD("als") + TYPE(SS)) {
     ACTION { #2 { TRANSLATION = "come" } }
+  }
+  // So after an object pronoun or a name, where it says what one takes it
+  // for ("Tom betrachtet ihn als Freund" is "Tom lo considera come
+  // amico", "Sie nutzt es als Tasche" "Lo usa come borsa"), and after
+  // "gilt" before any noun phrase; opening the sentence before a bare noun
+  // it is the time of life, "da" ("Als Kind spielte ich oft" is "Da
+  // bambino giocavo spesso").
+  MATCH(TYPE(OO,OD,NP) + KWRD("als") + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(TYPE(OO,OD,NP) + KWRD("als") + TYPE(AA) + TYPE(SS)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(WORD("gilt","galt","gelten","galten") + KWRD("als") + TYPE(RD,RI,AP)) {
+    ACTION { #2 { TRANSLATION = "come" } }
+  }
+  MATCH(KWRD("als") | WORD("Als") + WORD("Kind","Kinder","Junge","Mädchen","Student","Studentin","Schüler","Schülerin","Erwachsener","Jugendlicher","Teenager")) {
+    ACTION { #1 { TRANSLATION = "da" } }
   }
 }
 // "keine Ahnung" alone answers "non lo so"; as the object of "haben" it is

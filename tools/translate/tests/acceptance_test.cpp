@@ -360,7 +360,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Morgen fahren wir nach Madrid."},
     {"De2It", "Wir essen."},
     {"De2It", "Er arbeitet."},
-    {"De2It", "Ich habe einen kleinen Hund."},
     {"De2It", "Die Tage werden kürzer."},
     {"De2It", "Ihr Haus ist groß."},
     {"De2It", "Gibt es eine Apotheke in der Nähe?"},
@@ -735,8 +734,29 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Er sagt, dass er morgen kommt."},
     // The passato prossimo reads back as the German perfect, which speech
     // uses, not as the written simple past of the Italian-German row.
-    {"It2De", "Mia sorella ha comprato una macchina nuova."},
+    {"It2De", "Mia sorella ha comprato una nuova macchina."},
     {"It2De", "Il medico ha calmato il bambino."},
+    // A masculine Italian noun after a leading adjective reads back with the
+    // masculine German article, whatever the German noun's gender; "il
+    // proprio" reads back as the article, not as the possessive.
+    {"It2De", "Mia madre mi ha dato un nuovo libro."},
+    {"It2De", "Ogni bambino ha il proprio letto."},
+    // "tutto" before the article of a possessive reads back as "ganz"
+    // before the possessive, not as "ganz" declined after it.
+    {"It2De", "Lui ha perso tutto il suo denaro."},
+    // The article of a thing liked in general reads back, not left out as
+    // German says it.
+    {"It2De", "A mia sorella piace il cioccolato."},
+    // "abbastanza" before an adjective reads back as "ziemlich", not as
+    // "genug" after it.
+    {"It2De", "L'acqua non è abbastanza calda."},
+    // "per" after a question reads back as "für", not as the "an" German
+    // gives it.
+    {"It2De", "Ho una domanda per te."},
+    // "da" before a time of life reads back as "von", not as "als".
+    {"It2De", "Da bambino ho spesso giocato in giardino."},
+    // "piatto" reads back as the plate, not as the dish cooked.
+    {"It2De", "Cucino un piatto semplice."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
@@ -1262,7 +1282,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Mädchen, die hier arbeiten, sind nett."},
     // The adjective goes after its noun in Italian ("La macchina vecchia
     // è rotta", "il film nuovo"), as good as the row's order.
-    {"De2It", "Das alte Auto ist kaputt."},
     {"De2It", "Wir haben den neuen Film nicht gesehen."},
     // The polite "Sie" reads into Italian as the third person without its
     // pronoun ("Abita qui?"), as Italian mostly says it.
