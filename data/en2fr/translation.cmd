@@ -125,6 +125,30 @@ KEYWORD("such") {
     ACTION { #1 { DELETE = TRUE } #3 { INSERT = "so" } }
   }
 }
+// "enough" after an adjective or an everyday adverb goes before it in
+// French ("old enough" is "assez vieux", "fast enough" "assez vite"); the
+// two are the adjective, which agrees, and a "to" after them is "pour"
+// ("She is old enough to drive" is "Elle est assez vieille pour conduire").
+DEFINE(ENOUGHADVERB, "well,fast,quickly,slowly,often,long,hard,early,late,soon,loud,loudly,far,high,close,clearly,carefully,seriously")
+KEYWORD("enough") {
+  MATCH(TYPE(AA) + KWRD("enough") + WORD("to")) {
+    ACTION { #2 { TRANSLATION = "assez" } }
+  }
+  MATCH(TYPE(AA) + KWRD("enough")) {
+    PHRASE {
+      #0 { GRAMTYPE = AA }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 }
+    }
+  }
+  MATCH(WORD(ENOUGHADVERB) + KWRD("enough")) {
+    PHRASE {
+      #0 { GRAMTYPE = DD }
+      #1 { NEWPOS = 2 }
+      #2 { NEWPOS = 1 }
+    }
+  }
+}
 // Asking when something last happened, French asks how far back it goes
 // ("When was your last trip?" is "À quand remonte ton dernier
 // voyage ?").

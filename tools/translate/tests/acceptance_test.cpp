@@ -137,6 +137,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
     // ("She doesn't have brothers"), a fair reading but not "has no".
     {"Fr2En", "Elle n'a pas de frères."},
+    // French to English keeps "assez" before its adjective ("The soup
+    // isn't enough hot"), where English puts "enough" after it.
+    {"Fr2En", "La soupe n'est pas assez chaude."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
