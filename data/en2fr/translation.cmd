@@ -2906,6 +2906,7 @@ KEYWORD("$NP$") {
 // "Je suis sûr qu'il a raison").
 DEFINE(THATWORDS, "sure,certain,glad")
 DEFINE(TELLFORMS, "tell,tells,told,Tell")
+DEFINE(CLAUSETIMENOUN, "day,days,night,morning,evening,afternoon,week,month,year,moment,minute,second,summer,winter,spring,autumn,weekend")
 KEYWORD("i,he,she,we,they,you,it") {
   MATCH(WORD(TELLFORMS) + TYPE(NP) + KWRD("i,he,she,we,they,you,it")) {
     ACTION { #3 { INSERT = "that" } }
@@ -2915,5 +2916,45 @@ KEYWORD("i,he,she,we,they,you,it") {
   }
   MATCH(WORD(THATWORDS) + KWRD("i,he,she,we,they,you,it")) {
     ACTION { #2 { INSERT = "that" } }
+  }
+  // A clause that tells more of the thing named before it opens in French
+  // with "que", which English leaves out ("Everything you said is true" is
+  // "Tout ce que tu as dit est vrai", "the book you like" "le livre que tu
+  // aimes"); "everything" and "all" before it are "tout ce".
+  MATCH(WORD("everything,Everything,all,All") + KWRD("i,he,she,we,they,you")) {
+    ACTION {
+      #1 { TRANSLATION = "tout ce" }
+      #2 { INSERT = "that" }
+    }
+  }
+  MATCH(WORD("something,anything,nothing,someone,somebody,anyone,anybody") + KWRD("i,he,she,we,they,you")) {
+    ACTION { #2 { INSERT = "that" } }
+  }
+  // "the last time" already brings its "que" ("la dernière fois que"),
+  // and a noun after "be" in a clause opened by "when" or "if" closes that
+  // clause ("When I was a student I lived in Paris").
+  MATCH(WORD("last,Last") + WORD("time") + KWRD("i,he,she,we,they,you")) {
+    ACTION { #3 { GRAMTYPE = OO } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + TYPE(OO) + TYPE(BE) + TYPE(RD,RI) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #6 { GRAMTYPE = OO } }
+  }
+  MATCH(WORD(CLAUSEOPENER) + TYPE(OO) + TYPE(BE) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #5 { GRAMTYPE = OO } }
+  }
+  // After a day or a moment the clause says when: "où" ("I remember the
+  // day we met" is "Je me rappelle le jour où nous nous sommes
+  // rencontrés").
+  MATCH(TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI) + TYPE(RD) + TYPE(SS) | WORD(CLAUSETIMENOUN) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #4 { INSERT = "where" } }
+  }
+  MATCH(WORD("like,likes,lost,left") + TYPE(RD,RI) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #4 { INSERT = "that" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI) + TYPE(RD,RI) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #4 { INSERT = "that" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI) + TYPE(SS) + KWRD("i,he,she,we,they,you")) {
+    ACTION { #3 { INSERT = "that" } }
   }
 }

@@ -140,6 +140,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English keeps "assez" before its adjective ("The soup
     // isn't enough hot"), where English puts "enough" after it.
     {"Fr2En", "La soupe n'est pas assez chaude."},
+    // French to English keeps the "que" of a relative clause as "that" ("I
+    // know the man that you saw"), where English mostly leaves it out.
+    {"Fr2En", "Je connais l'homme que tu as vu."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
