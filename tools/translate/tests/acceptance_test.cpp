@@ -143,6 +143,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English keeps the "que" of a relative clause as "that" ("I
     // know the man that you saw"), where English mostly leaves it out.
     {"Fr2En", "Je connais l'homme que tu as vu."},
+    // French to English reads "l'" before "avoir" as "it" even where the
+    // feminine participle names a woman ("He has never met it").
+    {"Fr2En", "Il ne l'a jamais rencontrée."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
