@@ -203,6 +203,7 @@ DEFINE(SINGULARINS, "bus,glass,news,class,boss,dress,address,business,kiss,gas,p
 DEFINE(ABSTRACTNOUN, "life,death,love,peace,war,freedom,liberty,truth,justice,happiness,beauty,nature,history,art,music,science,philosophy,religion,politics,literature,poetry,mathematics,math,physics,chemistry,biology,geography,economics,medicine,democracy,violence,progress,success,society,humanity,youth,silence,reality,fate")
 DEFINE(CLAUSEOPENER, "when,When,if,If,because,Because,sometimes,Sometimes,usually,Usually,often,Often,maybe,Maybe,perhaps,Perhaps,but,while,While,until,since,Since,although,Although,where,why,whether")
 DEFINE(PLURALNOUN, "people,children,men,women,police,feet,teeth,mice")
+DEFINE(COMMAMARK, "GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ")
 DEFINE(GENERICVERB, "love,loves,loved,hate,hates,hated,prefer,prefers,preferred,adore,adores,adored")
 DEFINE(NOPARTITIVEVERB, "need,needs,needed,like,likes,liked,love,loves,loved,hate,hates,hated,prefer,prefers,preferred,waste,wastes,wasted,save,saves,saved,spend,spends,spent,lose,loses,lost,find,finds,found,take,takes,took,taken,kill,kills,killed")
 // A profession after "be" takes no article in French ("I am a teacher" is
@@ -296,6 +297,24 @@ KEYWORD("$SS$") {
     ACTION { #2 { INSERT = "the" } }
   }
   MATCH(WORD(CLAUSEOPENER) + KWRD("$SS$") | SUFFIX("s") + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  // So does a plural noun or an abstract one that opens a clause after a
+  // comma ("Sometimes, people lie" is "Parfois, les gens mentent", "In a
+  // sense, life is a dream" "En un sens, la vie est un rêve").
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | WORD(PLURALNOUN) + TYPE(VT,VI,VR,VA,BE,HA,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | WORD(PLURALNOUN) + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | SUFFIX("s") + TYPE(VT,VI,VR,VA,BE,HA,PT,PI,JT,JI)) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | SUFFIX("s") + WORD("will,would,can,could,should,must,might,cannot,are,were,have,do,don't")) {
+    ACTION { #2 { INSERT = "the" } }
+  }
+  MATCH(TYPE(COMMAMARK) + KWRD("$SS$") | WORD(ABSTRACTNOUN) + TYPE(VT,VI,VR,VA,BE,HA,HT,HI,PT,PI,JT,JI)) {
     ACTION { #2 { INSERT = "the" } }
   }
   // So does one before a past or a modal ("People thought", "Things will
