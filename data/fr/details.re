@@ -900,6 +900,10 @@ de
 ?1?2s?7
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+) encore([.,;:!?]|$)
 ?1?2?3 pas encore ?4?5
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])([a-zA-ZÀ-ÖØ-öø-ÿ]+-(t-)?(je|tu|il|elle|on|nous|vous|ils|elles)) ([a-zà-ÿ]+) déjà ?([?])
+?1?2 déjà ?5?6
+(^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )((me |te |se |nous |vous |le |la |les |lui |leur |m'|t'|s'|l')?)(ai|as|a|avons|avez|ont|suis|es|est|sommes|êtes|sont) pas ([a-zà-ÿ]+)( [^.,;:!?]*)? encore([.,;:!?]|$)
+?1?2?3?5 pas encore ?6?7?8
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(n'|ne )([a-zà-ÿ]+) pas ([a-zà-ÿ]+) pas du tout([.,;:!?]|$)
 ?1?2?3 pas du tout ?4?5
 (^|[^a-zA-ZÀ-ÖØ-öø-ÿ])(dis|dit|dirai|diras|dira|dirons|direz|diront|dire|demande|demandes|demandé|demanderai|montre|montré|montrerai|écris|écrit|parle|parlé)( pas)? personne([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

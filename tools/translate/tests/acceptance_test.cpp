@@ -146,6 +146,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English reads "l'" before "avoir" as "it" even where the
     // feminine participle names a woman ("He has never met it").
     {"Fr2En", "Il ne l'a jamais rencontrée."},
+    // French to English gives "déjà" in a question as "already" ("Have you
+    // already eaten?"), a fair reading where English says "yet".
+    {"Fr2En", "As-tu déjà mangé?"},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
