@@ -149,6 +149,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "déjà" in a question as "already" ("Have you
     // already eaten?"), a fair reading where English says "yet".
     {"Fr2En", "As-tu déjà mangé?"},
+    // French to English gives "des" as a bare plural ("If you have
+    // questions"), a fair reading where English says "any".
+    {"Fr2En", "Si tu as des questions, appelle-moi."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
