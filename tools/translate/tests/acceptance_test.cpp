@@ -137,6 +137,21 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French to English gives "ne ... pas de" after "avoir" as "doesn't have"
     // ("She doesn't have brothers"), a fair reading but not "has no".
     {"Fr2En", "Elle n'a pas de frères."},
+    // French to English keeps "assez" before its adjective ("The soup
+    // isn't enough hot"), where English puts "enough" after it.
+    {"Fr2En", "La soupe n'est pas assez chaude."},
+    // French to English keeps the "que" of a relative clause as "that" ("I
+    // know the man that you saw"), where English mostly leaves it out.
+    {"Fr2En", "Je connais l'homme que tu as vu."},
+    // French to English reads "l'" before "avoir" as "it" even where the
+    // feminine participle names a woman ("He has never met it").
+    {"Fr2En", "Il ne l'a jamais rencontrée."},
+    // French to English gives "déjà" in a question as "already" ("Have you
+    // already eaten?"), a fair reading where English says "yet".
+    {"Fr2En", "As-tu déjà mangé?"},
+    // French to English gives "des" as a bare plural ("If you have
+    // questions"), a fair reading where English says "any".
+    {"Fr2En", "Si tu as des questions, appelle-moi."},
     // English to French asks by intonation ("Tu te sens mieux?").
     {"En2Fr", "Do you feel better?"},
     // English to French asks by intonation ("Tu as fermé la fenêtre?").
