@@ -3084,6 +3084,64 @@ KEYWORD("tort") {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "are" } #3 { GRAMTYPE = AA TRANSLATION = "wrong" } }
   }
 }
+// "avoir besoin de" with "pas" or "jamais" between the verb and "besoin",
+// or asked by inversion, is "need" all the same, after the "don't" of the
+// negation or "do" of the question ("Je n'ai pas besoin de toi" is "I
+// don't need you", "As-tu besoin d'aide ?" "Do you need help?"), and "de"
+// before an infinitive "to" ("Il n'a pas besoin de travailler" is "He
+// doesn't need to work"). "en avoir besoin" is "need it" ("J'en ai
+// besoin" is "I need it", "Je n'en ai pas besoin" "I don't need it").
+DEFINE(NEEDHAVE, "ai,as,a,avons,avez,ont,avais,avait,avions,aviez,avaient,aurai,auras,aura,aurons,aurez,auront,aurais,aurait,aurions,auriez,auraient")
+KEYWORD("besoin") {
+  MATCH(WORD("en") + WORD(NEEDHAVE) + WORD("pas,jamais") + KWRD("besoin") + WORD("!,.,?")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = HT TRANSLATION = "need" } #4 { TRANSLATION = "it" } }
+  }
+  MATCH(WORD("en") + WORD(NEEDHAVE) + KWRD("besoin")) {
+    ACTION { #1 { DELETE = TRUE } #2 { GRAMTYPE = HT TRANSLATION = "need" } #3 { TRANSLATION = "it" } }
+  }
+  MATCH(WORD("as,avez") + WORD("-") + WORD("tu,vous") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("as,avez") + WORD("-") + WORD("tu,vous") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do you need" } }
+  }
+  MATCH(WORD("avons") + WORD("-") + WORD("nous") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avons") + WORD("-") + WORD("nous") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do we need" } }
+  }
+  MATCH(WORD("ont") + WORD("-") + WORD("ils,elles") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("ont") + WORD("-") + WORD("ils,elles") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "do they need" } }
+  }
+  MATCH(WORD("avais,aviez") + WORD("-") + WORD("tu,vous") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avais,aviez") + WORD("-") + WORD("tu,vous") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did you need" } }
+  }
+  MATCH(WORD("avions") + WORD("-") + WORD("nous") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avions") + WORD("-") + WORD("nous") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did we need" } }
+  }
+  MATCH(WORD("avait,avaient") + WORD("-") + WORD("il,elle,ils,elles") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did $3 need to $6" } #6 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("avait,avaient") + WORD("-") + WORD("il,elle,ils,elles") + KWRD("besoin") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did $3 need" } }
+  }
+  MATCH(WORD(NEEDHAVE) + WORD("pas,jamais") + KWRD("besoin") + WORD("de,d'") + TYPE(CAUSEDVERB)|SUFFIX(INFINITIVEEND)) {
+    ACTION { #1 { GRAMTYPE = HT TRANSLATION = "need" } #3 { DELETE = TRUE } #4 { TRANSLATION = "to" } }
+  }
+  MATCH(WORD(NEEDHAVE) + WORD("pas,jamais") + KWRD("besoin") + WORD("de,d'")) {
+    ACTION { #1 { GRAMTYPE = HT TRANSLATION = "need" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
+  }
+}
 // "Ça va ?" asked alone greets: "How are you?"; "Je n'en peux plus" is
 // "I can't take it anymore".
 KEYWORD("ça","Ça") {

@@ -2108,9 +2108,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French exhortation of the first person plural, negated, reads into
     // English as the plain negated imperative ("Don't wait").
     {"Fr2En", "N'attendons pas."},
-    // French "ne pas avoir besoin de" reads into English word for word
-    // ("We don't have need of them").
-    {"Fr2En", "Nous n'avons pas besoin d'eux."},
     // A French present with an adverb of time reads into English as the
     // simple present ("Does it still rain?"), a Spanish progressive without
     // its subject pronoun ("Is raining still?").
