@@ -2512,6 +2512,8 @@ DEFINE(MANAGENOW, "arrive,arrives,arrivons,arrivez,arrivent,parviens,parvient,pa
 DEFINE(MANAGETHEN, "arrivais,arrivait,arrivions,arriviez,arrivaient,parvenais,parvenait,parvenions,parveniez,parvenaient")
 DEFINE(MANAGEINF, "VT,VI,VR,VA")
 DEFINE(MANAGESELF, "me,m',te,t',se,s',nous,vous")
+DEFINE(NOUNVERBONE, "porte,cuisine,voyage,neige,fête,compte,rêve,montre,aide,reste,visite,plante,note,danse,demande,brosse,marque,garde,commande,lutte")
+DEFINE(NOUNVERBMANY, "portes,cuisines,voyages,neiges,fêtes,comptes,rêves,montres,aides,restes,visites,plantes,notes,danses,demandes,brosses,marques,gardes,commandes,luttes,portent,cuisinent,voyagent,neigent,fêtent,comptent,rêvent,montrent,aident,restent,visitent,plantent,notent,dansent,demandent,brossent,marquent,gardent,commandent,luttent")
 KEYWORD("ne") {
   // "ne pas arriver à", "ne pas parvenir à" and an infinitive is "can't",
   // in the imperfect "couldn't"; the reflexive pronoun of the infinitive is
@@ -2767,6 +2769,28 @@ KEYWORD("ne") {
   }
   MATCH(KWRD("ne") + TYPE(ONLYVERB) + WORD("que") + TYPE(RI,RD,NN,SS,NP,AI,AP,AA)) {
     ACTION { #1 { TRANSLATION = "only" } #3 { DELETE = TRUE } }
+  }
+  // A form that is a noun as well ("porte", "compte", "danse") between
+  // "ne" and "pas" is the verb, which the negation takes: "doesn't" after
+  // any subject but "je" ("Elle ne danse pas" is "She doesn't dance",
+  // "Cela ne compte pas" "That doesn't count").
+  MATCH(WORD("je,Je") + KWRD("ne") + WORD(NOUNVERBONE) + WORD("pas") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(WORD("je,Je") + KWRD("ne") + WORD(NOUNVERBONE) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "I don't $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NOUNVERBMANY) + WORD("pas") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NOUNVERBMANY) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "don't $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NOUNVERBONE) + WORD("pas") + WORD("de,d'")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't $2" } #2 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("ne,n'") + WORD(NOUNVERBONE) + WORD("pas")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "doesn't $2" } #2 { MODE = INFINITIVE } }
   }
 }
 // "aller" asked by inversion with a word between the subject and the

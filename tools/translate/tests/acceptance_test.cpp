@@ -64,6 +64,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "matter" reads into French as "importer", where everyday speech says
     // "compter".
     {"En2Fr", "It matters a lot."},
+    // English "it" of a thing reads into French as "il", where everyday
+    // speech says "ça".
+    {"En2Fr", "It doesn't bother me."},
     // English questions with "do" read into French keeping the statement's
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
