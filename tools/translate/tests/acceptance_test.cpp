@@ -67,6 +67,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English "it" of a thing reads into French as "il", where everyday
     // speech says "ça".
     {"En2Fr", "It doesn't bother me."},
+    // English "that" reads into French as "ça", as right as "cela".
+    {"En2Fr", "I don't understand that."},
     // English questions with "do" read into French keeping the statement's
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
