@@ -2330,14 +2330,19 @@ KEYWORD("ce") {
   MATCH(KWRD("ce") + WORD("est") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he's" } #2 { NEWPOS = 2 DELETE = TRUE } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
   }
-  MATCH(KWRD("ce") + WORD("était") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
-    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he" } #2 { NEWPOS = 2 TRANSLATION = "was" } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
-  }
   MATCH(KWRD("ce") + WORD("est") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she's" } #2 { NEWPOS = 2 DELETE = TRUE } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
   }
-  MATCH(KWRD("ce") + WORD("était") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
-    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she" } #2 { NEWPOS = 2 TRANSLATION = "was" } #3 { NEWPOS = 3 } #4 { NEWPOS = 5 } #5 { NEWPOS = 4 } }
+}
+// "c'était" is one phrase of the dictionary ("it was"), "he was", "she
+// was" before a noun of a person; with the adjective after that noun it
+// goes before it here ("C'était un homme gentil" is "He was a kind man").
+KEYWORD("ce était") {
+  MATCH(KWRD("ce était") + WORD("un") + WORD(HEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "he was" } #2 { NEWPOS = 2 } #3 { NEWPOS = 4 } #4 { NEWPOS = 3 } }
+  }
+  MATCH(KWRD("ce était") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
+    PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she was" } #2 { NEWPOS = 2 } #3 { NEWPOS = 4 } #4 { NEWPOS = 3 } }
   }
 }
 KEYWORD("il") {
