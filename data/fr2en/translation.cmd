@@ -3536,12 +3536,100 @@ KEYWORD(SAMEPLURAL) {
 }
 // "Qu'est-ce que tu fais ?" and "Que fais-tu ?" asked alone ask what the
 // listener is doing now ("What are you doing?").
+// "qu'est-ce que" before a subject pronoun and a verb in the present asks
+// with "do", "does" ("Qu'est-ce qu'il veut ?" is "What does he want?"), in
+// the imperfect with the past progressive ("Qu'est-ce qu'il faisait ?"
+// "What was he doing?"), in the compound past with "did" ("Qu'est-ce
+// qu'elle a dit ?" "What did she say?"); the future keeps its "will".
+DEFINE(WHATVERB, "VT,VI,VR,VA")
+DEFINE(WHATIRREGULAR, "veut,peut,fait,dit,prend,sait,voit,met,lit,écrit,boit,vient,dort,part,connaît,croit,doit,comprend,apprend,attend,entend,répond,vend,perd,vit,suit,ouvre,offre,reçoit,devient,tient,sent,sert,mérite")
+DEFINE(WHATHAVE, "ai,as,a,avons,avez,ont")
+DEFINE(WHATIMPERFECT, "ais,ait,ions,iez,aient")
+DEFINE(WHATFUTURE, "rai,ras,ra,rons,rez,ront,rais,rait,rions,riez,raient")
 KEYWORD("que est - ce que") {
   MATCH(KWRD("que est - ce que") + WORD("tu") + WORD("fais") + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
   }
   MATCH(KWRD("que est - ce que") + WORD("vous") + WORD("faites") + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "what are you doing?" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did he $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did he $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did she $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did she $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous,tu") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did you $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous,tu") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did you $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did we $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did we $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("ils,elles") + WORD(WHATHAVE) + TYPE(PT,PI)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did they $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("ils,elles") + WORD(WHATHAVE) + WORD(ASKPARTICIPLE)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what did they $4" } #4 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what was he $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what was she $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what were you $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what were we $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("tu") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what were you $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("ils,elles") + SUFFIX(WHATIMPERFECT)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what were they $3" } #3 { MODE = GERUND } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + TYPE(WHATVERB)|SUFFIX(WHATFUTURE)) {
+    ACTION { #1 { TRANSLATION = "what" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + WORD(WHATIRREGULAR)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what does he $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("il") + TYPE(WHATVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what does he $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + TYPE(WHATVERB)|SUFFIX(WHATFUTURE)) {
+    ACTION { #1 { TRANSLATION = "what" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + WORD(WHATIRREGULAR)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what does she $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("elle") + TYPE(WHATVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what does she $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous") + TYPE(WHATVERB)|SUFFIX(WHATFUTURE)) {
+    ACTION { #1 { TRANSLATION = "what" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("vous") + TYPE(WHATVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what do you $3" } #3 { MODE = INFINITIVE } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + TYPE(WHATVERB)|SUFFIX(WHATFUTURE)) {
+    ACTION { #1 { TRANSLATION = "what" } }
+  }
+  MATCH(KWRD("que est - ce que") + WORD("nous") + TYPE(WHATVERB)) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "what do we $3" } #3 { MODE = INFINITIVE } }
   }
 }
 KEYWORD("fais","faites") {

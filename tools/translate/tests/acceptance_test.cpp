@@ -1612,9 +1612,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "depuis longtemps" reads word for word ("since for a long
     // time"), and "l'" as "it".
     {"Fr2En", "Je ne l'ai pas vu depuis longtemps."},
-    // French "qu'est-ce que" before a subject pronoun reads without
-    // do-support ("What he wants?").
-    {"Fr2En", "Qu'est-ce qu'il veut?"},
     // French "dehors" reads as "outside", as good as "out".
     {"Fr2En", "Le chien est dehors."},
     // French "partir" reads as "leave", as good as "go" at a clause's end.
