@@ -1139,6 +1139,8 @@ DEFINE(INFINITIVEEND, "er,ir,re")
 DEFINE(TOVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(STOPVERB, "arrêter,arrête,arrêtes,arrêtons,arrêtez,arrêtent,arrêté,arrêtait,cesser,cesse,cesses,cessons,cessez,cessent,cessé")
 DEFINE(THANKEDEND, "é,ée,és,ées,i,ie,is,u,ue,us,it,ert")
+DEFINE(PARTITIVEAFTER, "VT,VI,VR,VA,BE,HA,HT,HI,PT,PI")
+DEFINE(PLURALBEFORE, "grands,grandes,petits,petites,bons,bonnes,beaux,belles,nouveaux,nouvelles,jeunes,vieux,vieilles,mauvais,mauvaises,gros,grosses,jolis,jolies,longs,longues,vrais,vraies,hauts,hautes,excellents,excellentes,meilleurs,meilleures,violents,violentes,vastes,courts,courtes,drôles,simples,rares,faux,fausses,sérieux,sérieuses,terribles,énormes")
 KEYWORD("de") {
   // "Merci de" opening a request before an infinitive is "please", before
   // a noun "thank you for" ("Merci de fermer la porte" is "Please close the
@@ -1215,6 +1217,22 @@ KEYWORD("de") {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4's $2" }
     }
+  }
+  // "de" after a verb, before a plural adjective and its noun, is the
+  // partitive "des", which English leaves out ("Tu as de grands yeux" is
+  // "You have big eyes", "Elles posent de nouvelles questions" "They ask
+  // new questions"); after a noun it keeps "of".
+  MATCH(TYPE(PARTITIVEAFTER) + KWRD("de") + WORD("nouvelles,nouveaux") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA TRANSLATION = "new" } }
+  }
+  MATCH(WORD("quand,Quand,et,mais,ou,il y a,y a") + KWRD("de") + WORD("nouvelles,nouveaux") + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA TRANSLATION = "new" } }
+  }
+  MATCH(TYPE(PARTITIVEAFTER) + KWRD("de") + WORD(PLURALBEFORE) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA } }
+  }
+  MATCH(WORD("quand,Quand,et,mais,ou,il y a,y a") + KWRD("de") + WORD(PLURALBEFORE) + TYPE(SS)) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA } }
   }
 }
 // "sans" before an infinitive takes the gerund ("sans bouger" is "without

@@ -1958,9 +1958,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "bravo a" reads into English as "good to" ("She's good to
     // tennis").
     {"It2En", "Lei è brava a tennis."},
-    // French "de" before an adjective and its plural noun reads into English
-    // as "of".
-    {"Fr2En", "Tu as de grands yeux."},
     // French "si" before an adjective reads into English as "so", which
     // stands as well as "that" after a negation.
     {"Fr2En", "Ce n'est pas si facile."},
