@@ -2363,7 +2363,26 @@ KEYWORD("ce était") {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she was" } #2 { NEWPOS = 2 } #3 { NEWPOS = 4 } #4 { NEWPOS = 3 } }
   }
 }
+// "il est" and the hour of the clock tell the time: "it is" and "o'clock"
+// ("Il est huit heures" is "It is eight o'clock", "Il était une heure"
+// "It was one o'clock"), "et demie" after it "thirty" ("Il est trois
+// heures et demie" is "It is three thirty").
 KEYWORD("il") {
+  MATCH(KWRD("il") + WORD("est") + WORD("une") + WORD("heure")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "is" } #3 { TRANSLATION = "one" } #4 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il") + WORD("était") + WORD("une") + WORD("heure")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "was" } #3 { TRANSLATION = "one" } #4 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il") + WORD("est") + TYPE(NN,RI,AI) + WORD("heures") + WORD("et") + WORD("demie")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "is" } #4 { DELETE = TRUE } #5 { DELETE = TRUE } #6 { GRAMTYPE = DD TRANSLATION = "thirty" } }
+  }
+  MATCH(KWRD("il") + WORD("est") + TYPE(NN,RI,AI) + WORD("heures")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "is" } #4 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("il") + WORD("était") + TYPE(NN,RI,AI) + WORD("heures")) {
+    ACTION { #1 { TRANSLATION = "it" } #2 { GRAMTYPE = DD TRANSLATION = "was" } #4 { TRANSLATION = "o'clock" NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("il") + WORD("a") + WORD(ASKPARTICIPLE) + WORD("?")) {
     PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "did he $3?" } #3 { MODE = INFINITIVE } }
   }

@@ -1591,9 +1591,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle est devenue célèbre."},
     // French "parler de" reads as "speak of", and "temps" as "time".
     {"Fr2En", "Nous avons parlé du temps."},
-    // French "il est" before an hour without an article reads as "he is",
-    // "heures" as "hours".
-    {"Fr2En", "Il est huit heures."},
     // A French plural subject opening a statement in the present reads as
     // said in general, without its English article ("Girls sing"), where
     // these rows name given ones.
