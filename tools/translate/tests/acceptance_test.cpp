@@ -1684,8 +1684,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
     {"Fr2En", "Les clés sont sous le lit."},
-    // French "mauvais" before "numéro" reads as "bad", not "wrong".
-    {"Fr2En", "Tu as le mauvais numéro."},
     // A French indirect pronoun before the verb reads as the English one
     // right after it ("She sent us a letter"), as good as "to us" after the
     // thing.
@@ -2161,8 +2159,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Donne-moi une bonne raison."},
     // French "absent" reads into English as "absent", not "away".
     {"Fr2En", "Il était absent."},
-    // French "bon" before a noun reads into English as "good", not "right".
-    {"Fr2En", "C'est la bonne réponse."},
     // The French compound past in a question reads into English as the perfect.
     {"Fr2En", "Tu l'as vraiment vu?"},
     // French "aussi" before an adjective reads into English as "also", not "this"
