@@ -64,6 +64,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "matter" reads into French as "importer", where everyday speech says
     // "compter".
     {"En2Fr", "It matters a lot."},
+    // English "it" of a thing reads into French as "il", where everyday
+    // speech says "ça".
+    {"En2Fr", "It doesn't bother me."},
+    // English "that" reads into French as "ça", as right as "cela".
+    {"En2Fr", "I don't understand that."},
     // English questions with "do" read into French keeping the statement's
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
@@ -1610,9 +1615,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle est devenue célèbre."},
     // French "parler de" reads as "speak of", and "temps" as "time".
     {"Fr2En", "Nous avons parlé du temps."},
-    // French "il est" before an hour without an article reads as "he is",
-    // "heures" as "hours".
-    {"Fr2En", "Il est huit heures."},
     // A French plural subject opening a statement in the present reads as
     // said in general, without its English article ("Girls sing"), where
     // these rows name given ones.
@@ -1631,9 +1633,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "depuis longtemps" reads word for word ("since for a long
     // time"), and "l'" as "it".
     {"Fr2En", "Je ne l'ai pas vu depuis longtemps."},
-    // French "qu'est-ce que" before a subject pronoun reads without
-    // do-support ("What he wants?").
-    {"Fr2En", "Qu'est-ce qu'il veut?"},
     // French "dehors" reads as "outside", as good as "out".
     {"Fr2En", "Le chien est dehors."},
     // French "partir" reads as "leave", as good as "go" at a clause's end.
@@ -1709,8 +1708,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // without an article ("Keys are under the bed"), where the keys are
     // known ones.
     {"Fr2En", "Les clés sont sous le lit."},
-    // French "mauvais" before "numéro" reads as "bad", not "wrong".
-    {"Fr2En", "Tu as le mauvais numéro."},
     // A French indirect pronoun before the verb reads as the English one
     // right after it ("She sent us a letter"), as good as "to us" after the
     // thing.
@@ -1980,9 +1977,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "bravo a" reads into English as "good to" ("She's good to
     // tennis").
     {"It2En", "Lei è brava a tennis."},
-    // French "de" before an adjective and its plural noun reads into English
-    // as "of".
-    {"Fr2En", "Tu as de grands yeux."},
     // French "si" before an adjective reads into English as "so", which
     // stands as well as "that" after a negation.
     {"Fr2En", "Ce n'est pas si facile."},
@@ -2147,9 +2141,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The French exhortation of the first person plural, negated, reads into
     // English as the plain negated imperative ("Don't wait").
     {"Fr2En", "N'attendons pas."},
-    // French "ne pas avoir besoin de" reads into English word for word
-    // ("We don't have need of them").
-    {"Fr2En", "Nous n'avons pas besoin d'eux."},
     // A French present with an adverb of time reads into English as the
     // simple present ("Does it still rain?"), a Spanish progressive without
     // its subject pronoun ("Is raining still?").
@@ -2207,8 +2198,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Donne-moi une bonne raison."},
     // French "absent" reads into English as "absent", not "away".
     {"Fr2En", "Il était absent."},
-    // French "bon" before a noun reads into English as "good", not "right".
-    {"Fr2En", "C'est la bonne réponse."},
     // The French compound past in a question reads into English as the perfect.
     {"Fr2En", "Tu l'as vraiment vu?"},
     // French "aussi" before an adjective reads into English as "also", not "this"
