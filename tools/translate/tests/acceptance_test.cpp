@@ -761,9 +761,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // proprio" reads back as the article, not as the possessive.
     {"It2De", "Mia madre mi ha dato un nuovo libro."},
     {"It2De", "Ogni bambino ha il proprio letto."},
-    // "tutto" before the article of a possessive reads back as "ganz"
-    // before the possessive, not as "ganz" declined after it.
-    {"It2De", "Lui ha perso tutto il suo denaro."},
     // The article of a thing liked in general reads back, not left out as
     // German says it.
     {"It2De", "A mia sorella piace il cioccolato."},
