@@ -43,6 +43,27 @@ TEST(Runners, TypeChangesOfCodes11And19) {
   EXPECT_EQ(WordAt(*s, 1)->Mood, 4);
 }
 
+// Each code 4 after another runs while the one before changed a type: a
+// chain of "F" type changes takes one step a stage.
+TEST(Runners, RepeatedCode4GoesOnWhileTypesChange) {
+  TestPair pair;
+  pair.SetSourceDictionary(0, "FSS\n{\"AA\"}\nFAA\n{\"VV\"}\nFVV\n{\"VT\"}\n");
+  struct Case {
+    std::initializer_list<uint16_t> codes;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{4}, "casa/AA de/PP"},
+      {{4, 4}, "casa/VV de/PP"},
+      {{4, 4, 4, 4}, "casa/VT de/PP"},
+  };
+  for (const Case& c : cases) {
+    auto s = SentenceOf("casa/SS de/PP");
+    RunCodes(pair, *s, c.codes);
+    EXPECT_EQ(TypedTextsOf(*s), c.expected) << c.codes.size();
+  }
+}
+
 TEST(Runners, GerundTypesOfCode47) {
   TestPair pair;
   auto s = SentenceOf("comiendo/VV pan/SS");

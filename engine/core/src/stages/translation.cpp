@@ -50,6 +50,7 @@ void CTranslation::RunStages() {
     const uint16_t code = StageList[i];
     if (only_group && !BuildsText(code)) continue;
     platform::system::CompactHeap();
+    state.stage = i;
     if (const StageRunnerEntry* runner = FindStageRunner(code)) {
       if (!(runner->skip_single_fo && TypeSignature == "FO ")) runner->run(*this, state);
     }
