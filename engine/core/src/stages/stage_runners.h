@@ -27,6 +27,9 @@ struct StageRunState {
   // right after it finds the same sentence.
   bool brackets_unchanged = false;
   size_t brackets_stage = 0;
+  // Likewise for the wildcard stage.
+  bool wildcards_unchanged = false;
+  size_t wildcards_stage = 0;
 };
 
 using StageRunner = void (*)(CTranslation& mode, StageRunState& state);
@@ -98,10 +101,14 @@ void RunPass(CTranslation& mode, Args&&... args) {
 
 // The rule pass `Pass` by text, then by type (RunRulePass); true when
 // either ran.
+// `*applied` (when given) becomes true when either applied a rule.
 template <class Pass>
-bool RunTextThenType(CTranslation& mode) {
-  const bool by_text = RunRulePass<Pass>(mode.User, mode.Sentence, true, false);
-  const bool by_type = RunRulePass<Pass>(mode.User, mode.Sentence, false, true);
+bool RunTextThenType(CTranslation& mode, bool* applied = nullptr) {
+  bool text_applied = false;
+  bool type_applied = false;
+  const bool by_text = RunRulePass<Pass>(mode.User, mode.Sentence, true, false, &text_applied);
+  const bool by_type = RunRulePass<Pass>(mode.User, mode.Sentence, false, true, &type_applied);
+  if (applied && (text_applied || type_applied)) *applied = true;
   return by_text || by_type;
 }
 
