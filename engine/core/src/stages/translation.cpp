@@ -119,7 +119,11 @@ bool CTranslation::IsTypeSignatureUnchanged(std::string& signature) {
     return false;
   }
   if (!signature.empty() && IsSignatureOf(signature, *Sentence)) return true;
-  signature = GetTypeSignature(Sentence);
+  // GetTypeSignature's text, written over the old one in its room.
+  signature.clear();
+  for (const WordNode* node = Sentence->Words.Head(); node; node = node->Next()) {
+    if (const CWord* word = node->Word()) signature.append(word->Type).push_back(' ');
+  }
   return false;
 }
 
