@@ -188,6 +188,7 @@ WordNode* CChangeWordType::Step(WordNode* node, CWord* word) {
   if (!answers_) answers_ = &ThreadTypeChanges();
   const std::string* entry = answers_->Find(*dictionary, Prefix, word->Type);
   if (!entry) return node;
+  Evaluated = true;
   // A copy: the evaluation works on it, and may ask for entries again.
   std::string data = *entry;
   // The evaluation may clear the flag (a plain meaning does); the change

@@ -128,6 +128,7 @@ void CFindPhrasesInSentence::MakeSearchKey(std::string& key, const std::string& 
       }
     }
     if (match.empty()) continue;
+    Matched = true;
     if (IsGG(node->Prev()) || IsGG(end->Next())) continue;
     if (through_verb_form && !IsVerbEntry(match)) continue;
 
