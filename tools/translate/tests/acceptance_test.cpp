@@ -2077,6 +2077,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "dass" with a pronoun ("dass er wohnt in Rom").
     {"It2De", "Ho incontrato un amico che abita a Roma."},
     {"It2De", "Abbiamo visitato amici che hanno comprato una casa."},
+    // "mai" before a time reads back with "nie" before it ("Er arbeitet nie
+    // sonntags").
+    {"It2De", "Lui non lavora mai la domenica."},
     // "che" and a subjunctive read back as "dass" with the clause's verb
     // last ("Ich glaube, dass das stimmt").
     {"It2De", "Credo che sia giusto."},
