@@ -2080,6 +2080,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "mai" before a time reads back with "nie" before it ("Er arbeitet nie
     // sonntags").
     {"It2De", "Lui non lavora mai la domenica."},
+    // "imparare a" reads back with "zu" ("Meine Tochter hat zu lesen
+    // gelernt").
+    {"It2De", "Mia figlia ha imparato a leggere."},
     // "che" and a subjunctive read back as "dass" with the clause's verb
     // last ("Ich glaube, dass das stimmt").
     {"It2De", "Credo che sia giusto."},
