@@ -489,6 +489,11 @@ SUBJECTS_MODAL = [
     ("dropped THIRD SINGULAR", ['WORD("es","das")']),
     ("kept THIRD SINGULAR", ['WORD("er","man")']),
 ] + [POLITE_SUBJECT]
+# A reflexive verb that reaches the rules as one word with "sich" before it
+# ("sich freut" of "sich freuen") keeps the infinitive's reading, its form
+# lost: after a pronoun subject it is said in the clause's mood, in the
+# third person singular ("dass er sich freut" is "che lui si rallegra").
+REFLEXIVE_ENDS = [("reflexive SINGULAR", ['PREFFIX("sich ")'])]
 CLAUSE_ENDS = [
     ("nicht, two verbs", ['WORD("nicht")', NONFINITE, FINITE]),
     ("two verbs", [NONFINITE, FINITE]),
@@ -587,8 +592,10 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
         # (the verbs right after "nicht" are the ends' own)
         clause_shapes = [(False, s) for s in shapes(longest, with_empty=negated is not True)]
     for pronoun_first, shape in clause_shapes:
-        for end, end_items in (ends or CLAUSE_ENDS):
+        for end, end_items in (ends or REFLEXIVE_ENDS + CLAUSE_ENDS):
             for subject, subject_items in subjects:
+                if end.startswith("reflexive") and subject not in ("kept", "dropped"):
+                    continue
                 # ("werde" is the first person's alone)
                 if subject == ICH and (end.endswith("future")
                                        or sum(WIDTH[u] for u in shape) > ICH_LONGEST):
@@ -654,6 +661,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     verbs = "non " + verbs
                 if end.endswith("future"):
                     pass
+                elif end.startswith("reflexive"):
+                    features.append("#%d { MODE = %s PERSON = THIRD NUMBER = %s }" % (finite, mood, end.split()[1]))
                 elif subject in ("noun phrase", "noun"):
                     features.append("#%d { MODE = %s PERSON = THIRD NUMBER = %d }" % (finite, mood, sids[-1]))
                 elif named:
