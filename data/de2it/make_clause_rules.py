@@ -834,6 +834,9 @@ def build():
     for word in QUESTION_WORDS:
         # "was" and "wer" can be the subject themselves.
         subjects = SUBJECTS_SUB + QUANTITY_SUBJECTS + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
+        # "wir" names its person for the form in "-en", which would be read
+        # as the infinitive ("wie wir das machen" is "come lo facciamo").
+        subjects = [s for s in NAMED_SUBJECTS if "PLURAL" in s[0]] + subjects
         rules = []
         if word == "was":
             rules = [r for a in WAS_ANTECEDENTS
