@@ -623,6 +623,15 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
   }
 }
+// "sie" after a verb in "-en" that follows an opening word or a comma is
+// the plural subject, left to the verb's ending ("Jetzt schlafen sie" is
+// "Adesso dormono", "Als wir ankamen, warteten sie schon" "Quando siamo
+// arrivati, aspettavano gi‡").
+KEYWORD("sie") {
+  MATCH(TYPE(DD,XM,SS,NP,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("en") + KWRD("sie") | WORD("sie")) {
+    ACTION { #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { DELETE = TRUE } }
+  }
+}
 // "sei" closing a clause after another word is the subjunctive that
 // reports or asks, not the imperative: the Italian present subjunctive
 // ("Ich weiﬂ nicht, ob das wahr sei" is "Non so se sia vero", "dass
