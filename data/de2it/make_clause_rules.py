@@ -685,7 +685,9 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     agree = [(1, 2)] + agree
                 features += agreement(agree)
                 gap = " ".join("$%d" % i for i in order)
-                if antecedent:
+                if antecedent and preposition:
+                    lead = "$1 $%d cui " % prep
+                elif antecedent:
                     lead = antecedent[1] + " "
                 elif preposition:
                     lead = ("$1 $2 " if determiner else "$1 ") + "$%d cui " % prep
@@ -820,6 +822,11 @@ def build():
     # singular ("Ich habe einen Freund getroffen, der in Rom wohnt" is "Ho
     # incontrato un amico che abita a Roma").
     rules += subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT, closed=True)
+    # So after a preposition, said with "cui" ("Ich habe in einer Stadt
+    # gewohnt, in der es viele Parks gibt" is "Ho abitato in una citt\xe0 in
+    # cui ci sono molti parchi").
+    rules += subordinate_rules(RELATIVE_AFTER_PREPOSITION, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT,
+                               longest=3, preposition=True, closed=True)
     rules += subordinate_rules('KWRD("der,die,das") | WORD("der","das")', [("dropped THIRD SINGULAR", [])],
                                antecedent=VERB_ANTECEDENT, closed=True)
     # "die" takes the number its verb's form names: plural in "-en" or

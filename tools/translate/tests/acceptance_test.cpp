@@ -2077,6 +2077,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "dass" with a pronoun ("dass er wohnt in Rom").
     {"It2De", "Ho incontrato un amico che abita a Roma."},
     {"It2De", "Abbiamo visitato amici che hanno comprato una casa."},
+    // "con cui" reads back with the clause inside the main one ("Wir haben
+    // eine Frau mit dem habe gearbeitet getroffen").
+    {"It2De", "Abbiamo incontrato una donna con cui ho lavorato."},
     // "mai" before a time reads back with "nie" before it ("Er arbeitet nie
     // sonntags").
     {"It2De", "Lui non lavora mai la domenica."},
