@@ -2119,6 +2119,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2178,6 +2184,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
@@ -2239,6 +2251,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $9 $8 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2298,6 +2316,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $5 $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2359,6 +2383,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $5" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2418,6 +2448,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $5" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
@@ -2479,6 +2515,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } #7 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $7 $6" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -2538,6 +2580,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $7 $6" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 7 NUMBER = 7 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
@@ -2599,6 +2647,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -2658,6 +2712,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $8 $7 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2719,6 +2779,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -2778,6 +2844,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $9 $8 $5 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2839,6 +2911,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $7 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che non $10 $9 $5 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -2898,6 +2976,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 che $4 $8 $5 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 4 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $9 $8" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -2959,6 +3043,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $7" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $11 $10 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
@@ -3018,6 +3108,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $10 $9 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -3079,6 +3175,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $6 $11 $10 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3138,6 +3240,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6 $9 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $8 $7" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -3199,6 +3307,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $6" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
   }
@@ -3258,6 +3372,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } #8 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $8 $7" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
@@ -3319,6 +3439,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $8 $7" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 8 NUMBER = 8 } #7 { GENDER = 8 NUMBER = 8 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
@@ -3378,6 +3504,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #6 { GENDER = 7 NUMBER = 7 } }
@@ -3439,6 +3571,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #6 { GENDER = 7 NUMBER = 7 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $9 $8 $6" } #9 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3498,6 +3636,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $7 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #7 { GENDER = 8 NUMBER = 8 } }
@@ -3559,6 +3703,12 @@ KEYWORD("$CC$") {
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } #7 { GENDER = 8 NUMBER = 8 } }
   }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $10 $9 $6 $7" } #10 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -3618,6 +3768,12 @@ KEYWORD("$CC$") {
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $8 $6 $7" } #8 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 5 } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che $5 $9 $6 $7 $8" } #9 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(WORD("glaube","glaubst","glaubt","glaub","denke","denkst","denkt","denk","hoffe","hoffst","hofft","will","willst","wollt","wünsche","wünschst","wünscht","fürchte","fürchtest","fürchtet","bezweifle","bezweifelst","bezweifelt","glaubte","glaubtest","dachte","dachtest","hoffte","hofftest","wollte","wolltest") + WORD("nicht") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + KWRD("$CC$") | WORD("dass") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "non $1 che non $11 $10 $6 $7 $8" } #11 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -6955,6 +7111,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("wir") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = PLURAL } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $4" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $6 $5" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -7014,6 +7176,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $4" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7075,6 +7243,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $7 $6 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -7134,6 +7308,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $3 $8 $7 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -7195,6 +7375,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3 $6 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $3" } #3 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $5 $4" } #5 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -7254,6 +7440,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $3" } #3 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
@@ -7315,6 +7507,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
   }
@@ -7362,6 +7560,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $5 $4" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7423,6 +7627,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $5 $4" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $5 $4 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $5 $4 $6" } #9 { MODE = SUBJUNTIVE } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7470,6 +7680,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $5 $4 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 5 NUMBER = 5 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -7531,6 +7747,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7578,6 +7800,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
@@ -7639,6 +7867,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #3 { GENDER = 4 NUMBER = 4 } }
   }
@@ -7686,6 +7920,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $6 $5 $3" } #6 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -7747,6 +7987,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $4 $3" } #4 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7795,6 +8041,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(AA) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } #6 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $6 $5" } #9 { MODE = SUBJUNTIVE } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -7842,6 +8094,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(AA) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $6 $5" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 6 NUMBER = 6 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
@@ -7903,6 +8161,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #4 { GENDER = 5 NUMBER = 5 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #4 { GENDER = 5 NUMBER = 5 } }
   }
@@ -7950,6 +8214,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #4 { GENDER = 5 NUMBER = 5 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $7 $6 $3 $4" } #7 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -8011,6 +8281,12 @@ KEYWORD("$CC$") {
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $5 $3 $4" } #5 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
   }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } #5 { GENDER = 6 NUMBER = 6 } }
+  }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } #5 { GENDER = 6 NUMBER = 6 } }
   }
@@ -8058,6 +8334,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(RD,RI,AI,AP) + TYPE(SS) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } #5 { GENDER = 6 NUMBER = 6 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $8 $7 $3 $4 $5" } #8 { MODE = SUBJUNTIVE PERSON = FIRST NUMBER = SINGULAR } }
@@ -8118,6 +8400,12 @@ KEYWORD("$CC$") {
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + TYPE(SS,NP) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $6 $3 $4 $5" } #6 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = 2 } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("er","sie","wir","Sie","man") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + PREFFIX("sich ")) {
+    PHRASE { #0 { CASE = 1 TRANSLATION = "$1 $2 $7 $3 $4 $5 $6" } #7 { MODE = SUBJUNTIVE PERSON = THIRD NUMBER = SINGULAR } }
   }
   MATCH(KWRD("$CC$") | WORD("obwohl","bevor","damit") + WORD("ich","du","ihr","es","das") + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + TYPE(DD,XM,SS,NP,NN,NU,PP,AA,OD) + WORD("nicht") + TYPE(VT,VI,VR,PT,PI) + TYPE(VT,VI,VR,VA,HT,HI,BE,HA)) {
     PHRASE { #0 { CASE = 1 TRANSLATION = "$1 non $9 $8 $3 $4 $5 $6" } #9 { MODE = SUBJUNTIVE } }

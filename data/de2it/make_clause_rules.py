@@ -489,6 +489,11 @@ SUBJECTS_MODAL = [
     ("dropped THIRD SINGULAR", ['WORD("es","das")']),
     ("kept THIRD SINGULAR", ['WORD("er","man")']),
 ] + [POLITE_SUBJECT]
+# A reflexive verb that reaches the rules as one word with "sich" before it
+# ("sich freut" of "sich freuen") keeps the infinitive's reading, its form
+# lost: after a pronoun subject it is said in the clause's mood, in the
+# third person singular ("dass er sich freut" is "che lui si rallegra").
+REFLEXIVE_ENDS = [("reflexive SINGULAR", ['PREFFIX("sich ")'])]
 CLAUSE_ENDS = [
     ("nicht, two verbs", ['WORD("nicht")', NONFINITE, FINITE]),
     ("two verbs", [NONFINITE, FINITE]),
@@ -587,8 +592,10 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
         # (the verbs right after "nicht" are the ends' own)
         clause_shapes = [(False, s) for s in shapes(longest, with_empty=negated is not True)]
     for pronoun_first, shape in clause_shapes:
-        for end, end_items in (ends or CLAUSE_ENDS):
+        for end, end_items in (ends or REFLEXIVE_ENDS + CLAUSE_ENDS):
             for subject, subject_items in subjects:
+                if end.startswith("reflexive") and subject not in ("kept", "dropped"):
+                    continue
                 # ("werde" is the first person's alone)
                 if subject == ICH and (end.endswith("future")
                                        or sum(WIDTH[u] for u in shape) > ICH_LONGEST):
@@ -654,6 +661,8 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     verbs = "non " + verbs
                 if end.endswith("future"):
                     pass
+                elif end.startswith("reflexive"):
+                    features.append("#%d { MODE = %s PERSON = THIRD NUMBER = %s }" % (finite, mood, end.split()[1]))
                 elif subject in ("noun phrase", "noun"):
                     features.append("#%d { MODE = %s PERSON = THIRD NUMBER = %d }" % (finite, mood, sids[-1]))
                 elif named:
@@ -676,7 +685,9 @@ def subordinate_rules(opener, subjects, relative=False, determiner=False, ends=N
                     agree = [(1, 2)] + agree
                 features += agreement(agree)
                 gap = " ".join("$%d" % i for i in order)
-                if antecedent:
+                if antecedent and preposition:
+                    lead = "$1 $%d cui " % prep
+                elif antecedent:
                     lead = antecedent[1] + " "
                 elif preposition:
                     lead = ("$1 $2 " if determiner else "$1 ") + "$%d cui " % prep
@@ -811,6 +822,11 @@ def build():
     # singular ("Ich habe einen Freund getroffen, der in Rom wohnt" is "Ho
     # incontrato un amico che abita a Roma").
     rules += subordinate_rules(RELATIVE_OBJECT, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT, closed=True)
+    # So after a preposition, said with "cui" ("Ich habe in einer Stadt
+    # gewohnt, in der es viele Parks gibt" is "Ho abitato in una citt\xe0 in
+    # cui ci sono molti parchi").
+    rules += subordinate_rules(RELATIVE_AFTER_PREPOSITION, SUBJECTS_SUB[:3], antecedent=VERB_ANTECEDENT,
+                               longest=3, preposition=True, closed=True)
     rules += subordinate_rules('KWRD("der,die,das") | WORD("der","das")', [("dropped THIRD SINGULAR", [])],
                                antecedent=VERB_ANTECEDENT, closed=True)
     # "die" takes the number its verb's form names: plural in "-en" or
@@ -825,6 +841,9 @@ def build():
     for word in QUESTION_WORDS:
         # "was" and "wer" can be the subject themselves.
         subjects = SUBJECTS_SUB + QUANTITY_SUBJECTS + NO_SUBJECT if word in ("was", "wer") else SUBJECTS_SUB
+        # "wir" names its person for the form in "-en", which would be read
+        # as the infinitive ("wie wir das machen" is "come lo facciamo").
+        subjects = [s for s in NAMED_SUBJECTS if "PLURAL" in s[0]] + subjects
         rules = []
         if word == "was":
             rules = [r for a in WAS_ANTECEDENTS

@@ -667,6 +667,20 @@ KEYWORD("haben") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 idea" } }
   }
 }
+// "sie" after a verb in "-en" that follows an opening word or a comma is
+// the plural subject, left to the verb's ending ("Jetzt schlafen sie" is
+// "Adesso dormono", "Als wir ankamen, warteten sie schon" "Quando siamo
+// arrivati, aspettavano già"); so after "sind" and "waren" before a
+// predicate adjective, which is plural ("Heute sind sie müde" is "Oggi
+// sono stanchi").
+KEYWORD("sie") {
+  MATCH(TYPE(DD,XM,SS,NP,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + TYPE(VT,VI,VR,HT,HI) | SUFFIX("en") + KWRD("sie") | WORD("sie")) {
+    ACTION { #2 { MODE = INFINITIVE ? INDICATIVE PERSON = THIRD NUMBER = PLURAL } #3 { DELETE = TRUE } }
+  }
+  MATCH(TYPE(DD,XM,SS,NP,GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ) + WORD("sind","waren") + KWRD("sie") | WORD("sie") + TYPE(AA)) {
+    ACTION { #3 { DELETE = TRUE } #4 { NUMBER = PLURAL } }
+  }
+}
 // "sei" closing a clause after another word is the subjunctive that
 // reports or asks, not the imperative: the Italian present subjunctive
 // ("Ich weiß nicht, ob das wahr sei" is "Non so se sia vero", "dass

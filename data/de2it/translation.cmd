@@ -4315,6 +4315,15 @@ KEYWORD("nie") {
   MATCH(WORD("wurde","wurden","wurdest","wurdet","Wurde","Wurden") + KWRD("nie")) {
     ACTION { #2 { TRANSLATION = "mai" } }
   }
+  // A pronoun subject names the predicate adjective's gender and number
+  // ("Sie ist nie müde" is "Non è mai stanca", "Wir sind nie müde" "Non
+  // siamo mai stanchi").
+  MATCH(WORD("sie") + WORD("ist","war") + KWRD("nie") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $2 $3 $4$5" } #4 { GENDER = FEMALE NUMBER = SINGULAR } }
+  }
+  MATCH(WORD("wir","ihr","sie") + WORD("sind","seid","waren","wart") + KWRD("nie") + TYPE(AA) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "non $2 $3 $4$5" } #4 { NUMBER = PLURAL } }
+  }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + WORD("noch") + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $4" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
   }
@@ -4326,6 +4335,33 @@ KEYWORD("nie") {
   }
   MATCH(WORD("ich") + TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + KWRD("nie")) {
     PHRASE { #0 { GRAMTYPE = VT CASE = 1 TRANSLATION = "non $2 $3" } #2 { MODE = INFINITIVE ? INDICATIVE PERSON = FIRST NUMBER = SINGULAR } }
+  }
+  // A time, a manner or a place between the verb and "nie" follows "mai"
+  // ("Ich esse abends nie Fleisch" is "Non mangio mai di sera carne", "Er
+  // war in seinem Leben nie krank" "Non era mai nella sua vita malato").
+  MATCH(TYPE(BE) + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2 $3" } }
+  }
+  MATCH(TYPE(BE) + TYPE(DD,XM) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $2" } }
+  }
+  MATCH(TYPE(BE) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(BE) + TYPE(PP) + TYPE(SS,NP) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = BE MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD,XM) + TYPE(DD,XM) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2 $3" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(DD,XM) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $3 $2" } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(PP) + TYPE(RD,RI,AP,AI) + TYPE(SS) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $5 $2 $3 $4" } #3 { GENDER = 4 NUMBER = 4 } }
+  }
+  MATCH(TYPE(VT,VI,VR,VA,HT,HI,BE,HA) + TYPE(PP) + TYPE(SS,NP) + KWRD("nie")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $4 $2 $3" } }
   }
   // "sein" stays the verb to be, so that a predicate adjective after it
   // agrees with a noun subject ("Meine Mutter ist nie müde" is "Mia madre

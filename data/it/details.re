@@ -876,3 +876,5 @@ Non saranno più
 ?1?2 ?3?5 si ?6 ?7a?8
 (^|[^a-zA-Zà-ÿÀ-ß])([Ll]e|[Mm]ie|[Tt]ue|[Ss]ue|[Nn]ostre|[Vv]ostre|[Qq]ueste|[Qq]uelle) ((mie|tue|sue|nostre|vostre|loro) )?([a-zà-ÿ]+) si (sono|erano|saranno|sarebbero) ([a-z]+[tsd])i([^a-zA-Zà-ÿ]|$)
 ?1?2 ?3?5 si ?6 ?7e?8
+^Non l(ui|ei|oro) (mi|ti|ci|vi|lo|la|li|le|gli|si|ne|me|te|ce|ve|glie)([ ']|l[oaie] )
+L?1 non ?2?3

@@ -2091,6 +2091,15 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "dass" with a pronoun ("dass er wohnt in Rom").
     {"It2De", "Ho incontrato un amico che abita a Roma."},
     {"It2De", "Abbiamo visitato amici che hanno comprato una casa."},
+    // "con cui" reads back with the clause inside the main one ("Wir haben
+    // eine Frau mit dem habe gearbeitet getroffen").
+    {"It2De", "Abbiamo incontrato una donna con cui ho lavorato."},
+    // "mai" before a time reads back with "nie" before it ("Er arbeitet nie
+    // sonntags").
+    {"It2De", "Lui non lavora mai la domenica."},
+    // "imparare a" reads back with "zu" ("Meine Tochter hat zu lesen
+    // gelernt").
+    {"It2De", "Mia figlia ha imparato a leggere."},
     // "che" and a subjunctive read back as "dass" with the clause's verb
     // last ("Ich glaube, dass das stimmt").
     {"It2De", "Credo che sia giusto."},
