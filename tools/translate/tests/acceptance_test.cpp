@@ -2372,6 +2372,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A part of the body after "haben" reads into Italian without the
     // article Italian puts before it ("ha occhi verdi").
     {"De2It", "Sie hat grüne Augen."},
+    // "nicht ... genug" reads into Italian with "abbastanza" after the
+    // adjective.
+    {"De2It", "Das Wasser ist nicht warm genug."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
