@@ -12,6 +12,28 @@ KEYWORD("il","la","lo","l'") {
 }
 // verbs and word order (round 5): rules that must come before the others
 // of their keyword.
+// "ci" before "andare" or "tornare" is the place gone to, "dorthin" ("ci
+// vado domani" is "ich gehe morgen dorthin"), not the pronoun "uns".
+KEYWORD("ci") {
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + WORD("mai")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nie dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + WORD("più")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nicht mehr dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + TYPE(DD)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $4 nicht dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nicht dorthin" } }
+  }
+  MATCH(KWRD("ci") + WORD("andare","tornare","ritornare") + TYPE(DD)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 dorthin" } }
+  }
+  MATCH(KWRD("ci") + WORD("andare","tornare","ritornare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dorthin" } }
+  }
+}
 INCLUDE(verb_shapes.cmd)
 // The rules of the noun phrase and its prepositions.
 INCLUDE(nouns.cmd)

@@ -2375,6 +2375,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "nicht ... genug" reads into Italian with "abbastanza" after the
     // adjective.
     {"De2It", "Das Wasser ist nicht warm genug."},
+    // "dorthin" reads into Italian as the adverb "lì", not the pronoun "ci".
+    {"De2It", "Ich gehe morgen dorthin."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
