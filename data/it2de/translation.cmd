@@ -34,6 +34,13 @@ KEYWORD("ci") {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dorthin" } }
   }
 }
+// "là", "lì" after a verb of going are "dorthin" ("va là ogni giorno" is
+// "er geht jeden Tag dorthin").
+KEYWORD("là","lì") {
+  MATCH(WORD("andare","tornare","ritornare","correre") + KWRD("là,lì")) {
+    ACTION { #2 { TRANSLATION = "dorthin" } }
+  }
+}
 INCLUDE(verb_shapes.cmd)
 // The rules of the noun phrase and its prepositions.
 INCLUDE(nouns.cmd)

@@ -2377,6 +2377,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Wasser ist nicht warm genug."},
     // "dorthin" reads into Italian as the adverb "lì", not the pronoun "ci".
     {"De2It", "Ich gehe morgen dorthin."},
+    {"De2It", "Ich bin gestern dorthin gegangen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
