@@ -2286,8 +2286,8 @@ Das hängt ?2?3
 ?1?2 ?3dem ?4?5
 (^| )(gebe|gibst|gibt|geben|gebt|gab|gaben|zeige|zeigst|zeigt|zeigen|zeigte|zeigten|schenke|schenkst|schenkt|schenken|schenkte|schenkten|erzähle|erzählst|erzählt|erzählen|erzählte|erzählten|erkläre|erklärst|erklärt|erklären|erklärte|erklärten|leihe|leihst|leiht|leihen|lieh|liehen|verkaufe|verkaufst|verkauft|verkaufen|verkaufte|verkauften|sage|sagst|sagt|sagen|sagte|sagten) ([^,.!?;:]* )?zur ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
 ?1?2 ?3der ?4?5
-(^| )dorthin (heute|morgen|gestern|oft|selten|nie|immer|jeden Tag|jede Woche|manchmal|bald|sofort|zusammen|allein|wieder)( |[.,!?;:]|$)
-?1?2 dorthin?3
+(^| )(dorthin|hierher) (heute|morgen|gestern|oft|selten|nie|immer|jeden Tag|jede Woche|manchmal|bald|sofort|zusammen|allein|wieder)( |[.,!?;:]|$)
+?1?3 ?2?4
 (^| )nicht (ziemlich|genügend) ([a-zäöüß]+)([.,!?;:]|$)
 ?1nicht ?3 genug?4
 (^|[^a-zäöüß])([Ww]as für) ein ([a-zäöüß]+e) ([A-ZÄÖÜ])

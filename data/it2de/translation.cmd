@@ -35,10 +35,22 @@ KEYWORD("ci") {
   }
 }
 // "là", "lì" after a verb of going are "dorthin" ("va là ogni giorno" is
-// "er geht jeden Tag dorthin").
+// "er geht jeden Tag dorthin"); de/details.re puts a short time adverb
+// before it.
 KEYWORD("là","lì") {
   MATCH(WORD("andare","tornare","ritornare","correre") + KWRD("là,lì")) {
     ACTION { #2 { TRANSLATION = "dorthin" } }
+  }
+}
+// "qui", "qua" after "venire" are "hierher", "her" after the imperative
+// ("vieni qui!" is "komm her!", "vengo qui ogni giorno" "ich komme jeden
+// Tag hierher").
+KEYWORD("qui","qua") {
+  MATCH(WORD("vieni","venite","venga","vengano") + KWRD("qui,qua") + WORD("!",",")) {
+    ACTION { #2 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("venire") + KWRD("qui,qua")) {
+    ACTION { #2 { TRANSLATION = "hierher" } }
   }
 }
 INCLUDE(verb_shapes.cmd)
