@@ -2288,6 +2288,8 @@ Das hängt ?2?3
 ?1?2 ?3der ?4?5
 (^| )(dorthin|hierher) (heute|morgen|gestern|oft|selten|nie|immer|jeden Tag|jede Woche|manchmal|bald|sofort|zusammen|allein|wieder)( |[.,!?;:]|$)
 ?1?3 ?2?4
+(^| )([Ss]piele|[Ss]pielst|[Ss]pielt|[Ss]pielen|[Ss]pielte|[Ss]pielten)( [a-zäöüß]+)? zum (Fußball|Tennis|Schach|Basketball|Volleyball|Golf|Poker|Billard|Rugby|Hockey|Tischtennis|Verstecken)([^a-zäöüß]|$)
+?1?2?3 ?4?5
 (^| )nicht (ziemlich|genügend) ([a-zäöüß]+)([.,!?;:]|$)
 ?1nicht ?3 genug?4
 (^|[^a-zäöüß])([Ww]as für) ein ([a-zäöüß]+e) ([A-ZÄÖÜ])
