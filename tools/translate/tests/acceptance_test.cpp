@@ -1987,9 +1987,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "quanto" before a verb reads back as "wieviel", as right as
     // the row's "was".
     {"It2De", "Quanto costano le mele?"},
-    // Italian "giocare a" reads back with "zu" before the game ("spielt zum
-    // Fußball").
-    {"It2De", "Mio fratello gioca a calcio."},
     // Italian "come" before a role reads back as "wie", and "insegnante"
     // as the masculine "Lehrer".
     {"It2De", "Lei lavora come insegnante."},
