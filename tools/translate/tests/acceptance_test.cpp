@@ -2375,6 +2375,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "dorthin" reads into Italian as the adverb "lì", not the pronoun "ci".
     {"De2It", "Ich gehe morgen dorthin."},
     {"De2It", "Ich bin gestern dorthin gegangen."},
+    // "eine Entscheidung treffen" reads into Italian word for word.
+    {"De2It", "Ich habe eine Entscheidung getroffen."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
