@@ -2290,6 +2290,10 @@ Das hängt ?2?3
 ?1?3 ?2?4
 (^| )([Ss]piele|[Ss]pielst|[Ss]pielt|[Ss]pielen|[Ss]pielte|[Ss]pielten)( [a-zäöüß]+)? zum (Fußball|Tennis|Schach|Basketball|Volleyball|Golf|Poker|Billard|Rugby|Hockey|Tischtennis|Verstecken)([^a-zäöüß]|$)
 ?1?2?3 ?4?5
+(, )(teuer|teure|teurer)([.!?])$
+?1Liebling?3
+^Was ([a-zäöüß]+)!$
+Wie ?1!
 (^| )nicht (ziemlich|genügend) ([a-zäöüß]+)([.,!?;:]|$)
 ?1nicht ?3 genug?4
 (^|[^a-zäöüß])([Ww]as für) ein ([a-zäöüß]+e) ([A-ZÄÖÜ])

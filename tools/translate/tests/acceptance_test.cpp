@@ -2377,6 +2377,10 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich bin gestern dorthin gegangen."},
     // "eine Entscheidung treffen" reads into Italian word for word.
     {"De2It", "Ich habe eine Entscheidung getroffen."},
+    // "wie" before an adjective reads into Italian as "come", "Liebling" as
+    // "tesoro".
+    {"De2It", "Wie seltsam!"},
+    {"De2It", "Warum weinst du, Liebling?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
