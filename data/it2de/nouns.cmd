@@ -1834,6 +1834,11 @@ KEYWORD("ogni") {
 // erwartet ihr erstes Kind", "lei parla con suo fratello" "sie spricht
 // mit ihrem Bruder").
 KEYWORD("suo","sua","suoi","sue") {
+  // Written with a capital after the article, it is the polite "Ihr"
+  // ("qual è il Suo nome?" is "wie ist Ihr Name?").
+  MATCH(TYPE(RD) + KWRD("HER") | FUPR(X)) {
+    ACTION { #2 { TRANSLATION = "Ihr" } }
+  }
   MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
     ACTION { #3 { TRANSLATION = "ihr" } }
   }
