@@ -2294,6 +2294,8 @@ Das hängt ?2?3
 ?1Liebling?3
 ^Was ([a-zäöüß]+)!$
 Wie ?1!
+(^| )([Ii]n|[Vv]or|[Ss]eit|[Nn]ach) (zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|zwanzig|dreißig|einigen|ein paar|[0-9]+) (Tage|Monate|Jahre)([^a-zäöüß]|$)
+?1?2 ?3 ?4n?5
 (^| )nicht (ziemlich|genügend) ([a-zäöüß]+)([.,!?;:]|$)
 ?1nicht ?3 genug?4
 (^|[^a-zäöüß])([Ww]as für) ein ([a-zäöüß]+e) ([A-ZÄÖÜ])
