@@ -2296,6 +2296,12 @@ Das hängt ?2?3
 Wie ?1!
 (^| )([Ii]n|[Vv]or|[Ss]eit|[Nn]ach) (zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|zwanzig|dreißig|einigen|ein paar|[0-9]+) (Tage|Monate|Jahre)([^a-zäöüß]|$)
 ?1?2 ?3 ?4n?5
+(^| )([Ii]n|[Ss]eit|[Nn]ach|[Vv]or|[Mm]it) halbe Stunde([^a-zäöüß]|$)
+?1?2 einer halben Stunde?3
+(^| )von halbe Stunde([^a-zäöüß]|$)
+?1seit einer halben Stunde?2
+(^| )(habe|hast|hat|haben|habt|braucht|brauche|brauchen|dauert|dauerte|warte|wartest|wartet|warten|bin|bist|ist|sind|war|waren) halbe Stunde([^a-zäöüß]|$)
+?1?2 eine halbe Stunde?3
 (^| )nicht (ziemlich|genügend) ([a-zäöüß]+)([.,!?;:]|$)
 ?1nicht ?3 genug?4
 (^|[^a-zäöüß])([Ww]as für) ein ([a-zäöüß]+e) ([A-ZÄÖÜ])

@@ -2381,6 +2381,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "tesoro".
     {"De2It", "Wie seltsam!"},
     {"De2It", "Warum weinst du, Liebling?"},
+    // "eine halbe Stunde" reads into Italian word for word ("un'ora mezza").
+    {"De2It", "Ich warte seit einer halben Stunde."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
