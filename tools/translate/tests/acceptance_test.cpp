@@ -2383,6 +2383,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Warum weinst du, Liebling?"},
     // "eine halbe Stunde" reads into Italian word for word ("un'ora mezza").
     {"De2It", "Ich warte seit einer halben Stunde."},
+    // The predicate after "ein Drittel der" reads into Italian in the plural.
+    {"De2It", "Ein Drittel der Studenten ist abwesend."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
