@@ -2328,6 +2328,24 @@ Das hängt ?2?3
 ?1?2 ?3dem ?4?5
 (^| )(gebe|gibst|gibt|geben|gebt|gab|gaben|zeige|zeigst|zeigt|zeigen|zeigte|zeigten|schenke|schenkst|schenkt|schenken|schenkte|schenkten|erzähle|erzählst|erzählt|erzählen|erzählte|erzählten|erkläre|erklärst|erklärt|erklären|erklärte|erklärten|leihe|leihst|leiht|leihen|lieh|liehen|verkaufe|verkaufst|verkauft|verkaufen|verkaufte|verkauften|sage|sagst|sagt|sagen|sagte|sagten) ([^,.!?;:]* )?zur ([A-ZÄÖÜ][a-zäöüß]+)([^a-zäöüß]|$)
 ?1?2 ?3der ?4?5
+(^| )(dorthin|hierher) (heute|morgen|gestern|oft|selten|nie|immer|jeden Tag|jede Woche|manchmal|bald|sofort|zusammen|allein|wieder)( |[.,!?;:]|$)
+?1?3 ?2?4
+(^| )([Ss]piele|[Ss]pielst|[Ss]pielt|[Ss]pielen|[Ss]pielte|[Ss]pielten)( [a-zäöüß]+)? zum (Fußball|Tennis|Schach|Basketball|Volleyball|Golf|Poker|Billard|Rugby|Hockey|Tischtennis|Verstecken)([^a-zäöüß]|$)
+?1?2?3 ?4?5
+(, )(teuer|teure|teurer)([.!?])$
+?1Liebling?3
+^Was ([a-zäöüß]+)!$
+Wie ?1!
+(^| )([Ii]n|[Vv]or|[Ss]eit|[Nn]ach) (zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|zwanzig|dreißig|einigen|ein paar|[0-9]+) (Tage|Monate|Jahre)([^a-zäöüß]|$)
+?1?2 ?3 ?4n?5
+(^| )([Ii]n|[Ss]eit|[Nn]ach|[Vv]or|[Mm]it) halbe Stunde([^a-zäöüß]|$)
+?1?2 einer halben Stunde?3
+(^| )von halbe Stunde([^a-zäöüß]|$)
+?1seit einer halben Stunde?2
+(^| )(habe|hast|hat|haben|habt|braucht|brauche|brauchen|dauert|dauerte|warte|wartest|wartet|warten|bin|bist|ist|sind|war|waren) halbe Stunde([^a-zäöüß]|$)
+?1?2 eine halbe Stunde?3
+(^| )nicht (ziemlich|genügend) ([a-zäöüß]+)([.,!?;:]|$)
+?1nicht ?3 genug?4
 (^|[^a-zäöüß])([Ww]as für) ein ([a-zäöüß]+e) ([A-ZÄÖÜ])
 ?1?2 eine ?3 ?4
 (^|[.!?] )(Dieser|Dieses|Jener|Jenes) das stimmt

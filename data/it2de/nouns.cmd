@@ -1834,6 +1834,11 @@ KEYWORD("ogni") {
 // erwartet ihr erstes Kind", "lei parla con suo fratello" "sie spricht
 // mit ihrem Bruder").
 KEYWORD("suo","sua","suoi","sue") {
+  // Written with a capital after the article, it is the polite "Ihr"
+  // ("qual è il Suo nome?" is "wie ist Ihr Name?").
+  MATCH(TYPE(RD) + KWRD("HER") | FUPR(X)) {
+    ACTION { #2 { TRANSLATION = "Ihr" } }
+  }
   MATCH(WORD("lei") + TYPE(VT,VI,VR,BE,HA,HT) + KWRD("HER")) {
     ACTION { #3 { TRANSLATION = "ihr" } }
   }
@@ -1988,9 +1993,15 @@ KEYWORD("di me") {
   MATCH(WORD("senza") + KWRD("di me")) {
     ACTION { #2 { TRANSLATION = "mich" } }
   }
+  MATCH(WORD("su","contro") + KWRD("di me")) {
+    ACTION { #2 { TRANSLATION = "mich" } }
+  }
 }
 KEYWORD("di te") {
   MATCH(WORD("senza") + KWRD("di te")) {
+    ACTION { #2 { TRANSLATION = "dich" } }
+  }
+  MATCH(WORD("su","contro") + KWRD("di te")) {
     ACTION { #2 { TRANSLATION = "dich" } }
   }
 }
@@ -1998,9 +2009,15 @@ KEYWORD("di lui") {
   MATCH(WORD("senza") + KWRD("di lui")) {
     ACTION { #2 { TRANSLATION = "ihn" } }
   }
+  MATCH(WORD("su","contro") + KWRD("di lui")) {
+    ACTION { #2 { TRANSLATION = "ihn" } }
+  }
 }
 KEYWORD("di lei") {
   MATCH(WORD("senza") + KWRD("di lei")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("su","contro") + KWRD("di lei")) {
     ACTION { #2 { TRANSLATION = "sie" } }
   }
 }
@@ -2008,14 +2025,23 @@ KEYWORD("di noi") {
   MATCH(WORD("senza") + KWRD("di noi")) {
     ACTION { #2 { TRANSLATION = "uns" } }
   }
+  MATCH(WORD("su","contro") + KWRD("di noi")) {
+    ACTION { #2 { TRANSLATION = "uns" } }
+  }
 }
 KEYWORD("di voi") {
   MATCH(WORD("senza") + KWRD("di voi")) {
     ACTION { #2 { TRANSLATION = "euch" } }
   }
+  MATCH(WORD("su","contro") + KWRD("di voi")) {
+    ACTION { #2 { TRANSLATION = "euch" } }
+  }
 }
 KEYWORD("di loro") {
   MATCH(WORD("senza") + KWRD("di loro")) {
+    ACTION { #2 { TRANSLATION = "sie" } }
+  }
+  MATCH(WORD("su","contro") + KWRD("di loro")) {
     ACTION { #2 { TRANSLATION = "sie" } }
   }
 }

@@ -12,6 +12,47 @@ KEYWORD("il","la","lo","l'") {
 }
 // verbs and word order (round 5): rules that must come before the others
 // of their keyword.
+// "ci" before "andare" or "tornare" is the place gone to, "dorthin" ("ci
+// vado domani" is "ich gehe morgen dorthin"), not the pronoun "uns".
+KEYWORD("ci") {
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + WORD("mai")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nie dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + WORD("più")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nicht mehr dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare") + TYPE(DD)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 $4 nicht dorthin" } }
+  }
+  MATCH(WORD("non") + KWRD("ci") + WORD("andare","tornare","ritornare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 3 TIME = 3 PERSON = 3 NUMBER = 3 CASE = 1 TRANSLATION = "$3 nicht dorthin" } }
+  }
+  MATCH(KWRD("ci") + WORD("andare","tornare","ritornare") + TYPE(DD)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $3 dorthin" } }
+  }
+  MATCH(KWRD("ci") + WORD("andare","tornare","ritornare")) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dorthin" } }
+  }
+}
+// "là", "lì" after a verb of going are "dorthin" ("va là ogni giorno" is
+// "er geht jeden Tag dorthin"); de/details.re puts a short time adverb
+// before it.
+KEYWORD("là","lì") {
+  MATCH(WORD("andare","tornare","ritornare","correre") + KWRD("là,lì")) {
+    ACTION { #2 { TRANSLATION = "dorthin" } }
+  }
+}
+// "qui", "qua" after "venire" are "hierher", "her" after the imperative
+// ("vieni qui!" is "komm her!", "vengo qui ogni giorno" "ich komme jeden
+// Tag hierher").
+KEYWORD("qui","qua") {
+  MATCH(WORD("vieni","venite","venga","vengano") + KWRD("qui,qua") + WORD("!",",")) {
+    ACTION { #2 { TRANSLATION = "her" } }
+  }
+  MATCH(WORD("venire") + KWRD("qui,qua")) {
+    ACTION { #2 { TRANSLATION = "hierher" } }
+  }
+}
 INCLUDE(verb_shapes.cmd)
 // The rules of the noun phrase and its prepositions.
 INCLUDE(nouns.cmd)

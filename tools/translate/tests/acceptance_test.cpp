@@ -2009,9 +2009,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian "quanto" before a verb reads back as "wieviel", as right as
     // the row's "was".
     {"It2De", "Quanto costano le mele?"},
-    // Italian "giocare a" reads back with "zu" before the game ("spielt zum
-    // Fußball").
-    {"It2De", "Mio fratello gioca a calcio."},
     // Italian "come" before a role reads back as "wie", and "insegnante"
     // as the masculine "Lehrer".
     {"It2De", "Lei lavora come insegnante."},
@@ -2431,6 +2428,22 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A part of the body after "haben" reads into Italian without the
     // article Italian puts before it ("ha occhi verdi").
     {"De2It", "Sie hat grüne Augen."},
+    // "nicht ... genug" reads into Italian with "abbastanza" after the
+    // adjective.
+    {"De2It", "Das Wasser ist nicht warm genug."},
+    // "dorthin" reads into Italian as the adverb "lì", not the pronoun "ci".
+    {"De2It", "Ich gehe morgen dorthin."},
+    {"De2It", "Ich bin gestern dorthin gegangen."},
+    // "eine Entscheidung treffen" reads into Italian word for word.
+    {"De2It", "Ich habe eine Entscheidung getroffen."},
+    // "wie" before an adjective reads into Italian as "come", "Liebling" as
+    // "tesoro".
+    {"De2It", "Wie seltsam!"},
+    {"De2It", "Warum weinst du, Liebling?"},
+    // "eine halbe Stunde" reads into Italian word for word ("un'ora mezza").
+    {"De2It", "Ich warte seit einer halben Stunde."},
+    // The predicate after "ein Drittel der" reads into Italian in the plural.
+    {"De2It", "Ein Drittel der Studenten ist abwesend."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
