@@ -173,8 +173,9 @@ CKeyWordEntry* CCompiledRuleTable::ReadBlock(int position) const {
   if (const uint8_t settled = state.load(std::memory_order_relaxed); settled != kBlockUnread)
     return settled == kBlockRead ? entry : nullptr;
   const Block& block = blocks_[static_cast<size_t>(position)];
-  platform::archive::MemoryStream stream(
-      std::string(block_bytes_->data() + block.offset, block.length));
+  // Read in place: the run of bytes lives as long as the table.
+  platform::archive::ViewStream stream(
+      std::string_view(block_bytes_->data() + block.offset, block.length));
   platform::archive::Archive ar(stream, platform::archive::Archive::Mode::kLoad);
   rules_internal::LoadChecks checks = ChecksOf(*this);
   checks.first_object = ar.ObjectCount();

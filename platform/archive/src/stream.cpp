@@ -30,6 +30,15 @@ bool MemoryStream::Write(const void* src, size_t n) {
   return true;
 }
 
+size_t ViewStream::Read(void* dst, size_t n) {
+  const size_t take = std::min(n, static_cast<size_t>(ready_end_ - ready_));
+  std::memcpy(dst, ready_, take);
+  ready_ += take;
+  return take;
+}
+
+bool ViewStream::Write(const void*, size_t) { return false; }
+
 FileStream::FileStream(int fd, Mode mode) : fd_(fd), mode_(mode) {
   const off_t at = lseek(fd_, 0, SEEK_CUR);
   pos_ = at < 0 ? 0 : static_cast<uint64_t>(at);

@@ -499,7 +499,7 @@ TEST(Archive, ValuesTakenFromTheBufferKeepPositionAndBound) {
   unlink(path);
 }
 
-// Reads of any size, small ones from the buffer (the memory stream's own
+// Reads of any size, small ones from the buffer (the memory streams' own
 // bytes) and runs longer than it straight into place, in any order and
 // mixed with reads past the archive, give the bytes in turn.
 TEST(Archive, ReadsOfAnySizeGiveTheFileInTurn) {
@@ -512,7 +512,9 @@ TEST(Archive, ReadsOfAnySizeGiveTheFileInTurn) {
   ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
   FileStream file(fd, FileStream::Mode::kRead);
   MemoryStream memory(bytes);
-  for (Stream* stream : {static_cast<Stream*>(&file), static_cast<Stream*>(&memory)}) {
+  ViewStream view(bytes);
+  for (Stream* stream :
+       {static_cast<Stream*>(&file), static_cast<Stream*>(&memory), static_cast<Stream*>(&view)}) {
     Archive ar(*stream, Archive::Mode::kLoad);
     size_t at = 0;
     for (const size_t n : {3u, 200000u, 5u, 70000u, 65536u, 1u}) {

@@ -1,5 +1,8 @@
 // The rule passes: keys of a word, the rules under each key, the first
 // matching rule applied.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "qob/translation_user.h"
@@ -116,14 +119,9 @@ void CExeWordAndTypeCmd::GatherWindow(const CRuleTests& tests) {
 }
 
 // Asked for rule after rule of a long entry: the item tests are put in line.
-[[gnu::flatten]] bool CExeWordAndTypeCmd::RuleHolds(const CRuleTests& tests, size_t index,
-                                                    CComodinItemKey& probe) {
+[[gnu::flatten]] uint32_t CExeWordAndTypeCmd::FailedTest(const CRuleTests& tests, size_t index,
+                                                          CComodinItemKey& probe) {
   const CRuleTests::Rule& rule = tests.Rules[index];
-  if (rule.form == CRuleTests::kNever) return false;
-  if (rule.form == CRuleTests::kDirect) return probe.Match(Entry->Rules[index].get());
-  // Every item needs a word: the nodes from the first item's to the last
-  // item's stand in the sentence, each with a word.
-  if (rule.first < words_from_ || rule.last > words_to_) return false;
   const int back = -tests.FirstPlace;
   // The item tests have no effects, so their order and a short cut leave
   // the answer as the matcher's walk gives it.
@@ -135,18 +133,41 @@ void CExeWordAndTypeCmd::GatherWindow(const CRuleTests& tests) {
       const CWord& word = *window_[static_cast<size_t>(back + test.offset)];
       answer = probe.TestHolds(test.kind, test.value, word) ? 1 : 0;
     }
-    if (answer == 0) return false;
+    if (answer == 0) return id;
   }
-  return true;
+  return kNoTest;
 }
 
-size_t CExeWordAndTypeCmd::NextToTry(const CRuleTests& tests, size_t index) const {
-  const CRuleTests::Rule& rule = tests.Rules[index];
-  if (rule.form != CRuleTests::kFlat) return rule.form == CRuleTests::kNever ? index + 1 : index;
-  if (rule.first < words_from_ || rule.last > words_to_) return index + 1;
-  if (rule.begin == rule.end || answers_[tests.TestIds[rule.begin]] != 0) return index;
-  // The rules after it that open with the same test fail with it.
-  return tests.SameFirstTestUntil[index];
+void CExeWordAndTypeCmd::DropRulesOf(const CRuleTests& tests, uint32_t test, size_t from) {
+  if (const uint32_t set = tests.TestSet[test]; set != CRuleTests::kNoSet) {
+    const uint64_t* drop = tests.TestSets.data() + size_t{set} * tests.SetWords;
+    for (size_t w = from / 64; w < tests.SetWords; ++w) to_try_[w] &= ~drop[w];
+    return;
+  }
+  for (uint32_t at = tests.TestRuleStarts[test]; at < tests.TestRuleStarts[test + 1]; ++at) {
+    const uint32_t r = tests.TestRules[at];
+    to_try_[r / 64] &= ~(uint64_t{1} << (r % 64));
+  }
+}
+
+void CExeWordAndTypeCmd::StartTries(const CRuleTests& tests) {
+  const size_t words = tests.SetWords;
+  const uint64_t* before =
+      tests.FirstBefore.data() + static_cast<size_t>(words_from_ - tests.FirstPlace) * words;
+  const uint64_t* after = tests.LastAfter.data() + static_cast<size_t>(words_to_ + 1) * words;
+  to_try_.resize(words);
+  for (size_t w = 0; w < words; ++w) to_try_[w] = tests.MayHold[w] & ~(before[w] | after[w]);
+}
+
+size_t CExeWordAndTypeCmd::NextToTry(size_t from) const {
+  size_t word = from / 64;
+  if (word >= to_try_.size()) return SIZE_MAX;
+  uint64_t bits = to_try_[word] & (~uint64_t{0} << (from % 64));
+  while (bits == 0) {
+    if (++word == to_try_.size()) return SIZE_MAX;
+    bits = to_try_[word];
+  }
+  return word * 64 + static_cast<size_t>(std::countr_zero(bits));
 }
 
 // Asked for word after word of every pass: the filter's questions are put
@@ -253,20 +274,12 @@ WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
     // Flags the last applied rule set are cleared before the first attempt;
     // an attempt that fails sets none, and one that holds ends the loop.
     if (!Entry->Rules.empty()) ClearPhraseFlags();
-    for (size_t index = 0; index < Entry->Rules.size(); ++index) {
-      const auto& rule = Entry->Rules[index];
-      // Most rules of a long entry fail on a place without a word or on a
-      // first test already answered no at this node: told here, at the cost
-      // of a few reads.
-      if (flat) {
-        if (const size_t next = NextToTry(*flat, index); next != index) {
-          index = next - 1;
-          continue;
-        }
-      }
-      if (!(flat ? RuleHolds(*flat, index, probe) : probe.Match(rule.get()))) continue;
+    // The rule that holds on the probe, tried on the matcher: applied (true)
+    // or not after all (false).
+    bool stop = false;
+    auto apply = [&](const CMatchItem* rule) {
       CComodin matcher(User, Sentence, CurrentNode, table, key);
-      if (!matcher.Match(rule.get())) continue;
+      if (!matcher.Match(rule)) return false;
       // The blocks change nodes only inside the span: the nodes around it
       // stay and bound every flag the rule may set.
       WordNode* before = matcher.SpanFirst->Prev();
@@ -276,13 +289,33 @@ WordNode* CExeWordAndTypeCmd::Step(WordNode* node, CWord* word) {
       flagged_through_ = after;
       Applied = true;
       matcher.ApplyActionBlock();
-      if (matcher.Stop) return nullptr;
-      matcher.ApplyPhraseBlock();
-      if (matcher.Stop) return nullptr;
+      if (!matcher.Stop) matcher.ApplyPhraseBlock();
+      if (matcher.Stop) {
+        stop = true;
+        return true;
+      }
       CurrentNode = matcher.EndOfSpan();
       Changed = true;
-      break;
+      return true;
+    };
+    if (flat) {
+      StartTries(*flat);
+      for (size_t index = NextToTry(0); index != SIZE_MAX; index = NextToTry(index + 1)) {
+        const CMatchItem* rule = Entry->Rules[index].get();
+        if (flat->Rules[index].form == CRuleTests::kDirect) {
+          if (!probe.Match(rule)) continue;
+        } else if (const uint32_t failed = FailedTest(*flat, index, probe); failed != kNoTest) {
+          DropRulesOf(*flat, failed, index);
+          continue;
+        }
+        if (apply(rule)) break;
+      }
+    } else {
+      for (const auto& rule : Entry->Rules) {
+        if (probe.Match(rule.get()) && apply(rule.get())) break;
+      }
     }
+    if (stop) return nullptr;
   }
   return CurrentNode;
 }

@@ -395,6 +395,53 @@ TEST_F(RulePasses, RulesOpeningWithOneTestFailTogether) {
   }
 }
 
+// A test answered no at a node refuses every later rule that holds it,
+// wherever the test stands in the rule; every row shows the rule the pass
+// applies at "go" and that it is the first the matcher itself accepts there.
+TEST_F(RulePasses, ATestAnsweredNoRefusesEveryRuleHoldingIt) {
+  const CDccComodin& rules = Rules(
+      "KEYWORD(\"go\") {"
+      "  MATCH(KWRD(\"go\") + TYPE(SS) + TYPE(RR)) { ACTION { #1 { TRANSLATION = \"r0\" } } }"
+      "  MATCH(TYPE(PP) + KWRD(\"go\") + TYPE(SS)) { ACTION { #2 { TRANSLATION = \"r1\" } } }"
+      "  MATCH(KWRD(\"go\") + TYPE(RR) + TYPE(SS)) { ACTION { #1 { TRANSLATION = \"r2\" } } }"
+      "  MATCH(KWRD(\"go\") + TYPE(SS) + TYPE(SS)) { ACTION { #1 { TRANSLATION = \"r3\" } } }"
+      "  MATCH(TYPE(RR) + KWRD(\"go\") + TYPE(RR)) { ACTION { #2 { TRANSLATION = \"r4\" } } }"
+      "  MATCH(KWRD(\"go\") + TYPE(SS)) { ACTION { #1 { TRANSLATION = \"r5\" } } }"
+      "  MATCH(TYPE(PP) + KWRD(\"go\") + TYPE(RR) + TYPE(SS)) { ACTION { #2 { TRANSLATION = \"r6\" "
+      "} } }"
+      "  MATCH(KWRD(\"go\") + TYPE(RR)) { ACTION { #1 { TRANSLATION = \"r7\" } } }"
+      "  MATCH(KWRD(\"go\")) { ACTION { #1 { TRANSLATION = \"r8\" } } }"
+      "}");
+  const CKeyWordEntry* entry = rules.FindKeywordEntry("go");
+  ASSERT_NE(entry, nullptr);
+  struct Row {
+    const char* sentence;
+    size_t go;         // the place of "go"
+    const char* rule;  // the rule applied there
+  };
+  const Row rows[] = {
+      {"go/VV dog/SS now/RR", 0, "r0"},       {"we/PP go/VV dog/SS", 1, "r1"},
+      {"we/PP go/VV now/RR dog/SS", 1, "r2"}, {"go/VV dog/SS cat/SS", 0, "r3"},
+      {"soon/RR go/VV now/RR", 1, "r4"},      {"the/RD go/VV dog/SS", 1, "r5"},
+      {"we/PP go/VV now/RR", 1, "r7"},        {"go/VV", 0, "r8"},
+  };
+  const CCompiledRuleTable* table = &rules.GetRuleTable();
+  for (const Row& row : rows) {
+    auto sentence = SentenceOf(row.sentence);
+    std::string alone;
+    {
+      CStepInSentenceWithXX bounds(pair.user.get(), sentence.get());
+      for (size_t r = 0; r < entry->Rules.size() && alone.empty(); ++r) {
+        CComodinItemKey probe(sentence.get(), NodeAt(*sentence, row.go + 1), table, "");
+        if (probe.Match(entry->Rules[r].get())) alone = "r" + std::to_string(r);
+      }
+    }
+    EXPECT_EQ(alone, row.rule) << row.sentence;
+    EXPECT_TRUE(RunPass(*sentence, true, false)) << row.sentence;
+    EXPECT_EQ(WordAt(*sentence, row.go)->Translation, row.rule) << row.sentence;
+  }
+}
+
 // The flat tests of an entry live with its table: a new compile of the
 // dictionary is tried with its own rules.
 TEST_F(RulePasses, ManyRulesOfAKeyAfterANewCompile) {

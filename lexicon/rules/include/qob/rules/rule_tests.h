@@ -63,11 +63,30 @@ class QOB_RULES_API CRuleTests {
   std::vector<Test> Tests;        // the distinct tests of the entry
   std::vector<uint32_t> TestIds;  // each rule's tests, as positions in Tests
   std::vector<Rule> Rules;        // one per rule of the entry, in order
-  // Per rule: the first rule after it that is not a flat rule opening with
-  // the same test (a rule's own index plus one when it opens with none).
-  std::vector<uint32_t> SameFirstTestUntil;
   int FirstPlace = 0;             // the smallest `first` of a flat rule (<= 0)
   int LastPlace = 0;              // the largest `last` of a flat rule (>= 0)
+  // A pass at one node tries the rules in order, and one test answered no
+  // refuses every rule that holds it, as a place without a word refuses
+  // every flat rule that reaches it: those are dropped from the rules to
+  // try at once rather than met one by one. Sets of rules are bit sets of
+  // SetWords words (rule i: bit i % 64 of word i / 64).
+  size_t SetWords = 0;
+  std::vector<uint64_t> MayHold;  // the rules that are not kNever
+  // Set p - FirstPlace, for a place p in [FirstPlace, 0]: the flat rules
+  // whose `first` lies before p.
+  std::vector<uint64_t> FirstBefore;
+  // Set p + 1, for a place p in [-1, LastPlace]: the flat rules whose
+  // `last` lies after p.
+  std::vector<uint64_t> LastAfter;
+  // Per position in Tests: the flat rules holding it, in order, as
+  // TestRules[TestRuleStarts[t], TestRuleStarts[t + 1]); and, for a test
+  // held by SetWords rules or more (dropping them one by one would cost
+  // more), the same as set TestSet[t] of TestSets (kNoSet for the others).
+  static constexpr uint32_t kNoSet = UINT32_MAX;
+  std::vector<uint32_t> TestRuleStarts;
+  std::vector<uint32_t> TestRules;
+  std::vector<uint32_t> TestSet;
+  std::vector<uint64_t> TestSets;
 
  private:
   std::vector<const CMatchItem*> sources_;  // the rules described

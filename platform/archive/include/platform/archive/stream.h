@@ -98,6 +98,27 @@ class PLATFORM_API MemoryStream final : public Stream {
   size_t pos_ = 0;  // where the window opened (or the reading stands, with no window)
 };
 
+// A read stream over bytes owned elsewhere, which must stay while it reads:
+// a reader of a part of a mapped file reads it in place. Writes fail.
+class PLATFORM_API ViewStream final : public Stream {
+ public:
+  explicit ViewStream(std::string_view bytes) : begin_(bytes.data()), size_(bytes.size()) {
+    ready_ = begin_;
+    ready_end_ = begin_ + size_;
+  }
+  ViewStream(const ViewStream&) = delete;
+  ViewStream& operator=(const ViewStream&) = delete;
+
+  size_t Read(void* dst, size_t n) override;
+  bool Write(const void* src, size_t n) override;
+  uint64_t Position() const override { return static_cast<uint64_t>(ready_ - begin_); }
+  uint64_t Size() const override { return size_; }
+
+ private:
+  const char* begin_;
+  size_t size_;
+};
+
 // A buffered stream over a POSIX file descriptor, starting at the
 // descriptor's current offset. It owns the descriptor only when opened by
 // Open(); one made from an existing descriptor borrows it.

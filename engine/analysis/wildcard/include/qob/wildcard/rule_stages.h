@@ -94,16 +94,20 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // For an entry of many rules: the words around CurrentNode that its flat
   // tests read, and no test answered yet.
   void GatherWindow(const CRuleTests& tests);
-  // Whether rule `index` of the entry that `tests` describe holds at
-  // CurrentNode: the answer of CComodinItemKey::Match, each distinct test
-  // asked once per node.
-  bool RuleHolds(const CRuleTests& tests, size_t index, CComodinItemKey& probe);
-  // `index` when rule `index` is to be tried through RuleHolds; else the
-  // next rule worth trying, past every rule RuleHolds is sure to refuse from
-  // what is known already (it never holds, a place it tests has no word, or
-  // it opens with a test answered no at this node, as do the rules right
-  // after it that open with the same test).
-  size_t NextToTry(const CRuleTests& tests, size_t index) const;
+  // For flat rule `index` (its places with words) of the entry that `tests`
+  // describe: the first of its tests answered no at CurrentNode, each
+  // distinct test asked once per node; kNoTest when all hold (the answer
+  // of CComodinItemKey::Match).
+  static constexpr uint32_t kNoTest = UINT32_MAX;
+  uint32_t FailedTest(const CRuleTests& tests, size_t index, CComodinItemKey& probe);
+  // to_try_ := the rules of the entry that may hold at CurrentNode: all but
+  // those that never hold and the flat ones reaching a place without a word.
+  void StartTries(const CRuleTests& tests);
+  // Takes the rules holding test `test` out of to_try_ (those before rule
+  // `from` may stay: they were tried).
+  void DropRulesOf(const CRuleTests& tests, uint32_t test, size_t from);
+  // The first rule from `from` on still to try; SIZE_MAX when none is.
+  size_t NextToTry(size_t from) const;
 
   // True when `rules` (the form's dictionary) files rules under one of the
   // word's keys (those ListVariants gives), looked up where they stand.
@@ -117,10 +121,11 @@ class CExeWordAndTypeCmd : public CStepInSentenceWithXX {
   // reused from word to word.
   std::vector<std::string> keys_;
   std::vector<const CKeyWordEntry*> key_entries_;
-  std::string type_key_;              // the type key of the word MayHaveRules looks at
-  std::vector<const CWord*> window_;  // words at the flat tests' places (null: none there)
-  std::vector<bool> present_;         // a node stands at the place
-  std::vector<int8_t> answers_;       // per flat test: -1 not asked, else its answer
+  std::string type_key_;                  // the type key of the word MayHaveRules looks at
+  std::vector<const CWord*> window_;      // words at the flat tests' places (null: none there)
+  std::vector<bool> present_;             // a node stands at the place
+  std::vector<int8_t> answers_;           // per flat test: -1 not asked, else its answer
+  std::vector<uint64_t> to_try_;          // per rule of the entry, a bit: still to try here
   // The places around the anchor node (0) where a node with a word stands
   // without a gap: every place of [words_from_, words_to_]. A flat rule's
   // places always include 0, so its items all find words exactly when its
