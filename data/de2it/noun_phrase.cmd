@@ -71,6 +71,23 @@ KEYWORD("$SS$") {
     ACTION { #1 { NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
   }
 }
+DEFINE(PLURALDETERMINERS, "die,Die,diese,Diese,jene,Jene,meine,Meine,deine,Deine,seine,Seine,ihre,Ihre,unsere,Unsere,eure,Eure,keine,Keine")
+// A noun whose plural spells its singular ("Lehrer", "Mädchen", "Kuchen")
+// is plural after "die" or a demonstrative in -e before "sind" or "waren"
+// (a possessive: translation.cmd), after those and a possessive in -e
+// before an adjective in -en, and after "viele", "einige",
+// "wenige", "manche", "mehrere", "beide": "Die Lehrer sind nett" is "I
+// professori sono simpatici", "die kleinen Mädchen" "le piccole ragazze".
+KEYWORD("die,Die,diese,Diese,jene,Jene") {
+  MATCH(KWRD("die") + TYPE(SS) | SUFFIX("er","el","chen","lein") + TYPE(BE) | SUFFIX("sind","waren")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+}
+KEYWORD("viele,Viele,einige,Einige,wenige,Wenige,manche,Manche,mehrere,Mehrere,beide,Beide") {
+  MATCH(KWRD("viele") + TYPE(SS)) {
+    ACTION { #2 { NUMBER = PLURAL } }
+  }
+}
 DEFINE(PERSONS, "Freund,Freunde,Freunden,Freundin,Freundinnen,Eltern,Schwiegereltern,Großeltern,Oma,Opa,Tante,Onkel,Mutter,Vater,Bruder,Schwester,Geschwistern,Kindern,Sohn,Tochter,Nachbarn,Nachbar,Nachbarin,Kollegen,Kollegin,Cousin,Cousine,Familie,Arzt,Ärztin,Zahnarzt,Friseur,Großmutter,Großvater,Schwiegermutter,Schwiegervater,Leuten")
 // A comparative is "più" before the adjective in Italian: "kleiner" is
 // "più piccolo", "eine kleinere Größe" "una taglia più piccola", "Das
@@ -264,6 +281,17 @@ KEYWORD("$AA$") {
       #2 { GENDER = 3 NUMBER = 3 }
     }
   }
+  // An adjective in -en after "die", "diese" or a possessive in -e is
+  // plural, and so is its noun ("die kleinen Mädchen" is "le piccole
+  // ragazze").
+  MATCH(WORD(PLURALDETERMINERS) + KWRD("$AA$") | WORD("neuen","guten","schönen","großen","kleinen","langen","alten","lieben","armen","echten","gewissen","eigenen") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = PLURAL }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = PLURAL }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = PLURAL }
+      #3 { NEWPOS = 3 NUMBER = PLURAL }
+    }
+  }
   MATCH(WORD(SINGULARDETERMINERS) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR }
@@ -366,6 +394,14 @@ KEYWORD("$AA$") {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
       #1 { NEWPOS = 1 TRANSLATION = "migliore" NUMBER = 2 }
       #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(WORD(PLURALDETERMINERS) + KWRD("$AA$") | SUFFIX("en") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = PLURAL }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = PLURAL }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = PLURAL }
+      #3 { NEWPOS = 2 NUMBER = PLURAL }
     }
   }
   // After "sein" an adjective takes no ending, so an "-er" there is the

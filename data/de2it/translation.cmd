@@ -271,6 +271,12 @@ KEYWORD("$AP$") {
       #2 { NEWPOS = 2 }
     }
   }
+  // A possessive in -e before a noun whose plural spells its singular and
+  // "sind" or "waren" is plural with it ("Unsere Lehrer sind nett" is "I
+  // nostri professori sono simpatici").
+  MATCH(KWRD("$AP$") | WORD(PLURALDETERMINERS) + TYPE(SS) | SUFFIX("er","el","chen","lein") + TYPE(BE) | SUFFIX("sind","waren")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$AP$") + WORD("Mann","Ehemann")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = MALE NUMBER = SINGULAR }
