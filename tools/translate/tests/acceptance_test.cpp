@@ -764,6 +764,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Da bambino ho spesso giocato in giardino."},
     // "piatto" reads back as the plate, not as the dish cooked.
     {"It2De", "Cucino un piatto semplice."},
+    // "in ordine" after "tutto" reads back word by word, not as the phrase.
+    {"It2De", "È tutto in ordine?"},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
