@@ -593,6 +593,11 @@ KEYWORD("$AI$") {
   MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $2 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 3 NUMBER = 3 } }
   }
+  // An adjective that goes before its noun stays there ("Das ist keine
+  // gute Idee" is "Non è una buona idea").
+  MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3 $4" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
+  }
   MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $4 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }

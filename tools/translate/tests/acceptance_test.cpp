@@ -766,6 +766,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Cucino un piatto semplice."},
     // "in ordine" after "tutto" reads back word by word, not as the phrase.
     {"It2De", "È tutto in ordine?"},
+    // "non è un" reads back as "ist nicht ein", not as "ist kein".
+    {"It2De", "Lui non è un buon professore."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
