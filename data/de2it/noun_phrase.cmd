@@ -257,8 +257,8 @@ KEYWORD("ganze,ganzen,ganzer,ganzes,ganzem") {
 // A few everyday adjectives of judgement, size and age come before their
 // noun in Italian after an article, a possessive or a demonstrative: "eine
 // gute Idee" is "una buona idea", "unser neuer Nachbar" "il nostro nuovo
-// vicino", "ein langer Schal" "una lunga sciarpa", "gewisse Dinge" "certe
-// cose"; after an adverb ("ein sehr schönes Haus") or with no determiner
+// vicino", "ein langer Schal" "una lunga sciarpa" (a bare "gewiss":
+// translation-f.cmd); after an adverb ("ein sehr schönes Haus") or with no determiner
 // they follow it. "eigen" after a possessive of the third person is "il
 // proprio" alone ("sein eigenes Auto" is "la propria macchina"). "groß",
 // "klein", "alt" and "jung" with a brother or a sister tell the elder and
@@ -306,13 +306,6 @@ KEYWORD("$AA$") {
       #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
       #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
       #3 { NEWPOS = 3 }
-    }
-  }
-  MATCH(KWRD("$AA$") | WORD("gewisse","gewissen","gewisser","gewisses","gewissem") + TYPE(SS)) {
-    PHRASE {
-      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
-      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
-      #2 { NEWPOS = 2 }
     }
   }
 }

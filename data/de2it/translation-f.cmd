@@ -108,6 +108,19 @@ KEYWORD("für") {
   }
 }
 DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
+// "gewiss" before a noun is "certo" before it, in Italian its only place
+// for that sense ("gewisse Dinge" is "certe cose", "mit gewissen Leuten"
+// "con certe persone"); here, before the rules of prepositions and
+// clauses take the noun.
+KEYWORD("gewisse,gewissen,gewisser,gewisses,gewissem") {
+  MATCH(KWRD("gewisse") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}
 // "an" after a question or a request names whom they are for, "per":
 // "eine Frage an dich" is "una domanda per te".
 KEYWORD("an") {
