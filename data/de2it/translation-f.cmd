@@ -82,7 +82,10 @@ KEYWORD("von") {
 // für Musik" is "Mi interesso di musica"). They stand in this pass so
 // that the preposition takes its word before a pronoun after it joins it.
 KEYWORD("auf") {
-  MATCH(WORD("stolz","neugierig","gespannt","eifersüchtig") + KWRD("auf")) {
+  MATCH(WORD("gespannt") + KWRD("auf")) {
+    ACTION { #1 { TRANSLATION = "curioso" } #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("stolz","neugierig","eifersüchtig","neidisch") + KWRD("auf")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
   MATCH(WORD("wütend","sauer","böse") + KWRD("auf")) {
@@ -96,6 +99,14 @@ KEYWORD("mit") {
 }
 KEYWORD("in") {
   MATCH(WORD("verliebt") + KWRD("in")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
+// "froh", "glücklich", "überrascht" über something are "contento di",
+// "felice di", "sorpreso di" ("Ich bin froh über die Nachricht" is "Sono
+// contento della notizia").
+KEYWORD("über") {
+  MATCH(WORD("froh","glücklich","überrascht","erstaunt","stolz") + KWRD("über")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
 }

@@ -4467,6 +4467,9 @@ KEYWORD("in") {
   MATCH(KWRD("in") + WORD("der") + WORD("Schweiz","Türkei","Slowakei","Ukraine","Mongolei","Tschechei")) {
     ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
   }
+  MATCH(WORD("verliebt") + KWRD("in") + TYPE(NP)) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
   MATCH(KWRD("in") + TYPE(NP)) {
     ACTION { #1 { TRANSLATION = "a" } }
   }

@@ -770,6 +770,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Lui non è un buon professore."},
     // "certe" before a noun after a preposition reads back undeclined.
     {"It2De", "Con certe persone non parlo."},
+    // "contento di" reads back as "zufrieden von", not as "froh über".
+    {"It2De", "Sono contento della notizia."},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
