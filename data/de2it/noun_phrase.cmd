@@ -46,6 +46,14 @@ KEYWORD("dieser,jener,dieses,jenes") {
     ACTION { #2 { INSERT = "von" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
   }
 }
+// What one is afraid of with no determiner is the thing in general, which
+// Italian names with the article: "Ich habe Angst vor Hunden" is "Ho
+// paura dei cani".
+KEYWORD("Angst vor") {
+  MATCH(KWRD("Angst vor") + TYPE(SS)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+}
 // "von" of a place, a start or a distance is "da": translation-f.cmd,
 // before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":

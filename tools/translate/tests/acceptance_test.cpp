@@ -772,6 +772,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Con certe persone non parlo."},
     // "contento di" reads back as "zufrieden von", not as "froh über".
     {"It2De", "Sono contento della notizia."},
+    // The article of a thing feared in general reads back.
+    {"It2De", "Hai paura dei ragni?"},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
