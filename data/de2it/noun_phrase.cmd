@@ -54,6 +54,21 @@ KEYWORD("Angst vor") {
     ACTION { #2 { INSERT = "der" } }
   }
 }
+// An instrument played is "suonare" and the instrument with its article:
+// "Sie spielt Gitarre" is "Lei suona la chitarra", "Ich kann Klavier
+// spielen" "So suonare il pianoforte".
+DEFINE(INSTRUMENTS, "Klavier,Gitarre,Geige,Violine,Flöte,Querflöte,Blockflöte,Schlagzeug,Trompete,Posaune,Saxophon,Saxofon,Cello,Harfe,Akkordeon,Klarinette,Orgel,Keyboard,Bass,E-Gitarre,Mundharmonika")
+KEYWORD("spielen") {
+  MATCH(KWRD("spielen") + WORD(INSTRUMENTS)) {
+    ACTION { #1 { TRANSLATION = "suonare" } #2 { INSERT = "der" } }
+  }
+  MATCH(KWRD("spielen") + TYPE(DD,AA,OO) + WORD(INSTRUMENTS)) {
+    ACTION { #1 { TRANSLATION = "suonare" } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD(INSTRUMENTS) + KWRD("spielen")) {
+    ACTION { #1 { INSERT = "der" } #2 { TRANSLATION = "suonare" } }
+  }
+}
 // "von" of a place, a start or a distance is "da": translation-f.cmd,
 // before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":

@@ -1350,9 +1350,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The stressed subject pronoun after the Italian verb ("Lo faccio io")
     // has no German word of its own: it reads back without it.
     {"De2It", "Ich mache es morgen."},
-    // "spielen" with an instrument reads back as "giocare" without the
-    // article ("Gioca chitarra"), "viel mehr" as "tanto più".
-    {"De2It", "Meine Schwester spielt Gitarre."},
+    // "viel mehr" reads back as "tanto più".
     {"De2It", "Es kostet viel mehr."},
     // "fertig" with a participle reads back word for word ("Ho già mangiato
     // pronto"), not as "finire di".
