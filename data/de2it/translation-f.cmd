@@ -121,8 +121,12 @@ KEYWORD("für") {
 DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
 // A container or a measure before a bare noun is joined to it by "di":
 // "eine Flasche Wein" is "una bottiglia di vino", "ein Glas Milch" "un
-// bicchiere di latte", "zwei Kilo Äpfel" "due chili di mele".
+// bicchiere di latte", "zwei Kilo Äpfel" "due chili di mele"; a sheet of
+// paper is "un foglio di carta".
 KEYWORD("Flasche,Flaschen,Glas,Gläser,Tasse,Tassen,Becher,Kilo,Gramm,Liter,Pfund,Stück,Scheibe,Scheiben,Packung,Packungen,Dose,Dosen,Schüssel,Löffel,Teelöffel,Esslöffel,Kiste,Kisten,Korb,Sack,Tüte,Tüten,Kanne,Krug,Portion,Portionen,Schachtel,Schachteln,Eimer,Blatt,Stapel,Haufen,Prise,Tafel,Topf,Teller") {
+  MATCH(KWRD("Blatt") + WORD("Papier")) {
+    ACTION { #1 { TRANSLATION = "foglio" } #2 { INSERT = "von" } }
+  }
   MATCH(KWRD("Flasche") + TYPE(SS)) {
     ACTION { #2 { INSERT = "von" } }
   }

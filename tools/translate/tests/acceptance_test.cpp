@@ -2327,8 +2327,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Sprache meiner Großmutter ist Deutsch."},
     // Italian writes "senza" before a vowel whole here, not elided.
     {"De2It", "Tom ist ohne Regenschirm ausgegangen."},
-    // "Blatt" reads into Italian as "foglia" and counts without "di".
-    {"De2It", "Gib mir ein Blatt Papier."},
     // "die anderen" alone reads into Italian as "l'altri".
     {"De2It", "Die anderen sind nicht hier."},
     // A superlative standing for a noun reads into Italian untranslated.
