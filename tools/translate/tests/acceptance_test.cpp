@@ -350,8 +350,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Der Film fängt um 8:30 Uhr an."},
     {"De2It", "Ich brauche eine neue Brille."},
     {"De2It", "Der Film dauert zweieinhalb Stunden."},
-    {"De2It", "Ich gehe in die Küche."},
-    {"De2It", "Ich wohne im Zentrum."},
     {"De2It", "Marco ist größer als Anna."},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
