@@ -342,7 +342,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A language after a German modal's infinitive comes back without the
     // Italian article ("imparare giapponese").
     {"De2It", "Ich will Japanisch lernen."},
-    {"De2It", "Morgen gehe ich zum Zahnarzt."},
     {"De2It", "Ich spreche mit Rosa."},
     {"De2It", "Der Platz war voller Leute."},
     {"De2It", "Ich kenne die Frau."},
@@ -2368,8 +2367,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A genitive's adjective reads into Italian before its noun ("un ricco
     // uomo").
     {"De2It", "Das ist das Haus eines reichen Mannes."},
-    // "zur Polizei" reads into Italian as "alla polizia", as right as "dalla".
-    {"De2It", "Ich gehe zur Polizei."},
     // The past passive reads into Italian with "venne".
     {"De2It", "Er wurde von der Polizei verhaftet."},
     // A container with its adjective reads into Italian without "di".
