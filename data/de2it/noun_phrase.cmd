@@ -304,6 +304,11 @@ KEYWORD("$AA$") {
       #2 { GENDER = 3 NUMBER = 3 }
     }
   }
+  // "voller" before a noun is "pieno di" ("Der Platz war voller Leute" is
+  // "La piazza era piena di gente").
+  MATCH(KWRD("$AA$") | WORD("voller") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "pieno" GRADE = POSITIVE } #2 { INSERT = "von" } }
+  }
   // An adjective in -en after "die", "diese" or a possessive in -e is
   // plural, and so is its noun ("die kleinen Mädchen" is "le piccole
   // ragazze").
