@@ -328,6 +328,14 @@ KEYWORD("$AA$") {
       #3 { NEWPOS = 3 NUMBER = SINGULAR }
     }
   }
+  MATCH(WORD("was für ein","was für eine","was für einen","was für") + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
+    }
+  }
   MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }

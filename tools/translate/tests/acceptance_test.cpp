@@ -2345,8 +2345,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Es ist wirklich für dich."},
     // "jemandem gut stehen" reads into Italian without its "bene".
     {"De2It", "Das Kleid steht dir gut."},
-    // "was für ein" reads into Italian with the adjective after the noun.
-    {"De2It", "Was für eine gute Idee!"},
     // "groß" of a person reads into Italian as "grande", not "alto".
     {"De2It", "Das ist der größte Junge der Klasse."},
     // A possessive pronoun standing alone reads into Italian without its article.
