@@ -2347,8 +2347,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Das Kleid steht dir gut."},
     // "groß" of a person reads into Italian as "grande", not "alto".
     {"De2It", "Das ist der größte Junge der Klasse."},
-    // A possessive pronoun standing alone reads into Italian without its article.
-    {"De2It", "Die rote Tasche ist meine."},
     // "piuttosto" reads into English as "rather", as right as "pretty".
     {"It2En", "Sono piuttosto sicuro."},
     // "non ... più" reads into English as "not anymore" before the
