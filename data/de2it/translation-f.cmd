@@ -131,6 +131,13 @@ KEYWORD("Flasche,Flaschen,Glas,Gläser,Tasse,Tassen,Becher,Kilo,Gramm,Liter,Pfund
     ACTION { #2 { INSERT = "von" } }
   }
 }
+// "das" right before "meins", "deins" ... asks what it points at, which
+// the Italian verb alone says: "Ist das deins?" is "È il tuo?".
+KEYWORD("meins,deins,seins,unseres,unsers,eures") {
+  MATCH(WORD("das") + KWRD("meins")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
 // "gewiss" before a noun is "certo" before it, in Italian its only place
 // for that sense ("gewisse Dinge" is "certe cose", "mit gewissen Leuten"
 // "con certe persone"); here, before the rules of prepositions and

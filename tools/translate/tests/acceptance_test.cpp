@@ -769,6 +769,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Sono contento della notizia."},
     // The article of a thing feared in general reads back.
     {"It2De", "Hai paura dei ragni?"},
+    // "il tuo" alone reads back as "deiner" with "es", not as "das deins".
+    {"It2De", "È il tuo?"},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
