@@ -152,6 +152,14 @@ KEYWORD("sein") {
     ACTION { #4 { GENDER = 1 NUMBER = 1 } }
   }
 }
+// A possessive standing for its noun after "ist" or "war" closing the
+// clause takes the article and the subject's gender and number: "Die
+// Tasche ist meine" is "La borsa è la mia".
+KEYWORD("$AP$") {
+  MATCH(TYPE(SS) + WORD("ist","war") + KWRD("$AP$") | WORD("meine","meiner","deine","deiner","seine","seiner","ihre","ihrer","unsere","unserer","eure","eurer") + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    ACTION { #3 { GENDER = 1 NUMBER = 1 INSERT = "der" } }
+  }
+}
 // A predicate adjective after a plural subject pronoun and the verb to be
 // is plural ("Wir sind müde" is "Siamo stanchi", "Sie sind müde" "Loro
 // sono stanchi").

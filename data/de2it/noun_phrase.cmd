@@ -46,6 +46,29 @@ KEYWORD("dieser,jener,dieses,jenes") {
     ACTION { #2 { INSERT = "von" NUMBER = SINGULAR } #3 { NUMBER = SINGULAR } }
   }
 }
+// What one is afraid of with no determiner is the thing in general, which
+// Italian names with the article: "Ich habe Angst vor Hunden" is "Ho
+// paura dei cani".
+KEYWORD("Angst vor") {
+  MATCH(KWRD("Angst vor") + TYPE(SS)) {
+    ACTION { #2 { INSERT = "der" } }
+  }
+}
+// An instrument played is "suonare" and the instrument with its article:
+// "Sie spielt Gitarre" is "Lei suona la chitarra", "Ich kann Klavier
+// spielen" "So suonare il pianoforte".
+DEFINE(INSTRUMENTS, "Klavier,Gitarre,Geige,Violine,Flöte,Querflöte,Blockflöte,Schlagzeug,Trompete,Posaune,Saxophon,Saxofon,Cello,Harfe,Akkordeon,Klarinette,Orgel,Keyboard,Bass,E-Gitarre,Mundharmonika")
+KEYWORD("spielen") {
+  MATCH(KWRD("spielen") + WORD(INSTRUMENTS)) {
+    ACTION { #1 { TRANSLATION = "suonare" } #2 { INSERT = "der" } }
+  }
+  MATCH(KWRD("spielen") + TYPE(DD,AA,OO) + WORD(INSTRUMENTS)) {
+    ACTION { #1 { TRANSLATION = "suonare" } #3 { INSERT = "der" } }
+  }
+  MATCH(WORD(INSTRUMENTS) + KWRD("spielen")) {
+    ACTION { #1 { INSERT = "der" } #2 { TRANSLATION = "suonare" } }
+  }
+}
 // "von" of a place, a start or a distance is "da": translation-f.cmd,
 // before "von" and a pronoun become one phrase ("von mir" is "da me").
 // "nach" after a train, a flight or a ticket names where it goes, "per":
@@ -69,6 +92,23 @@ KEYWORD("nach") {
 KEYWORD("$SS$") {
   MATCH(WORD("dem","einem","einen","meinem","deinem","seinem","ihrem","unserem","eurem","Ihrem","diesem","jedem","keinem","welchem","des","eines","meines","deines","seines","ihres","unseres","eures","Ihres","dieses","jedes","keines") + KWRD("$SS$")) {
     ACTION { #1 { NUMBER = SINGULAR } #2 { NUMBER = SINGULAR } }
+  }
+}
+DEFINE(PLURALDETERMINERS, "die,Die,diese,Diese,jene,Jene,meine,Meine,deine,Deine,seine,Seine,ihre,Ihre,unsere,Unsere,eure,Eure,keine,Keine")
+// A noun whose plural spells its singular ("Lehrer", "Mädchen", "Kuchen")
+// is plural after "die" or a demonstrative in -e before "sind" or "waren"
+// (a possessive: translation.cmd), after those and a possessive in -e
+// before an adjective in -en, and after "viele", "einige",
+// "wenige", "manche", "mehrere", "beide": "Die Lehrer sind nett" is "I
+// professori sono simpatici", "die kleinen Mädchen" "le piccole ragazze".
+KEYWORD("die,Die,diese,Diese,jene,Jene") {
+  MATCH(KWRD("die") + TYPE(SS) | SUFFIX("er","el","chen","lein") + TYPE(BE) | SUFFIX("sind","waren")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
+}
+KEYWORD("viele,Viele,einige,Einige,wenige,Wenige,manche,Manche,mehrere,Mehrere,beide,Beide") {
+  MATCH(KWRD("viele") + TYPE(SS)) {
+    ACTION { #2 { NUMBER = PLURAL } }
   }
 }
 DEFINE(PERSONS, "Freund,Freunde,Freunden,Freundin,Freundinnen,Eltern,Schwiegereltern,Großeltern,Oma,Opa,Tante,Onkel,Mutter,Vater,Bruder,Schwester,Geschwistern,Kindern,Sohn,Tochter,Nachbarn,Nachbar,Nachbarin,Kollegen,Kollegin,Cousin,Cousine,Familie,Arzt,Ärztin,Zahnarzt,Friseur,Großmutter,Großvater,Schwiegermutter,Schwiegervater,Leuten")
@@ -240,8 +280,8 @@ KEYWORD("ganze,ganzen,ganzer,ganzes,ganzem") {
 // A few everyday adjectives of judgement, size and age come before their
 // noun in Italian after an article, a possessive or a demonstrative: "eine
 // gute Idee" is "una buona idea", "unser neuer Nachbar" "il nostro nuovo
-// vicino", "ein langer Schal" "una lunga sciarpa", "gewisse Dinge" "certe
-// cose"; after an adverb ("ein sehr schönes Haus") or with no determiner
+// vicino", "ein langer Schal" "una lunga sciarpa" (a bare "gewiss":
+// translation-f.cmd); after an adverb ("ein sehr schönes Haus") or with no determiner
 // they follow it. "eigen" after a possessive of the third person is "il
 // proprio" alone ("sein eigenes Auto" is "la propria macchina"). "groß",
 // "klein", "alt" and "jung" with a brother or a sister tell the elder and
@@ -264,6 +304,22 @@ KEYWORD("$AA$") {
       #2 { GENDER = 3 NUMBER = 3 }
     }
   }
+  // "voller" before a noun is "pieno di" ("Der Platz war voller Leute" is
+  // "La piazza era piena di gente").
+  MATCH(KWRD("$AA$") | WORD("voller") + TYPE(SS)) {
+    ACTION { #1 { TRANSLATION = "pieno" GRADE = POSITIVE } #2 { INSERT = "von" } }
+  }
+  // An adjective in -en after "die", "diese" or a possessive in -e is
+  // plural, and so is its noun ("die kleinen Mädchen" is "le piccole
+  // ragazze").
+  MATCH(WORD(PLURALDETERMINERS) + KWRD("$AA$") | WORD("neuen","guten","schönen","großen","kleinen","langen","alten","lieben","armen","echten","gewissen","eigenen") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = PLURAL }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = PLURAL }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = PLURAL }
+      #3 { NEWPOS = 3 NUMBER = PLURAL }
+    }
+  }
   MATCH(WORD(SINGULARDETERMINERS) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = SINGULAR }
@@ -272,7 +328,7 @@ KEYWORD("$AA$") {
       #3 { NEWPOS = 3 NUMBER = SINGULAR }
     }
   }
-  MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
+  MATCH(WORD("was für ein","was für eine","was für einen","was für") + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
       #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
@@ -280,11 +336,12 @@ KEYWORD("$AA$") {
       #3 { NEWPOS = 3 }
     }
   }
-  MATCH(KWRD("$AA$") | WORD("gewisse","gewissen","gewisser","gewisses","gewissem") + TYPE(SS)) {
+  MATCH(TYPE(RD,RI,AP) + KWRD("$AA$") | WORD(PRENOMINALS) + TYPE(SS)) {
     PHRASE {
-      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
-      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
-      #2 { NEWPOS = 2 }
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = 3 }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = 3 }
+      #2 { NEWPOS = 2 GENDER = 3 NUMBER = 3 }
+      #3 { NEWPOS = 3 }
     }
   }
 }
@@ -366,6 +423,14 @@ KEYWORD("$AA$") {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
       #1 { NEWPOS = 1 TRANSLATION = "migliore" NUMBER = 2 }
       #2 { NEWPOS = 2 }
+    }
+  }
+  MATCH(WORD(PLURALDETERMINERS) + KWRD("$AA$") | SUFFIX("en") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 3 NUMBER = PLURAL }
+      #1 { NEWPOS = 1 GENDER = 3 NUMBER = PLURAL }
+      #2 { NEWPOS = 3 GENDER = 3 NUMBER = PLURAL }
+      #3 { NEWPOS = 2 NUMBER = PLURAL }
     }
   }
   // After "sein" an adjective takes no ending, so an "-er" there is the

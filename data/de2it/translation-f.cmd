@@ -82,7 +82,10 @@ KEYWORD("von") {
 // für Musik" is "Mi interesso di musica"). They stand in this pass so
 // that the preposition takes its word before a pronoun after it joins it.
 KEYWORD("auf") {
-  MATCH(WORD("stolz","neugierig","gespannt","eifersüchtig") + KWRD("auf")) {
+  MATCH(WORD("gespannt") + KWRD("auf")) {
+    ACTION { #1 { TRANSLATION = "curioso" } #2 { TRANSLATION = "di" } }
+  }
+  MATCH(WORD("stolz","neugierig","eifersüchtig","neidisch") + KWRD("auf")) {
     ACTION { #2 { TRANSLATION = "di" } }
   }
   MATCH(WORD("wütend","sauer","böse") + KWRD("auf")) {
@@ -99,6 +102,14 @@ KEYWORD("in") {
     ACTION { #2 { TRANSLATION = "di" } }
   }
 }
+// "froh", "glücklich", "überrascht" über something are "contento di",
+// "felice di", "sorpreso di" ("Ich bin froh über die Nachricht" is "Sono
+// contento della notizia").
+KEYWORD("über") {
+  MATCH(WORD("froh","glücklich","überrascht","erstaunt","stolz") + KWRD("über")) {
+    ACTION { #2 { TRANSLATION = "di" } }
+  }
+}
 KEYWORD("für") {
   MATCH(WORD("interessiere","interessierst","interessiert","interessieren","interessierte","interessierten") + WORD("mich","dich","sich","uns","euch") + KWRD("für")) {
     ACTION { #3 { TRANSLATION = "di" } }
@@ -108,6 +119,38 @@ KEYWORD("für") {
   }
 }
 DEFINE(ERINNERN, "erinnere,erinnerst,erinnert,erinnern,erinnerte,erinnertest,erinnerten,erinnertet")
+// A container or a measure before a bare noun is joined to it by "di":
+// "eine Flasche Wein" is "una bottiglia di vino", "ein Glas Milch" "un
+// bicchiere di latte", "zwei Kilo Äpfel" "due chili di mele"; a sheet of
+// paper is "un foglio di carta".
+KEYWORD("Flasche,Flaschen,Glas,Gläser,Tasse,Tassen,Becher,Kilo,Gramm,Liter,Pfund,Stück,Scheibe,Scheiben,Packung,Packungen,Dose,Dosen,Schüssel,Löffel,Teelöffel,Esslöffel,Kiste,Kisten,Korb,Sack,Tüte,Tüten,Kanne,Krug,Portion,Portionen,Schachtel,Schachteln,Eimer,Blatt,Stapel,Haufen,Prise,Tafel,Topf,Teller") {
+  MATCH(KWRD("Blatt") + WORD("Papier")) {
+    ACTION { #1 { TRANSLATION = "foglio" } #2 { INSERT = "von" } }
+  }
+  MATCH(KWRD("Flasche") + TYPE(SS)) {
+    ACTION { #2 { INSERT = "von" } }
+  }
+}
+// "das" right before "meins", "deins" ... asks what it points at, which
+// the Italian verb alone says: "Ist das deins?" is "È il tuo?".
+KEYWORD("meins,deins,seins,unseres,unsers,eures") {
+  MATCH(WORD("das") + KWRD("meins")) {
+    ACTION { #1 { DELETE = TRUE } }
+  }
+}
+// "gewiss" before a noun is "certo" before it, in Italian its only place
+// for that sense ("gewisse Dinge" is "certe cose", "mit gewissen Leuten"
+// "con certe persone"); here, before the rules of prepositions and
+// clauses take the noun.
+KEYWORD("gewisse,gewissen,gewisser,gewisses,gewissem") {
+  MATCH(KWRD("gewisse") + TYPE(SS)) {
+    PHRASE {
+      #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 }
+      #1 { NEWPOS = 1 GENDER = 2 NUMBER = 2 }
+      #2 { NEWPOS = 2 }
+    }
+  }
+}
 // "an" after a question or a request names whom they are for, "per":
 // "eine Frage an dich" is "una domanda per te".
 KEYWORD("an") {

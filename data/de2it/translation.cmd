@@ -271,6 +271,12 @@ KEYWORD("$AP$") {
       #2 { NEWPOS = 2 }
     }
   }
+  // A possessive in -e before a noun whose plural spells its singular and
+  // "sind" or "waren" is plural with it ("Unsere Lehrer sind nett" is "I
+  // nostri professori sono simpatici").
+  MATCH(KWRD("$AP$") | WORD(PLURALDETERMINERS) + TYPE(SS) | SUFFIX("er","el","chen","lein") + TYPE(BE) | SUFFIX("sind","waren")) {
+    ACTION { #1 { NUMBER = PLURAL } #2 { NUMBER = PLURAL } }
+  }
   MATCH(KWRD("$AP$") + WORD("Mann","Ehemann")) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = MALE NUMBER = SINGULAR }
@@ -586,6 +592,11 @@ KEYWORD("$AI$") {
   // angeli").
   MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(SS) + WORD("mehr")) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 più $2 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 3 NUMBER = 3 } }
+  }
+  // An adjective that goes before its noun stays there ("Das ist keine
+  // gute Idee" is "Non è una buona idea").
+  MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) | WORD(PRENOMINALS) + TYPE(SS)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $3 $4" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
   }
   MATCH(WORD("bin","bist","ist","war","warst") + KWRD("$AI$") | WORD("kein","keine","keinen","keinem","keiner","keines") + TYPE(AA) + TYPE(SS)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "non $1 $2 $4 $3" } #2 { GRAMTYPE = RI TRANSLATION = "un" GENDER = 4 NUMBER = 4 } #3 { GENDER = 4 NUMBER = 4 } }
@@ -4529,6 +4540,9 @@ KEYWORD("in") {
   // ("in der Schweiz" is "in Svizzera").
   MATCH(KWRD("in") + WORD("der") + WORD("Schweiz","Türkei","Slowakei","Ukraine","Mongolei","Tschechei")) {
     ACTION { #1 { TRANSLATION = "in" } #2 { DELETE = TRUE } }
+  }
+  MATCH(WORD("verliebt") + KWRD("in") + TYPE(NP)) {
+    ACTION { #2 { TRANSLATION = "di" } }
   }
   MATCH(KWRD("in") + TYPE(NP)) {
     ACTION { #1 { TRANSLATION = "a" } }

@@ -362,18 +362,13 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A language after a German modal's infinitive comes back without the
     // Italian article ("imparare giapponese").
     {"De2It", "Ich will Japanisch lernen."},
-    {"De2It", "Morgen gehe ich zum Zahnarzt."},
     {"De2It", "Ich spreche mit Rosa."},
-    {"De2It", "Ich kaufe eine Flasche Wein."},
     {"De2It", "Der Platz war voller Leute."},
     {"De2It", "Ich kenne die Frau."},
     {"De2It", "Im Sommer gehen wir zum Meer."},
     {"De2It", "Der Film fängt um 8:30 Uhr an."},
-    {"De2It", "Ich trinke ein Glas Milch."},
     {"De2It", "Ich brauche eine neue Brille."},
     {"De2It", "Der Film dauert zweieinhalb Stunden."},
-    {"De2It", "Ich gehe in die Küche."},
-    {"De2It", "Ich wohne im Zentrum."},
     {"De2It", "Marco ist größer als Anna."},
     {"It2De", "È vero?"},
     {"It2De", "Il negozio chiude alle otto."},
@@ -774,6 +769,18 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "Da bambino ho spesso giocato in giardino."},
     // "piatto" reads back as the plate, not as the dish cooked.
     {"It2De", "Cucino un piatto semplice."},
+    // "in ordine" after "tutto" reads back word by word, not as the phrase.
+    {"It2De", "È tutto in ordine?"},
+    // "non è un" reads back as "ist nicht ein", not as "ist kein".
+    {"It2De", "Lui non è un buon professore."},
+    // "certe" before a noun after a preposition reads back undeclined.
+    {"It2De", "Con certe persone non parlo."},
+    // "contento di" reads back as "zufrieden von", not as "froh über".
+    {"It2De", "Sono contento della notizia."},
+    // The article of a thing feared in general reads back.
+    {"It2De", "Hai paura dei ragni?"},
+    // "il tuo" alone reads back as "deiner" with "es", not as "das deins".
+    {"It2De", "È il tuo?"},
     // "per" and an infinitive reads back as "um zu", not as the noun after
     // "zum" of the Italian-German row.
     {"It2De", "Non ho tempo per dormire."},
@@ -1350,9 +1357,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The stressed subject pronoun after the Italian verb ("Lo faccio io")
     // has no German word of its own: it reads back without it.
     {"De2It", "Ich mache es morgen."},
-    // "spielen" with an instrument reads back as "giocare" without the
-    // article ("Gioca chitarra"), "viel mehr" as "tanto più".
-    {"De2It", "Meine Schwester spielt Gitarre."},
+    // "viel mehr" reads back as "tanto più".
     {"De2It", "Es kostet viel mehr."},
     // "fertig" with a participle reads back word for word ("Ho già mangiato
     // pronto"), not as "finire di".
@@ -2333,8 +2338,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Die Sprache meiner Großmutter ist Deutsch."},
     // Italian writes "senza" before a vowel whole here, not elided.
     {"De2It", "Tom ist ohne Regenschirm ausgegangen."},
-    // "Blatt" reads into Italian as "foglia" and counts without "di".
-    {"De2It", "Gib mir ein Blatt Papier."},
     // "die anderen" alone reads into Italian as "l'altri".
     {"De2It", "Die anderen sind nicht hier."},
     // A superlative standing for a noun reads into Italian untranslated.
@@ -2356,12 +2359,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Es ist wirklich für dich."},
     // "jemandem gut stehen" reads into Italian without its "bene".
     {"De2It", "Das Kleid steht dir gut."},
-    // "was für ein" reads into Italian with the adjective after the noun.
-    {"De2It", "Was für eine gute Idee!"},
     // "groß" of a person reads into Italian as "grande", not "alto".
     {"De2It", "Das ist der größte Junge der Klasse."},
-    // A possessive pronoun standing alone reads into Italian without its article.
-    {"De2It", "Die rote Tasche ist meine."},
     // "piuttosto" reads into English as "rather", as right as "pretty".
     {"It2En", "Sono piuttosto sicuro."},
     // "non ... più" reads into English as "not anymore" before the
@@ -2378,8 +2377,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A genitive's adjective reads into Italian before its noun ("un ricco
     // uomo").
     {"De2It", "Das ist das Haus eines reichen Mannes."},
-    // "zur Polizei" reads into Italian as "alla polizia", as right as "dalla".
-    {"De2It", "Ich gehe zur Polizei."},
     // The past passive reads into Italian with "venne".
     {"De2It", "Er wurde von der Polizei verhaftet."},
     // A container with its adjective reads into Italian without "di".
