@@ -2363,6 +2363,17 @@ KEYWORD("ce était") {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she was" } #2 { NEWPOS = 2 } #3 { NEWPOS = 4 } #4 { NEWPOS = 3 } }
   }
 }
+// "tout le monde" is a subject of the third person singular ("Tout le
+// monde aime la musique" is "Everybody likes music").
+DEFINE(EVERYBODYVERB, "VT,VI,VR")
+KEYWORD("tout le monde") {
+  MATCH(KWRD("tout le monde") + TYPE(EVERYBODYVERB)) {
+    ACTION { #2 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("tout le monde") + WORD("me,m',te,t',le,la,l',les,lui,nous,vous,leur,se,s'") + TYPE(EVERYBODYVERB)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+}
 // "il est" and the hour of the clock tell the time: "it is" and "o'clock"
 // ("Il est huit heures" is "It is eight o'clock", "Il était une heure"
 // "It was one o'clock"), "et demie" after it "thirty" ("Il est trois

@@ -1638,8 +1638,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous avons passé un bon moment."},
     // French "recevoir" reads as "receive", as good as "get".
     {"Fr2En", "J'ai reçu une lettre."},
-    // French "tout le monde" takes the English verb without its "-s".
-    {"Fr2En", "Tout le monde aime la musique."},
     // French "pour moi" after an adjective reads as "for me", as good as
     // "to me".
     {"Fr2En", "Il est important pour moi."},
