@@ -2168,9 +2168,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "après avoir" and a participle reads into English word for word
     // ("after have read").
     {"Fr2En", "Après avoir lu le livre, j'ai dormi."},
-    // French "arrêter de" and an infinitive reads into English with the bare verb,
-    // not the gerund.
-    {"Fr2En", "Arrête de pleurer!"},
     // French "aller bien" reads into English as "be fine", not "be all right".
     {"Fr2En", "Tout va bien."},
     // Italian "avere finito" of a person reads into English word for word
