@@ -1913,9 +1913,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Est-ce que quelqu'un est là?"},
     // French "pourrait" reads into English as "could", not "might".
     {"Fr2En", "Il pourrait pleuvoir."},
-    // French "de" before an infinitive with an object pronoun drops out of
-    // the English ("Don't forget call me").
-    {"Fr2En", "N'oublie pas de m'appeler."},
     // French keeps no "all" after the first person plural imperative, and
     // "rentrer" reads as "go back".
     {"Fr2En", "Rentrons à la maison."},
