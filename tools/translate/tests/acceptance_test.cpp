@@ -2069,8 +2069,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French generic plural subject keeps its article in English ("the
     // children").
     {"Fr2En", "Parfois les enfants pleurent."},
-    // French "voudrais" in an offer reads into English as "want", not "like".
-    {"Fr2En", "Tu voudrais du lait?"},
     {"Fr2En", "Tu voudrais des pommes?"},
     // French "mentir" reads into English without the "to" of the one lied to.
     {"Fr2En", "Ne nous mens pas."},
