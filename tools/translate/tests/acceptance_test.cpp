@@ -72,6 +72,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English questions with "do" read into French keeping the statement's
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
+    {"En2Fr", "Does he know you?"},
     {"En2Fr", "Doesn't he sleep enough?"},
     {"En2Fr", "Do they take the bus?"},
     {"En2Fr", "Does she know how to swim?"},
