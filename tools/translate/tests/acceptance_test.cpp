@@ -583,8 +583,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    // "à la maison" after a verb of motion is not yet "home".
-    {"Fr2En", "Nous sommes rentrés à la maison."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
@@ -826,8 +824,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian and French "un po' di" and "un peu de" read back as "a little".
     {"It2En", "Ho bisogno di un po' d'acqua."},
     {"Fr2En", "J'ai besoin d'un peu d'eau."},
-    // English "go back home" reads into French word by word ("Reviens foyer").
-    {"En2Fr", "Go back home."},
+    // English "go home" reads into French with "tu" and "à la maison"
+    // ("Rentre à la maison"), as right as "Rentrez chez vous".
+    {"En2Fr", "Go home."},
     // An English negative imperative reads into Italian as the polite
     // present ("Non tocchi").
     {"En2It", "Don't touch anything."},
@@ -1563,9 +1562,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
     {"En2Fr", "She's reading a book."},
-    // English "go back" reads into French as "revenir" ("Je reviens à la
-    // maison"), not "rentrer".
-    {"En2Fr", "I go back home."},
     // An opening English "please" reads into French as "s'il te plaît" with
     // the familiar imperative, not the polite "veuillez".
     {"En2Fr", "Please close the door."},
