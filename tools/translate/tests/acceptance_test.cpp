@@ -134,9 +134,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
-    // French to English keeps "tous" after the verb and reads "au" as "to
-    // the" ("They play all to the football").
-    {"Fr2En", "Ils jouent tous au football."},
     // French to English reads "remonter" word for word ("To when goes back
     // up the last time").
     {"Fr2En", "À quand remonte la dernière fois que tu as appelé ta mère?"},
@@ -2101,9 +2098,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // question"), "tourner à gauche" as "turn on the left".
     {"Fr2En", "Il n'a pas répondu à la question."},
     {"Fr2En", "Tourne à gauche au coin."},
-    // French "jouer au" and a game reads into English with its "to" ("He
-    // doesn't play to tennis").
-    {"Fr2En", "Il ne joue pas au tennis."},
     // French "aller bien" of a person reads into English word for word
     // ("Do you go well?").
     {"Fr2En", "Vas-tu bien?"},
