@@ -1235,6 +1235,42 @@ KEYWORD("de") {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA } }
   }
 }
+// "après avoir", "après être" and a participle are "after" and the gerund
+// ("Après avoir lu le livre, j'ai dormi" is "After reading the book, I
+// slept").
+DEFINE(AFTERPARTICIPLE, "PT,PI")
+KEYWORD("après","Après") {
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("fait")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 doing" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("dit")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 saying" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("pris")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 taking" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("mis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 putting" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("écrit")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 writing" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("compris")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 understanding" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("appris")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 learning" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("promis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 promising" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("bu")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 drinking" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir,être") + TYPE(AFTERPARTICIPLE)) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
+  }
+}
 // "sans" before an infinitive takes the gerund ("sans bouger" is "without
 // moving"); "quoi", "où" and "comment" before an infinitive ask "what
 // to", "where to", "how to" ("Je ne sais pas quoi faire" is "I don't know

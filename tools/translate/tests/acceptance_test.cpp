@@ -2151,9 +2151,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "en" and the gerund reads into English as the bare gerund, without
     // "by" or "while".
     {"Fr2En", "Tu apprends en faisant."},
-    // French "après avoir" and a participle reads into English word for word
-    // ("after have read").
-    {"Fr2En", "Après avoir lu le livre, j'ai dormi."},
     // French "aller bien" reads into English as "be fine", not "be all right".
     {"Fr2En", "Tout va bien."},
     // Italian "avere finito" of a person reads into English word for word
