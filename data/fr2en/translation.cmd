@@ -39,8 +39,9 @@ DEFINE(HAPPENED, "arrivé,arrivée,arrivés,arrivées")
 // general is left out in English ("La vie est courte" is "Life is short",
 // "Les gens" "People").
 DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,éducation,nature,musique,histoire,science,politique,religion,art,justice,beauté,société,humanité,gens,printemps,automne,hiver,sport,football,tennis,mathématiques,physique,chimie,philosophie,littérature,poésie,astronomie,astrologie,technologie,médecine,violence,pollution,racisme,patience,courage,sagesse,amitié,gloire,paresse,jalousie,avortement")
-// The participles of coming and going that are nouns as well.
-DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
+// The participles of coming and going that are nouns as well, or spelt as
+// a simple past ("sortis").
+DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,sortis,entrée,entrées")
 DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(GIVENVERB, "ont,doivent,devaient,devront")
 DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chinois,japonais,arabe,néerlandais,grec,latin,polonais,turc,coréen,suédois,hébreu")
@@ -1977,6 +1978,14 @@ KEYWORD(ETREPRESENT) {
   }
   MATCH(KWRD(ETREPRESENT) + TYPE(PI) + WORD(PASTTIMEWORD)) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
+  }
+  // "sortis" after "être" is the participle, not the simple past it is
+  // spelt as ("Nous sommes sortis" is "We've gone out").
+  MATCH(KWRD(ETREPRESENT) + WORD("sortis")) {
+    ACTION { #1 { TRANSLATION = "have" } #2 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("pas,jamais") + WORD("sortis")) {
+    ACTION { #1 { TRANSLATION = "have" } #3 { MODE = PARTICIPLE } }
   }
 }
 // A day of the week right after the verb and closing the sentence says
