@@ -1991,39 +1991,64 @@ KEYWORD(ETREPRESENT) {
 // A day of the week right after the verb and closing the sentence says
 // when: "on" before it ("Nous travaillons lundi." is "We work on
 // Monday.", "Elle est venue mardi." "She came on Tuesday.").
+// "le" and a day closing the clause after a verb or its complement says a
+// habit: "on" and the plural ("Nous allons à l'église le dimanche." is
+// "We go to church on Sundays.").
+DEFINE(HABITBEFORE, "VT,VI,VR,SS,NP,DD,AA,OO")
 KEYWORD("lundi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("lundi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Monday" } }
+  }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("lundi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Mondays" } }
   }
 }
 KEYWORD("mardi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("mardi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Tuesday" } }
   }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("mardi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Tuesdays" } }
+  }
 }
 KEYWORD("mercredi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("mercredi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Wednesday" } }
+  }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("mercredi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Wednesdays" } }
   }
 }
 KEYWORD("jeudi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("jeudi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Thursday" } }
   }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("jeudi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Thursdays" } }
+  }
 }
 KEYWORD("vendredi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("vendredi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Friday" } }
+  }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("vendredi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Fridays" } }
   }
 }
 KEYWORD("samedi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("samedi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Saturday" } }
   }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("samedi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Saturdays" } }
+  }
 }
 KEYWORD("dimanche") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("dimanche") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Sunday" } }
+  }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("dimanche") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Sundays" } }
   }
 }
 // The places English names without an article after a preposition ("to

@@ -2078,9 +2078,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle vient des États-Unis."},
     // French "Allons-y!" reads into English as the cheer "Come on!".
     {"Fr2En", "Allons-y!"},
-    // French "le" before a day of the week says a habit, which English says
-    // with "on" and the plural; it reads back as "the Sunday".
-    {"Fr2En", "Nous allons à l'église le dimanche."},
     // An object pronoun read into English follows the particle of a phrasal
     // verb ("Turn off it"), where English puts it between verb and particle.
     {"Fr2En", "Éteins-le."},
