@@ -1823,6 +1823,11 @@ KEYWORD(DEADFORM) {
   }
 }
 KEYWORD(LETVERB) {
+  // Between "ne" and "pas" the imperative is "let's not" ("N'attendons
+  // pas." is "Let's not wait.").
+  MATCH(TYPE(XX) + WORD("ne,n',Ne,N'") + KWRD(LETVERB)|SUFFIX("ons") + WORD("pas") + WORD("!,.")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "let's not $3$5" } #3 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + WORD("-") + WORD("nous") + WORD("!,.")) {
     ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
   }

@@ -2083,9 +2083,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Éteins-le."},
     {"Es2En", "Apágalo."},
     {"It2En", "Spegnilo."},
-    // The French exhortation of the first person plural, negated, reads into
-    // English as the plain negated imperative ("Don't wait").
-    {"Fr2En", "N'attendons pas."},
     // A French present with an adverb of time reads into English as the
     // simple present ("Does it still rain?"), a Spanish progressive without
     // its subject pronoun ("Is raining still?").
