@@ -1214,6 +1214,11 @@ KEYWORD("de") {
   MATCH(WORD(STOPVERB) + KWRD("de") + TYPE(TOVERB)) {
     ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
   }
+  // "fatigué de" before an infinitive is "tired of" and the gerund ("Je
+  // suis fatigué d'être seul" is "I'm tired of being alone").
+  MATCH(WORD("fatigué,fatiguée,fatigués,fatiguées") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #2 { TRANSLATION = "of" } #3 { MODE = GERUND } }
+  }
   MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + TYPE(NP)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4's $2" }

@@ -2125,9 +2125,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aimer" of a person reads into English as "love", an adverb after
     // the verb stays after it.
     {"Fr2En", "Nous les aimons vraiment."},
-    // French "de" and an infinitive after an adjective reads into English as "to"
-    // and the infinitive, not "of" and the gerund.
-    {"Fr2En", "Je suis fatigué d'être seul."},
     // French "arrêter de" reads into English as "quit", the compound past as the perfect.
     {"Fr2En", "Il a arrêté de fumer."},
     // A French question of the simple present reads into English with "does",
