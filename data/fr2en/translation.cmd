@@ -39,8 +39,9 @@ DEFINE(HAPPENED, "arrivé,arrivée,arrivés,arrivées")
 // general is left out in English ("La vie est courte" is "Life is short",
 // "Les gens" "People").
 DEFINE(GENERICNOUN, "vie,amour,argent,mort,bonheur,liberté,paix,guerre,santé,éducation,nature,musique,histoire,science,politique,religion,art,justice,beauté,société,humanité,gens,printemps,automne,hiver,sport,football,tennis,mathématiques,physique,chimie,philosophie,littérature,poésie,astronomie,astrologie,technologie,médecine,violence,pollution,racisme,patience,courage,sagesse,amitié,gloire,paresse,jalousie,avortement")
-// The participles of coming and going that are nouns as well.
-DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,entrée,entrées")
+// The participles of coming and going that are nouns as well, or spelt as
+// a simple past ("sortis").
+DEFINE(COMEGONOUN, "parti,partie,partis,parties,venu,venue,venus,venues,arrivée,arrivées,sortie,sorties,sortis,entrée,entrées")
 DEFINE(GENERICVERB, "VT,VI,VR,BE,HA,HT,HI")
 DEFINE(GIVENVERB, "ont,doivent,devaient,devront")
 DEFINE(LANGUAGE, "français,anglais,allemand,espagnol,italien,portugais,russe,chinois,japonais,arabe,néerlandais,grec,latin,polonais,turc,coréen,suédois,hébreu")
@@ -1213,6 +1214,11 @@ KEYWORD("de") {
   MATCH(WORD(STOPVERB) + KWRD("de") + TYPE(TOVERB)) {
     ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
   }
+  // "fatigué de" before an infinitive is "tired of" and the gerund ("Je
+  // suis fatigué d'être seul" is "I'm tired of being alone").
+  MATCH(WORD("fatigué,fatiguée,fatigués,fatiguées") + KWRD("de") + TYPE(TOVERB)) {
+    ACTION { #2 { TRANSLATION = "of" } #3 { MODE = GERUND } }
+  }
   MATCH(WORD("le,la,les,l'") + TYPE(SS) + KWRD("de") + TYPE(NP)) {
     PHRASE {
       #0 { GRAMTYPE = SS GENDER = 2 NUMBER = 2 TRANSLATION = "$4's $2" }
@@ -1233,6 +1239,42 @@ KEYWORD("de") {
   }
   MATCH(WORD("quand,Quand,et,mais,ou,il y a,y a") + KWRD("de") + WORD(PLURALBEFORE) + TYPE(SS)) {
     ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = AA } }
+  }
+}
+// "après avoir", "après être" and a participle are "after" and the gerund
+// ("Après avoir lu le livre, j'ai dormi" is "After reading the book, I
+// slept").
+DEFINE(AFTERPARTICIPLE, "PT,PI")
+KEYWORD("après","Après") {
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("fait")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 doing" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("dit")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 saying" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("pris")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 taking" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("mis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 putting" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("écrit")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 writing" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("compris")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 understanding" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("appris")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 learning" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("promis")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 promising" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir") + WORD("bu")) {
+    PHRASE { #0 { GRAMTYPE = DD TRANSLATION = "$1 drinking" } }
+  }
+  MATCH(KWRD("après,Après") + WORD("avoir,être") + TYPE(AFTERPARTICIPLE)) {
+    ACTION { #2 { DELETE = TRUE } #3 { MODE = GERUND } }
   }
 }
 // "sans" before an infinitive takes the gerund ("sans bouger" is "without
@@ -1786,6 +1828,11 @@ KEYWORD(DEADFORM) {
   }
 }
 KEYWORD(LETVERB) {
+  // Between "ne" and "pas" the imperative is "let's not" ("N'attendons
+  // pas." is "Let's not wait.").
+  MATCH(TYPE(XX) + WORD("ne,n',Ne,N'") + KWRD(LETVERB)|SUFFIX("ons") + WORD("pas") + WORD("!,.")) {
+    PHRASE { #0 { GRAMTYPE = VT TRANSLATION = "let's not $3$5" } #3 { MODE = INFINITIVE } }
+  }
   MATCH(TYPE(XX) + KWRD(LETVERB)|SUFFIX("ons") + WORD("-") + WORD("nous") + WORD("!,.")) {
     ACTION { #2 { MODE = INFINITIVE INSERT = "let's" } #3 { DELETE = TRUE } #4 { DELETE = TRUE } }
   }
@@ -1942,43 +1989,76 @@ KEYWORD(ETREPRESENT) {
   MATCH(KWRD(ETREPRESENT) + TYPE(PI) + WORD(PASTTIMEWORD)) {
     ACTION { #1 { DELETE = TRUE } #2 { MODE = INDICATIVE TIME = PAST } }
   }
+  // "sortis" after "être" is the participle, not the simple past it is
+  // spelt as ("Nous sommes sortis" is "We've gone out").
+  MATCH(KWRD(ETREPRESENT) + WORD("sortis")) {
+    ACTION { #1 { TRANSLATION = "have" } #2 { MODE = PARTICIPLE } }
+  }
+  MATCH(KWRD(ETREPRESENT) + WORD("pas,jamais") + WORD("sortis")) {
+    ACTION { #1 { TRANSLATION = "have" } #3 { MODE = PARTICIPLE } }
+  }
 }
 // A day of the week right after the verb and closing the sentence says
 // when: "on" before it ("Nous travaillons lundi." is "We work on
 // Monday.", "Elle est venue mardi." "She came on Tuesday.").
+// "le" and a day closing the clause after a verb or its complement says a
+// habit: "on" and the plural ("Nous allons à l'église le dimanche." is
+// "We go to church on Sundays.").
+DEFINE(HABITBEFORE, "VT,VI,VR,SS,NP,DD,AA,OO")
 KEYWORD("lundi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("lundi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Monday" } }
+  }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("lundi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Mondays" } }
   }
 }
 KEYWORD("mardi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("mardi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Tuesday" } }
   }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("mardi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Tuesdays" } }
+  }
 }
 KEYWORD("mercredi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("mercredi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Wednesday" } }
+  }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("mercredi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Wednesdays" } }
   }
 }
 KEYWORD("jeudi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("jeudi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Thursday" } }
   }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("jeudi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Thursdays" } }
+  }
 }
 KEYWORD("vendredi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("vendredi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Friday" } }
+  }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("vendredi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Fridays" } }
   }
 }
 KEYWORD("samedi") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("samedi") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Saturday" } }
   }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("samedi") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Saturdays" } }
+  }
 }
 KEYWORD("dimanche") {
   MATCH(TYPE(VT,VI,VR,PT,PI) + KWRD("dimanche") + WORD(".,!,?")) {
     ACTION { #2 { GRAMTYPE = DD TRANSLATION = "on Sunday" } }
+  }
+  MATCH(TYPE(HABITBEFORE) + WORD("le") + KWRD("dimanche") + WORD(".,!,?")) {
+    ACTION { #2 { DELETE = TRUE } #3 { GRAMTYPE = DD TRANSLATION = "on Sundays" } }
   }
 }
 // The places English names without an article after a preposition ("to
@@ -2361,6 +2441,17 @@ KEYWORD("ce était") {
   }
   MATCH(KWRD("ce était") + WORD("une") + WORD(SHEPERSON) + TYPE(AA)) {
     PHRASE { #0 { GRAMTYPE = SS GENDER = 1 NUMBER = 1 } #1 { NEWPOS = 1 TRANSLATION = "she was" } #2 { NEWPOS = 2 } #3 { NEWPOS = 4 } #4 { NEWPOS = 3 } }
+  }
+}
+// "tout le monde" is a subject of the third person singular ("Tout le
+// monde aime la musique" is "Everybody likes music").
+DEFINE(EVERYBODYVERB, "VT,VI,VR")
+KEYWORD("tout le monde") {
+  MATCH(KWRD("tout le monde") + TYPE(EVERYBODYVERB)) {
+    ACTION { #2 { PERSON = THIRD NUMBER = SINGULAR } }
+  }
+  MATCH(KWRD("tout le monde") + WORD("me,m',te,t',le,la,l',les,lui,nous,vous,leur,se,s'") + TYPE(EVERYBODYVERB)) {
+    ACTION { #3 { PERSON = THIRD NUMBER = SINGULAR } }
   }
 }
 // "il est" and the hour of the clock tell the time: "it is" and "o'clock"

@@ -72,6 +72,7 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English questions with "do" read into French keeping the statement's
     // order ("Elle prend le train?"), where French may invert.
     {"En2Fr", "Does she take the train?"},
+    {"En2Fr", "Does he know you?"},
     {"En2Fr", "Doesn't he sleep enough?"},
     {"En2Fr", "Do they take the bus?"},
     {"En2Fr", "Does she know how to swim?"},
@@ -133,9 +134,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // English to French writes "no" before a noun as "aucun" without the
     // "ne" the verb needs ("Nous avons aucune question").
     {"En2Fr", "We have no question for the teacher."},
-    // French to English keeps "tous" after the verb and reads "au" as "to
-    // the" ("They play all to the football").
-    {"Fr2En", "Ils jouent tous au football."},
     // French to English reads "remonter" word for word ("To when goes back
     // up the last time").
     {"Fr2En", "À quand remonte la dernière fois que tu as appelé ta mère?"},
@@ -584,8 +582,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "parecer" and "sembrare" read back as "seem", not "look".
     {"Es2En", "Pareces cansado."},
     {"It2En", "Lei sembra felice."},
-    // "à la maison" after a verb of motion is not yet "home".
-    {"Fr2En", "Nous sommes rentrés à la maison."},
     // A German reflexive verb read back into Italian keeps its pronoun as
     // a reflexive ("Mi temo"), not the Italian phrase of "avere".
     {"De2It", "Ich fürchte mich."},
@@ -857,8 +853,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // Italian and French "un po' di" and "un peu de" read back as "a little".
     {"It2En", "Ho bisogno di un po' d'acqua."},
     {"Fr2En", "J'ai besoin d'un peu d'eau."},
-    // English "go back home" reads into French word by word ("Reviens foyer").
-    {"En2Fr", "Go back home."},
+    // English "go home" reads into French with "tu" and "à la maison"
+    // ("Rentre à la maison"), as right as "Rentrez chez vous".
+    {"En2Fr", "Go home."},
     // An English negative imperative reads into Italian as the polite
     // present ("Non tocchi").
     {"En2It", "Don't touch anything."},
@@ -1588,9 +1585,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // The English progressive reads into French as the simple present ("Elle
     // lit un livre"), not "être en train de".
     {"En2Fr", "She's reading a book."},
-    // English "go back" reads into French as "revenir" ("Je reviens à la
-    // maison"), not "rentrer".
-    {"En2Fr", "I go back home."},
     // An opening English "please" reads into French as "s'il te plaît" with
     // the familiar imperative, not the polite "veuillez".
     {"En2Fr", "Please close the door."},
@@ -1664,8 +1658,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Nous avons passé un bon moment."},
     // French "recevoir" reads as "receive", as good as "get".
     {"Fr2En", "J'ai reçu une lettre."},
-    // French "tout le monde" takes the English verb without its "-s".
-    {"Fr2En", "Tout le monde aime la musique."},
     // French "pour moi" after an adjective reads as "for me", as good as
     // "to me".
     {"Fr2En", "Il est important pour moi."},
@@ -1941,9 +1933,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Est-ce que quelqu'un est là?"},
     // French "pourrait" reads into English as "could", not "might".
     {"Fr2En", "Il pourrait pleuvoir."},
-    // French "de" before an infinitive with an object pronoun drops out of
-    // the English ("Don't forget call me").
-    {"Fr2En", "N'oublie pas de m'appeler."},
     // French keeps no "all" after the first person plural imperative, and
     // "rentrer" reads as "go back".
     {"Fr2En", "Rentrons à la maison."},
@@ -2121,8 +2110,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // A French generic plural subject keeps its article in English ("the
     // children").
     {"Fr2En", "Parfois les enfants pleurent."},
-    // French "voudrais" in an offer reads into English as "want", not "like".
-    {"Fr2En", "Tu voudrais du lait?"},
     {"Fr2En", "Tu voudrais des pommes?"},
     // French "mentir" reads into English without the "to" of the one lied to.
     {"Fr2En", "Ne nous mens pas."},
@@ -2138,17 +2125,11 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"Fr2En", "Elle vient des États-Unis."},
     // French "Allons-y!" reads into English as the cheer "Come on!".
     {"Fr2En", "Allons-y!"},
-    // French "le" before a day of the week says a habit, which English says
-    // with "on" and the plural; it reads back as "the Sunday".
-    {"Fr2En", "Nous allons à l'église le dimanche."},
     // An object pronoun read into English follows the particle of a phrasal
     // verb ("Turn off it"), where English puts it between verb and particle.
     {"Fr2En", "Éteins-le."},
     {"Es2En", "Apágalo."},
     {"It2En", "Spegnilo."},
-    // The French exhortation of the first person plural, negated, reads into
-    // English as the plain negated imperative ("Don't wait").
-    {"Fr2En", "N'attendons pas."},
     // A French present with an adverb of time reads into English as the
     // simple present ("Does it still rain?"), a Spanish progressive without
     // its subject pronoun ("Is raining still?").
@@ -2158,9 +2139,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // question"), "tourner à gauche" as "turn on the left".
     {"Fr2En", "Il n'a pas répondu à la question."},
     {"Fr2En", "Tourne à gauche au coin."},
-    // French "jouer au" and a game reads into English with its "to" ("He
-    // doesn't play to tennis").
-    {"Fr2En", "Il ne joue pas au tennis."},
     // French "aller bien" of a person reads into English word for word
     // ("Do you go well?").
     {"Fr2En", "Vas-tu bien?"},
@@ -2194,9 +2172,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "aimer" of a person reads into English as "love", an adverb after
     // the verb stays after it.
     {"Fr2En", "Nous les aimons vraiment."},
-    // French "de" and an infinitive after an adjective reads into English as "to"
-    // and the infinitive, not "of" and the gerund.
-    {"Fr2En", "Je suis fatigué d'être seul."},
     // French "arrêter de" reads into English as "quit", the compound past as the perfect.
     {"Fr2En", "Il a arrêté de fumer."},
     // A French question of the simple present reads into English with "does",
@@ -2214,12 +2189,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // French "en" and the gerund reads into English as the bare gerund, without
     // "by" or "while".
     {"Fr2En", "Tu apprends en faisant."},
-    // French "après avoir" and a participle reads into English word for word
-    // ("after have read").
-    {"Fr2En", "Après avoir lu le livre, j'ai dormi."},
-    // French "arrêter de" and an infinitive reads into English with the bare verb,
-    // not the gerund.
-    {"Fr2En", "Arrête de pleurer!"},
     // French "aller bien" reads into English as "be fine", not "be all right".
     {"Fr2En", "Tout va bien."},
     // Italian "avere finito" of a person reads into English word for word
