@@ -2132,6 +2132,26 @@ Sie ?1 ?2?3
 ?1?2 lieber ?3?4
 ^Scheint( ?, | )dass 
 Es scheint, dass 
+(^|[.!?] )(Er|Sie) (hat|hatte|wird|würde) ([^,.!?;:]* )?(geregnet|geschneit|gehagelt|gedonnert)([ ,.!?;:])
+?1Es ?3 ?4?5?6
+ (hat|hatte) es (er|sie) ([^,.!?;:]* )?(geregnet|geschneit|gehagelt|gedonnert)([ ,.!?;:])
+ ?1 es ?3?4?5
+(^|[.!?] )((Er|Sie) )?(hat|hatte) (aufgehört|angefangen|begonnen),? zu (regnen|schneien|hageln|donnern)([ ,.!?;:])
+?1Es ?4 ?5 zu ?6?7
+(^|[.!?] )((Er|Sie) )?(hat|hatte) zu (regnen|schneien|hageln|donnern) (aufgehört|angefangen|begonnen)([ ,.!?;:])
+?1Es ?4 ?6 zu ?5?7
+(^|[.!?] )((Er|Sie) )?[Ff]ängt an,? zu (regnen|schneien|hageln|donnern)([ ,.!?;:])
+?1Es fängt an zu ?4?5
+(^|[.!?] )((Er|Sie) )?[Ff]ing an,? zu (regnen|schneien|hageln|donnern)([ ,.!?;:])
+?1Es fing an zu ?4?5
+(^|[.!?] )((Er|Sie) )?[Hh]ört auf,? zu (regnen|schneien|hageln|donnern)([ ,.!?;:])
+?1Es hört auf zu ?4?5
+(^|[.!?] )((Er|Sie) )?[Hh]örte auf,? zu (regnen|schneien|hageln|donnern)([ ,.!?;:])
+?1Es hörte auf zu ?4?5
+(^|[.!?] )((Er|Sie) )?[Bb]eginnt zu (regnen|schneien|hageln|donnern)([ ,.!?;:])
+?1Es beginnt zu ?4?5
+(^|[.!?] )((Er|Sie) )?[Bb]egann zu (regnen|schneien|hageln|donnern)([ ,.!?;:])
+?1Es begann zu ?4?5
 (^|[^a-zäöüß])(dass|ob|wenn|weil|obwohl|als) er (regne|regnet)([ .!?,;:]|$)
 ?1?2 es regnet?4
 (^|[^a-zäöüß])(dass|ob|wenn|weil|obwohl|als) er (schneie|schneit)([ .!?,;:]|$)

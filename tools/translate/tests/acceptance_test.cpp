@@ -2022,8 +2022,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"It2De", "La macchina deve essere riparata."},
     // Italian "vorrei" after an object pronoun reads as "würde gern".
     {"It2De", "Non ti vorrei disturbare."},
-    // Italian weather verbs after an opening adverb take "er" beside "es".
-    {"It2De", "Ieri ha nevicato."},
     // Italian "sarà" without a subject reads as "es wird ... sein".
     {"It2De", "Sarà caro."},
     // An Italian question in the passive keeps the order of the statement.
