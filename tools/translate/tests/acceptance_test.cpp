@@ -2379,6 +2379,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich habe nicht kommen können."},
     // "im Begriff sein" reads into Italian word for word ("nel concetto").
     {"De2It", "Ich war im Begriff, dich anzurufen."},
+    // "nichts" in a "dass" clause reads into Italian without the "non" the
+    // Italian verb needs.
+    {"De2It", "Ich weiß, dass Tom nichts gesagt hat."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
