@@ -28,6 +28,20 @@ Eines Tages ?2 ?1
 ?1euch?3 ?4?5
 (^|[^a-zäöüß])(vertraue|vertraust|vertraut|vertrauen|vertraute|vertrautest|vertrauten|vertrautet|vertrauend|[Vv]ertraue|[Vv]ertraust|[Vv]ertraut|[Vv]ertrauen)( nicht| mehr| nie| immer| sehr)* von 
 ?1?2?3 
+(^|[.!?] )(Er|Sie|Es) mag (mir|dir|ihm|ihr|uns|euch|ihnen) (sehr|viel)([.!?])
+?1Es gefällt ?3 sehr?5
+(^|[.!?] )(Das|Die|Der|Dies) mag (mir|dir|ihm|ihr|uns|euch|ihnen) (sehr|viel)([.!?])
+?1?2 gefällt ?3 sehr?5
+(^|[.!?] )(Er|Sie|Es) mag (mir|dir|ihm|ihr|uns|euch|ihnen)( nicht)?( mehr)?([.!?])
+?1Es gefällt ?3?4?5?6
+(^|[.!?] )(Das|Die|Der|Dies) mag (mir|dir|ihm|ihr|uns|euch|ihnen)( nicht)?( mehr)?([.!?])
+?1?2 gefällt ?3?4?5?6
+(^|[.!?] )Sie mögen (mir|dir|ihm|ihr|uns|euch|ihnen)( nicht)?( mehr)?([.!?])
+?1Sie gefallen ?2?3?4?5
+(^|[.!?] )Mag (mir|dir|ihm|ihr|uns|euch|ihnen)( nicht)?\?
+?1Gefällt es ?2?3?
+(^|[.!?] )(Sie )?mögen (mir|dir|ihm|ihr|uns|euch|ihnen)( nicht)?\?
+?1Gefallen sie ?3?4?
 , (der|die|das|den)(_*) mag (mir|dir|ihm|ihr|uns|euch|ihnen)([ ,.;:!?]|$)
 , ?1?2 gefällt ?3?4
 , (der|die|das|den)(_*) (mir|dir|ihm|ihr|uns|euch|ihnen) mag([ ,.;:!?]|$)
