@@ -42,6 +42,22 @@ Eines Tages ?2 ?1
 ?1Gefällt es ?2?3?
 (^|[.!?] )(Sie )?mögen (mir|dir|ihm|ihr|uns|euch|ihnen)( nicht)?\?
 ?1Gefallen sie ?3?4?
+^(Er|Sie|Es) mag mir ([^.!?]+)([.!])
+Ich mag ?2?3
+^(Er |Sie |Es )?[Mm]ag mir ([^.!?]+)\?
+Mag ich ?2?
+^(Er|Sie|Es) mag dir ([^.!?]+)([.!])
+Du magst ?2?3
+^(Er |Sie |Es )?[Mm]ag dir ([^.!?]+)\?
+Magst du ?2?
+^(Er|Sie|Es) mag uns ([^.!?]+)([.!])
+Wir mögen ?2?3
+^(Er |Sie |Es )?[Mm]ag uns ([^.!?]+)\?
+Mögen wir ?2?
+^(Er|Sie|Es) mag euch ([^.!?]+)([.!])
+Ihr mögt ?2?3
+^(Er |Sie |Es )?[Mm]ag euch ([^.!?]+)\?
+Mögt ihr ?2?
 , (der|die|das|den)(_*) mag (mir|dir|ihm|ihr|uns|euch|ihnen)([ ,.;:!?]|$)
 , ?1?2 gefällt ?3?4
 , (der|die|das|den)(_*) (mir|dir|ihm|ihr|uns|euch|ihnen) mag([ ,.;:!?]|$)

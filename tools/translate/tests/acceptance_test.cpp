@@ -2382,6 +2382,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "nichts" in a "dass" clause reads into Italian without the "non" the
     // Italian verb needs.
     {"De2It", "Ich weiß, dass Tom nichts gesagt hat."},
+    // "magst du" reads into Italian as the unstressed "ti piace".
+    {"De2It", "Magst du den Fußball?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
