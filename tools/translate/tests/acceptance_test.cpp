@@ -2384,6 +2384,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich weiß, dass Tom nichts gesagt hat."},
     // "magst du" reads into Italian as the unstressed "ti piace".
     {"De2It", "Magst du den Fußball?"},
+    // "was ich machen soll" reads into Italian with "devo", as right as the
+    // bare infinitive.
+    {"De2It", "Ich weiß nicht, was ich machen soll."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
