@@ -2387,6 +2387,9 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "was ich machen soll" reads into Italian with "devo", as right as the
     // bare infinitive.
     {"De2It", "Ich weiß nicht, was ich machen soll."},
+    // "das" as the object of a negated verb reads into Italian as "lo", as
+    // right as "questo".
+    {"De2It", "Ich verstehe das nicht."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
