@@ -1982,6 +1982,8 @@ Wart?1 ?4?5
  ?1 ?2 nicht?3
  (will|willst|wollen|wollt|kann|kannst|können|könnt|mag|magst|mögen|mögt|brauche|brauchst|braucht|brauchen|verstehe|verstehst|versteht|verstehen|glaube|glaubst|glaubt|glauben|kenne|kennst|kennt|kennen|mache|machst|macht|machen|sage|sagst|sagt|sagen|kaufe|kaufst|kauft|kaufen|sehe|siehst|sieht|sehen|habe|hast|hat|haben|habt|wollte|wolltest|wollten|verstand|sagte|machte|glaubte) nicht (das|dies) ([a-zäöüß]*ge[a-zäöüß]+[tn])([.!?])
  ?1 ?2 nicht ?3?4
+(^| )([Kk]ann|[Kk]annst|[Kk]önnen|[Kk]önnt|[Ww]ill|[Ww]illst|[Ww]ollen|[Ww]ollt|[Mm]uss|[Mm]usst|[Mm]üssen|[Mm]üsst|[Ss]oll|[Ss]ollst|[Ss]ollen|[Ss]ollt|[Dd]arf|[Dd]arfst|[Dd]ürfen|[Dd]ürft|[Kk]onnte|[Kk]onntest|[Kk]onnten|[Ww]ollte|[Ww]olltest|[Ww]ollten|[Mm]usste|[Mm]usstest|[Mm]ussten|[Ss]ollte|[Ss]olltest|[Ss]ollten|[Kk]önnte|[Kk]önntest|[Kk]önnten|[Mm]öchte|[Mm]öchtest|[Mm]öchten)( ich| du| er| sie| es| wir| ihr| man)?( nicht)? ([a-zäöüß]+en) (mich|dich|sich|uns|euch)([ ,.!?;:])
+?1?2?3 ?6?4 ?5?7
 ([a-zäöüßA-ZÄÖÜ])  ([a-zäöüßA-ZÄÖÜ])
 ?1 ?2
 (^| )([Vv])on der ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)

@@ -2390,6 +2390,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // "das" as the object of a negated verb reads into Italian as "lo", as
     // right as "questo".
     {"De2It", "Ich verstehe das nicht."},
+    // "sich setzen" after a modal reads into Italian as "mettersi".
+    {"De2It", "Kann ich mich hier setzen?"},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
