@@ -1984,6 +1984,14 @@ Wart?1 ?4?5
  ?1 ?2 nicht ?3?4
 (^| )([Kk]ann|[Kk]annst|[Kk]önnen|[Kk]önnt|[Ww]ill|[Ww]illst|[Ww]ollen|[Ww]ollt|[Mm]uss|[Mm]usst|[Mm]üssen|[Mm]üsst|[Ss]oll|[Ss]ollst|[Ss]ollen|[Ss]ollt|[Dd]arf|[Dd]arfst|[Dd]ürfen|[Dd]ürft|[Kk]onnte|[Kk]onntest|[Kk]onnten|[Ww]ollte|[Ww]olltest|[Ww]ollten|[Mm]usste|[Mm]usstest|[Mm]ussten|[Ss]ollte|[Ss]olltest|[Ss]ollten|[Kk]önnte|[Kk]önntest|[Kk]önnten|[Mm]öchte|[Mm]öchtest|[Mm]öchten)( ich| du| er| sie| es| wir| ihr| man)?( nicht)? ([a-zäöüß]+en) (mich|dich|sich|uns|euch)([ ,.!?;:])
 ?1?2?3 ?6?4 ?5?7
+(dass|weil|wenn|ob|obwohl|als) er ([^,.!?;:]* )?(regnen|schneien) (werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet)([ ,.!?;:])
+?1 es ?2?3 ?4?5
+(dass|weil|wenn|ob|obwohl|als) er mögen (es|ihn|sie|mich|dich|uns|euch|ihm|ihr|mir|dir|ihnen) (wird|würde)([ ,.!?;:])
+?1 es ?2 gefallen ?3?4
+(dass|weil|wenn|ob|obwohl|als) (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) ([a-zäöüß]+en) (es|ihn|sie|mich|dich|uns|euch|ihm|ihr|mir|dir|ihnen) (werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet)([ ,.!?;:])
+?1 ?2 ?4 ?3 ?5?6
+(dass|weil|wenn|ob|obwohl|als) (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) ([a-zäöüß]+en) (werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet) (spät|früh|bald|morgen|heute|hier|dort|gern|jetzt|sofort|gleich|nie|immer)([ ,.!?;:])
+?1 ?2 ?5 ?3 ?4?6
 ([a-zäöüßA-ZÄÖÜ])  ([a-zäöüßA-ZÄÖÜ])
 ?1 ?2
 (^| )([Vv])on der ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
