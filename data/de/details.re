@@ -1992,6 +1992,20 @@ Wart?1 ?4?5
 ?1 ?2 ?4 ?3 ?5?6
 (dass|weil|wenn|ob|obwohl|als) (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) ([a-zäöüß]+en) (werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet) (spät|früh|bald|morgen|heute|hier|dort|gern|jetzt|sofort|gleich|nie|immer)([ ,.!?;:])
 ?1 ?2 ?5 ?3 ?4?6
+^(Hier|Dort|Da|Heute|Gestern|Morgen|Jetzt|Dann|Oft|Immer|Manchmal|So|Hier in [A-ZÄÖÜ][a-zäöüß]+|In [A-ZÄÖÜ][a-zäöüß]+) man ([a-zäöüß]+)([ ,.!?;:])
+?1 ?2 man?3
+^(Wie|Was|Wo|Wann|Warum|Wohin|Woher) man ([a-zäöüß]+)([^?]*)\?
+?1 ?2 man?3?
+^Nicht man ([a-zäöüß]+) so([.!?])
+So ?1 man das nicht?2
+^Wie macht man\?
+Wie macht man das?
+^Nicht man ([a-zäöüß]+) (nie|nichts|niemanden|niemand|nirgends)([ ,.!?;:])
+Man ?1 ?2?3
+^Nicht man ([a-zäöüß]+)([.!?])
+Man ?1 nicht?2
+^Nicht man ([a-zäöüß]+) ([^,.!?;:]+)([.!?])
+Man ?1 ?2 nicht?3
 ([a-zäöüßA-ZÄÖÜ])  ([a-zäöüßA-ZÄÖÜ])
 ?1 ?2
 (^| )([Vv])on der ([0-9]+\. (Januar|Februar|März|April|Mai|Juni|Juli|August|September|Oktober|November|Dezember))([^a-zA-ZÀ-ÖØ-öø-ÿ]|$)
