@@ -2074,6 +2074,14 @@ KEYWORD("cosa","che cosa") {
   MATCH(KWRD("cosa") + WORD("ci è","ci sono","ci")) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
+  // So before the impersonal "si" and its verb ("cosa si dice?" is "was
+  // sagt man?").
+  MATCH(TYPE(RD,RI,AI,AP,AA) + KWRD("cosa") + WORD("si")) {
+    ACTION { #2 { GRAMTYPE = SS } }
+  }
+  MATCH(KWRD("cosa") + WORD("si") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+    ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
+  }
 }
 // "che" opening a question before a noun asks which: "welcher", declined
 // for the German noun, accusative before a verb of the first or second
