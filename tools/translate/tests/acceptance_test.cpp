@@ -1464,9 +1464,6 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     // An Italian conditional with no subject reads as the third person
     // ("Würde das Fenster schließen?"), not as the polite "Sie".
     {"It2De", "Chiuderebbe la finestra?"},
-    // The Italian impersonal "si" before a verb reads as a reflexive
-    // ("Was isst du sich hier?"), not as German "man".
-    {"It2De", "Cosa si mangia qui?"},
     // An Italian negated perfect with a bare noun object reads back with
     // "nicht" before the noun, not "kein".
     {"It2De", "Non ho ancora bevuto caffè."},
