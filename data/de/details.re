@@ -1982,7 +1982,7 @@ Wart?1 ?4?5
  ?1 ?2 nicht?3
  (will|willst|wollen|wollt|kann|kannst|können|könnt|mag|magst|mögen|mögt|brauche|brauchst|braucht|brauchen|verstehe|verstehst|versteht|verstehen|glaube|glaubst|glaubt|glauben|kenne|kennst|kennt|kennen|mache|machst|macht|machen|sage|sagst|sagt|sagen|kaufe|kaufst|kauft|kaufen|sehe|siehst|sieht|sehen|habe|hast|hat|haben|habt|wollte|wolltest|wollten|verstand|sagte|machte|glaubte) nicht (das|dies) ([a-zäöüß]*ge[a-zäöüß]+[tn])([.!?])
  ?1 ?2 nicht ?3?4
-(^| )([Kk]ann|[Kk]annst|[Kk]önnen|[Kk]önnt|[Ww]ill|[Ww]illst|[Ww]ollen|[Ww]ollt|[Mm]uss|[Mm]usst|[Mm]üssen|[Mm]üsst|[Ss]oll|[Ss]ollst|[Ss]ollen|[Ss]ollt|[Dd]arf|[Dd]arfst|[Dd]ürfen|[Dd]ürft|[Kk]onnte|[Kk]onntest|[Kk]onnten|[Ww]ollte|[Ww]olltest|[Ww]ollten|[Mm]usste|[Mm]usstest|[Mm]ussten|[Ss]ollte|[Ss]olltest|[Ss]ollten|[Kk]önnte|[Kk]önntest|[Kk]önnten|[Mm]öchte|[Mm]öchtest|[Mm]öchten)( ich| du| er| sie| es| wir| ihr| man)?( nicht)? ([a-zäöüß]+en) (mich|dich|sich|uns|euch)([ ,.!?;:])
+(^| )([Kk]ann|[Kk]annst|[Kk]önnen|[Kk]önnt|[Ww]ill|[Ww]illst|[Ww]ollen|[Ww]ollt|[Mm]uss|[Mm]usst|[Mm]üssen|[Mm]üsst|[Ss]oll|[Ss]ollst|[Ss]ollen|[Ss]ollt|[Dd]arf|[Dd]arfst|[Dd]ürfen|[Dd]ürft|[Kk]onnte|[Kk]onntest|[Kk]onnten|[Ww]ollte|[Ww]olltest|[Ww]ollten|[Mm]usste|[Mm]usstest|[Mm]ussten|[Ss]ollte|[Ss]olltest|[Ss]ollten|[Kk]önnte|[Kk]önntest|[Kk]önnten|[Mm]öchte|[Mm]öchtest|[Mm]öchten|[Mm]üsste|[Mm]üsstest|[Mm]üssten|[Mm]üsstet|[Kk]önntet|[Ss]olltet|[Dd]ürfte|[Dd]ürftest|[Dd]ürften)( ich| du| er| sie| es| wir| ihr| man)?( nicht)? ([a-zäöüß]+en) (mich|dich|sich|uns|euch)([ ,.!?;:])
 ?1?2?3 ?6?4 ?5?7
 (dass|weil|wenn|ob|obwohl|als) er ([^,.!?;:]* )?(regnen|schneien) (werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet)([ ,.!?;:])
 ?1 es ?2?3 ?4?5
@@ -1992,9 +1992,9 @@ Wart?1 ?4?5
 ?1 ?2 ?4 ?3 ?5?6
 (dass|weil|wenn|ob|obwohl|als) (ich|du|er|sie|es|wir|ihr|man|[A-ZÄÖÜ][a-zäöüß]+) ([a-zäöüß]+en) (werde|wirst|wird|werden|werdet|würde|würdest|würden|würdet) (spät|früh|bald|morgen|heute|hier|dort|gern|jetzt|sofort|gleich|nie|immer)([ ,.!?;:])
 ?1 ?2 ?5 ?3 ?4?6
-^(Hier|Dort|Da|Heute|Gestern|Morgen|Jetzt|Dann|Oft|Immer|Manchmal|So|Hier in [A-ZÄÖÜ][a-zäöüß]+|In [A-ZÄÖÜ][a-zäöüß]+) man ([a-zäöüß]+)([ ,.!?;:])
+^(Hier|Dort|Da|Heute|Gestern|Morgen|Jetzt|Dann|Oft|Immer|Manchmal|So|Hier in [A-ZÄÖÜ][a-zäöüß]+|In [A-ZÄÖÜ][a-zäöüß]+) man ([a-zäöüß]*[tß])([ ,.!?;:])
 ?1 ?2 man?3
-^(Wie|Was|Wo|Wann|Warum|Wohin|Woher) man ([a-zäöüß]+)([^?]*)\?
+^(Wie|Was|Wo|Wann|Warum|Wohin|Woher) man ([a-zäöüß]*[tß])([^?]*)\?
 ?1 ?2 man?3?
 ^Nicht man ([a-zäöüß]+) so([.!?])
 So ?1 man das nicht?2

@@ -2074,12 +2074,12 @@ KEYWORD("cosa","che cosa") {
   MATCH(KWRD("cosa") + WORD("ci è","ci sono","ci")) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
-  // So before the impersonal "si" and its verb ("cosa si dice?" is "was
-  // sagt man?").
+  // So opening a question before the impersonal "si" and its verb ("Cosa
+  // si dice?" is "Was sagt man?").
   MATCH(TYPE(RD,RI,AI,AP,AA) + KWRD("cosa") + WORD("si")) {
     ACTION { #2 { GRAMTYPE = SS } }
   }
-  MATCH(KWRD("cosa") + WORD("si") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
+  MATCH(KWRD("cosa") | FUPR(X) + WORD("si") + TYPE(VT,VI,VR,BE,HA,HT,HI)) {
     ACTION { #1 { GRAMTYPE = DD TRANSLATION = "was" } }
   }
 }

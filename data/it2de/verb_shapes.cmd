@@ -18116,38 +18116,65 @@ KEYWORD("ti") {
   }
 }
 KEYWORD("potere","volere","dovere","sapere") {
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ducken" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbassare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "ducken" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umarmen" } }
@@ -18209,6 +18236,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abbracciare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "umarmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("abituare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gewöhnen" } }
   }
@@ -18269,71 +18356,38 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("abituare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "gewöhnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "angehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "eilen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("accendere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "angehen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eindicken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("addensare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "eindicken" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("affrettare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "eilen" } #3 { DELETE = TRUE } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eilen" } }
@@ -18368,38 +18422,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("affrettare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
     ACTION { #2 { TRANSLATION = "eilen" } #3 { DELETE = TRUE } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "herumstreichen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aggirare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "herumstreichen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("agitare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufregen" } }
@@ -18461,6 +18542,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("agitare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "aufregen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entfernen" } }
   }
@@ -18521,6 +18662,39 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("allontanare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "entfernen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("alzare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufstehen" } #3 { DELETE = TRUE } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
   }
@@ -18553,6 +18727,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("alzare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
     ACTION { #2 { TRANSLATION = "aufstehen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "langweilen" } }
@@ -18614,6 +18848,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("annoiare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "langweilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anlehnen" } }
   }
@@ -18673,6 +18967,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("appoggiare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "anlehnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("aprire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "öffnen" } }
@@ -18734,6 +19088,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aprire") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "öffnen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ärgern" } }
   }
@@ -18793,6 +19207,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("arrabbiare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "ärgern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abtrocknen" } }
@@ -18854,71 +19328,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("asciugare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "abtrocknen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erwarten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "nähern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("aspettare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "erwarten" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "übernehmen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("assumere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "übernehmen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "nähern" } }
@@ -18980,6 +19448,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("avvicinare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "nähern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "küssen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("baciare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "küssen" } }
   }
@@ -19040,164 +19568,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("baciare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "küssen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beruhen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("basare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "beruhen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bloccare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "abstürzen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anbrennen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("bruciare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "anbrennen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("buttare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("calmare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
@@ -19259,38 +19688,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("calmare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cambiare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "umziehen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("candidare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bewerben" } }
@@ -19352,38 +19808,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("candidare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "bewerben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "heißen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "fragen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiamare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "heißen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fragen" } }
@@ -19445,6 +19928,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiedere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "fragen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schließen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schließen" } }
   }
@@ -19505,131 +20048,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("chiudere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "schließen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verheilen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("cicatrizzare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "verheilen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "engagieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("coinvolgere") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "engagieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "gönnen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concedere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "gönnen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "konzentrieren" } }
@@ -19691,170 +20168,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("concentrare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "konzentrieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confessare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "beichten" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "durcheinanderkommen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("confondere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "durcheinanderkommen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erfrieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("congelare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "erfrieren" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beraten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("consultare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "beraten" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "winden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("contorcere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "winden" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("decidere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entscheiden" } }
@@ -19916,6 +20288,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("decidere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "entscheiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "widmen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "widmen" } }
   }
@@ -19976,197 +20408,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dedicare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "widmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "wehren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("difendere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "wehren" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zappeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimenare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "zappeln" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurücktreten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("dimettere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "zurücktreten" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "hervorstechen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("distinguere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "hervorstechen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("disturbare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("divertire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "amüsieren" } }
@@ -20228,6 +20528,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("divertire") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "amüsieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "begeistern" } }
   }
@@ -20288,38 +20648,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("entusiasmare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "begeistern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aussterben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("estinguere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "aussterben" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ferire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verletzen" } }
@@ -20381,197 +20768,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ferire") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "verletzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bleiben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("fermare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "bleiben" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "umdrehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("girare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "umdrehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anschwellen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("gonfiare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "anschwellen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufleuchten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("illuminare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "aufleuchten" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsteigen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("imbarcare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "einsteigen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einschreiben" } }
@@ -20633,158 +20888,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immatricolare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "einschreiben" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "tauchen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "treffen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("immergere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "tauchen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einsetzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("impegnare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "einsetzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incaricare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "treffen" } }
@@ -20846,71 +21008,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("incontrare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "treffen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erkundigen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("informare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "erkundigen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "eskalieren" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("intensificare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "eskalieren" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("interessare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "interessieren" } }
@@ -20972,38 +21128,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("interessare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "interessieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "erstarren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("irrigidire") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "erstarren" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anmelden" } }
@@ -21065,6 +21248,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("iscrivere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "anmelden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beschweren" } }
   }
@@ -21125,65 +21368,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lamentare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "beschweren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "waschen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lasciare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("lavare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "waschen" } }
@@ -21245,6 +21488,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("lavare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "waschen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "befreien" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("liberare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "befreien" } }
   }
@@ -21305,38 +21608,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("liberare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "befreien" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("mettere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "anziehen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verstecken" } }
@@ -21398,71 +21728,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("nascondere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "verstecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kümmern" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("occupare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "kümmern" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurechtfinden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("orientare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "zurechtfinden" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("perdere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verlaufen" } }
@@ -21524,65 +21848,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("perdere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "verlaufen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "leisten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("permettere") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "leisten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kämmen" } }
@@ -21644,71 +21968,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("pettinare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "kämmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("piantare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "abstürzen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "stürzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("precipitare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "stürzen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("preparare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorbereiten" } }
@@ -21770,6 +22088,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("preparare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "vorbereiten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("presentare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "vorstellen" } }
   }
@@ -21830,38 +22208,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("presentare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "vorstellen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "anprobieren" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("provare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "anprobieren" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("radere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "rasieren" } }
@@ -21923,6 +22328,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("radere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "rasieren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erkälten" } }
   }
@@ -21982,6 +22447,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("raffreddare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "erkälten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "freuen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "freuen" } }
@@ -22043,38 +22568,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rallegrare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "freuen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schrumpfen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("restringere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "schrumpfen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erinnern" } }
@@ -22136,38 +22688,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ricordare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "erinnern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "beziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "weigern" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riferire") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "beziehen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "weigern" } }
@@ -22229,65 +22808,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rifiutare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "weigern" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schonen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riguardare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "schonen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "wiederholen" } }
@@ -22349,6 +22928,39 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ripetere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "wiederholen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("riposare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "ausruhen" } #3 { DELETE = TRUE } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausruhen" } }
   }
@@ -22382,197 +22994,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riposare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
     ACTION { #2 { TRANSLATION = "ausruhen" } #3 { DELETE = TRUE } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zurückziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "irren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("ritirare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "zurückziehen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zusammenkommen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("riunire") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "zusammenkommen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "kaputtgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rompere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "kaputtgehen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verschütten" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("rovesciare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "verschütten" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verabschieden" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("salutare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "verabschieden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "irren" } }
@@ -22634,6 +23114,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbagliare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "irren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beeilen" } }
   }
@@ -22694,38 +23234,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sbrigare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "beeilen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "losstürzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scagliare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "losstürzen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwärmen" } }
@@ -22787,71 +23354,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scaldare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "aufwärmen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "toben" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scatenare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "toben" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "schmelzen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sciogliere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "schmelzen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("scusare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entschuldigen" } }
@@ -22913,6 +23474,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("scusare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "entschuldigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "hinlegen" } }
   }
@@ -22972,6 +23593,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sdraiare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "hinlegen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "setzen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "setzen" } }
@@ -23033,65 +23714,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sedere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "setzen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "fühlen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "trennen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sentire") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "fühlen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("separare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "trennen" } }
@@ -23153,65 +23834,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("separare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "trennen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "bedienen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("servire") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "bedienen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "bemühen" } }
@@ -23273,38 +23954,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sforzare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "bemühen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "einrichten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "verirren" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sistemare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "einrichten" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verirren" } }
@@ -23366,38 +24074,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("smarrire") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "verirren" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "aufstehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sollevare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "aufstehen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "erschrecken" } }
@@ -23459,230 +24194,38 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spaventare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "erschrecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ausgehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spegnere") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "ausgehen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "zerreißen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("spezzare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "zerreißen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "niederlassen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stabilire") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "niederlassen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "abgehen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("staccare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "abgehen" } #3 { DELETE = TRUE } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "strecken" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stirare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "strecken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "staunen" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("stupire") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "staunen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("svegliare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "aufwachen" } #3 { DELETE = TRUE } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "aufwachen" } }
@@ -23716,6 +24259,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("svegliare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
     ACTION { #2 { TRANSLATION = "aufwachen" } #3 { DELETE = TRUE } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "entwickeln" } }
@@ -23777,6 +24380,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("sviluppare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "entwickeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schneiden" } }
   }
@@ -23837,65 +24500,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tagliare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "schneiden" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "festhalten" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tenere") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "festhalten" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "beruhigen" } }
@@ -23957,131 +24620,65 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("tranquillizzare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "beruhigen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "ziehen" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "schminken" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasferire") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "ziehen" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
   }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
   }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "verwandeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rmi") + WORD("mi")) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rti") + WORD("ti")) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rsi") + WORD("si")) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rci") + WORD("ci")) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trasformare") | SUFFIX("rvi") + WORD("vi")) {
-    ACTION { #2 { TRANSLATION = "verwandeln" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
-    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 $4 $2$5" } #2 { MODE = INFINITIVE TRANSLATION = "handeln" } }
-  }
-  MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("trattare") | SUFFIX("rmi","rti","rsi","rci","rvi") + WORD("mi","ti","si","ci","vi")) {
-    ACTION { #2 { TRANSLATION = "handeln" } #3 { DELETE = TRUE } }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("truccare") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "schminken" } }
@@ -24143,6 +24740,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("truccare") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "schminken" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "sehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vedere") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "sehen" } }
   }
@@ -24202,6 +24859,66 @@ KEYWORD("potere","volere","dovere","sapere") {
   }
   MATCH(KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vedere") | SUFFIX("rvi") + WORD("vi")) {
     ACTION { #2 { TRANSLATION = "sehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 mich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 dich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 dich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 sich $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 sich $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 uns $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 uns $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(WORD("non") + KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 euch $5 nicht $3$6" } #2 { TRANSLATION = "sollen" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
+    PHRASE { #0 { GRAMTYPE = VT MODE = 1 TIME = 1 PERSON = 1 NUMBER = 1 CASE = 1 TRANSLATION = "$1 euch $4 $2$5" } #1 { TRANSLATION = "sollen" } #2 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "mir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rti") + WORD("ti") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "dir" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rsi") + WORD("si") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rci") + WORD("ci") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rvi") + WORD("vi") + TYPE(RD,RI,AP)) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rmi") + WORD("mi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "mich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rti") + WORD("ti")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "dich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rsi") + WORD("si")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "sich" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rci") + WORD("ci")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "uns" } }
+  }
+  MATCH(KWRD("MODAL") | WORD("dovere") | SUFFIX("rei","resti","rebbe","remmo","reste","rebbero") + WORD("vestire") | SUFFIX("rvi") + WORD("vi")) {
+    ACTION { #1 { TRANSLATION = "sollen" } #2 { TRANSLATION = "anziehen" } #3 { GRAMTYPE = OD TRANSLATION = "euch" } }
   }
   MATCH(WORD("non") + KWRD("MODAL") | WORD("potere","volere","dovere") + WORD("vestire") | SUFFIX("rmi") + WORD("mi") + TYPE(DD) + TYPE(GA,GB,GC,GD,GG,GN,GO,GP,GR,GS,GX,GY,GZ)) {
     PHRASE { #0 { GRAMTYPE = VT MODE = 2 TIME = 2 PERSON = 2 NUMBER = 2 CASE = 1 TRANSLATION = "$2 mich $5 nicht $3$6" } #3 { MODE = INFINITIVE TRANSLATION = "anziehen" } }
