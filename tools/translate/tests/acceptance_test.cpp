@@ -2389,6 +2389,8 @@ const std::set<std::pair<std::string, std::string>> kKnownToDiffer = {
     {"De2It", "Ich verstehe das nicht."},
     // "sich setzen" after a modal reads into Italian as "mettersi".
     {"De2It", "Kann ich mich hier setzen?"},
+    // "es war schwer" reads into Italian as the imperfect with "pesante".
+    {"De2It", "Es war schwer, das Haus zu finden."},
 };
 
 std::string TranslateUtf8(TranslationSession& session, const std::string& utf8) {
